@@ -1,0 +1,90 @@
+#include "cards/Batter.h"
+
+#include "cards/Bowler.h"
+#include "innings/Scoreline.h"
+#include "match/Tags.h"
+#include "platform/Platform.h"
+
+namespace cricket {
+
+void Batter::Start() {
+  ReadMatch();
+  Name();
+  if (nameText != nullptr) nameText->SetText(batterName);
+  if (outText != nullptr) outText->SetActive(false);
+  if (batPos == 1) {
+    onStrike = true;
+    gameObject().SetTag(tag::kCurrentBatter);
+  } else if (batPos == 2) {
+    onStrike = false;
+    gameObject().SetTag(tag::kCurrentBatter);
+  }
+}
+
+void Batter::Name() { LookUpName(Side::Batting, batPos, batterName, tag::kBatter); }
+
+void Batter::Update() {
+  Wickets();
+  // Only one striker: give up the strike while another batter at the crease holds it.
+  for (platform::GameObject* other : platform().FindAllWithTag(tag::kCurrentBatter)) {
+    if (other == &gameObject()) continue;
+    if (const auto* card = other->GetComponent<Batter>(); card != nullptr && card->onStrike) {
+      onStrike = false;
+    }
+  }
+  if (background != nullptr) {
+    const bool atCrease = gameObject().tag() == tag::kCurrentBatter;
+    background->SetColor(!atCrease  ? kIdleBatterColor
+                         : onStrike ? kStrikerColor
+                                    : kNonStrikerColor);
+  }
+  if (figuresText != nullptr) {
+    figuresText->SetText(ScoreText().Int(runs).Text(" (").Int(ballsFaced).Text(")").view());
+  }
+}
+
+void Batter::Wickets() {
+  if (!isOut) return;
+  auto& p = platform();
+  onStrike = false;
+  gameObject().SetTag(tag::kOutBatter);
+  const auto waiting = p.FindAllWithTag(tag::kBatter);
+  const platform::GameObject* partnerObject = p.FindWithTag(tag::kCurrentBatter);
+  const Batter* partner =
+      partnerObject != nullptr ? partnerObject->GetComponent<Batter>() : nullptr;
+  for (platform::GameObject* object : waiting) {
+    auto* next = object->GetComponent<Batter>();
+    if (next == nullptr) continue;
+    const bool follows =
+        next->batPos == batPos + 1 || (partner != nullptr && next->batPos == partner->batPos + 1);
+    if (!follows) continue;
+    // The new batter takes guard at the striker's end, unless the over has ended since the
+    // wicket and the partner has already taken the strike.
+    next->onStrike = partner == nullptr || !partner->onStrike;
+    object->SetTag(tag::kCurrentBatter);
+    break;  // one dismissal brings in one batter
+  }
+  const Bowler* bowler = nullptr;
+  if (const auto* bowlerObject = p.FindWithTag(tag::kCurrentBowler)) {
+    bowler = bowlerObject->GetComponent<Bowler>();
+  }
+  outMessage = bowler != nullptr ? bowler->bowlerName : std::string();
+  if (outText != nullptr) {
+    outText->SetActive(true);
+    outText->SetText(outMessage);
+  }
+  isOut = false;
+}
+
+void Batter::WriteFields(platform::FieldWriter& out) const {
+  out.Text("batterName", batterName);
+  out.Int("batPos", batPos);
+  out.Bool("onStrike", onStrike);
+  out.Int("runs", runs);
+  out.Int("ballsFaced", ballsFaced);
+  out.Bool("secondInnings", secondInnings);
+  out.Bool("isOut", isOut);
+  out.Text("outMessage", outMessage);
+}
+
+}  // namespace cricket

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "cards/PlayerCard.h"
+#include "platform/Color.h"
+#include "platform/Widgets.h"
+
+namespace cricket {
+
+// Card colours: the striker yellow, the non-striker white, waiting and out batters grey.
+inline constexpr platform::Color kStrikerColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+inline constexpr platform::Color kNonStrikerColor{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr platform::Color kIdleBatterColor{0.5f, 0.5f, 0.5f, 1.0f};
+
+// A batter's card on the scoreboard: name, runs (balls), state by colour, and the bowler who
+// took the wicket. Tagged "Batter" while waiting, "CurrentBatter" at the crease and
+// "OutBatter" once dismissed.
+class Batter : public PlayerCard {
+ public:
+  std::string batterName;
+  int batPos = 0;  // batting position, 1 to 11
+  bool onStrike = false;
+  int runs = 0;
+  int ballsFaced = 0;
+  bool isOut = false;  // a dismissal waiting to be shown
+  platform::Label* outText = nullptr;
+  platform::Image* background = nullptr;
+  platform::Label* nameText = nullptr;
+  platform::Label* figuresText = nullptr;
+
+  void Start() override;
+  void Update() override;
+  // Looks the batter's name up in the batting side's roster and tags the card "Batter".
+  void Name();
+  // Shows a pending dismissal and brings the next batter in.
+  void Wickets();
+
+  std::string_view ClassName() const override { return "Batter"; }
+  void WriteFields(platform::FieldWriter& out) const override;
+
+ private:
+  std::string outMessage;
+};
+
+}  // namespace cricket

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "cards/PlayerCard.h"
+#include "platform/Widgets.h"
+
+namespace cricket {
+
+// A bowler's card: name and figures "2/31 (3.4)". Tagged "Bowler", or "CurrentBowler" while
+// it bowls the current over. The innings controllers keep its counts.
+class Bowler : public PlayerCard {
+ public:
+  std::string bowlerName;
+  int bowlPos = 0;  // bowling position, 1 to 6: what a bowler draw is matched against
+  int wickets = 0;
+  int runsAgainst = 0;
+  int oversBowled = 0;
+  int ballsLeft = 6;  // balls left in the over this card bowls; 6 while it does not bowl
+  platform::Label* figuresText = nullptr;
+  platform::Label* nameText = nullptr;
+
+  void Start() override;
+  void Update() override;
+  // Looks the bowler's name up in the fielding side's roster and tags the card "Bowler".
+  void Name();
+
+  std::string_view ClassName() const override { return "Bowler"; }
+  void WriteFields(platform::FieldWriter& out) const override;
+};
+
+}  // namespace cricket

@@ -1,0 +1,63 @@
+#include "cards/PlayerCard.h"
+
+#include "innings/ODIScoring.h"
+#include "innings/Scoring.h"
+#include "innings/TestScoring.h"
+#include "match/Tags.h"
+#include "match/Teams.h"
+#include "platform/Platform.h"
+#include "setup/TeamSelection.h"
+
+namespace cricket {
+
+bool SecondInningsOnScorer(const platform::Platform& platform) {
+  bool second = false;
+  const platform::GameObject* scorer = platform.FindWithTag(tag::kScorer);
+  if (scorer == nullptr) return second;
+  if (auto* c = scorer->GetComponent<Scoring>()) second = c->secondInnings;
+  if (auto* c = scorer->GetComponent<TestScoring>()) second = c->secondInnings;
+  if (auto* c = scorer->GetComponent<ODIScoring>()) second = c->secondInnings;
+  return second;
+}
+
+void PlayerCard::ReadMatch() {
+  const platform::GameObject* umpire = platform().FindWithTag(tag::kUmpire);
+  if (umpire != nullptr) {
+    team = umpire->GetComponent<Teams>();
+    if (team != nullptr) {
+      if (team->bbl) teamBBL = umpire->GetComponent<BBLTeamSelect>();
+      if (team->ipl) teamIPL = umpire->GetComponent<IPLTeamSelect>();
+      if (team->test) teamTest = umpire->GetComponent<TestTeamSelect>();
+      if (team->odi) teamODI = umpire->GetComponent<ODITeamSelect>();
+    }
+  }
+  secondInnings = SecondInningsOnScorer(platform());
+}
+
+bool PlayerCard::LookUpName(Side side, int position, std::string& name,
+                            std::string_view tagOnMatch) {
+  if (team == nullptr) return false;
+  const std::array<const TeamSelection*, 4> selections{teamBBL, teamIPL, teamTest, teamODI};
+  const int limit = side == Side::Batting ? kBatters : kBowlers;
+  if (position < 1 || position > limit) return false;
+  const auto at = static_cast<std::size_t>(position - 1);
+  bool matched = false;
+  for (const CompetitionInfo& info : AllCompetitions()) {
+    const TeamSelection* selection = selections[static_cast<std::size_t>(info.id)];
+    if (!(team->*info.flag) || selection == nullptr) continue;
+    for (int k : info.cardLookupOrder) {
+      // The batting side is the first team unless the second is batting; the fielding side
+      // is the other one.
+      const bool firstTeamRow = (side == Side::Batting) != secondInnings;
+      const bool picked = firstTeamRow ? selection->FirstTeam(k) : selection->SecondTeam(k);
+      if (!picked) continue;
+      const RosterId id = RosterAt(info, k);
+      name = side == Side::Batting ? BattersOf(id)[at] : BowlersOf(id)[at];
+      gameObject().SetTag(tagOnMatch);
+      matched = true;
+    }
+  }
+  return matched;
+}
+
+}  // namespace cricket

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+#include "setup/RosterBook.h"
+
+namespace cricket {
+
+class Teams;
+class TeamSelection;
+class BBLTeamSelect;
+class IPLTeamSelect;
+class TestTeamSelect;
+class ODITeamSelect;
+
+// What batter and bowler cards share: their own 32 roster records, the competition and the
+// selection read from the umpire object, and which side bats in this scene.
+class PlayerCard : public platform::Component, public RosterBook {
+ public:
+  Teams* team = nullptr;
+  BBLTeamSelect* teamBBL = nullptr;
+  IPLTeamSelect* teamIPL = nullptr;
+  TestTeamSelect* teamTest = nullptr;
+  ODITeamSelect* teamODI = nullptr;
+  bool secondInnings = false;
+
+  platform::FramePhase Phase() const override { return platform::FramePhase::Cards; }
+
+ protected:
+  // Reads the competition and selection from the umpire object and `secondInnings` from
+  // the controllers on the scorer object.
+  void ReadMatch();
+  // Which side's roster the card reads.
+  enum class Side { Batting, Fielding };
+  // Looks the name at `position` (from 1) up in the roster of `side`, testing competitions
+  // BBL, IPL, Test, ODI and their teams in the cards' order; every match overwrites `name`
+  // and sets `tagOnMatch`. Returns whether any row matched.
+  bool LookUpName(Side side, int position, std::string& name, std::string_view tagOnMatch);
+};
+
+// The `secondInnings` of the controllers on the scorer object, read in the order T20, Test,
+// ODI, a later one present overriding an earlier.
+bool SecondInningsOnScorer(const platform::Platform& platform);
+
+}  // namespace cricket

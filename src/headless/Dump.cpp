@@ -1,0 +1,88 @@
+#include "headless/Dump.h"
+
+#include "platform/Platform.h"
+
+namespace headless {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class JsonFields : public platform::FieldWriter {
+ public:
+  explicit JsonFields(Json& out) : out_(out) {}
+  void Int(std::string_view name, int value) override { out_[std::string(name)] = value; }
+  void Bool(std::string_view name, bool value) override { out_[std::string(name)] = value; }
+  void Text(std::string_view name, std::string_view value) override {
+    out_[std::string(name)] = std::string(value);
+  }
+
+ private:
+  Json& out_;
+};
+
+Json Color(const platform::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+
+Json Widget(const platform::GameObject& object) {
+  Json widget = Json::object();
+  switch (object.widgetKind()) {
+    case platform::WidgetKind::Label:
+      widget["kind"] = "label";
+      widget["visible"] = object.activeInHierarchy();
+      widget["text"] = static_cast<const platform::Label&>(object).text();
+      break;
+    case platform::WidgetKind::Button:
+      widget["kind"] = "button";
+      widget["visible"] = object.activeInHierarchy();
+      break;
+    case platform::WidgetKind::Dropdown: {
+      const auto& dropdown = static_cast<const platform::Dropdown&>(object);
+      widget["kind"] = "dropdown";
+      widget["visible"] = object.activeInHierarchy();
+      widget["options"] = dropdown.options();
+      widget["selected"] = dropdown.value();
+      break;
+    }
+    case platform::WidgetKind::Image:
+      widget["kind"] = "image";
+      widget["visible"] = object.activeInHierarchy();
+      widget["color"] = Color(static_cast<const platform::Image&>(object).color());
+      break;
+    case platform::WidgetKind::None:
+      break;
+  }
+  return widget;
+}
+
+}  // namespace
+
+Json DumpState(const platform::Platform& platform, std::vector<std::string> logLines) {
+  Json dump = Json::object();
+  dump["scene"] = platform.sceneName();
+  dump["frame"] = platform.frame();
+  Json objects = Json::array();
+  Json widgets = Json::object();
+  for (const platform::GameObject* object : platform.Objects()) {
+    if (object->widgetKind() != platform::WidgetKind::None) {
+      widgets[object->name()] = Widget(*object);
+    }
+    if (object->components().empty()) continue;
+    Json components = Json::object();
+    for (const auto& component : object->components()) {
+      Json fields = Json::object();
+      JsonFields writer(fields);
+      component->WriteFields(writer);
+      components[std::string(component->ClassName())] = std::move(fields);
+    }
+    objects.push_back(Json{{"name", object->name()},
+                           {"tag", object->tag()},
+                           {"active", object->activeInHierarchy()},
+                           {"components", std::move(components)}});
+  }
+  dump["objects"] = std::move(objects);
+  dump["widgets"] = std::move(widgets);
+  dump["log"] = std::move(logLines);
+  return dump;
+}
+
+}  // namespace headless

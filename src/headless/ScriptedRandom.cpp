@@ -1,0 +1,13 @@
+#include "headless/ScriptedRandom.h"
+
+namespace headless {
+
+int ScriptedRandom::Range(int min, int max) {
+  if (queue_.empty()) return seeded_.Range(min, max);
+  const int value = queue_.front();
+  queue_.pop_front();
+  if (value < min || value >= max) throw DieOutOfRange(value, min, max);
+  return value;
+}
+
+}  // namespace headless

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Random.h"
+
+namespace headless {
+
+// A queued die that does not fit the draw that takes it.
+class DieOutOfRange : public std::runtime_error {
+ public:
+  DieOutOfRange(int value, int min, int max)
+      : std::runtime_error("scripted die " + std::to_string(value) + " is outside the draw [" +
+                           std::to_string(min) + ", " + std::to_string(max) + ")") {}
+};
+
+// Dice for scripted matches: queued values first, then a seeded generator.
+class ScriptedRandom : public platform::RandomSource {
+ public:
+  explicit ScriptedRandom(std::uint64_t seed) : seeded_(seed) {}
+  void Queue(int value) { queue_.push_back(value); }
+  std::size_t queued() const { return queue_.size(); }
+  // Takes the next queued value, which must lie in [min, max); else draws from the seed.
+  int Range(int min, int max) override;
+
+ private:
+  std::deque<int> queue_;
+  platform::SeededRandom seeded_;
+};
+
+}  // namespace headless

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "platform/DebugLog.h"
+#include "platform/Random.h"
+
+namespace cricket {
+
+// What one ball comes to.
+struct Ball {
+  enum Kind { Next, Dot, Runs, Wicket };
+  Kind kind = Next;          // Next: roll the following die
+  int runs = 0;              // for Runs
+  bool changesEnds = false;  // an odd number of runs taken: the batters swap ends
+};
+
+inline constexpr Ball kNext{};
+inline constexpr Ball kDot{Ball::Dot};
+inline constexpr Ball kWicket{Ball::Wicket};
+inline constexpr Ball RunsOff(int runs) { return {Ball::Runs, runs, runs % 2 == 1}; }
+
+// One die of a controller's dice: where its value is kept, its range [min, max) and what
+// each face means, face `min` first.
+template <class Controller>
+struct Die {
+  int Controller::*roll;
+  int min;
+  int max;
+  std::array<Ball, 6> faces;
+};
+
+// Rolls the dice in turn until a face decides the ball. The first die's value goes to the
+// debug log when `logFirstDie` is set.
+template <class Controller, std::size_t N>
+Ball RollDice(Controller& controller, const std::array<Die<Controller>, N>& dice,
+              platform::RandomSource& random, platform::DebugLog* logFirstDie) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const Die<Controller>& die = dice[i];
+    const int value = random.Range(die.min, die.max);
+    controller.*die.roll = value;
+    if (i == 0 && logFirstDie != nullptr) logFirstDie->Write(std::to_string(value));
+    const Ball& ball = die.faces[static_cast<std::size_t>(value - die.min)];
+    if (ball.kind != Ball::Next) return ball;
+  }
+  return kDot;
+}
+
+}  // namespace cricket

@@ -1,0 +1,206 @@
+#include "innings/InningsController.h"
+
+#include "cards/Batter.h"
+#include "cards/Bowler.h"
+#include "innings/Scoreline.h"
+#include "result/Winning.h"
+
+namespace cricket {
+
+namespace {
+constexpr int kBowlerDraws = 10;
+constexpr int kBallsPerOver = 6;
+
+Batter* BatterOf(platform::GameObject* object) { return object->GetComponent<Batter>(); }
+Bowler* BowlerOf(platform::GameObject* object) { return object->GetComponent<Bowler>(); }
+
+// The card with the lowest bowling position under the quota, leaving out `excluded`.
+platform::GameObject* LowestUnderQuota(const platform::ObjectList& cards, int quota,
+                                       const platform::GameObject* excluded) {
+  platform::GameObject* pick = nullptr;
+  int pickPos = 0;
+  for (platform::GameObject* object : cards) {
+    const Bowler* card = BowlerOf(object);
+    if (object == excluded || card == nullptr || card->oversBowled >= quota) continue;
+    if (pick == nullptr || card->bowlPos < pickPos) {
+      pick = object;
+      pickPos = card->bowlPos;
+    }
+  }
+  return pick;
+}
+}  // namespace
+
+bool InningsController::InningsOver() const {
+  return wickets == 10 || (maxOvers_ > 0 && oversBowled == maxOvers_);
+}
+
+void InningsController::ResetInnings() {
+  wickets = 0;
+  ballsLeft = 0;
+  oversBowled = 0;
+  teamOneRuns = 0;
+  startBowler = true;
+  if (nextInnings != nullptr) nextInnings->SetActive(false);
+}
+
+void InningsController::RunsRefresh() {
+  auto& p = platform();
+  for (std::string_view batterTag : {tag::kOutBatter, tag::kBatter, tag::kCurrentBatter}) {
+    for (platform::GameObject* object : p.FindAllWithTag(batterTag)) {
+      if (const Batter* card = BatterOf(object)) teamOneRuns += card->runs;
+    }
+  }
+  totalRuns = teamOneRuns;
+  teamOneRuns = 0;
+}
+
+Winning* InningsController::FindWinning() const {
+  platform::GameObject* winner = platform().FindWithTag(tag::kWinner);
+  return winner != nullptr ? winner->GetComponent<Winning>() : nullptr;
+}
+
+Bowler* InningsController::CurrentBowler() const {
+  platform::GameObject* object = platform().FindWithTag(tag::kCurrentBowler);
+  return object != nullptr ? BowlerOf(object) : nullptr;
+}
+
+bool InningsController::ReadyToBowl() {
+  if (InningsOver()) {
+    isSimulating = false;
+    return false;
+  }
+  // The opening bowler or the next over is still to be settled by the next refresh.
+  if (startBowler || ballsLeft <= 0) return false;
+  // A dismissed batter stays at the crease until his card has shown the wicket.
+  for (platform::GameObject* object : platform().FindAllWithTag(tag::kCurrentBatter)) {
+    if (const Batter* card = BatterOf(object); card != nullptr && card->isOut) return false;
+  }
+  RunsRefresh();
+  if (Winning* winning = FindWinning(); winning != nullptr && winning->Decided()) {
+    isSimulating = false;
+    return false;
+  }
+  return true;
+}
+
+void InningsController::ShiftTimeline() {
+  for (std::size_t i = timeline.size() - 1; i > 0; --i) {
+    if (timeline[i] != nullptr && timeline[i - 1] != nullptr) {
+      timeline[i]->SetText(timeline[i - 1]->text());
+    }
+  }
+}
+
+void InningsController::ApplyBall(const Ball& ball) {
+  Bowler* bowler = CurrentBowler();
+  for (platform::GameObject* object : platform().FindAllWithTag(tag::kCurrentBatter)) {
+    Batter* striker = BatterOf(object);
+    if (striker == nullptr || !striker->onStrike) continue;
+    ++striker->ballsFaced;
+    if (ball.kind == Ball::Runs) striker->runs += ball.runs;
+    if (ball.kind == Ball::Wicket) striker->isOut = true;
+  }
+  if (ball.kind == Ball::Runs && bowler != nullptr) bowler->runsAgainst += ball.runs;
+  if (ball.kind == Ball::Wicket) {
+    ++wickets;
+    if (bowler != nullptr) ++bowler->wickets;
+  }
+  if (platform::Label* newest = timeline[0]) {
+    switch (ball.kind) {
+      case Ball::Runs:
+        newest->SetText(ScoreText().Int(ball.runs).view());
+        break;
+      case Ball::Wicket:
+        newest->SetText("W");
+        break;
+      default:
+        newest->SetText("-");
+        break;
+    }
+  }
+  if (ball.changesEnds) ChangeEnds();
+}
+
+void InningsController::ChangeEnds() {
+  for (platform::GameObject* object : platform().FindAllWithTag(tag::kCurrentBatter)) {
+    if (Batter* card = BatterOf(object)) card->onStrike = !card->onStrike;
+  }
+}
+
+void InningsController::ChooseFirstBowler() {
+  chooseBowler = platform().random().Range(1, 7);
+  for (platform::GameObject* object : platform().FindAllWithTag(tag::kBowler)) {
+    if (const Bowler* card = BowlerOf(object); card != nullptr && card->bowlPos == chooseBowler) {
+      object->SetTag(tag::kCurrentBowler);
+    }
+  }
+  ballsLeft = kBallsPerOver;
+  startBowler = false;
+}
+
+void InningsController::ChangeOverWithQuota(int quota) {
+  auto& p = platform();
+  if (bowlButton != nullptr) bowlButton->SetActive(false);
+  platform::GameObject* finished = p.FindWithTag(tag::kCurrentBowler);
+  if (finished != nullptr) {
+    if (Bowler* card = BowlerOf(finished)) ++card->oversBowled;
+  }
+  const auto drawOver = [&](const platform::ObjectList& candidates) {
+    chooseBowler = p.random().Range(1, 7);
+    for (platform::GameObject* object : candidates) {
+      const Bowler* card = BowlerOf(object);
+      if (card != nullptr && card->oversBowled < quota && card->bowlPos == chooseBowler) {
+        object->SetTag(tag::kCurrentBowler);
+        foundBowler = true;
+      }
+    }
+  };
+  // The first draw cannot give the ball straight back to the bowler who has just finished.
+  const platform::ObjectList others = p.FindAllWithTag(tag::kBowler);
+  if (finished != nullptr) finished->SetTag(tag::kBowler);
+  drawOver(others);
+  if (!foundBowler) {
+    const platform::ObjectList everyone = p.FindAllWithTag(tag::kBowler);
+    for (int draw = 2; draw <= kBowlerDraws && !foundBowler; ++draw) drawOver(everyone);
+    // Ten unlucky draws: hand the ball to the lowest position still under the quota,
+    // someone other than the last bowler if anyone is.
+    if (!foundBowler) {
+      platform::GameObject* pick = LowestUnderQuota(everyone, quota, finished);
+      if (pick == nullptr) pick = LowestUnderQuota(everyone, quota, nullptr);
+      if (pick != nullptr) pick->SetTag(tag::kCurrentBowler);
+    }
+  }
+  if (bowlButton != nullptr) bowlButton->SetActive(true);
+  ++oversBowled;
+  ChangeEnds();
+  ballsLeft = kBallsPerOver;
+  foundBowler = false;
+}
+
+void InningsController::DrawScoreline() {
+  if (figuresText != nullptr) {
+    figuresText->SetText(
+        Scoreline(wickets, totalRuns, oversBowled, kBallsPerOver - ballsLeft).view());
+  }
+}
+
+void InningsController::DrawTarget(bool shown) {
+  if (targetText == nullptr) return;
+  targetText->SetActive(shown);
+  if (!shown) return;
+  if (const Winning* winning = FindWinning()) targetText->SetText(winning->targetString);
+}
+
+void InningsController::CloseInnings(bool showNextInnings, bool hideSimulateFirst) {
+  platform::Button* simulate = SimulateButton();
+  if (showNextInnings) {
+    if (hideSimulateFirst && simulate != nullptr) simulate->SetActive(false);
+    if (nextInnings != nullptr) nextInnings->SetActive(true);
+    if (Winning* winning = FindWinning()) winning->TargetText();
+  }
+  if (bowlButton != nullptr) bowlButton->SetActive(false);
+  if (simulate != nullptr) simulate->SetActive(false);
+}
+
+}  // namespace cricket

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+
+#include "innings/Dice.h"
+#include "match/Tags.h"
+#include "platform/Platform.h"
+
+namespace cricket {
+
+class Batter;
+class Bowler;
+class Winning;
+
+// What the three innings controllers share: the innings counters, the scene's buttons and
+// labels, the team score, the bowler changes, the ball timeline and the scoreline. Each
+// controller keeps its own in-charge flag, simulate run and dice.
+class InningsController : public platform::Component {
+ public:
+  int teamOneRuns = 0;  // running sum while the team score is added up
+  int totalRuns = 0;    // the batting side's score this innings
+  platform::Label* targetText = nullptr;
+  platform::Label* figuresText = nullptr;  // the scoreline
+  platform::Button* nextInnings = nullptr;
+  platform::Button* bowlButton = nullptr;
+  bool secondInnings = false;  // the second team bats in this scene
+  int hitRoll = 0;
+  int runRoll = 0;
+  int wickets = 0;
+  int ballsLeft = 0;  // balls still to come in this over, 6 down to 0
+  int oversBowled = 0;
+  int chooseBowler = 0;  // the bowling position drawn last
+  bool foundBowler = false;
+  bool startBowler = false;  // the opening bowler is still to be chosen
+  // The ball timeline: element 0 shows the newest ball, element 11 the twelfth newest.
+  std::array<platform::Label*, 12> timeline{};
+  bool isSimulating = false;
+
+  platform::FramePhase Phase() const override { return platform::FramePhase::Innings; }
+
+  // Adds up the team score from every batter card, out, waiting or in.
+  virtual void RunsRefresh();
+  // Whether this controller runs the match in this scene.
+  virtual bool InCharge() const = 0;
+  // Ten wickets down, or the overs used up.
+  bool InningsOver() const;
+
+ protected:
+  explicit InningsController(int maxOvers) : maxOvers_(maxOvers) {}
+
+  // The counters every innings starts from.
+  void ResetInnings();
+  // Whether the umpire object carries a team selection component of this kind.
+  template <class Selection>
+  bool UmpireCarries() const;
+  // The simulate button of this controller.
+  virtual platform::Button* SimulateButton() const = 0;
+
+  // Whether a ball may be bowled now; ends a simulate run when the innings or the match is
+  // over. No ball is bowled while an over change or a dismissal waits to be settled.
+  bool ReadyToBowl();
+  // Shifts the timeline, rolls the dice and credits the ball to striker, bowler and innings.
+  template <class Self, std::size_t N>
+  void BowlBall(Self& self, const std::array<Die<Self>, N>& dice, bool logFirstDie);
+  // The opening bowler: a random position among all six, no quota.
+  void ChooseFirstBowler();
+  // The end of an over under an over quota: up to ten draws, the first excluding the bowler
+  // who has just finished; if all fail, the lowest position under the quota, preferring
+  // someone else.
+  void ChangeOverWithQuota(int quota);
+  // Every batter at the crease changes ends.
+  void ChangeEnds();
+  void DrawScoreline();
+  // Shows the winner object's target text where `shown`, hides the label otherwise.
+  void DrawTarget(bool shown);
+  // At the end of the innings: no more balls, and after the first innings the next innings
+  // button and the target for the chase.
+  void CloseInnings(bool showNextInnings, bool hideSimulateFirst);
+  Winning* FindWinning() const;
+  Bowler* CurrentBowler() const;
+
+ private:
+  void ApplyBall(const Ball& ball);
+  void ShiftTimeline();
+  int maxOvers_;
+};
+
+template <class Self, std::size_t N>
+void InningsController::BowlBall(Self& self, const std::array<Die<Self>, N>& dice,
+                                 bool logFirstDie) {
+  ShiftTimeline();
+  const Ball ball =
+      RollDice(self, dice, platform().random(), logFirstDie ? &platform().log() : nullptr);
+  ApplyBall(ball);
+  --ballsLeft;
+}
+
+template <class Selection>
+bool InningsController::UmpireCarries() const {
+  const platform::GameObject* umpire = platform().FindWithTag(tag::kUmpire);
+  return umpire != nullptr && umpire->GetComponent<Selection>() != nullptr;
+}
+
+}  // namespace cricket

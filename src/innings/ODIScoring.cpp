@@ -1,0 +1,106 @@
+#include "innings/ODIScoring.h"
+
+#include "match/Tags.h"
+#include "setup/TeamSelection.h"
+
+namespace cricket {
+
+namespace {
+constexpr int kOverQuota = 10;
+constexpr int kSimulateRun = 12;
+
+// A scoring shot, then a single or not, then two to four runs, and a last coin between a
+// wicket and a six.
+constexpr std::array<Die<ODIScoring>, 4> kODIDice{{
+    {&ODIScoring::hitRoll, 1, 3, {kDot, kNext}},
+    {&ODIScoring::singleRoll, 1, 3, {RunsOff(1), kNext}},
+    {&ODIScoring::runRoll, 2, 6, {RunsOff(2), RunsOff(3), RunsOff(4), kNext}},
+    {&ODIScoring::wicketRoll, 1, 3, {kWicket, RunsOff(6)}},
+}};
+}  // namespace
+
+void ODIScoring::Start() {
+  ResetInnings();
+  // The simulate button is offered at the start of every scoreboard, whatever the match.
+  const bool anySelection = UmpireCarries<BBLTeamSelect>() || UmpireCarries<IPLTeamSelect>() ||
+                            UmpireCarries<TestTeamSelect>() || UmpireCarries<ODITeamSelect>();
+  if (anySelection && simulateButton != nullptr) simulateButton->SetActive(true);
+  isODI = UmpireCarries<ODITeamSelect>();
+}
+
+void ODIScoring::RefreshCounts() {
+  RunsRefresh();
+  ChooseBowler();
+  EndInnings();
+}
+
+void ODIScoring::Update() {
+  if (!isODI) return;
+  if (InningsOver()) isSimulating = false;
+  RefreshCounts();
+  if (simNum >= kSimulateRun) {
+    isSimulating = false;
+    simNum = 0;
+  }
+  DrawScoreline();
+  DrawTarget(secondInnings);
+  if (isSimulating && !InningsOver()) {
+    DiceRoll();
+    RefreshCounts();
+    DrawScoreline();
+    ++simNum;
+  }
+}
+
+void ODIScoring::DiceRoll() {
+  if (!isODI || !ReadyToBowl()) return;
+  BowlBall(*this, kODIDice, /*logFirstDie=*/true);
+}
+
+void ODIScoring::Simulation() {
+  if (isODI) isSimulating = true;
+}
+
+void ODIScoring::NextInnings() {
+  if (isODI) platform().LoadScene(scene::kInningsTwo);
+}
+
+void ODIScoring::RunsRefresh() {
+  InningsController::RunsRefresh();
+  targetRuns = totalRuns;
+}
+
+void ODIScoring::ChooseBowler() {
+  if (!isODI) return;
+  if (startBowler) {
+    ChooseFirstBowler();
+  } else if (ballsLeft == 0) {
+    ChangeOverWithQuota(kOverQuota);
+  }
+}
+
+void ODIScoring::EndInnings() {
+  if (InningsOver()) CloseInnings(/*showNextInnings=*/!secondInnings, /*hideSimulateFirst=*/false);
+}
+
+void ODIScoring::WriteFields(platform::FieldWriter& out) const {
+  out.Int("teamOneRuns", teamOneRuns);
+  out.Int("totalRuns", totalRuns);
+  out.Int("targetRuns", targetRuns);
+  out.Bool("secondInnings", secondInnings);
+  out.Int("hitRoll", hitRoll);
+  out.Int("runRoll", runRoll);
+  out.Int("singleRoll", singleRoll);
+  out.Int("wicketRoll", wicketRoll);
+  out.Int("wickets", wickets);
+  out.Int("ballsLeft", ballsLeft);
+  out.Int("oversBowled", oversBowled);
+  out.Int("chooseBowler", chooseBowler);
+  out.Bool("foundBowler", foundBowler);
+  out.Bool("startBowler", startBowler);
+  out.Bool("isODI", isODI);
+  out.Bool("isSimulating", isSimulating);
+  out.Int("simNum", simNum);
+}
+
+}  // namespace cricket

@@ -1,0 +1,172 @@
+#include "innings/TestScoring.h"
+
+#include "cards/Bowler.h"
+#include "match/Tags.h"
+#include "result/Winning.h"
+#include "setup/TeamSelection.h"
+
+namespace cricket {
+
+namespace {
+constexpr int kSimulateRun = 30;
+
+// Two dots in three, then a single, then a four or two, then a three, and last a coin
+// between a wicket and a six.
+constexpr std::array<Die<TestScoring>, 5> kTestDice{{
+    {&TestScoring::hitRoll, 1, 4, {kDot, kDot, kNext}},
+    {&TestScoring::singleRoll, 1, 3, {RunsOff(1), kNext}},
+    {&TestScoring::fourRoll, 1, 4, {RunsOff(4), RunsOff(2), kNext}},
+    {&TestScoring::runRoll, 1, 3, {RunsOff(3), kNext}},
+    {&TestScoring::wicketRoll, 1, 3, {kWicket, RunsOff(6)}},
+}};
+}  // namespace
+
+void TestScoring::Start() {
+  ResetInnings();
+  maxOver = 0;
+  isTest = UmpireCarries<TestTeamSelect>();
+  if (inningsNumber == 3) thirdInnings = true;
+}
+
+int* TestScoring::CurrentInningsTotal() {
+  switch (inningsNumber) {
+    case 1:
+      return &inningsOneRuns;
+    case 2:
+      return &inningsTwoRuns;
+    case 3:
+      return &inningsThreeRuns;
+    case 4:
+      return &inningsFourRuns;
+    default:
+      return nullptr;
+  }
+}
+
+void TestScoring::InningsRefresh() {
+  RunsRefresh();
+  ChooseBowler();
+  EndInnings();
+  if (int* total = CurrentInningsTotal()) *total = totalRuns;
+  DrawScoreline();
+  DrawTarget(secondInnings || thirdInnings);
+}
+
+void TestScoring::Update() {
+  if (!isTest) return;
+  if (wickets == 10) isSimulating = false;
+  InningsRefresh();
+  if (isSimulating) {
+    DiceRoll();
+    if (wickets == 10) isSimulating = false;
+    InningsRefresh();
+    ++simulationNumber;
+  }
+  if (simulationNumber == kSimulateRun) {
+    isSimulating = false;
+    simulationNumber = 0;
+  }
+}
+
+void TestScoring::DiceRoll() {
+  if (!isTest || !ReadyToBowl()) return;
+  Bowler* bowler = CurrentBowler();
+  BowlBall(*this, kTestDice, /*logFirstDie=*/false);
+  if (bowler != nullptr) --bowler->ballsLeft;
+}
+
+void TestScoring::Simulation() {
+  if (isTest) isSimulating = true;
+}
+
+void TestScoring::NextInnings() {
+  if (!isTest) return;
+  switch (inningsNumber) {
+    case 1:
+      platform().LoadScene(scene::kInningsTwo);
+      break;
+    case 2:
+      platform().LoadScene(scene::kInningsThree);
+      break;
+    case 3:
+      if (Winning* winning = FindWinning()) winning->fourthInnings = true;
+      platform().LoadScene(scene::kInningsFour);
+      break;
+    default:
+      break;
+  }
+}
+
+void TestScoring::ChooseBowler() {
+  if (!isTest) return;
+  if (startBowler) {
+    ChooseFirstBowler();
+    return;
+  }
+  if (ballsLeft != 0) return;
+  auto& p = platform();
+  if (bowlButton != nullptr) bowlButton->SetActive(false);
+  platform::GameObject* finished = p.FindWithTag(tag::kCurrentBowler);
+  if (finished != nullptr) {
+    if (Bowler* card = finished->GetComponent<Bowler>()) ++card->oversBowled;
+  }
+  ++oversBowled;
+  // The bowler who has just finished still holds the ball while the next is drawn, so he
+  // can never bowl two overs running. Draw until someone else answers.
+  for (;;) {
+    chooseBowler = p.random().Range(1, 7);
+    for (platform::GameObject* object : p.FindAllWithTag(tag::kBowler)) {
+      const Bowler* card = object->GetComponent<Bowler>();
+      if (card != nullptr && card->bowlPos == chooseBowler) {
+        object->SetTag(tag::kCurrentBowler);
+        foundBowler = true;
+      }
+    }
+    if (foundBowler || p.FindWithTag(tag::kBowler) == nullptr) break;
+    ++maxOver;
+  }
+  ChangeEnds();
+  if (finished != nullptr) finished->SetTag(tag::kBowler);
+  ballsLeft = 6;
+  maxOver = 0;
+  if (bowlButton != nullptr) bowlButton->SetActive(true);
+  foundBowler = false;
+}
+
+void TestScoring::EndInnings() {
+  if (wickets != 10) return;
+  // After the fourth innings there is no scene left to go to.
+  CloseInnings(/*showNextInnings=*/inningsNumber != 4, /*hideSimulateFirst=*/false);
+  if (inningsNumber == 4) {
+    if (Winning* winning = FindWinning()) winning->TargetText();
+  }
+}
+
+void TestScoring::WriteFields(platform::FieldWriter& out) const {
+  out.Int("teamOneRuns", teamOneRuns);
+  out.Int("totalRuns", totalRuns);
+  out.Bool("secondInnings", secondInnings);
+  out.Int("hitRoll", hitRoll);
+  out.Int("runRoll", runRoll);
+  out.Int("singleRoll", singleRoll);
+  out.Int("fourRoll", fourRoll);
+  out.Int("wicketRoll", wicketRoll);
+  out.Int("inningsOneRuns", inningsOneRuns);
+  out.Int("inningsTwoRuns", inningsTwoRuns);
+  out.Int("inningsThreeRuns", inningsThreeRuns);
+  out.Int("inningsFourRuns", inningsFourRuns);
+  out.Int("wickets", wickets);
+  out.Int("ballsLeft", ballsLeft);
+  out.Int("oversBowled", oversBowled);
+  out.Int("chooseBowler", chooseBowler);
+  out.Int("maxOver", maxOver);
+  out.Bool("foundBowler", foundBowler);
+  out.Bool("startBowler", startBowler);
+  out.Bool("isTest", isTest);
+  out.Int("inningsNumber", inningsNumber);
+  out.Int("simulationNumber", simulationNumber);
+  out.Bool("isSimulating", isSimulating);
+  out.Bool("thirdInnings", thirdInnings);
+}
+
+}  // namespace cricket

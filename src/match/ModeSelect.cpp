@@ -1,0 +1,21 @@
+#include "match/ModeSelect.h"
+
+#include "match/Tags.h"
+#include "platform/Platform.h"
+
+namespace cricket {
+
+void ModeSelect::TestSelect() { platform().LoadScene(scene::kTest); }
+void ModeSelect::T20Select() { platform().LoadScene(scene::kT20); }
+void ModeSelect::ODISelect() { platform().LoadScene(scene::kODI); }
+void ModeSelect::BBLSelect() { platform().LoadScene(scene::kBBL); }
+void ModeSelect::IPLSelect() { platform().LoadScene(scene::kIPL); }
+
+void ModeSelect::GameModeSelect() {
+  auto& p = platform();
+  if (auto* winner = p.FindWithTag(tag::kWinner)) p.Destroy(*winner);
+  if (auto* umpire = p.FindWithTag(tag::kUmpire)) p.Destroy(*umpire);
+  p.LoadScene(scene::kGameMode);
+}
+
+}  // namespace cricket

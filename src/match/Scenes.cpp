@@ -1,0 +1,231 @@
+#include "match/Scenes.h"
+
+#include <string>
+
+#include "cards/Batter.h"
+#include "cards/Bowler.h"
+#include "innings/ODIScoring.h"
+#include "innings/Scoring.h"
+#include "innings/TestScoring.h"
+#include "match/ModeSelect.h"
+#include "match/SceneLayout.h"
+#include "match/Tags.h"
+#include "match/Teams.h"
+#include "platform/Platform.h"
+#include "result/Winning.h"
+#include "result/WinningPanel.h"
+#include "setup/TeamName.h"
+#include "setup/TeamSelection.h"
+
+namespace cricket {
+
+namespace {
+
+using platform::Button;
+using platform::Dropdown;
+using platform::GameObject;
+using platform::Image;
+using platform::Label;
+using platform::Platform;
+
+GameObject& Group(Platform& p, std::string name, std::string_view layoutWord,
+                  GameObject* parent = nullptr) {
+  GameObject& group = p.Create(std::move(name), parent);
+  group.SetLayout(std::string(layoutWord));
+  return group;
+}
+
+Label& AddLabel(Platform& p, std::string id, GameObject& parent, std::string_view text = {}) {
+  Label& label = p.Create<Label>(std::move(id), &parent);
+  label.SetText(text);
+  return label;
+}
+
+Button& AddButton(Platform& p, std::string id, GameObject& parent, std::string caption,
+                  char shortcut) {
+  Button& button = p.Create<Button>(std::move(id), &parent);
+  button.SetCaption(std::move(caption), shortcut);
+  return button;
+}
+
+ModeSelect& AddModeSelect(Platform& p) { return p.Create("menu").AddComponent<ModeSelect>(); }
+
+Button& AddBackButton(Platform& p, GameObject& bar, ModeSelect& menu) {
+  Button& back = AddButton(p, "back", bar, "Menu", 'm');
+  back.Bind([&menu] { menu.GameModeSelect(); });
+  return back;
+}
+
+void BuildGameMode(Platform& p) {
+  ModeSelect& menu = AddModeSelect(p);
+  GameObject& title = Group(p, "titleGroup", layout::kTitle);
+  AddLabel(p, "title", title, "Dice Cricket");
+  AddLabel(p, "subtitle", title, "Choose a competition");
+  GameObject& choices = Group(p, "choices", layout::kMenu);
+  AddButton(p, "test", choices, "Test match", 't').Bind([&menu] { menu.TestSelect(); });
+  AddButton(p, "t20", choices, "T20 leagues", '2').Bind([&menu] { menu.T20Select(); });
+  AddButton(p, "odi", choices, "One-day international", 'o').Bind([&menu] { menu.ODISelect(); });
+}
+
+void BuildT20Menu(Platform& p) {
+  ModeSelect& menu = AddModeSelect(p);
+  GameObject& title = Group(p, "titleGroup", layout::kTitle);
+  AddLabel(p, "title", title, "T20 leagues");
+  GameObject& choices = Group(p, "choices", layout::kMenu);
+  AddButton(p, "bbl", choices, "BBL", 'b').Bind([&menu] { menu.BBLSelect(); });
+  AddButton(p, "ipl", choices, "IPL", 'i').Bind([&menu] { menu.IPLSelect(); });
+  AddBackButton(p, choices, menu);
+}
+
+template <class Selection>
+void BuildTeamSelection(Platform& p) {
+  const CompetitionInfo& info = InfoOf(Selection::kCompetition);
+  ModeSelect& menu = AddModeSelect(p);
+  GameObject& umpire = p.Create("umpire");
+  umpire.SetTag(tag::kUmpire);
+  Teams& teams = umpire.AddComponent<Teams>();
+  Selection& selection = umpire.AddComponent<Selection>();
+  selection.teamSelect = &teams;
+
+  GameObject& title = Group(p, "titleGroup", layout::kTitle);
+  AddLabel(p, "title", title, std::string(info.name) + ": choose the teams");
+  GameObject& pickers = Group(p, "pickers", layout::kSelection);
+  const std::vector<std::string> teamNames(info.displayNames.begin(), info.displayNames.end());
+  AddLabel(p, "team1.caption", pickers, "First team (bats first)");
+  selection.dropdown1 = &p.Create<Dropdown>("team1", &pickers);
+  selection.dropdown1->SetOptions(teamNames);
+  AddLabel(p, "team2.caption", pickers, "Second team");
+  selection.dropdown2 = &p.Create<Dropdown>("team2", &pickers);
+  selection.dropdown2->SetOptions(teamNames);
+
+  GameObject& bar = Group(p, "buttonBar", layout::kButtons);
+  AddButton(p, "continue", bar, "Continue", 'c').Bind([&selection] { selection.OnContinue(); });
+  AddBackButton(p, bar, menu);
+}
+
+// How one scoreboard scene differs from the others.
+struct InningsScene {
+  bool secondInnings;  // the second team bats
+  int inningsNumber;   // 1 to 4 in a Test match
+  bool bringsWinner;   // only the first innings brings the winner object
+};
+
+template <class Controller>
+void WireController(Controller& c, const InningsScene& scene, Label& scoreline, Label& target,
+                    Button& bowl, Button& next, const std::array<Label*, 12>& timeline) {
+  c.secondInnings = scene.secondInnings;
+  c.figuresText = &scoreline;
+  c.targetText = &target;
+  c.bowlButton = &bowl;
+  c.nextInnings = &next;
+  c.timeline = timeline;
+}
+
+void BuildScoreboard(Platform& p, const InningsScene& scene) {
+  if (scene.bringsWinner) {
+    GameObject& winner = p.Create("winner");
+    winner.SetTag(tag::kWinner);
+    winner.AddComponent<Winning>();
+  }
+  GameObject& scorer = p.Create("scorer");
+  scorer.SetTag(tag::kScorer);
+  auto& scoring = scorer.AddComponent<Scoring>();
+  auto& testScoring = scorer.AddComponent<TestScoring>();
+  auto& odiScoring = scorer.AddComponent<ODIScoring>();
+  ModeSelect& menu = AddModeSelect(p);
+
+  GameObject& header = Group(p, "header", layout::kHeader);
+  Label& batting = AddLabel(p, "team.batting", header, "Batting");
+  Label& bowling = AddLabel(p, "team.bowling", header, "Bowling");
+  Label& scoreline = AddLabel(p, "scoreline", header, "0/0 (0.0)");
+  Label& target = AddLabel(p, "target", header);
+  auto& teamName = p.Create("teamNames").AddComponent<TeamName>();
+  teamName.battingTeamText = &batting;
+  teamName.bowlingTeamText = &bowling;
+
+  GameObject& timelineGroup = Group(p, "timeline", layout::kTimeline);
+  std::array<Label*, 12> timeline{};
+  for (std::size_t i = 0; i < timeline.size(); ++i) {
+    timeline[i] = &AddLabel(p, "timeline" + std::to_string(i + 1), timelineGroup);
+  }
+
+  GameObject& battingCard = Group(p, "battingCard", layout::kBattingCard);
+  for (int pos = 1; pos <= kBatters; ++pos) {
+    const std::string id = "batter" + std::to_string(pos);
+    GameObject& card = Group(p, id, layout::kBatterRow, &battingCard);
+    card.SetTag(tag::kBatter);
+    auto& batter = card.AddComponent<Batter>();
+    batter.batPos = pos;
+    batter.background = &p.Create<Image>(id + ".background", &card);
+    batter.nameText = &AddLabel(p, id + ".name", card);
+    batter.figuresText = &AddLabel(p, id + ".figures", card, "0 (0)");
+    batter.outText = &AddLabel(p, id + ".out", card);
+  }
+
+  GameObject& bowlingCard = Group(p, "bowlingCard", layout::kBowlingCard);
+  for (int pos = 1; pos <= kBowlers; ++pos) {
+    const std::string id = "bowler" + std::to_string(pos);
+    GameObject& card = Group(p, id, layout::kBowlerRow, &bowlingCard);
+    card.SetTag(tag::kBowler);
+    auto& bowler = card.AddComponent<Bowler>();
+    bowler.bowlPos = pos;
+    bowler.nameText = &AddLabel(p, id + ".name", card);
+    bowler.figuresText = &AddLabel(p, id + ".figures", card, "0/0 (0.0)");
+  }
+
+  GameObject& panelObject = Group(p, "winningPanel", layout::kResult);
+  panelObject.SetTag(tag::kWinningPanel);
+  auto& panel = panelObject.AddComponent<WinningPanel>();
+  panel.winningText = &AddLabel(p, "result", panelObject);
+
+  GameObject& bar = Group(p, "buttonBar", layout::kButtons);
+  Button& bowl = AddButton(p, "bowl", bar, "Bowl", 'b');
+  Button& simulate = AddButton(p, "simulate", bar, "Simulate", 's');
+  Button& next = AddButton(p, "next", bar, "Next innings", 'n');
+  AddBackButton(p, bar, menu);
+  panel.bowlButton = &bowl;
+  panel.simulateButton = &simulate;
+
+  WireController(scoring, scene, scoreline, target, bowl, next, timeline);
+  WireController(testScoring, scene, scoreline, target, bowl, next, timeline);
+  WireController(odiScoring, scene, scoreline, target, bowl, next, timeline);
+  scoring.simButton = &simulate;
+  testScoring.simulateButton = &simulate;
+  odiScoring.simulateButton = &simulate;
+  testScoring.inningsNumber = scene.inningsNumber;
+
+  bowl.Bind([&] { scoring.DiceRoll(); });
+  bowl.Bind([&] { testScoring.DiceRoll(); });
+  bowl.Bind([&] { odiScoring.DiceRoll(); });
+  simulate.Bind([&] { scoring.Simulate(); });
+  simulate.Bind([&] { testScoring.Simulation(); });
+  simulate.Bind([&] { odiScoring.Simulation(); });
+  next.Bind([&] { scoring.NextInnings(); });
+  next.Bind([&] { testScoring.NextInnings(); });
+  next.Bind([&] { odiScoring.NextInnings(); });
+}
+
+}  // namespace
+
+void RegisterScenes(Platform& p) {
+  p.RegisterScene(std::string(scene::kGameMode), BuildGameMode);
+  p.RegisterScene(std::string(scene::kT20), BuildT20Menu);
+  p.RegisterScene(std::string(scene::kTest), BuildTeamSelection<TestTeamSelect>);
+  p.RegisterScene(std::string(scene::kODI), BuildTeamSelection<ODITeamSelect>);
+  p.RegisterScene(std::string(scene::kBBL), BuildTeamSelection<BBLTeamSelect>);
+  p.RegisterScene(std::string(scene::kIPL), BuildTeamSelection<IPLTeamSelect>);
+  p.RegisterScene(std::string(scene::kScoreboard), [](Platform& s) {
+    BuildScoreboard(s, {false, 1, true});
+  });
+  p.RegisterScene(std::string(scene::kInningsTwo), [](Platform& s) {
+    BuildScoreboard(s, {true, 2, false});
+  });
+  p.RegisterScene(std::string(scene::kInningsThree), [](Platform& s) {
+    BuildScoreboard(s, {false, 3, false});
+  });
+  p.RegisterScene(std::string(scene::kInningsFour), [](Platform& s) {
+    BuildScoreboard(s, {true, 4, false});
+  });
+}
+
+}  // namespace cricket

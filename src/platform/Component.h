@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+class GameObject;
+class Platform;
+
+// Identifies a component class; components are looked up by exact kind, not by base class.
+using ComponentKind = const void*;
+
+template <class T>
+struct KindTag {
+  static constexpr char marker = 0;
+};
+
+template <class T>
+constexpr ComponentKind KindOf() {
+  return &KindTag<T>::marker;
+}
+
+// Receives the plain fields of a component (integers, flags, texts) for a state dump.
+class FieldWriter {
+ public:
+  virtual ~FieldWriter() = default;
+  virtual void Int(std::string_view name, int value) = 0;
+  virtual void Bool(std::string_view name, bool value) = 0;
+  virtual void Text(std::string_view name, std::string_view value) = 0;
+};
+
+// Where a component's per-frame step runs within a frame: lower phases run first.
+enum class FramePhase : int {
+  Match = 0,     // match records and selections kept across scenes
+  Cards = 10,    // batter and bowler cards settle dismissals and strike before the ball
+  Innings = 20,  // innings controllers refresh and bowl simulated balls
+  Result = 30,   // target and result, judged on this frame's totals
+  Display = 40,  // labels and panels that only show what the others decided
+};
+
+// Base of every game component. Only override the steps you need.
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  // Runs once in the component's life, when its scene starts, before any per-frame step there.
+  virtual void Start() {}
+  // Runs once per frame while the component's object is shown.
+  virtual void Update() {}
+  // The phase of the frame in which Update runs.
+  virtual FramePhase Phase() const { return FramePhase::Display; }
+  // The class name shown in state dumps.
+  virtual std::string_view ClassName() const = 0;
+  // Writes the component's plain fields, private ones included, for a state dump.
+  virtual void WriteFields(FieldWriter&) const {}
+
+  GameObject& gameObject() const { return *object_; }
+  Platform& platform() const;
+  ComponentKind kind() const { return kind_; }
+
+ private:
+  friend class GameObject;
+  GameObject* object_ = nullptr;
+  ComponentKind kind_ = nullptr;
+};
+
+}  // namespace platform

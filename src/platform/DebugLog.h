@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The debug log: plain lines, no levels, no time stamps.
+class DebugLog {
+ public:
+  virtual ~DebugLog() = default;
+  virtual void Write(std::string_view line) = 0;
+};
+
+// Keeps the lines in memory until taken. Past the cap the oldest untaken lines are dropped
+// (and counted), so a game left running for hours cannot fill the memory.
+class MemoryLog : public DebugLog {
+ public:
+  explicit MemoryLog(std::size_t cap = 1'000'000) : cap_(cap) {}
+  void Write(std::string_view line) override;
+  // Hands over the lines written since the last call, oldest first.
+  std::vector<std::string> Take();
+  std::size_t dropped() const { return dropped_; }
+
+ private:
+  std::size_t cap_;
+  std::size_t dropped_ = 0;
+  std::vector<std::string> lines_;
+  std::size_t head_ = 0;  // index of the oldest line still kept
+};
+
+// Discards every line; for benchmarks and front ends that show no log.
+class NullLog : public DebugLog {
+ public:
+  void Write(std::string_view) override {}
+};
+
+}  // namespace platform

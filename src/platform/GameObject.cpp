@@ -1,0 +1,40 @@
+#include "platform/GameObject.h"
+
+#include "platform/Platform.h"
+
+namespace platform {
+
+Platform& Component::platform() const { return object_->platform(); }
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetTag(std::string_view tag) {
+  if (tag_ == tag) return;
+  std::string old = std::move(tag_);
+  tag_ = std::string(tag);
+  if (!destroyed_) platform_->OnTagChanged(*this, old);
+}
+
+void GameObject::SetActive(bool shown) {
+  if (shown_ == shown) return;
+  shown_ = shown;
+  Touch();
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+    if (!o->shown_ || o->destroyed_) return false;
+  }
+  return true;
+}
+
+void GameObject::Touch() { platform_->Touch(); }
+
+void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind) {
+  component->object_ = this;
+  component->kind_ = kind;
+  components_.push_back(std::move(component));
+  platform_->OnComponentAdded(*components_.back());
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace platform {
+
+class Platform;
+
+inline constexpr std::string_view kUntagged = "Untagged";
+
+enum class WidgetKind { None, Label, Button, Dropdown, Image };
+
+// A scene object: a name, one tag, a shown flag, an optional parent, and its components.
+// Widgets are objects too (see Widgets.h); a plain object may group widgets for layout.
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  virtual ~GameObject();
+
+  const std::string& name() const { return name_; }
+  const std::string& tag() const { return tag_; }
+  // Gives the object a new tag; tag lookups see the change at once.
+  void SetTag(std::string_view tag);
+
+  // Shows or hides the object, and with it every object below it.
+  void SetActive(bool shown);
+  bool activeSelf() const { return shown_; }
+  // Shown, and every object above it shown, and not destroyed.
+  bool activeInHierarchy() const;
+  bool destroyed() const { return destroyed_; }
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+
+  // A free word that tells front ends how to lay out this object's children ("header", ...).
+  const std::string& layout() const { return layout_; }
+  void SetLayout(std::string layout) { layout_ = std::move(layout); }
+
+  virtual WidgetKind widgetKind() const { return WidgetKind::None; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component), KindOf<T>());
+    return ref;
+  }
+
+  // The component of exactly this kind, or nothing.
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (c->kind() == KindOf<T>()) return static_cast<T*>(c.get());
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  Platform& platform() const { return *platform_; }
+  // Creation order across the whole run: lower was made earlier.
+  unsigned long serial() const { return serial_; }
+
+ protected:
+  GameObject() = default;
+  // Marks the widgets as changed so that front ends redraw.
+  void Touch();
+
+ private:
+  friend class Platform;
+  void Attach(std::unique_ptr<Component> component, ComponentKind kind);
+
+  Platform* platform_ = nullptr;
+  std::string name_;
+  std::string tag_{kUntagged};
+  std::string layout_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  unsigned long serial_ = 0;
+  bool shown_ = true;
+  bool destroyed_ = false;
+  bool keepAlive_ = false;
+};
+
+}  // namespace platform

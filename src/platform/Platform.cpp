@@ -1,0 +1,222 @@
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+namespace platform {
+
+Platform::Platform(RandomSource& random, DebugLog& log) : random_(random), log_(log) {}
+
+Platform::~Platform() {
+  routines_.clear();
+  objects_.clear();
+}
+
+void Platform::RegisterScene(std::string name, SceneBuild build) {
+  scenes_[std::move(name)] = std::move(build);
+}
+
+bool Platform::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+void Platform::LoadScene(std::string_view name) {
+  if (!HasScene(name)) throw std::invalid_argument("no scene named " + std::string(name));
+  pendingLoad_ = std::string(name);
+  hasPendingLoad_ = true;
+  if (busy_ == 0) ApplyPendingLoad();
+}
+
+void Platform::Adopt(std::unique_ptr<GameObject> object, std::string name, GameObject* parent) {
+  object->platform_ = this;
+  object->name_ = std::move(name);
+  object->serial_ = nextSerial_++;
+  object->parent_ = parent;
+  if (parent != nullptr) parent->children_.push_back(object.get());
+  Bucket(object->tag_).objects.push_back(object.get());
+  objects_.push_back(std::move(object));
+  Touch();
+}
+
+void Platform::OnComponentAdded(Component& component) {
+  pendingStart_.push_back(&component);
+  updateOrderDirty_ = true;
+}
+
+Platform::TagBucket& Platform::Bucket(std::string_view tag) {
+  for (auto& bucket : tags_) {
+    if (bucket.tag == tag) return bucket;
+  }
+  tags_.push_back({std::string(tag), {}});
+  return tags_.back();
+}
+
+const Platform::TagBucket* Platform::FindBucket(std::string_view tag) const {
+  for (const auto& bucket : tags_) {
+    if (bucket.tag == tag) return &bucket;
+  }
+  return nullptr;
+}
+
+void Platform::OnTagChanged(GameObject& object, std::string_view oldTag) {
+  auto& old = Bucket(oldTag).objects;
+  old.erase(std::remove(old.begin(), old.end(), &object), old.end());
+  auto& now = Bucket(object.tag_).objects;
+  auto at = std::upper_bound(now.begin(), now.end(), &object,
+                             [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
+  now.insert(at, &object);
+}
+
+void Platform::Unindex(GameObject& object) {
+  auto& bucket = Bucket(object.tag_).objects;
+  bucket.erase(std::remove(bucket.begin(), bucket.end(), &object), bucket.end());
+}
+
+GameObject* Platform::FindWithTag(std::string_view tag) const {
+  const TagBucket* bucket = FindBucket(tag);
+  if (bucket == nullptr) return nullptr;
+  for (GameObject* object : bucket->objects) {
+    if (object->activeInHierarchy()) return object;
+  }
+  return nullptr;
+}
+
+ObjectList Platform::FindAllWithTag(std::string_view tag) const {
+  ObjectList found;
+  const TagBucket* bucket = FindBucket(tag);
+  if (bucket == nullptr) return found;
+  for (GameObject* object : bucket->objects) {
+    if (object->activeInHierarchy()) found.push_back(object);
+  }
+  return found;
+}
+
+GameObject* Platform::FindByName(std::string_view name) const {
+  for (const auto& object : objects_) {
+    if (!object->destroyed_ && object->name_ == name) return object.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Platform::Objects() const {
+  std::vector<GameObject*> live;
+  for (const auto& object : objects_) {
+    if (!object->destroyed_) live.push_back(object.get());
+  }
+  return live;
+}
+
+void Platform::KeepAlive(GameObject& object) { object.keepAlive_ = true; }
+
+void Platform::MarkDestroyed(GameObject& object) {
+  if (object.destroyed_) return;
+  object.destroyed_ = true;
+  Unindex(object);
+  for (GameObject* child : object.children_) MarkDestroyed(*child);
+  std::erase_if(routines_,
+                [&](const RunningRoutine& r) { return &r.owner->gameObject() == &object; });
+  std::erase_if(pendingStart_, [&](Component* c) { return &c->gameObject() == &object; });
+  anyDestroyed_ = true;
+  updateOrderDirty_ = true;
+}
+
+void Platform::Destroy(GameObject& object) {
+  if (object.parent_ != nullptr && !object.parent_->destroyed_) {
+    auto& siblings = object.parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+    object.parent_ = nullptr;
+  }
+  MarkDestroyed(object);
+  Touch();
+  if (busy_ == 0) FreeDestroyed();
+}
+
+void Platform::FreeDestroyed() {
+  if (!anyDestroyed_) return;
+  anyDestroyed_ = false;
+  RebuildUpdateOrder();
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+void Platform::StartPending() {
+  // A start step may add components; those start in the same pass.
+  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* component = pendingStart_[i];
+    if (!component->gameObject().destroyed()) component->Start();
+  }
+  pendingStart_.clear();
+}
+
+void Platform::RebuildUpdateOrder() {
+  updateOrder_.clear();
+  for (const auto& object : objects_) {
+    if (object->destroyed_) continue;
+    for (const auto& component : object->components_) updateOrder_.push_back(component.get());
+  }
+  // Stable: within a phase, creation order of objects and then order on the object.
+  std::stable_sort(updateOrder_.begin(), updateOrder_.end(),
+                   [](Component* a, Component* b) { return a->Phase() < b->Phase(); });
+  updateOrderDirty_ = false;
+}
+
+void Platform::RunFrame() {
+  ++busy_;
+  StartPending();
+  if (updateOrderDirty_) RebuildUpdateOrder();
+  // The list is only rebuilt between frames; destroyed objects wait until the frame ends.
+  for (Component* component : updateOrder_) {
+    if (component->gameObject().activeInHierarchy()) component->Update();
+  }
+  ResumeRoutines();
+  ++frame_;
+  --busy_;
+  ApplyPendingLoad();
+  FreeDestroyed();
+}
+
+void Platform::ResumeRoutines() {
+  if (routines_.empty()) return;
+  // Resume from a private list: a routine may start another, which joins after this pass.
+  resuming_.clear();
+  resuming_.swap(routines_);
+  for (RunningRoutine& running : resuming_) {
+    if (running.owner->gameObject().destroyed()) continue;
+    if (running.routine()) routines_.push_back(std::move(running));
+  }
+  resuming_.clear();
+}
+
+void Platform::Press(Button& button) {
+  ++busy_;
+  button.Invoke();
+  --busy_;
+  ApplyPendingLoad();
+  FreeDestroyed();
+}
+
+void Platform::StartRoutine(Component& owner, Routine routine) {
+  if (routine()) routines_.push_back({&owner, std::move(routine)});
+}
+
+void Platform::ApplyPendingLoad() {
+  if (!hasPendingLoad_ || busy_ != 0) return;
+  hasPendingLoad_ = false;
+  LoadNow(pendingLoad_);
+}
+
+void Platform::LoadNow(const std::string& name) {
+  ++busy_;
+  for (const auto& object : objects_) {
+    if (object->parent_ == nullptr && !object->keepAlive_) MarkDestroyed(*object);
+  }
+  FreeDestroyed();
+  sceneName_ = name;
+  scenes_.at(name)(*this);
+  StartPending();
+  RebuildUpdateOrder();
+  Touch();
+  --busy_;
+  // A start step may itself have asked for a load.
+  ApplyPendingLoad();
+}
+
+}  // namespace platform

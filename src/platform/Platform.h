@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/DebugLog.h"
+#include "platform/GameObject.h"
+#include "platform/ObjectList.h"
+#include "platform/Random.h"
+#include "platform/Widgets.h"
+
+namespace platform {
+
+class AdService;
+
+// A resumable routine: runs once when started, then once per frame while it returns true
+// ("paused, resume me on the next frame"); returning false finishes it.
+using Routine = std::function<bool()>;
+
+// The game's platform: scenes by name, the frame loop, tags, widgets, dice, the debug log.
+//
+// The frame loop. RunFrame runs, in this order:
+//   1. the scene-start step of every component added since the last frame (normally none:
+//      a scene load starts its components at once);
+//   2. the per-frame step of every component whose object is shown, ordered by FramePhase,
+//      then by the object's creation order, then by the component's order on the object;
+//   3. every paused routine, in the order they were started;
+//   4. a scene load asked for during the frame, if any.
+// A press (Press) calls the button's bound operations in binding order, then carries out a
+// scene load asked for during the press. Outside a frame or a press a load happens at once.
+//
+// A scene load destroys every object that was not kept alive, builds the new scene from its
+// description, and then runs the scene-start step of every new component, in creation order,
+// before any per-frame step. Kept-alive objects move on unchanged and never start again.
+// Destroyed objects vanish from lookups at once and are freed after the current frame, press
+// or load.
+class Platform {
+ public:
+  using SceneBuild = std::function<void(Platform&)>;
+
+  Platform(RandomSource& random, DebugLog& log);
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  void RegisterScene(std::string name, SceneBuild build);
+  bool HasScene(std::string_view name) const;
+  // Asks for the scene to be loaded; see the class comment for when it takes effect.
+  void LoadScene(std::string_view name);
+  const std::string& sceneName() const { return sceneName_; }
+
+  // Creates an object (or a widget) in the current scene, under `parent` when given.
+  template <class T = GameObject>
+  T& Create(std::string name, GameObject* parent = nullptr) {
+    auto object = std::unique_ptr<T>(new T());
+    T& ref = *object;
+    Adopt(std::move(object), std::move(name), parent);
+    return ref;
+  }
+  // Keeps a top-level object, and everything below it, across every later scene load.
+  void KeepAlive(GameObject& object);
+  // Destroys an object and everything below it.
+  void Destroy(GameObject& object);
+
+  // The first shown object bearing the tag, in creation order, or nothing.
+  GameObject* FindWithTag(std::string_view tag) const;
+  // Every shown object bearing the tag, in creation order.
+  ObjectList FindAllWithTag(std::string_view tag) const;
+  // The live object of that name (widget ids are object names), shown or not, or nothing.
+  GameObject* FindByName(std::string_view name) const;
+  // Every live object, in creation order.
+  std::vector<GameObject*> Objects() const;
+
+  void RunFrame();
+  void Press(Button& button);
+  void StartRoutine(Component& owner, Routine routine);
+
+  RandomSource& random() const { return random_; }
+  DebugLog& log() const { return log_; }
+  void SetAdService(AdService* ads) { ads_ = ads; }
+  AdService* ads() const { return ads_; }
+
+  // Frames run since the platform was made.
+  std::uint64_t frame() const { return frame_; }
+  // Goes up whenever a widget or an object's shown flag changes; front ends redraw on change.
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  friend class GameObject;
+  struct TagBucket {
+    std::string tag;
+    std::vector<GameObject*> objects;  // in creation order
+  };
+  struct RunningRoutine {
+    Component* owner;
+    Routine routine;
+  };
+
+  void Adopt(std::unique_ptr<GameObject> object, std::string name, GameObject* parent);
+  void OnComponentAdded(Component& component);
+  void OnTagChanged(GameObject& object, std::string_view oldTag);
+  void Touch() { ++revision_; }
+  TagBucket& Bucket(std::string_view tag);
+  const TagBucket* FindBucket(std::string_view tag) const;
+  void Unindex(GameObject& object);
+  void MarkDestroyed(GameObject& object);
+  void StartPending();
+  void ApplyPendingLoad();
+  void LoadNow(const std::string& name);
+  void FreeDestroyed();
+  void RebuildUpdateOrder();
+  void ResumeRoutines();
+
+  RandomSource& random_;
+  DebugLog& log_;
+  AdService* ads_ = nullptr;
+  std::map<std::string, SceneBuild, std::less<>> scenes_;
+  std::string sceneName_;
+  std::string pendingLoad_;
+  bool hasPendingLoad_ = false;
+  int busy_ = 0;  // inside a frame or a press: loads wait until it ends
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<TagBucket> tags_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> updateOrder_;
+  bool updateOrderDirty_ = false;
+  std::vector<RunningRoutine> routines_;
+  std::vector<RunningRoutine> resuming_;
+  bool anyDestroyed_ = false;
+  unsigned long nextSerial_ = 1;
+  std::uint64_t frame_ = 0;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/Widgets.h"
+
+namespace platform {
+
+void Label::SetText(std::string_view text) {
+  if (text_ == text) return;
+  text_.assign(text);
+  Touch();
+}
+
+void Button::Invoke() const {
+  // Safe while an operation loads a scene: destruction waits until the press has ended.
+  for (const auto& operation : bindings_) operation();
+}
+
+void Button::SetCaption(std::string caption, char shortcut) {
+  caption_ = std::move(caption);
+  shortcut_ = shortcut;
+  Touch();
+}
+
+void Dropdown::SetOptions(std::vector<std::string> options) {
+  options_ = std::move(options);
+  Touch();
+}
+
+void Dropdown::SetValue(int index) {
+  if (value_ == index) return;
+  value_ = index;
+  Touch();
+}
+
+void Image::SetColor(const Color& color) {
+  if (color_ == color) return;
+  color_ = color;
+  Touch();
+}
+
+}  // namespace platform

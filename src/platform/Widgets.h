@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/GameObject.h"
+
+namespace platform {
+
+// A line of text. The widget id is the object's name.
+class Label : public GameObject {
+ public:
+  WidgetKind widgetKind() const override { return WidgetKind::Label; }
+  const std::string& text() const { return text_; }
+  void SetText(std::string_view text);
+
+ private:
+  std::string text_;
+};
+
+// A pressable button; its bound operations run in binding order.
+class Button : public GameObject {
+ public:
+  WidgetKind widgetKind() const override { return WidgetKind::Button; }
+  void Bind(std::function<void()> operation) { bindings_.push_back(std::move(operation)); }
+  // Calls every bound operation; use Platform::Press to press it as a player does.
+  void Invoke() const;
+  // The caption front ends draw, and the key that presses it.
+  const std::string& caption() const { return caption_; }
+  char shortcut() const { return shortcut_; }
+  void SetCaption(std::string caption, char shortcut);
+
+ private:
+  std::vector<std::function<void()>> bindings_;
+  std::string caption_;
+  char shortcut_ = 0;
+};
+
+// A list of options with one selected, counted from 0.
+class Dropdown : public GameObject {
+ public:
+  WidgetKind widgetKind() const override { return WidgetKind::Dropdown; }
+  const std::vector<std::string>& options() const { return options_; }
+  void SetOptions(std::vector<std::string> options);
+  int value() const { return value_; }
+  void SetValue(int index);
+
+ private:
+  std::vector<std::string> options_;
+  int value_ = 0;
+};
+
+// A coloured rectangle behind other widgets.
+class Image : public GameObject {
+ public:
+  WidgetKind widgetKind() const override { return WidgetKind::Image; }
+  const Color& color() const { return color_; }
+  void SetColor(const Color& color);
+
+ private:
+  Color color_;
+};
+
+}  // namespace platform

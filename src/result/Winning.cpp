@@ -1,0 +1,211 @@
+#include "result/Winning.h"
+
+#include "innings/ODIScoring.h"
+#include "innings/Scoring.h"
+#include "innings/TestScoring.h"
+#include "match/Tags.h"
+#include "match/Teams.h"
+#include "platform/Platform.h"
+#include "result/WinningPanel.h"
+#include "setup/TeamSelection.h"
+
+namespace cricket {
+
+namespace {
+constexpr std::string_view kTeamOneWins = "Team One Wins";
+constexpr std::string_view kTeamTwoWins = "Team Two Wins";
+constexpr std::string_view kMatchTied = "Match Tied";
+
+// The rules of a limited-overs chase: short of the target with the innings over, past it,
+// or level when the innings ends.
+Winning::Verdict JudgeChase(int total, int target, bool inningsOver) {
+  if (total < target && inningsOver) return Winning::Verdict::TeamOne;
+  if (total > target) return Winning::Verdict::TeamTwo;
+  if (total == target && inningsOver) return Winning::Verdict::Tie;
+  return Winning::Verdict::None;
+}
+}  // namespace
+
+void Winning::Start() {
+  // Kept from the first frame on, and asked at once too, so that nothing can lose it.
+  platform().KeepAlive(gameObject());
+  FindReferences();
+  lead = "Lead by: ";
+  lose = "Losing by: ";
+}
+
+void Winning::FindReferences() {
+  auto& p = platform();
+  umpire = p.FindWithTag(tag::kUmpire);
+  mode = umpire != nullptr ? umpire->GetComponent<Teams>() : nullptr;
+  scorer = p.FindWithTag(tag::kScorer);
+  scoring = scorer != nullptr ? scorer->GetComponent<Scoring>() : nullptr;
+  testScoring = scorer != nullptr ? scorer->GetComponent<TestScoring>() : nullptr;
+  odiScoring = scorer != nullptr ? scorer->GetComponent<ODIScoring>() : nullptr;
+}
+
+void Winning::Update() {
+  auto& p = platform();
+  p.KeepAlive(gameObject());
+  FindReferences();
+  winningPanel = p.FindWithTag(tag::kWinningPanel);
+  // Never keep a panel of an earlier scene: it went with that scene.
+  winningScript = winningPanel != nullptr ? winningPanel->GetComponent<WinningPanel>() : nullptr;
+  if (mode == nullptr) return;
+  if (mode->ipl || mode->bbl) {
+    if (scoring != nullptr && scoring->secondInnings) EndGame();
+    RefreshTeamNames();
+  }
+  if (mode->odi && odiScoring != nullptr && odiScoring->secondInnings) EndGame();
+  if (mode->test) {
+    // Judged on this frame's totals, so that the winning run is the last ball bowled.
+    CountTestRuns();
+    TargetText();
+    if (fourthInnings && winningPanel != nullptr) EndGame();
+  }
+}
+
+void Winning::RefreshTeamNames() {
+  bblTeams = umpire != nullptr ? umpire->GetComponent<BBLTeamSelect>() : nullptr;
+  const TeamSelection* selection = nullptr;
+  if (mode->bbl) selection = bblTeams;
+  if (mode->ipl && umpire != nullptr) selection = umpire->GetComponent<IPLTeamSelect>();
+  if (selection == nullptr) return;
+  const CompetitionInfo& info = selection->competition();
+  for (int k = 0; k < kTeamsPerCompetition; ++k) {
+    const std::string_view name = info.displayNames[static_cast<std::size_t>(k)];
+    if (selection->FirstTeam(k)) teamOne = std::string(name) + " ";
+    if (selection->SecondTeam(k)) teamTwo = std::string(name) + " ";
+  }
+}
+
+void Winning::CountTestRuns() {
+  if (testScoring != nullptr) {
+    switch (testScoring->inningsNumber) {
+      case 1:
+        inningsOneRuns = testScoring->totalRuns;
+        break;
+      case 2:
+        inningsTwoRuns = testScoring->totalRuns;
+        break;
+      case 3:
+        inningsThreeRuns = testScoring->totalRuns;
+        break;
+      case 4:
+        inningsFourRuns = testScoring->totalRuns;
+        break;
+      default:
+        break;
+    }
+  }
+  testOneRuns = inningsOneRuns + inningsThreeRuns;
+  testTwoRuns = inningsTwoRuns + inningsFourRuns;
+}
+
+void Winning::TargetText() {
+  FindReferences();
+  if (mode == nullptr) return;
+  if ((mode->ipl || mode->bbl) && scoring != nullptr && scoring->figuresText != nullptr) {
+    targetString = scoring->figuresText->text();
+    targetRuns = scoring->targetRuns;
+    platform().log().Write(targetString);
+  }
+  if (mode->test && testScoring != nullptr) {
+    // The lead or deficit of the side batting now; level keeps the previous text.
+    const auto leadText = [this](int batting, int fielding) {
+      if (batting > fielding) targetString = lead + std::to_string(batting - fielding);
+      if (batting < fielding) targetString = lose + std::to_string(fielding - batting);
+    };
+    switch (testScoring->inningsNumber) {
+      case 1:
+        if (testScoring->figuresText != nullptr) targetString = testScoring->figuresText->text();
+        break;
+      case 2:  // the aggregates are the two first innings here
+        leadText(testTwoRuns, testOneRuns);
+        break;
+      case 3:
+        leadText(testOneRuns, testTwoRuns);
+        break;
+      case 4:
+        leadText(testTwoRuns, testOneRuns);
+        break;
+      default:
+        break;
+    }
+  }
+  if (mode->odi && odiScoring != nullptr && odiScoring->figuresText != nullptr) {
+    targetString = odiScoring->figuresText->text();
+    targetRuns = odiScoring->targetRuns;
+    platform().log().Write(targetString);
+  }
+}
+
+Winning::Verdict Winning::Judge() const {
+  if (mode == nullptr) return Verdict::None;
+  Verdict verdict = Verdict::None;
+  if ((mode->ipl || mode->bbl) && scoring != nullptr && scoring->secondInnings) {
+    verdict = JudgeChase(scoring->totalRuns, targetRuns, scoring->InningsOver());
+  }
+  if (mode->odi && odiScoring != nullptr && odiScoring->secondInnings) {
+    verdict = JudgeChase(odiScoring->totalRuns, targetRuns, odiScoring->InningsOver());
+  }
+  if (mode->test && fourthInnings && testScoring != nullptr) {
+    const bool allOut = testScoring->wickets == 10;
+    if (testOneRuns > testTwoRuns && allOut) verdict = Verdict::TeamOne;
+    if (testTwoRuns > testOneRuns) verdict = Verdict::TeamTwo;
+    if (testOneRuns == testTwoRuns && allOut) verdict = Verdict::Tie;
+  }
+  return verdict;
+}
+
+bool Winning::Decided() {
+  FindReferences();
+  if (mode != nullptr && mode->test) CountTestRuns();
+  return Judge() != Verdict::None;
+}
+
+void Winning::EndGame() {
+  const Verdict verdict = Judge();
+  if (verdict == Verdict::None) return;
+  const bool t20 = mode->ipl || mode->bbl;
+  std::string message;
+  switch (verdict) {
+    case Verdict::TeamOne:
+      platform().log().Write(kTeamOneWins);
+      if (t20) winner = teamOne;
+      message = t20 ? teamOne + "Wins" : std::string(kTeamOneWins);
+      break;
+    case Verdict::TeamTwo:
+      platform().log().Write(kTeamTwoWins);
+      if (t20) winner = teamTwo;
+      message = t20 ? teamTwo + "Wins" : std::string(kTeamTwoWins);
+      break;
+    default:
+      platform().log().Write(kMatchTied);
+      message = std::string(kMatchTied);
+      break;
+  }
+  if (winningScript != nullptr) {
+    winningScript->winningString = std::move(message);
+    winningScript->Winner();
+  }
+}
+
+void Winning::WriteFields(platform::FieldWriter& out) const {
+  out.Text("targetString", targetString);
+  out.Int("inningsOneRuns", inningsOneRuns);
+  out.Int("inningsTwoRuns", inningsTwoRuns);
+  out.Int("inningsThreeRuns", inningsThreeRuns);
+  out.Int("inningsFourRuns", inningsFourRuns);
+  out.Int("testOneRuns", testOneRuns);
+  out.Int("testTwoRuns", testTwoRuns);
+  out.Int("targetRuns", targetRuns);
+  out.Bool("fourthInnings", fourthInnings);
+  out.Text("teamOne", teamOne);
+  out.Text("teamTwo", teamTwo);
+  out.Text("winner", winner);
+  out.Text("lead", lead);
+  out.Text("lose", lose);
+}
+
+}  // namespace cricket

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace cricket {
+
+class Scoring;
+class TestScoring;
+class ODIScoring;
+class Teams;
+class BBLTeamSelect;
+class WinningPanel;
+
+// The winner object's record of the match: the first-innings total, the Test innings totals
+// and aggregates, the target or lead text the controllers show, and the result rules. Lives
+// from the first innings to the return to the menu.
+class Winning : public platform::Component {
+ public:
+  // The outcome the rules give on the current totals.
+  enum class Verdict { None, TeamOne, TeamTwo, Tie };
+
+  std::string targetString;
+  int inningsOneRuns = 0;
+  int inningsTwoRuns = 0;
+  int inningsThreeRuns = 0;
+  int inningsFourRuns = 0;
+  int testOneRuns = 0;  // the first team's Test aggregate
+  int testTwoRuns = 0;  // the second team's Test aggregate
+  int targetRuns = 0;   // the first-innings total of a T20 or ODI match
+  bool fourthInnings = false;
+  std::string winner;  // the winning T20 side's name, once decided
+
+  void Start() override;
+  void Update() override;
+  platform::FramePhase Phase() const override { return platform::FramePhase::Result; }
+  // Takes the target or lead text (and the T20 or ODI first-innings total) from the
+  // controller of the current scene.
+  void TargetText();
+  // Applies the result rules of the competition to the current totals.
+  void EndGame();
+  // Whether the match is decided on the current totals; no ball may be bowled once it is.
+  bool Decided();
+
+  std::string_view ClassName() const override { return "Winning"; }
+  void WriteFields(platform::FieldWriter& out) const override;
+
+ private:
+  void FindReferences();
+  void RefreshTeamNames();
+  // Brings the current Test innings' total and the two aggregates up to date.
+  void CountTestRuns();
+  Verdict Judge() const;
+
+  platform::GameObject* scorer = nullptr;
+  Scoring* scoring = nullptr;
+  TestScoring* testScoring = nullptr;
+  ODIScoring* odiScoring = nullptr;
+  Teams* mode = nullptr;
+  platform::GameObject* umpire = nullptr;
+  BBLTeamSelect* bblTeams = nullptr;
+  platform::GameObject* winningPanel = nullptr;
+  WinningPanel* winningScript = nullptr;
+  std::string teamOne;
+  std::string teamTwo;
+  std::string lead;
+  std::string lose;
+};
+
+}  // namespace cricket

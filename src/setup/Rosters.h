@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace cricket {
+
+// The 32 fixed teams, competition by competition, each in team index order (0 to 7).
+enum class RosterId : int {
+  // BBL
+  Strikers,
+  Heat,
+  Hurricanes,
+  Renegades,
+  Stars,
+  Scorchers,
+  Sixers,
+  Thunder,
+  // IPL
+  SuperKings,
+  Capitals,
+  Punjab,
+  Riders,
+  Indians,
+  Royals,
+  Challengers,
+  Hyderabad,
+  // Test
+  AusTest,
+  EnglandTest,
+  IndiaTest,
+  NZTest,
+  SATest,
+  SLTest,
+  PakTest,
+  WITest,
+  // ODI
+  AusODI,
+  EnglandODI,
+  IndiaODI,
+  NZODI,
+  SAODI,
+  SLODI,
+  PakODI,
+  WIODI,
+};
+inline constexpr int kRosterCount = 32;
+inline constexpr int kBatters = 11;
+inline constexpr int kBowlers = 6;
+
+// One side's display names: the batting order and the six bowlers, as fixed texts.
+struct RosterTexts {
+  std::array<std::string_view, kBatters> batters;
+  std::array<std::string_view, kBowlers> bowlers;
+};
+
+// The fixed names of a team; the texts live for the whole program.
+const RosterTexts& RosterTextsOf(RosterId id);
+
+// A roster record: one team's batters (element 0 bats first) and bowlers (element 0 is
+// bowling position 1). Built fresh by each card; it only refers to the fixed texts.
+template <RosterId Id>
+class Roster {
+ public:
+  Roster() : batters(RosterTextsOf(Id).batters), bowlers(RosterTextsOf(Id).bowlers) {}
+  std::array<std::string_view, kBatters> batters;
+  std::array<std::string_view, kBowlers> bowlers;
+};
+
+using Strikers = Roster<RosterId::Strikers>;
+using Heat = Roster<RosterId::Heat>;
+using Hurricanes = Roster<RosterId::Hurricanes>;
+using Renegades = Roster<RosterId::Renegades>;
+using Stars = Roster<RosterId::Stars>;
+using Scorchers = Roster<RosterId::Scorchers>;
+using Sixers = Roster<RosterId::Sixers>;
+using Thunder = Roster<RosterId::Thunder>;
+using SuperKings = Roster<RosterId::SuperKings>;
+using Capitals = Roster<RosterId::Capitals>;
+using Punjab = Roster<RosterId::Punjab>;
+using Riders = Roster<RosterId::Riders>;
+using Indians = Roster<RosterId::Indians>;
+using Royals = Roster<RosterId::Royals>;
+using Challengers = Roster<RosterId::Challengers>;
+using Hyderabad = Roster<RosterId::Hyderabad>;
+using AusTest = Roster<RosterId::AusTest>;
+using EnglandTest = Roster<RosterId::EnglandTest>;
+using IndiaTest = Roster<RosterId::IndiaTest>;
+using NZTest = Roster<RosterId::NZTest>;
+using SATest = Roster<RosterId::SATest>;
+using SLTest = Roster<RosterId::SLTest>;
+using PakTest = Roster<RosterId::PakTest>;
+using WITest = Roster<RosterId::WITest>;
+using AusODI = Roster<RosterId::AusODI>;
+using EnglandODI = Roster<RosterId::EnglandODI>;
+using IndiaODI = Roster<RosterId::IndiaODI>;
+using NZODI = Roster<RosterId::NZODI>;
+using SAODI = Roster<RosterId::SAODI>;
+using SLODI = Roster<RosterId::SLODI>;
+using PakODI = Roster<RosterId::PakODI>;
+using WIODI = Roster<RosterId::WIODI>;
+
+}  // namespace cricket

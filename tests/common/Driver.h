@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace testing_support {
+
+// The outcome of one run of `dicecricket script`.
+struct DriverRun {
+  int exitCode = -1;
+  std::vector<nlohmann::json> dumps;  // one per `dump` command, in order
+  std::string out;
+  std::string err;
+};
+
+// Runs the real program on `script` (lines joined by newlines) and collects its dumps.
+DriverRun RunDriver(const std::string& script, long long seed = 1);
+// Runs the program with the given arguments; standard input is empty.
+DriverRun RunProgram(const std::vector<std::string>& arguments, const std::string& input = {});
+
+// Helpers for reading a dump.
+const nlohmann::json& ObjectNamed(const nlohmann::json& dump, const std::string& name);
+const nlohmann::json& Component(const nlohmann::json& dump, const std::string& object,
+                                const std::string& className);
+const nlohmann::json& WidgetNamed(const nlohmann::json& dump, const std::string& id);
+std::string LabelText(const nlohmann::json& dump, const std::string& id);
+bool Visible(const nlohmann::json& dump, const std::string& id);
+
+}  // namespace testing_support

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "platform/DebugLog.h"
+
+namespace platform {
+namespace {
+
+TEST(MemoryLog, HandsOverLinesOnceOldestFirst) {
+  MemoryLog log;
+  log.Write("1");
+  log.Write("Team One Wins");
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"1", "Team One Wins"}));
+  EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(MemoryLog, KeepsOnlyTheNewestLinesPastItsCap) {
+  MemoryLog log(3);
+  for (int i = 0; i < 10; ++i) log.Write(std::to_string(i));
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"7", "8", "9"}));
+  EXPECT_EQ(log.dropped(), 7u);
+}
+
+}  // namespace
+}  // namespace platform

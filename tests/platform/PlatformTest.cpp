@@ -1,0 +1,226 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Platform.h"
+
+namespace platform {
+namespace {
+
+// Records its scene-start and per-frame calls into a shared journal.
+class Recorder : public Component {
+ public:
+  Recorder(std::vector<std::string>& journal, std::string name, FramePhase phase)
+      : journal_(journal), name_(std::move(name)), phase_(phase) {}
+  void Start() override { journal_.push_back("start " + name_); }
+  void Update() override {
+    journal_.push_back("update " + name_);
+    if (onUpdate) onUpdate();
+  }
+  FramePhase Phase() const override { return phase_; }
+  std::string_view ClassName() const override { return "Recorder"; }
+  std::function<void()> onUpdate;
+
+ private:
+  std::vector<std::string>& journal_;
+  std::string name_;
+  FramePhase phase_;
+};
+
+class PlatformTest : public ::testing::Test {
+ protected:
+  PlatformTest() : random(1), platform(random, log) {}
+
+  Recorder& AddRecorder(GameObject& object, std::string name,
+                        FramePhase phase = FramePhase::Display) {
+    return object.AddComponent<Recorder>(journal, std::move(name), phase);
+  }
+
+  SeededRandom random;
+  MemoryLog log;
+  Platform platform;
+  std::vector<std::string> journal;
+};
+
+TEST_F(PlatformTest, EveryStartRunsBeforeTheFirstFrameInPhaseThenCreationOrder) {
+  platform.RegisterScene("A", [&](Platform& p) {
+    AddRecorder(p.Create("late"), "display", FramePhase::Display);
+    AddRecorder(p.Create("card"), "card", FramePhase::Cards);
+    GameObject& both = p.Create("both");
+    AddRecorder(both, "innings", FramePhase::Innings);
+    AddRecorder(both, "card2", FramePhase::Cards);
+  });
+  platform.LoadScene("A");
+  EXPECT_EQ(journal, (std::vector<std::string>{"start display", "start card", "start innings",
+                                               "start card2"}));
+  journal.clear();
+  platform.RunFrame();
+  platform.RunFrame();
+  const std::vector<std::string> frame{"update card", "update card2", "update innings",
+                                       "update display"};
+  std::vector<std::string> twoFrames = frame;
+  twoFrames.insert(twoFrames.end(), frame.begin(), frame.end());
+  EXPECT_EQ(journal, twoFrames);
+  EXPECT_EQ(platform.frame(), 2u);
+}
+
+TEST_F(PlatformTest, LoadAskedDuringAFrameWaitsForTheFrameToEnd) {
+  platform.RegisterScene("A", [&](Platform& p) {
+    auto& first = AddRecorder(p.Create("first"), "a1");
+    first.onUpdate = [&p] { p.LoadScene("B"); };
+    AddRecorder(p.Create("second"), "a2");
+  });
+  platform.RegisterScene("B", [&](Platform& p) { AddRecorder(p.Create("b"), "b"); });
+  platform.LoadScene("A");
+  journal.clear();
+  platform.RunFrame();
+  // The rest of the frame still runs in scene A; B starts when the frame has ended.
+  EXPECT_EQ(journal, (std::vector<std::string>{"update a1", "update a2", "start b"}));
+  EXPECT_EQ(platform.sceneName(), "B");
+  EXPECT_EQ(platform.FindByName("first"), nullptr);
+}
+
+TEST_F(PlatformTest, LoadAskedByAPressTakesEffectWhenThePressHasFinished) {
+  std::vector<std::string> calls;
+  platform.RegisterScene("A", [&](Platform& p) {
+    Button& button = p.Create<Button>("go");
+    button.Bind([&] {
+      calls.push_back("first");
+      p.LoadScene("B");
+    });
+    button.Bind([&] {
+      calls.push_back(p.sceneName());  // still A: the load waits for the press
+    });
+  });
+  platform.RegisterScene("B", [&](Platform& p) { AddRecorder(p.Create("b"), "b"); });
+  platform.LoadScene("A");
+  platform.Press(*static_cast<Button*>(platform.FindByName("go")));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "A"}));
+  EXPECT_EQ(platform.sceneName(), "B");
+  EXPECT_EQ(journal, (std::vector<std::string>{"start b"}));
+}
+
+TEST_F(PlatformTest, KeptObjectsMoveOnWithoutStartingAgain) {
+  platform.RegisterScene("A", [&](Platform& p) {
+    GameObject& kept = p.Create("kept");
+    kept.SetTag("umpire");
+    p.Create<Label>("keptLabel", &kept);
+    AddRecorder(kept, "kept");
+    AddRecorder(p.Create("dropped"), "dropped");
+  });
+  platform.RegisterScene("B", [&](Platform& p) { AddRecorder(p.Create("b"), "b"); });
+  platform.LoadScene("A");
+  platform.KeepAlive(*platform.FindByName("kept"));
+  platform.LoadScene("B");
+  EXPECT_EQ(journal, (std::vector<std::string>{"start kept", "start dropped", "start b"}));
+  EXPECT_NE(platform.FindWithTag("umpire"), nullptr);
+  EXPECT_NE(platform.FindByName("keptLabel"), nullptr);  // children go along
+  EXPECT_EQ(platform.FindByName("dropped"), nullptr);
+  journal.clear();
+  platform.RunFrame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"update kept", "update b"}));
+  // Kept for good, until destroyed.
+  platform.LoadScene("A");
+  EXPECT_EQ(platform.FindAllWithTag("umpire").size(), 2u);
+}
+
+TEST_F(PlatformTest, TagLookupsSkipHiddenAndDestroyedObjects) {
+  platform.RegisterScene("A", [&](Platform& p) {
+    GameObject& group = p.Create("group");
+    for (const char* name : {"one", "two", "three", "four"})
+      p.Create(name, &group).SetTag("Batter");
+    p.Create("other").SetTag("Bowler");
+  });
+  platform.LoadScene("A");
+  auto names = [&](std::string_view tag) {
+    std::vector<std::string> found;
+    for (GameObject* o : platform.FindAllWithTag(tag)) found.push_back(o->name());
+    return found;
+  };
+  EXPECT_EQ(names("Batter"), (std::vector<std::string>{"one", "two", "three", "four"}));
+  platform.FindByName("one")->SetActive(false);
+  platform.Destroy(*platform.FindByName("two"));
+  EXPECT_EQ(names("Batter"), (std::vector<std::string>{"three", "four"}));
+  EXPECT_EQ(platform.FindWithTag("Batter")->name(), "three");
+  // Retagging moves the object between lookups at once; creation order is kept.
+  platform.FindByName("four")->SetTag("Bowler");
+  EXPECT_EQ(names("Bowler"), (std::vector<std::string>{"four", "other"}));
+  // A hidden parent hides everything below it.
+  platform.FindByName("group")->SetActive(false);
+  EXPECT_EQ(platform.FindWithTag("Batter"), nullptr);
+  EXPECT_EQ(platform.FindWithTag("batter"), nullptr);  // tags are exact
+  EXPECT_EQ(platform.FindWithTag("Nobody"), nullptr);
+}
+
+TEST_F(PlatformTest, ComponentsAreFoundByExactKind) {
+  struct Other : Component {
+    std::string_view ClassName() const override { return "Other"; }
+  };
+  platform.RegisterScene("A", [&](Platform& p) { AddRecorder(p.Create("o"), "r"); });
+  platform.LoadScene("A");
+  GameObject* object = platform.FindByName("o");
+  EXPECT_NE(object->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(object->GetComponent<Other>(), nullptr);
+}
+
+TEST_F(PlatformTest, DestroyedObjectsStopUpdatingAtOnce) {
+  platform.RegisterScene("A", [&](Platform& p) {
+    auto& killer = AddRecorder(p.Create("killer"), "killer");
+    AddRecorder(p.Create("victim"), "victim");
+    killer.onUpdate = [&p] { p.Destroy(*p.FindByName("victim")); };
+  });
+  platform.LoadScene("A");
+  journal.clear();
+  platform.RunFrame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"update killer"}));
+}
+
+TEST_F(PlatformTest, RoutinesRunAtOnceThenOncePerFrameUntilDoneAndDieWithTheirOwner) {
+  int runs = 0;
+  platform.RegisterScene("A", [&](Platform& p) { AddRecorder(p.Create("owner"), "owner"); });
+  platform.RegisterScene("B", [](Platform&) {});
+  platform.LoadScene("A");
+  auto& owner = *platform.FindByName("owner")->GetComponent<Recorder>();
+  platform.StartRoutine(owner, [&] { return ++runs < 3; });
+  EXPECT_EQ(runs, 1);
+  platform.RunFrame();
+  platform.RunFrame();
+  platform.RunFrame();
+  EXPECT_EQ(runs, 3);  // finished on its third run
+
+  int forever = 0;
+  platform.StartRoutine(owner, [&] { return ++forever > 0; });
+  platform.RunFrame();
+  EXPECT_EQ(forever, 2);
+  platform.LoadScene("B");  // the owner goes, and with it the routine
+  platform.RunFrame();
+  EXPECT_EQ(forever, 2);
+}
+
+TEST_F(PlatformTest, WidgetsAreVisibleOnlyWhenEveryObjectAboveIsShown) {
+  platform.RegisterScene("A", [&](Platform& p) {
+    GameObject& bar = p.Create("bar");
+    p.Create<Button>("bowl", &bar);
+    p.Create<Label>("text", &bar).SetText("hello");
+  });
+  platform.LoadScene("A");
+  auto* bowl = platform.FindByName("bowl");
+  const auto before = platform.revision();
+  EXPECT_TRUE(bowl->activeInHierarchy());
+  platform.FindByName("bar")->SetActive(false);
+  EXPECT_FALSE(bowl->activeInHierarchy());
+  EXPECT_TRUE(bowl->activeSelf());
+  EXPECT_GT(platform.revision(), before);  // front ends see the change
+  auto& label = *static_cast<Label*>(platform.FindByName("text"));
+  const auto unchanged = platform.revision();
+  label.SetText("hello");
+  EXPECT_EQ(platform.revision(), unchanged);  // same text: nothing to redraw
+}
+
+TEST_F(PlatformTest, UnknownSceneIsRefused) {
+  EXPECT_THROW(platform.LoadScene("Nowhere"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace platform
