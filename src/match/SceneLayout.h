@@ -16,5 +16,7 @@ inline constexpr std::string_view kBowlingCard = "bowlingCard";  // rows of bowl
 inline constexpr std::string_view kBowlerRow = "bowlerRow";      // name, figures
 inline constexpr std::string_view kResult = "result";            // the result message
 inline constexpr std::string_view kButtons = "buttons";          // the button bar
-inline constexpr std::string_view kFooter = "footer";            // small print, banners
+inline constexpr std::string_view kFooter = "footer";            // small print, links
+inline constexpr std::string_view kBanner = "banner";            // a banner ad, bottom right
+inline constexpr std::string_view kOverlay = "overlay";  // covers the whole screen while shown
 }  // namespace cricket::layout
