@@ -50,7 +50,7 @@ DriverRun RunProgram(const std::vector<std::string>& arguments, const std::strin
   std::remove(err.c_str());
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) run.dumps.push_back(nlohmann::json::parse(line));
+    if (!line.empty() && line[0] == '{') run.dumps.push_back(nlohmann::json::parse(line));
   }
   return run;
 }
