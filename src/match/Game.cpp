@@ -5,8 +5,12 @@
 
 namespace cricket {
 
-Game::Game(platform::RandomSource& random, platform::DebugLog& log) : platform_(random, log) {
-  RegisterScenes(platform_);
+Game::Game(platform::RandomSource& random, platform::DebugLog& log, GameSettings settings)
+    : settings_(std::move(settings)),
+      platform_(random, log),
+      ads_(platform_, settings_.adReadyFrames) {
+  platform_.SetAdService(&ads_);
+  RegisterScenes(platform_, settings_);
   platform_.LoadScene(scene::kGameMode);
 }
 

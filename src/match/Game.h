@@ -2,24 +2,29 @@
 
 #include <cstdint>
 
+#include "match/Settings.h"
+#include "platform/AdService.h"
 #include "platform/DebugLog.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 
 namespace cricket {
 
-// One running game: the platform with the game's scenes, opened at the mode menu.
-// Front ends own one and drive it with frames, presses and selections.
+// One running game: the platform with the game's scenes and the stand-in ad service, opened
+// at the mode menu. Front ends own one and drive it with frames, presses and selections.
 class Game {
  public:
   // Plays with the given dice and log, which must outlive the game.
-  Game(platform::RandomSource& random, platform::DebugLog& log);
+  Game(platform::RandomSource& random, platform::DebugLog& log, GameSettings settings = {});
 
   platform::Platform& platform() { return platform_; }
   const platform::Platform& platform() const { return platform_; }
+  const GameSettings& settings() const { return settings_; }
 
  private:
+  GameSettings settings_;
   platform::Platform platform_;
+  platform::StandInAdService ads_;
 };
 
 }  // namespace cricket

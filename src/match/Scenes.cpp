@@ -4,11 +4,14 @@
 
 #include "cards/Batter.h"
 #include "cards/Bowler.h"
+#include "extras/AdManager.h"
+#include "extras/DiscordButton.h"
 #include "innings/ODIScoring.h"
 #include "innings/Scoring.h"
 #include "innings/TestScoring.h"
 #include "match/ModeSelect.h"
 #include "match/SceneLayout.h"
+#include "match/Settings.h"
 #include "match/Tags.h"
 #include "match/Teams.h"
 #include "platform/Platform.h"
@@ -48,6 +51,13 @@ Button& AddButton(Platform& p, std::string id, GameObject& parent, std::string c
   return button;
 }
 
+// Menus and selection screens carry a banner; the video waits for the break between innings.
+void AddAds(Platform& p, const GameSettings& settings, bool banner, bool video) {
+  auto& ads = p.Create("ads").AddComponent<AdManager>(settings.adGameId);
+  ads.banner = banner;
+  ads.ad = video;
+}
+
 ModeSelect& AddModeSelect(Platform& p) { return p.Create("menu").AddComponent<ModeSelect>(); }
 
 Button& AddBackButton(Platform& p, GameObject& bar, ModeSelect& menu) {
@@ -56,8 +66,9 @@ Button& AddBackButton(Platform& p, GameObject& bar, ModeSelect& menu) {
   return back;
 }
 
-void BuildGameMode(Platform& p) {
+void BuildGameMode(Platform& p, const GameSettings& settings) {
   ModeSelect& menu = AddModeSelect(p);
+  AddAds(p, settings, /*banner=*/true, /*video=*/false);
   GameObject& title = Group(p, "titleGroup", layout::kTitle);
   AddLabel(p, "title", title, "Dice Cricket");
   AddLabel(p, "subtitle", title, "Choose a competition");
@@ -65,10 +76,16 @@ void BuildGameMode(Platform& p) {
   AddButton(p, "test", choices, "Test match", 't').Bind([&menu] { menu.TestSelect(); });
   AddButton(p, "t20", choices, "T20 leagues", '2').Bind([&menu] { menu.T20Select(); });
   AddButton(p, "odi", choices, "One-day international", 'o').Bind([&menu] { menu.ODISelect(); });
+
+  GameObject& footer = Group(p, "footer", layout::kFooter);
+  auto& community = p.Create("communityButton").AddComponent<DiscordButton>();
+  AddButton(p, "community", footer, "Community", 'c').Bind([&community] { community.OnClick(); });
+  community.text = &AddLabel(p, "community.link", footer, settings.communityText);
 }
 
-void BuildT20Menu(Platform& p) {
+void BuildT20Menu(Platform& p, const GameSettings& settings) {
   ModeSelect& menu = AddModeSelect(p);
+  AddAds(p, settings, /*banner=*/true, /*video=*/false);
   GameObject& title = Group(p, "titleGroup", layout::kTitle);
   AddLabel(p, "title", title, "T20 leagues");
   GameObject& choices = Group(p, "choices", layout::kMenu);
@@ -78,9 +95,10 @@ void BuildT20Menu(Platform& p) {
 }
 
 template <class Selection>
-void BuildTeamSelection(Platform& p) {
+void BuildTeamSelection(Platform& p, const GameSettings& settings) {
   const CompetitionInfo& info = InfoOf(Selection::kCompetition);
   ModeSelect& menu = AddModeSelect(p);
+  AddAds(p, settings, /*banner=*/true, /*video=*/false);
   GameObject& umpire = p.Create("umpire");
   umpire.SetTag(tag::kUmpire);
   Teams& teams = umpire.AddComponent<Teams>();
@@ -108,6 +126,7 @@ struct InningsScene {
   bool secondInnings;  // the second team bats
   int inningsNumber;   // 1 to 4 in a Test match
   bool bringsWinner;   // only the first innings brings the winner object
+  bool showsVideo;     // the one video ad of a match, at the change of innings
 };
 
 template <class Controller>
@@ -121,7 +140,7 @@ void WireController(Controller& c, const InningsScene& scene, Label& scoreline, 
   c.timeline = timeline;
 }
 
-void BuildScoreboard(Platform& p, const InningsScene& scene) {
+void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsScene& scene) {
   if (scene.bringsWinner) {
     GameObject& winner = p.Create("winner");
     winner.SetTag(tag::kWinner);
@@ -133,6 +152,7 @@ void BuildScoreboard(Platform& p, const InningsScene& scene) {
   auto& testScoring = scorer.AddComponent<TestScoring>();
   auto& odiScoring = scorer.AddComponent<ODIScoring>();
   ModeSelect& menu = AddModeSelect(p);
+  if (scene.showsVideo) AddAds(p, settings, /*banner=*/false, /*video=*/true);
 
   GameObject& header = Group(p, "header", layout::kHeader);
   Label& batting = AddLabel(p, "team.batting", header, "Batting");
@@ -207,24 +227,29 @@ void BuildScoreboard(Platform& p, const InningsScene& scene) {
 
 }  // namespace
 
-void RegisterScenes(Platform& p) {
-  p.RegisterScene(std::string(scene::kGameMode), BuildGameMode);
-  p.RegisterScene(std::string(scene::kT20), BuildT20Menu);
-  p.RegisterScene(std::string(scene::kTest), BuildTeamSelection<TestTeamSelect>);
-  p.RegisterScene(std::string(scene::kODI), BuildTeamSelection<ODITeamSelect>);
-  p.RegisterScene(std::string(scene::kBBL), BuildTeamSelection<BBLTeamSelect>);
-  p.RegisterScene(std::string(scene::kIPL), BuildTeamSelection<IPLTeamSelect>);
-  p.RegisterScene(std::string(scene::kScoreboard), [](Platform& s) {
-    BuildScoreboard(s, {false, 1, true});
+void RegisterScenes(Platform& p, const GameSettings& settings) {
+  const GameSettings* s = &settings;
+  p.RegisterScene(std::string(scene::kGameMode), [s](Platform& q) { BuildGameMode(q, *s); });
+  p.RegisterScene(std::string(scene::kT20), [s](Platform& q) { BuildT20Menu(q, *s); });
+  p.RegisterScene(std::string(scene::kTest),
+                  [s](Platform& q) { BuildTeamSelection<TestTeamSelect>(q, *s); });
+  p.RegisterScene(std::string(scene::kODI),
+                  [s](Platform& q) { BuildTeamSelection<ODITeamSelect>(q, *s); });
+  p.RegisterScene(std::string(scene::kBBL),
+                  [s](Platform& q) { BuildTeamSelection<BBLTeamSelect>(q, *s); });
+  p.RegisterScene(std::string(scene::kIPL),
+                  [s](Platform& q) { BuildTeamSelection<IPLTeamSelect>(q, *s); });
+  p.RegisterScene(std::string(scene::kScoreboard), [s](Platform& q) {
+    BuildScoreboard(q, *s, {false, 1, true, false});
   });
-  p.RegisterScene(std::string(scene::kInningsTwo), [](Platform& s) {
-    BuildScoreboard(s, {true, 2, false});
+  p.RegisterScene(std::string(scene::kInningsTwo), [s](Platform& q) {
+    BuildScoreboard(q, *s, {true, 2, false, true});
   });
-  p.RegisterScene(std::string(scene::kInningsThree), [](Platform& s) {
-    BuildScoreboard(s, {false, 3, false});
+  p.RegisterScene(std::string(scene::kInningsThree), [s](Platform& q) {
+    BuildScoreboard(q, *s, {false, 3, false, false});
   });
-  p.RegisterScene(std::string(scene::kInningsFour), [](Platform& s) {
-    BuildScoreboard(s, {true, 4, false});
+  p.RegisterScene(std::string(scene::kInningsFour), [s](Platform& q) {
+    BuildScoreboard(q, *s, {true, 4, false, false});
   });
 }
 

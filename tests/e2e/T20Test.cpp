@@ -392,7 +392,10 @@ TEST(T20Match, ReturningToTheMenuEndsTheMatchAndTheNextStartsFresh) {
   const auto run = RunDriver(script.text());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.dumps[0]["scene"], "GameMode");
-  EXPECT_TRUE(run.dumps[0]["objects"].size() == 1u);  // the menu alone
+  for (const auto& object : run.dumps[0]["objects"]) {
+    EXPECT_NE(object["tag"], "umpire");
+    EXPECT_NE(object["tag"], "Winner");
+  }
   const json& odi = run.dumps[1];
   const json& teams = Component(odi, "umpire", "Teams");
   EXPECT_TRUE(teams["odi"]);

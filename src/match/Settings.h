@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace cricket {
+
+// What a launch can set from outside: the advertising and community settings.
+struct GameSettings {
+  std::string adGameId = "3481526";  // the identifier registered with the ad service
+  std::uint64_t adReadyFrames = 30;  // frames until a placement is ready: half a second
+  std::string communityText = "Community: discord.gg/dicecricket";
+
+  // The defaults, overridden by DICECRICKET_AD_GAME_ID, DICECRICKET_AD_READY_FRAMES and
+  // DICECRICKET_COMMUNITY_TEXT. A bad value is ignored with a one-line warning.
+  static GameSettings FromEnvironment(std::ostream& warnings);
+};
+
+}  // namespace cricket

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Platform;
+
+enum class BannerPosition { BottomRight };
+
+// The advertising service the game talks to.
+class AdService {
+ public:
+  virtual ~AdService() = default;
+  virtual void Initialise(std::string_view gameId, bool testMode) = 0;
+  virtual bool IsReady(std::string_view placement) = 0;
+  // Shows a full-screen placement ("video").
+  virtual void Show(std::string_view placement) = 0;
+  virtual void SetBannerPosition(BannerPosition position) = 0;
+  virtual void ShowBanner(std::string_view placement) = 0;
+};
+
+// A stand-in service with no network: placements become ready a fixed number of frames after
+// the first initialisation; the banner is a small label at the bottom right and the video a
+// full-screen panel with a close button, both marked as test ads in test mode. Its widgets
+// ("ad.banner", "ad.video", "ad.close") are made in the current scene and go with it.
+class StandInAdService : public AdService {
+ public:
+  StandInAdService(Platform& platform, std::uint64_t readyAfterFrames)
+      : platform_(platform), readyAfterFrames_(readyAfterFrames) {}
+
+  void Initialise(std::string_view gameId, bool testMode) override;
+  bool IsReady(std::string_view placement) override;
+  void Show(std::string_view placement) override;
+  void SetBannerPosition(BannerPosition position) override { position_ = position; }
+  void ShowBanner(std::string_view placement) override;
+
+  int initialisations() const { return initialisations_; }
+
+ private:
+  std::string Marked(std::string_view text) const;
+
+  Platform& platform_;
+  std::uint64_t readyAfterFrames_;
+  bool initialised_ = false;
+  bool testMode_ = true;
+  std::uint64_t initialisedAtFrame_ = 0;
+  int initialisations_ = 0;
+  BannerPosition position_ = BannerPosition::BottomRight;
+};
+
+}  // namespace platform
