@@ -49,7 +49,10 @@ void TestScoring::InningsRefresh() {
   EndInnings();
   if (int* total = CurrentInningsTotal()) *total = totalRuns;
   DrawScoreline();
-  DrawTarget(secondInnings || thirdInnings);
+  const bool showLead = secondInnings || thirdInnings;
+  // The lead is worked out from this frame's total before it is shown.
+  if (Winning* winning = FindWinning(); showLead && winning != nullptr) winning->TargetText();
+  DrawTarget(showLead);
 }
 
 void TestScoring::Update() {

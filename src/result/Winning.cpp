@@ -59,7 +59,6 @@ void Winning::Update() {
   if (mode->odi && odiScoring != nullptr && odiScoring->secondInnings) EndGame();
   if (mode->test) {
     // Judged on this frame's totals, so that the winning run is the last ball bowled.
-    CountTestRuns();
     TargetText();
     if (fourthInnings && winningPanel != nullptr) EndGame();
   }
@@ -111,6 +110,7 @@ void Winning::TargetText() {
     platform().log().Write(targetString);
   }
   if (mode->test && testScoring != nullptr) {
+    CountTestRuns();
     // The lead or deficit of the side batting now; level keeps the previous text.
     const auto leadText = [this](int batting, int fielding) {
       if (batting > fielding) targetString = lead + std::to_string(batting - fielding);

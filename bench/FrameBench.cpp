@@ -1,0 +1,52 @@
+// The cost of one scoreboard frame while a simulate run bowls a ball on every frame.
+#include <chrono>
+#include <cstdint>
+
+#include <benchmark/benchmark.h>
+
+#include "HeapCounter.h"
+#include "Player.h"
+#include "match/Game.h"
+#include "platform/DebugLog.h"
+
+namespace bench {
+namespace {
+
+// Only RunFrame is timed: the presses between simulate runs and the fresh match after each
+// result happen outside the clock.
+void BM_T20SimulateFrame(benchmark::State& state) {
+  platform::NullLog log;
+  ReseedableDice dice(MatchSeed(0));
+  cricket::Game game(dice, log);
+  platform::Platform& platform = game.platform();
+  Player player(platform);
+  player.StartMatch(cricket::Competition::BBL);
+  std::uint64_t match = 0;
+  long long balls = 0;
+  long long frames = 0;
+  long long allocations = 0;
+  for (auto _ : state) {
+    if (!player.BeforeFrame()) {
+      player.LeaveMatch();
+      balls += player.ballsBowled();
+      dice.Reseed(MatchSeed(++match));
+      player.StartMatch(cricket::Competition::BBL);
+      player.BeforeFrame();
+    }
+    const long long allocationsBefore = CurrentHeap().allocations;
+    const auto start = std::chrono::steady_clock::now();
+    platform.RunFrame();
+    const auto end = std::chrono::steady_clock::now();
+    allocations += CurrentHeap().allocations - allocationsBefore;
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    ++frames;
+  }
+  balls += player.ballsBowled();
+  state.counters["balls_per_frame"] = static_cast<double>(balls) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_T20SimulateFrame)->UseManualTime()->Repetitions(10)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace bench

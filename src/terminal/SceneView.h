@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "terminal/Canvas.h"
+
+namespace platform {
+class Platform;
+}
+
+namespace terminal {
+
+// The smallest terminal the scoreboard fits on.
+inline constexpr int kMinRows = 24;
+inline constexpr int kMinCols = 80;
+
+// What the player is doing on the screen, kept by the front end from one draw to the next.
+struct ViewState {
+  std::string focus;     // id of the button or dropdown with keyboard focus
+  std::string openList;  // id of the dropdown whose list is open, or empty
+  int highlight = 0;     // the highlighted option of the open list
+  std::string status;    // a one-line message at the bottom left, in place of the key hints
+  std::string note;      // the front end's own note at the bottom right, e.g. "seed 12345"
+  bool colours = true;
+};
+
+enum class HitKind { Button, Dropdown, Option };
+
+// A clickable stretch of one row.
+struct Hit {
+  int row = 0;
+  int col = 0;
+  int width = 0;
+  HitKind kind = HitKind::Button;
+  std::string id;   // the widget's id
+  int option = -1;  // the option, for an entry of an open dropdown list
+};
+
+// Where the last draw put the clickable widgets.
+struct ViewMap {
+  std::vector<Hit> hits;  // later entries lie on top of earlier ones
+  bool tooSmall = false;  // the canvas only asks for a larger terminal
+  // The topmost hit covering the cell, or nothing.
+  const Hit* At(int row, int col) const;
+};
+
+// The shown buttons and dropdowns in the order keyboard focus visits them; while an overlay
+// is up, only its own.
+std::vector<std::string> FocusOrder(const platform::Platform& platform);
+
+// Draws every shown widget of the current scene into the canvas, arranged by the layout words
+// of their groups, and tells where the clickable ones went.
+ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Canvas& canvas);
+
+}  // namespace terminal

@@ -1,0 +1,46 @@
+#include "terminal/Text.h"
+
+namespace terminal {
+
+namespace {
+
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// The byte offset at which the first `count` characters of the text end.
+std::size_t PrefixBytes(std::string_view text, int count) {
+  std::size_t i = 0;
+  int seen = 0;
+  for (; i < text.size(); ++i) {
+    if (StartsCharacter(text[i])) {
+      if (seen == count) break;
+      ++seen;
+    }
+  }
+  return i;
+}
+
+}  // namespace
+
+int Columns(std::string_view text) {
+  int columns = 0;
+  for (char c : text) columns += StartsCharacter(c) ? 1 : 0;
+  return columns;
+}
+
+std::string Truncate(std::string_view text, int width) {
+  if (width <= 0) return {};
+  if (Columns(text) <= width) return std::string(text);
+  std::string cut(text.substr(0, PrefixBytes(text, width - 1)));
+  return cut + '~';
+}
+
+std::string Fit(std::string_view text, int width, Align align) {
+  std::string fitted = Truncate(text, width);
+  const int room = width - Columns(fitted);
+  if (room <= 0) return fitted;
+  const int before = align == Align::Right ? room : align == Align::Centre ? room / 2 : 0;
+  return std::string(static_cast<std::size_t>(before), ' ') + fitted +
+         std::string(static_cast<std::size_t>(room - before), ' ');
+}
+
+}  // namespace terminal

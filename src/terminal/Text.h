@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace terminal {
+
+// How a piece of text sits in a column wider than itself.
+enum class Align { Left, Right, Centre };
+
+// The number of terminal columns the UTF-8 text takes: one per character.
+int Columns(std::string_view text);
+// The text cut to at most `width` columns; a cut is marked by a final '~'.
+std::string Truncate(std::string_view text, int width);
+// The text truncated and padded with spaces to exactly `width` columns.
+std::string Fit(std::string_view text, int width, Align align = Align::Left);
+
+}  // namespace terminal
