@@ -25,15 +25,18 @@ void Batter::Name() { LookUpName(Side::Batting, batPos, batterName, tag::kBatter
 
 void Batter::Update() {
   Wickets();
-  // Only one striker: give up the strike while another batter at the crease holds it.
-  for (platform::GameObject* other : platform().FindAllWithTag(tag::kCurrentBatter)) {
-    if (other == &gameObject()) continue;
-    if (const auto* card = other->GetComponent<Batter>(); card != nullptr && card->onStrike) {
-      onStrike = false;
-    }
+  const bool atCrease = gameObject().tag() == tag::kCurrentBatter;
+  // Only one striker: give up the strike while another batter at the crease holds it. A card
+  // away from the crease is never on strike, so only the two at the crease need to look.
+  if (atCrease && onStrike) {
+    platform().ForEachWithTag(tag::kCurrentBatter, [this](platform::GameObject& other) {
+      if (&other == &gameObject()) return;
+      if (const auto* card = other.GetComponent<Batter>(); card != nullptr && card->onStrike) {
+        onStrike = false;
+      }
+    });
   }
   if (background != nullptr) {
-    const bool atCrease = gameObject().tag() == tag::kCurrentBatter;
     background->SetColor(!atCrease  ? kIdleBatterColor
                          : onStrike ? kStrikerColor
                                     : kNonStrikerColor);

@@ -11,7 +11,6 @@ namespace {
 constexpr int kBowlerDraws = 10;
 constexpr int kBallsPerOver = 6;
 
-Batter* BatterOf(platform::GameObject* object) { return object->GetComponent<Batter>(); }
 Bowler* BowlerOf(platform::GameObject* object) { return object->GetComponent<Bowler>(); }
 
 // The card with the lowest bowling position under the quota, leaving out `excluded`.
@@ -47,9 +46,9 @@ void InningsController::ResetInnings() {
 void InningsController::RunsRefresh() {
   auto& p = platform();
   for (std::string_view batterTag : {tag::kOutBatter, tag::kBatter, tag::kCurrentBatter}) {
-    for (platform::GameObject* object : p.FindAllWithTag(batterTag)) {
-      if (const Batter* card = BatterOf(object)) teamOneRuns += card->runs;
-    }
+    p.ForEachWithTag(batterTag, [this](platform::GameObject& object) {
+      if (const Batter* card = object.GetComponent<Batter>()) teamOneRuns += card->runs;
+    });
   }
   totalRuns = teamOneRuns;
   teamOneRuns = 0;
@@ -73,9 +72,13 @@ bool InningsController::ReadyToBowl() {
   // The opening bowler or the next over is still to be settled by the next refresh.
   if (startBowler || ballsLeft <= 0) return false;
   // A dismissed batter stays at the crease until his card has shown the wicket.
-  for (platform::GameObject* object : platform().FindAllWithTag(tag::kCurrentBatter)) {
-    if (const Batter* card = BatterOf(object); card != nullptr && card->isOut) return false;
-  }
+  bool dismissalPending = false;
+  platform().ForEachWithTag(tag::kCurrentBatter, [&](platform::GameObject& object) {
+    if (const Batter* card = object.GetComponent<Batter>(); card != nullptr && card->isOut) {
+      dismissalPending = true;
+    }
+  });
+  if (dismissalPending) return false;
   RunsRefresh();
   if (Winning* winning = FindWinning(); winning != nullptr && winning->Decided()) {
     isSimulating = false;
@@ -94,13 +97,13 @@ void InningsController::ShiftTimeline() {
 
 void InningsController::ApplyBall(const Ball& ball) {
   Bowler* bowler = CurrentBowler();
-  for (platform::GameObject* object : platform().FindAllWithTag(tag::kCurrentBatter)) {
-    Batter* striker = BatterOf(object);
-    if (striker == nullptr || !striker->onStrike) continue;
+  platform().ForEachWithTag(tag::kCurrentBatter, [&ball](platform::GameObject& object) {
+    Batter* striker = object.GetComponent<Batter>();
+    if (striker == nullptr || !striker->onStrike) return;
     ++striker->ballsFaced;
     if (ball.kind == Ball::Runs) striker->runs += ball.runs;
     if (ball.kind == Ball::Wicket) striker->isOut = true;
-  }
+  });
   if (ball.kind == Ball::Runs && bowler != nullptr) bowler->runsAgainst += ball.runs;
   if (ball.kind == Ball::Wicket) {
     ++wickets;
@@ -123,9 +126,9 @@ void InningsController::ApplyBall(const Ball& ball) {
 }
 
 void InningsController::ChangeEnds() {
-  for (platform::GameObject* object : platform().FindAllWithTag(tag::kCurrentBatter)) {
-    if (Batter* card = BatterOf(object)) card->onStrike = !card->onStrike;
-  }
+  platform().ForEachWithTag(tag::kCurrentBatter, [](platform::GameObject& object) {
+    if (Batter* card = object.GetComponent<Batter>()) card->onStrike = !card->onStrike;
+  });
 }
 
 void InningsController::ChooseFirstBowler() {

@@ -28,7 +28,7 @@ class ObjectList {
   GameObject* operator[](std::size_t i) const { return begin()[i]; }
 
  private:
-  std::array<GameObject*, 16> inline_{};
+  std::array<GameObject*, 16> inline_;  // only the first size_ are set
   std::vector<GameObject*> heap_;
   std::size_t size_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 #include <tuple>
 
@@ -58,6 +59,7 @@ const Platform::TagBucket* Platform::FindBucket(std::string_view tag) const {
 }
 
 void Platform::OnTagChanged(GameObject& object, std::string_view oldTag) {
+  assert(visiting_ == 0 && "a tag changed inside ForEachWithTag");
   auto& old = Bucket(oldTag).objects;
   old.erase(std::remove(old.begin(), old.end(), &object), old.end());
   auto& now = Bucket(object.tag_).objects;

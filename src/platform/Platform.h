@@ -71,6 +71,18 @@ class Platform {
   GameObject* FindWithTag(std::string_view tag) const;
   // Every shown object bearing the tag, in creation order.
   ObjectList FindAllWithTag(std::string_view tag) const;
+  // Calls `visit(object)` for every shown object bearing the tag, in creation order, without
+  // taking a snapshot: `visit` must not change any object's tag.
+  template <class Visit>
+  void ForEachWithTag(std::string_view tag, Visit&& visit) const {
+    const TagBucket* bucket = FindBucket(tag);
+    if (bucket == nullptr) return;
+    ++visiting_;
+    for (GameObject* object : bucket->objects) {
+      if (object->activeInHierarchy()) visit(*object);
+    }
+    --visiting_;
+  }
   // The live object of that name (widget ids are object names), shown or not, or nothing.
   GameObject* FindByName(std::string_view name) const;
   // Every live object, in creation order.
@@ -135,6 +147,7 @@ class Platform {
   unsigned long nextSerial_ = 1;
   std::uint64_t frame_ = 0;
   std::uint64_t revision_ = 0;
+  mutable int visiting_ = 0;  // inside ForEachWithTag, where tags must stay put
 };
 
 }  // namespace platform

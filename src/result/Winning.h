@@ -70,6 +70,7 @@ class Winning : public platform::Component {
   std::string teamTwo;
   std::string lead;
   std::string lose;
+  const platform::GameObject* namesFrom_ = nullptr;  // the umpire the names were read from
 };
 
 }  // namespace cricket
