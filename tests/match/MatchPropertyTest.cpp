@@ -1,0 +1,161 @@
+#include <array>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cards/Batter.h"
+#include "cards/Bowler.h"
+#include "common/Player.h"
+#include "innings/ODIScoring.h"
+#include "innings/Scoring.h"
+#include "innings/TestScoring.h"
+#include "match/Tags.h"
+#include "result/Winning.h"
+
+#ifndef DICECRICKET_PROPERTY_MATCHES
+#define DICECRICKET_PROPERTY_MATCHES 2000
+#endif
+
+namespace {
+
+using testing_support::Player;
+
+struct Competition {
+  const char* name;
+  int quota;     // overs a bowler may bowl; 0 for no quota
+  int maxOvers;  // 0 for no limit
+};
+
+// Plays whole matches through the simulate and next innings buttons and checks, after every
+// frame, what must always hold on a scoreboard.
+class WholeMatches : public ::testing::TestWithParam<Competition> {
+ protected:
+  const cricket::InningsController& Controller(Player& player) {
+    const std::string name = GetParam().name;
+    if (name == "odi") return *player.Find<cricket::ODIScoring>("scorer");
+    if (name == "test") return *player.Find<cricket::TestScoring>("scorer");
+    return *player.Find<cricket::Scoring>("scorer");
+  }
+
+  // Looks the cards of a new scene up once.
+  void FindCards(Player& player) {
+    for (int pos = 1; pos <= 11; ++pos) {
+      batters_[pos - 1] = player.platform().FindByName("batter" + std::to_string(pos));
+    }
+    for (int pos = 1; pos <= 6; ++pos) {
+      bowlers_[pos - 1] = player.platform().FindByName("bowler" + std::to_string(pos));
+    }
+    lastOvers_ = -1;
+  }
+
+  // Checks what must hold after any frame of an innings.
+  void CheckFrame(Player& player, std::uint64_t seed) {
+    const Competition& c = GetParam();
+    const cricket::InningsController& innings = Controller(player);
+    int batterRuns = 0, dismissed = 0, strikers = 0, highestIn = 0;
+    std::set<int> notWaiting;
+    for (int pos = 1; pos <= 11; ++pos) {
+      const auto* card = batters_[pos - 1]->GetComponent<cricket::Batter>();
+      const std::string& tag = batters_[pos - 1]->tag();
+      batterRuns += card->runs;
+      if (tag == cricket::tag::kOutBatter || card->isOut) ++dismissed;
+      if (tag == cricket::tag::kCurrentBatter && card->onStrike && !card->isOut) ++strikers;
+      if (tag != cricket::tag::kBatter) {
+        notWaiting.insert(pos);
+        highestIn = pos;
+      }
+    }
+    int bowlerRuns = 0, currentBowlers = 0;
+    for (int pos = 1; pos <= 6; ++pos) {
+      const auto* card = bowlers_[pos - 1]->GetComponent<cricket::Bowler>();
+      bowlerRuns += card->runsAgainst;
+      if (bowlers_[pos - 1]->tag() == cricket::tag::kCurrentBowler) {
+        ++currentBowlers;
+        currentBowler_ = pos;
+      }
+      if (c.quota > 0) {
+        ASSERT_LE(card->oversBowled, c.quota) << "seed " << seed;
+      }
+    }
+    ASSERT_EQ(innings.totalRuns, batterRuns) << "seed " << seed;
+    ASSERT_EQ(innings.totalRuns, bowlerRuns) << "seed " << seed;
+    ASSERT_EQ(innings.wickets, dismissed) << "seed " << seed;
+    ASSERT_LE(strikers, 1) << "seed " << seed;
+    if (!innings.startBowler && innings.ballsLeft > 0) {
+      ASSERT_EQ(currentBowlers, 1) << "seed " << seed;
+    }
+    if (c.maxOvers > 0) {
+      ASSERT_LE(innings.oversBowled, c.maxOvers) << "seed " << seed;
+    }
+    // Batters come in in order: every position up to the highest that has come in has batted.
+    ASSERT_EQ(static_cast<int>(notWaiting.size()), highestIn) << "seed " << seed;
+    // A Test bowler never bowls two overs running.
+    if (std::string(c.name) == "test") {
+      if (innings.oversBowled != lastOvers_ && lastOvers_ >= 0) {
+        ASSERT_NE(currentBowler_, lastOverBowler_) << "seed " << seed;
+      }
+      if (innings.oversBowled != lastOvers_) lastOverBowler_ = currentBowler_;
+    }
+    lastOvers_ = innings.oversBowled;
+  }
+
+  // The message the totals call for, or "" while the match is open.
+  std::string ExpectedResult(Player& player) {
+    const std::string name = GetParam().name;
+    const auto* winning = player.Find<cricket::Winning>("winner");
+    int first = 0, second = 0;
+    if (name == "test") {
+      first = winning->testOneRuns;
+      second = winning->testTwoRuns;
+    } else {
+      first = winning->targetRuns;
+      second = Controller(player).totalRuns;
+    }
+    if (first == second) return "Match Tied";
+    const bool t20 = name == "bbl" || name == "ipl";
+    const std::string one = t20 ? player.Text("team.bowling") + " " : "Team One ";
+    const std::string two = t20 ? player.Text("team.batting") + " " : "Team Two ";
+    return (first > second ? one : two) + "Wins";
+  }
+
+  std::array<platform::GameObject*, 11> batters_{};
+  std::array<platform::GameObject*, 6> bowlers_{};
+  int currentBowler_ = 0;
+  int lastOverBowler_ = 0;
+  int lastOvers_ = -1;
+};
+
+TEST_P(WholeMatches, KeepTheScoreboardConsistentFromFirstBallToResult) {
+  const Competition& c = GetParam();
+  for (std::uint64_t seed = 1; seed <= DICECRICKET_PROPERTY_MATCHES; ++seed) {
+    Player player(seed);
+    player.StartMatch(c.name, static_cast<int>(seed % 8), static_cast<int>((seed / 8) % 8));
+    std::string scene = player.platform().sceneName();
+    FindCards(player);
+    for (int frame = 0; !player.Visible("result"); ++frame) {
+      ASSERT_LT(frame, 20000) << "seed " << seed << ": the match never ended";
+      if (player.platform().sceneName() != scene) {
+        scene = player.platform().sceneName();
+        FindCards(player);
+      }
+      if (!player.Press("next") && !Controller(player).isSimulating) player.Press("simulate");
+      player.platform().RunFrame();
+      if (player.platform().sceneName() != scene) continue;  // checked from the next frame
+      CheckFrame(player, seed);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_EQ(player.Text("result"), ExpectedResult(player)) << "seed " << seed;
+    const std::string lastScene = c.maxOvers == 0 ? "InningsFour" : "InningsTwo";
+    ASSERT_EQ(player.platform().sceneName(), lastScene) << "seed " << seed;
+    ASSERT_FALSE(player.Visible("bowl"));
+    ASSERT_FALSE(player.Visible("simulate"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Competitions, WholeMatches,
+                         ::testing::Values(Competition{"bbl", 4, 20}, Competition{"ipl", 4, 20},
+                                           Competition{"odi", 10, 50}, Competition{"test", 0, 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
