@@ -324,3 +324,43 @@ TEST(TestMatch, ASecondTeamAlreadyAheadWinsBeforeTheFourthInningsBowlsABall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Presses that reach the dice when no ball may be bowled change nothing, in every format.
+TEST(EveryFormat, PressesWhileAnOverChangeOrTheInningsEndIsPendingBowlNothing) {
+  struct Case {
+    const char* button;
+    const char* controller;
+    const char* dot;
+    const char* wicket;
+  };
+  for (const Case& c :
+       {Case{"t20", "Scoring", "1", "2 5"}, Case{"odi", "ODIScoring", "1", "2 2 5 1"},
+        Case{"test", "TestScoring", "1", "3 2 3 2 1"}}) {
+    const auto start = [&c] {
+      return std::string(c.button) == "t20" ? testing_support::T20Match("bbl", 0, 1, 1)
+                                            : MatchOf(c.button, 0, 1, 1);
+    };
+    Script overChange = start();
+    overChange.Repeat(8, std::string("dice ") + c.dot + "\npress bowl");
+    const auto pending = RunDriver(overChange.Line("dump").text());
+    ASSERT_EQ(pending.exitCode, 0) << pending.err;
+    EXPECT_EQ(Component(pending.dumps[0], "scorer", c.controller)["ballsLeft"], 0) << c.button;
+    EXPECT_EQ(BatterCard(pending.dumps[0], 1)["ballsFaced"], 6) << c.button;
+
+    Script allOut = start();
+    for (int w = 0; w < 9; ++w)
+      allOut.Line(std::string("dice ") + c.wicket).Line("press bowl").Line("frame");
+    allOut.Line(std::string("dice ") + c.wicket).Line("press bowl");
+    allOut.Line(std::string("dice ") + c.dot).Line("press bowl").Line("frame").Line("frame");
+    const auto over = RunDriver(allOut.Line("dump").text());
+    ASSERT_EQ(over.exitCode, 0) << over.err;
+    const json& dump = over.dumps[0];
+    EXPECT_EQ(Component(dump, "scorer", c.controller)["wickets"], 10) << c.button;
+    EXPECT_EQ(LabelText(dump, "scoreline"), "10/0 (1.4)") << c.button;
+    EXPECT_FALSE(Visible(dump, "bowl")) << c.button;
+  }
+}
+
+}  // namespace
