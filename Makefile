@@ -1,9 +1,9 @@
 # Thin wrapper over the CMake presets; `make test` and `make play` do all the set-up.
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libncurses-dev tmux
+PACKAGES := cmake g++ make clang-format git libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libncurses-dev tmux
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup build test test-dev test-asan play bench format clean
+.PHONY: all setup build test test-asan format-check play bench format clean
 
 all: build
 
@@ -19,9 +19,13 @@ build: setup
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
-test: build
+test: build format-check
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
+
+# Fails when a source file is not formatted as .clang-format says.
+format-check:
+	clang-format --dry-run --Werror $$(git ls-files '*.h' '*.cpp')
 
 test-asan: setup
 	cmake --preset asan >/dev/null

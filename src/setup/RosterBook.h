@@ -5,17 +5,17 @@
 namespace cricket {
 
 // Every roster class with the field name a card keeps it under, in team order.
-#define CRICKET_ROSTER_RECORDS(X)                                                               \
-  X(Strikers, strikers)                                                                         \
-  X(Heat, heat) X(Hurricanes, hurricanes) X(Renegades, renegades) X(Stars, stars)               \
-      X(Scorchers, scorchers) X(Sixers, sixers) X(Thunder, thunder) X(SuperKings, superkings)   \
-          X(Capitals, capitals) X(Punjab, punjab) X(Riders, riders) X(Indians, indians)         \
-              X(Royals, royals) X(Challengers, challengers) X(Hyderabad, hyderabad)             \
-                  X(AusTest, austest) X(EnglandTest, engalndtest) X(IndiaTest, indiatest)       \
-                      X(NZTest, nztest) X(SATest, satest) X(SLTest, sltest) X(PakTest, paktest) \
-                          X(WITest, witest) X(AusODI, ausodi) X(EnglandODI, englandodi)         \
-                              X(IndiaODI, indiaodi) X(NZODI, nzodi) X(SAODI, saodi)             \
-                                  X(SLODI, slodi) X(PakODI, pakodi) X(WIODI, wiodi)
+// clang-format off
+#define CRICKET_ROSTER_RECORDS(X) \
+  X(Strikers, strikers) X(Heat, heat) X(Hurricanes, hurricanes) X(Renegades, renegades) \
+  X(Stars, stars) X(Scorchers, scorchers) X(Sixers, sixers) X(Thunder, thunder) \
+  X(SuperKings, superkings) X(Capitals, capitals) X(Punjab, punjab) X(Riders, riders) \
+  X(Indians, indians) X(Royals, royals) X(Challengers, challengers) X(Hyderabad, hyderabad) \
+  X(AusTest, austest) X(EnglandTest, engalndtest) X(IndiaTest, indiatest) X(NZTest, nztest) \
+  X(SATest, satest) X(SLTest, sltest) X(PakTest, paktest) X(WITest, witest) \
+  X(AusODI, ausodi) X(EnglandODI, englandodi) X(IndiaODI, indiaodi) X(NZODI, nzodi) \
+  X(SAODI, saodi) X(SLODI, slodi) X(PakODI, pakodi) X(WIODI, wiodi)
+// clang-format on
 
 // One record of each of the 32 rosters, built fresh by each card when its scene starts.
 class RosterBook {
