@@ -1,12 +1,17 @@
 // dicecricket: the game's command line.
+#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <random>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "headless/QuickMatch.h"
 #include "headless/ScriptDriver.h"
+#include "terminal/TerminalApp.h"
 
 namespace {
 constexpr int kUsageError = 2;
@@ -20,13 +25,42 @@ int RunScriptCommand(const std::string& file, std::uint64_t seed) {
   }
   return headless::RunScript(in, std::cout, std::cerr, seed);
 }
+
+// A seed is a whole number from 0 to 2^64-1; CLI11 alone would wrap "-4" round to a huge one.
+const CLI::Validator kSeedCheck(
+    [](const std::string& word) -> std::string {
+      std::uint64_t value = 0;
+      const char* end = word.data() + word.size();
+      const auto [stop, ec] = std::from_chars(word.data(), end, value);
+      if (word.empty() || ec != std::errc() || stop != end) {
+        return "the seed must be a whole number from 0 to 18446744073709551615, not '" + word + "'";
+      }
+      return {};
+    },
+    "SEED");
+
+// A seed of its own for every launch, unless one is given to replay a match.
+std::uint64_t SeedOrFresh(const std::optional<std::uint64_t>& given) {
+  if (given) return *given;
+  std::random_device device;
+  return device();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{
-      "Dice cricket: Test matches, one-day internationals and T20 leagues, one ball at a time."};
+      "Dice cricket: Test matches, one-day internationals and T20 leagues, one ball at a time.\n"
+      "Without a command the game starts in the terminal."};
   app.set_version_flag("--version", std::string("dicecricket ") + DICECRICKET_VERSION);
   app.require_subcommand(0, 1);
+
+  std::optional<std::uint64_t> playSeed;
+  app.add_option("--seed", playSeed, "Seed for the dice, to replay a match (default: a fresh one)")
+      ->check(kSeedCheck);
+
+  CLI::App* play = app.add_subcommand("play", "Play in the terminal (the default)");
+  play->add_option("--seed", playSeed,
+                   "Seed for the dice, to replay a match (default: a fresh one)");
 
   std::uint64_t seed = 1;
   std::string file;
@@ -35,6 +69,16 @@ int main(int argc, char** argv) {
   script->add_option("--seed", seed, "Seed for the dice once the scripted dice run out")
       ->default_val(1);
   script->add_option("FILE", file, "Script to read ('-' or absent: standard input)");
+
+  std::string competition, team1, team2;
+  std::optional<std::uint64_t> simSeed;
+  CLI::App* sim = app.add_subcommand(
+      "sim", "Play a whole match headless and print the scorecards and the result");
+  sim->add_option("COMPETITION", competition, "test, odi, bbl or ipl")->required();
+  sim->add_option("TEAM1", team1, "The side batting first: team index 0-7 or name")->required();
+  sim->add_option("TEAM2", team2, "The other side: team index 0-7 or name")->required();
+  sim->add_option("--seed", simSeed, "Seed for the dice, to replay a match (default: a fresh one)")
+      ->check(kSeedCheck);
 
   try {
     app.parse(argc, argv);
@@ -48,6 +92,9 @@ int main(int argc, char** argv) {
   }
 
   if (*script) return RunScriptCommand(file, seed);
-  std::cout << app.help();
-  return 0;
+  if (*sim) {
+    return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(simSeed), std::cout,
+                                   std::cerr);
+  }
+  return terminal::RunTerminal(SeedOrFresh(playSeed), std::cerr);
 }

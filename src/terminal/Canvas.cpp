@@ -5,6 +5,7 @@
 namespace terminal {
 
 namespace {
+// Whether the byte begins a UTF-8 character rather than continuing one.
 bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 const Cell kBlank{};
 }  // namespace
@@ -15,6 +16,7 @@ Canvas::Canvas(int rows, int cols)
       cells_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_)) {}
 
 int Canvas::Write(int row, int col, std::string_view text, const Style& style, int maxCols) {
+  if (row < 0 || row >= rows_) return 0;
   int written = 0;
   std::size_t i = 0;
   while (i < text.size()) {
@@ -27,8 +29,9 @@ int Canvas::Write(int row, int col, std::string_view text, const Style& style, i
       Cell& cell = CellAt(row, at);
       const char c = text[i];
       // Control characters would move the real cursor; they show as blanks.
-      cell.glyph = (end == i + 1 && static_cast<unsigned char>(c) < 0x20) ? std::string(" ")
-                                                                          : std::string(text.substr(i, end - i));
+      cell.glyph = (end == i + 1 && static_cast<unsigned char>(c) < 0x20)
+                       ? std::string(" ")
+                       : std::string(text.substr(i, end - i));
       cell.style = style;
     }
     ++written;

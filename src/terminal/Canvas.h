@@ -24,7 +24,7 @@ class Canvas {
   int cols() const { return cols_; }
 
   // Writes the text from (row, col), clipped to the canvas and to `maxCols` when not
-  // negative; returns the columns written.
+  // negative; returns the columns the text took up to the right edge (0 off the canvas).
   int Write(int row, int col, std::string_view text, const Style& style = {}, int maxCols = -1);
   // Paints `width` blank cells in the style.
   void Fill(int row, int col, int width, const Style& style);

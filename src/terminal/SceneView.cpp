@@ -16,6 +16,7 @@ namespace terminal {
 
 namespace {
 
+namespace layout = cricket::layout;
 using platform::Button;
 using platform::Dropdown;
 using platform::GameObject;
@@ -26,11 +27,15 @@ using platform::WidgetKind;
 constexpr int kMaxContentWidth = 120;
 constexpr int kMinColumn = 6;
 constexpr int kTimelineBalls = 12;
+constexpr int kTimelineCaption = 29;  // "Last 12 balls, newest first: "
+constexpr int kTimelineWidth = kTimelineCaption + 3 * kTimelineBalls;
 
+// Whether the widget id ends with the part name (".name", ".figures", ...).
 bool EndsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
+// Whether the object is drawn itself, rather than only grouping others.
 bool IsWidget(const GameObject& object) { return object.widgetKind() != WidgetKind::None; }
 
 // Every shown widget at or below the object, in tree order.
@@ -40,18 +45,21 @@ void CollectWidgets(const GameObject& object, std::vector<const GameObject*>& ou
   for (const GameObject* child : object.children()) CollectWidgets(*child, out);
 }
 
+// The shown widgets of a group, in tree order.
 std::vector<const GameObject*> WidgetsOf(const GameObject& group) {
   std::vector<const GameObject*> widgets;
   CollectWidgets(group, widgets);
   return widgets;
 }
 
+// Whether the object is a widget or holds one, shown or not.
 bool HasWidgets(const GameObject& object) {
   if (IsWidget(object)) return true;
   return std::any_of(object.children().begin(), object.children().end(),
                      [](const GameObject* child) { return HasWidgets(*child); });
 }
 
+// The text of a widget known to be a label.
 const std::string& TextOf(const GameObject& widget) {
   return static_cast<const Label&>(widget).text();
 }
@@ -66,6 +74,7 @@ std::vector<const GameObject*> ShownGroups(const platform::Platform& platform) {
   return groups;
 }
 
+// The shown full-screen panel of the scene, if one is up.
 const GameObject* ShownOverlay(const std::vector<const GameObject*>& groups) {
   for (const GameObject* group : groups) {
     if (group->layout() == layout::kOverlay) return group;
@@ -73,6 +82,7 @@ const GameObject* ShownOverlay(const std::vector<const GameObject*>& groups) {
   return nullptr;
 }
 
+// A button as drawn: its shortcut in brackets, then its caption.
 std::string ButtonText(const Button& button) {
   const char key = button.shortcut();
   if (key > ' ' && key < 127) return std::string("[") + key + "] " + button.caption();
@@ -86,12 +96,14 @@ std::string_view ShownOption(const Dropdown& dropdown) {
   return dropdown.options()[static_cast<std::size_t>(value)];
 }
 
+// The columns of a dropdown's box: room for its longest option, the brackets and the arrow.
 int DropdownWidth(const Dropdown& dropdown) {
   int widest = 8;
   for (const auto& option : dropdown.options()) widest = std::max(widest, Columns(option));
   return widest + 6;
 }
 
+// The style with the keyboard focus on it.
 Style Focused(Style style) {
   style.reverse = true;
   style.bold = true;
@@ -106,29 +118,36 @@ struct Detail {
   int itemGap = 0;  // blank rows between menu choices and team pickers
 };
 
+// Draws one scene into one canvas: the groups stacked top to bottom in creation order, each
+// arranged by its layout word, then the bottom row, an open list and a shown overlay on top.
 class SceneDrawer {
  public:
   SceneDrawer(const platform::Platform& platform, const ViewState& state, Canvas& canvas)
       : platform_(platform), state_(state), canvas_(canvas) {}
 
+  // Draws everything and tells where the clickable widgets went.
   ViewMap Draw() {
     canvas_.Clear();
     if (canvas_.rows() < kMinRows || canvas_.cols() < kMinCols) return DrawTooSmall();
-    const std::vector<const GameObject*> groups = ShownGroups(platform_);
+    groups_ = ShownGroups(platform_);
+    width_ = std::min(canvas_.cols() - 2, kMaxContentWidth);
+    // A scoreboard is as wide as its cards, so that header, balls and cards share one edge.
+    if (Card(layout::kBattingCard) != nullptr || Card(layout::kBowlingCard) != nullptr) {
+      width_ = std::min(width_, std::max(PlanCards(kMaxContentWidth).width(), kTimelineWidth));
+    }
+    left_ = (canvas_.cols() - width_) / 2;
     std::vector<const GameObject*> blocks;
     std::vector<const GameObject*> banners;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-      const std::string& word = groups[i]->layout();
+    for (const GameObject* group : groups_) {
+      const std::string& word = group->layout();
       if (word == layout::kBanner) {
-        banners.push_back(groups[i]);
-      } else if (word != layout::kOverlay && Height(*groups[i], Detail{}) > 0) {
-        blocks.push_back(groups[i]);
+        banners.push_back(group);
+      } else if (word != layout::kOverlay && Height(*group, Detail{}) > 0) {
+        blocks.push_back(group);
       }
     }
-    width_ = std::min(canvas_.cols() - 2, kMaxContentWidth);
-    left_ = (canvas_.cols() - width_) / 2;
     const int room = canvas_.rows() - 1;  // the bottom row holds hints, note and banner
-    const Detail detail = Fit(blocks, room);
+    const Detail detail = ChooseDetail(blocks, room);
     int row = std::max(0, (room - Total(blocks, detail)) / 2);
     for (const GameObject* block : blocks) {
       if (row >= room) break;
@@ -136,17 +155,25 @@ class SceneDrawer {
     }
     DrawBottomRow(banners);
     DrawOpenList();
-    if (const GameObject* overlay = ShownOverlay(groups)) DrawOverlay(*overlay);
+    if (const GameObject* overlay = ShownOverlay(groups_)) DrawOverlay(*overlay);
     return std::move(map_);
   }
 
  private:
+  // Only the one-line request for a larger terminal, in the middle of the screen.
   ViewMap DrawTooSmall() {
-    const std::string message = "Please enlarge the terminal to at least " +
-                                std::to_string(kMinCols) + "x" + std::to_string(kMinRows) +
-                                " (it is " + std::to_string(canvas_.cols()) + "x" +
-                                std::to_string(canvas_.rows()) + "); q quits";
-    const std::string line = Truncate(message, canvas_.cols());
+    const std::string least = std::to_string(kMinCols) + "x" + std::to_string(kMinRows);
+    const std::string now = std::to_string(canvas_.cols()) + "x" + std::to_string(canvas_.rows());
+    // The fullest wording that fits the width.
+    std::string line;
+    for (const std::string& wording :
+         {"Please enlarge the terminal to at least " + least + " (it is " + now + "); q quits",
+          "Please enlarge the terminal to " + least + " (now " + now + ")",
+          "Enlarge to " + least + " (now " + now + ")", "Enlarge to " + least,
+          std::string("Enlarge")}) {
+      line = Truncate(wording, canvas_.cols());
+      if (Columns(wording) <= canvas_.cols()) break;
+    }
     canvas_.Write(canvas_.rows() / 2, std::max(0, (canvas_.cols() - Columns(line)) / 2), line,
                   Style{.bold = true});
     map_.tooSmall = true;
@@ -154,7 +181,7 @@ class SceneDrawer {
   }
 
   // The roomiest detail whose blocks fit the rows.
-  Detail Fit(const std::vector<const GameObject*>& blocks, int room) const {
+  Detail ChooseDetail(const std::vector<const GameObject*>& blocks, int room) const {
     Detail detail;
     const auto fits = [&](Detail d) { return Total(blocks, d) <= room; };
     if (Detail big{true, 0, 0}; fits(big)) detail = big;
@@ -163,10 +190,13 @@ class SceneDrawer {
       wider.gap = gap;
       if (fits(wider)) detail = wider;
     }
-    if (Detail spaced = detail; (spaced.itemGap = 1, fits(spaced))) detail = spaced;
+    Detail spaced = detail;
+    spaced.itemGap = 1;
+    if (fits(spaced)) detail = spaced;
     return detail;
   }
 
+  // The rows the blocks take together with the gaps between them.
   int Total(const std::vector<const GameObject*>& blocks, Detail detail) const {
     int total = 0;
     for (const GameObject* block : blocks) total += Height(*block, detail);
@@ -178,7 +208,7 @@ class SceneDrawer {
   int Height(const GameObject& group, Detail detail) const {
     const std::string& word = group.layout();
     const auto widgets = WidgetsOf(group);
-    if (word == layout::kHeader) return HeaderRows(group, detail).size();
+    if (word == layout::kHeader) return static_cast<int>(HeaderRows(group, detail).size());
     if (word == layout::kTimeline) return widgets.empty() ? 0 : 1;
     if (word == layout::kBattingCard || word == layout::kBowlingCard) return CardHeight(group);
     if (word == layout::kMenu || word == layout::kSelection) {
@@ -191,6 +221,7 @@ class SceneDrawer {
     return ItemRows(group);
   }
 
+  // Draws one group from the row by its layout word; returns the rows it took.
   int DrawBlock(const GameObject& group, int row, Detail detail) {
     const std::string& word = group.layout();
     if (word == layout::kTitle) return DrawTitle(group, row);
@@ -205,8 +236,7 @@ class SceneDrawer {
     return DrawColumn(group, row);
   }
 
-  // ---- items: one shown widget as a piece of text, clickable where it is a control ----
-
+  // One shown widget as a piece of text, clickable where it is a control.
   struct Item {
     std::string text;
     Style style;
@@ -214,6 +244,7 @@ class SceneDrawer {
     std::string id;
   };
 
+  // The widgets as items; empty labels and images give none.
   std::vector<Item> Items(const std::vector<const GameObject*>& widgets,
                           const Style& labelStyle = {}) const {
     std::vector<Item> items;
@@ -229,8 +260,7 @@ class SceneDrawer {
         case WidgetKind::Dropdown: {
           const auto& dropdown = static_cast<const Dropdown&>(*widget);
           items.push_back({"[ " + Fit(ShownOption(dropdown), DropdownWidth(dropdown) - 6) + " v ]",
-                           FocusStyle(widget->name(), Style{}), HitKind::Dropdown,
-                           widget->name()});
+                           FocusStyle(widget->name(), Style{}), HitKind::Dropdown, widget->name()});
           break;
         }
         default:
@@ -240,16 +270,21 @@ class SceneDrawer {
     return items;
   }
 
+  // The style, reversed when the widget has the focus.
   Style FocusStyle(const std::string& id, Style style) const {
     return id == state_.focus ? Focused(style) : style;
   }
 
+  // Writes the item in exactly `width` columns and makes it clickable where it is a control.
   void PutItem(int row, int col, const Item& item, int width) {
     const std::string text = Fit(item.text, width);
     canvas_.Write(row, col, text, item.style);
-    if (item.hit) map_.hits.push_back({row, col, width, *item.hit, item.id, -1});
+    if (!item.hit) return;
+    map_.hits.push_back({row, col, width, *item.hit, item.id, -1});
+    if (*item.hit == HitKind::Dropdown) boxes_[item.id] = {row, col, width};
   }
 
+  // The rows a group of one item a row takes.
   int ItemRows(const GameObject& group) const {
     if (group.layout() == layout::kSelection) return static_cast<int>(PickerRows(group).size());
     return static_cast<int>(Items(WidgetsOf(group)).size());
@@ -271,6 +306,7 @@ class SceneDrawer {
     return rows;
   }
 
+  // A bar of items side by side, centred, wrapping onto more rows when it must.
   int DrawRowOfItems(const GameObject& group, int row, const Style& labelStyle) {
     const auto rows = PackRows(Items(WidgetsOf(group), labelStyle));
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -296,8 +332,7 @@ class SceneDrawer {
     return static_cast<int>(items.size());
   }
 
-  // ---- menus and team selection ----
-
+  // The heading in bold and the lines under it, centred.
   int DrawTitle(const GameObject& group, int row) {
     auto items = Items(WidgetsOf(group));
     if (!items.empty() && !items.front().hit) {
@@ -335,6 +370,7 @@ class SceneDrawer {
     const Dropdown* dropdown = nullptr;
   };
 
+  // The group's widgets paired up into picker rows.
   std::vector<PickerRow> PickerRows(const GameObject& group) const {
     std::vector<PickerRow> rows;
     for (const GameObject* widget : WidgetsOf(group)) {
@@ -352,6 +388,7 @@ class SceneDrawer {
     return rows;
   }
 
+  // Captions right-aligned in one column, their dropdown boxes lined up beside them.
   int DrawSelection(const GameObject& group, int row, Detail detail) {
     const auto rows = PickerRows(group);
     int captionW = 0, boxW = 0;
@@ -372,8 +409,7 @@ class SceneDrawer {
       if (picker.dropdown != nullptr) {
         const int at = col + total - boxW;
         const std::string& id = picker.dropdown->name();
-        const std::string text =
-            "[ " + Fit(ShownOption(*picker.dropdown), boxW - 6) + " v ]";
+        const std::string text = "[ " + Fit(ShownOption(*picker.dropdown), boxW - 6) + " v ]";
         canvas_.Write(r, at, text, FocusStyle(id, Style{}));
         map_.hits.push_back({r, at, boxW, HitKind::Dropdown, id, -1});
         boxes_[id] = {r, at, boxW};
@@ -383,6 +419,7 @@ class SceneDrawer {
     return r - row - (rows.empty() ? 0 : detail.itemGap);
   }
 
+  // The columns a caption widget needs.
   int CaptionWidth(const GameObject& widget) const {
     const auto items = Items({&widget});
     return items.empty() ? 0 : Columns(items.front().text);
@@ -393,8 +430,7 @@ class SceneDrawer {
     if (state_.openList.empty()) return;
     const auto box = boxes_.find(state_.openList);
     if (box == boxes_.end()) return;
-    const auto* dropdown =
-        static_cast<const Dropdown*>(platform_.FindByName(state_.openList));
+    const auto* dropdown = static_cast<const Dropdown*>(platform_.FindByName(state_.openList));
     if (dropdown == nullptr || dropdown->widgetKind() != WidgetKind::Dropdown) return;
     const int count = static_cast<int>(dropdown->options().size());
     const int room = canvas_.rows() - 1;
@@ -412,13 +448,12 @@ class SceneDrawer {
       }
       if (i == state_.highlight) style = Focused(style);
       canvas_.Write(top + i, box->second.col, text, style);
-      map_.hits.push_back({top + i, box->second.col, box->second.width, HitKind::Option,
-                           state_.openList, i});
+      map_.hits.push_back(
+          {top + i, box->second.col, box->second.width, HitKind::Option, state_.openList, i});
     }
   }
 
-  // ---- the scoreboard ----
-
+  // The shown widget of that id in the group, or nothing.
   const GameObject* Child(const GameObject& group, std::string_view id) const {
     for (const GameObject* widget : WidgetsOf(group)) {
       if (widget->name() == id) return widget;
@@ -433,6 +468,8 @@ class SceneDrawer {
   };
   using Row = std::vector<Piece>;
 
+  // The sides, the scoreline (three rows tall when there is room), the target, and any other
+  // label of the header, one row each.
   std::vector<Row> HeaderRows(const GameObject& group, Detail detail) const {
     std::vector<Row> rows;
     const GameObject* batting = Child(group, "team.batting");
@@ -458,7 +495,8 @@ class SceneDrawer {
       if (big && Columns((*big)[0]) + Columns(rest) + 2 <= width_) {
         for (int r = 0; r < kBigTextRows; ++r) {
           Row line{{(*big)[static_cast<std::size_t>(r)], strong}};
-          if (r == kBigTextRows - 1) line.push_back({"  " + rest.substr(rest.empty() ? 0 : 1), strong});
+          if (r == kBigTextRows - 1)
+            line.push_back({"  " + rest.substr(rest.empty() ? 0 : 1), strong});
           rows.push_back(std::move(line));
         }
       } else {
@@ -483,6 +521,7 @@ class SceneDrawer {
     return text;
   }
 
+  // Writes the header rows from the scoreboard's left edge.
   int DrawHeader(const GameObject& group, int row, Detail detail) {
     const auto rows = HeaderRows(group, detail);
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -495,10 +534,11 @@ class SceneDrawer {
     return static_cast<int>(rows.size());
   }
 
+  // The last twelve balls in one row, newest first; wickets and boundaries stand out.
   int DrawTimeline(const GameObject& group, int row) {
     const auto widgets = WidgetsOf(group);
     const std::string caption =
-        width_ >= 30 + 3 * kTimelineBalls ? "Last 12 balls, newest first: " : "Last 12: ";
+        width_ >= kTimelineWidth ? "Last 12 balls, newest first: " : "Last 12: ";
     int col = left_ + canvas_.Write(row, left_, caption, Style{}, width_);
     for (const GameObject* widget : widgets) {
       if (widget->widgetKind() != WidgetKind::Label) continue;
@@ -529,6 +569,7 @@ class SceneDrawer {
     const GameObject* out = nullptr;
   };
 
+  // The shown rows of a batting or bowling card, their parts found by id.
   static std::vector<CardRow> CardRows(const GameObject& card) {
     std::vector<CardRow> rows;
     for (const GameObject* child : card.children()) {
@@ -552,86 +593,113 @@ class SceneDrawer {
     return rows;
   }
 
+  // The text of a label that is shown; nothing for a hidden or missing one.
   static std::string Shown(const GameObject* label) {
     return label != nullptr && label->activeInHierarchy() ? TextOf(*label) : std::string();
   }
 
-  // The batting and bowling cards of the scene, drawn side by side from the first of them.
+  // The shown group of the scene with the layout word; the batting and bowling cards are
+  // drawn side by side from the batting card.
   const GameObject* Card(std::string_view word) const {
-    for (const GameObject* group : ShownGroups(platform_)) {
+    for (const GameObject* group : groups_) {
       if (group->layout() == word) return group;
     }
     return nullptr;
   }
 
+  // The rows of the cards: a heading and the longer of the two cards.
   int CardHeight(const GameObject& group) const {
     // The bowling card shares the rows of the batting card when both are there.
     if (group.layout() == layout::kBowlingCard && Card(layout::kBattingCard) != nullptr) return 0;
     int rows = static_cast<int>(CardRows(group).size());
-    if (const GameObject* bowling = Card(layout::kBowlingCard); bowling != nullptr && bowling != &group) {
+    if (const GameObject* bowling = Card(layout::kBowlingCard);
+        bowling != nullptr && bowling != &group) {
       rows = std::max(rows, static_cast<int>(CardRows(*bowling).size()));
     }
     return rows == 0 ? 0 : rows + 1;
   }
 
+  // The widths of a card's name, dismissal and figures columns.
   struct Columns3 {
     int name = 0, out = 0, figures = 0;
   };
 
-  int DrawCards(const GameObject& group, int row) {
-    const GameObject* batting = Card(layout::kBattingCard);
-    const GameObject* bowling = Card(layout::kBowlingCard);
-    if (&group == bowling && batting != nullptr) return 0;
-    const auto batters = batting != nullptr ? CardRows(*batting) : std::vector<CardRow>{};
-    const auto bowlers = bowling != nullptr ? CardRows(*bowling) : std::vector<CardRow>{};
-
+  // The columns of the two cards for a given width.
+  struct CardsPlan {
+    std::vector<CardRow> batters, bowlers;
     Columns3 bat{6, 7, 9};  // "Batter", "How out", "123 (145)"
     Columns3 bowl{6, 0, 11};
-    for (const CardRow& r : batters) {
-      bat.name = std::max(bat.name, Columns(Shown(r.name)));
-      bat.figures = std::max(bat.figures, Columns(Shown(r.figures)));
-      bat.out = std::max(bat.out, 2 + Columns(Shown(r.out)));
+    int sep = 0;
+    // The columns of the batting card, of the bowling card, and of both with the gap.
+    int batWidth() const {
+      return batters.empty() ? 0 : 2 + bat.name + 1 + bat.out + 1 + bat.figures;
     }
-    for (const CardRow& r : bowlers) {
-      bowl.name = std::max(bowl.name, Columns(Shown(r.name)));
-      bowl.figures = std::max(bowl.figures, Columns(Shown(r.figures)));
-      bat.out = std::max(bat.out, 2 + Columns(Shown(r.name)));
+    int bowlWidth() const { return bowlers.empty() ? 0 : 2 + bowl.name + 1 + bowl.figures; }
+    int width() const { return batWidth() + sep + bowlWidth(); }
+  };
+
+  // Columns as wide as the names need, narrowed a character at a time while they do not fit.
+  CardsPlan PlanCards(int width) const {
+    CardsPlan plan;
+    const GameObject* batting = Card(layout::kBattingCard);
+    const GameObject* bowling = Card(layout::kBowlingCard);
+    if (batting != nullptr) plan.batters = CardRows(*batting);
+    if (bowling != nullptr) plan.bowlers = CardRows(*bowling);
+    for (const CardRow& r : plan.batters) {
+      plan.bat.name = std::max(plan.bat.name, Columns(Shown(r.name)));
+      plan.bat.figures = std::max(plan.bat.figures, Columns(Shown(r.figures)));
+      plan.bat.out = std::max(plan.bat.out, 2 + Columns(Shown(r.out)));
     }
-    const bool both = !batters.empty() && !bowlers.empty();
-    const auto batWidth = [&] { return batters.empty() ? 0 : 2 + bat.name + 1 + bat.out + 1 + bat.figures; };
-    const auto bowlWidth = [&] { return bowlers.empty() ? 0 : 2 + bowl.name + 1 + bowl.figures; };
-    int sep = both ? 3 : 0;
+    for (const CardRow& r : plan.bowlers) {
+      plan.bowl.name = std::max(plan.bowl.name, Columns(Shown(r.name)));
+      plan.bowl.figures = std::max(plan.bowl.figures, Columns(Shown(r.figures)));
+      // Any of these bowlers may be named beside a dismissed batter.
+      plan.bat.out = std::max(plan.bat.out, 2 + Columns(Shown(r.name)));
+    }
+    const bool both = !plan.batters.empty() && !plan.bowlers.empty();
+    plan.sep = both ? 3 : 0;
     // Too wide: narrow the widest name column, a character at a time.
-    while (batWidth() + sep + bowlWidth() > width_) {
+    while (plan.width() > width) {
       int* widest = nullptr;
-      for (int* column : {&bat.name, &bat.out, &bowl.name}) {
+      for (int* column : {&plan.bat.name, &plan.bat.out, &plan.bowl.name}) {
         if (*column > kMinColumn && (widest == nullptr || *column > *widest)) widest = column;
       }
       if (widest == nullptr) break;
       --*widest;
     }
-    if (both) sep = std::clamp(width_ - batWidth() - bowlWidth(), 3, 8);
-    int col = left_ + std::max(0, (width_ - batWidth() - sep - bowlWidth()) / 2);
-    DrawBatting(batters, bat, row, col);
-    if (!batters.empty()) col += batWidth() + sep;
-    DrawBowling(bowlers, bowl, row, col);
-    return 1 + static_cast<int>(std::max(batters.size(), bowlers.size()));
+    if (both) plan.sep = std::clamp(width - plan.batWidth() - plan.bowlWidth(), 3, 8);
+    return plan;
   }
 
+  // The batting card on the left and the bowling card beside it.
+  int DrawCards(const GameObject& group, int row) {
+    if (group.layout() == layout::kBowlingCard && Card(layout::kBattingCard) != nullptr) return 0;
+    const CardsPlan plan = PlanCards(width_);
+    int col = left_;
+    DrawBatting(plan.batters, plan.bat, row, col);
+    if (!plan.batters.empty()) col += plan.batWidth() + plan.sep;
+    DrawBowling(plan.bowlers, plan.bowl, row, col);
+    return 1 + static_cast<int>(std::max(plan.batters.size(), plan.bowlers.size()));
+  }
+
+  // Column headings: bold and underlined.
   static Style Heading() { return Style{.bold = true, .underline = true}; }
 
+  // One row a batter in the colour of his card, '*' marking the striker; a dismissed batter
+  // shows the bowler who took his wicket, a batter at the crease "not out".
   void DrawBatting(const std::vector<CardRow>& rows, const Columns3& w, int row, int col) {
     if (rows.empty()) return;
     const int width = 2 + w.name + 1 + w.out + 1 + w.figures;
-    canvas_.Write(row, col, "  " + Fit("Batter", w.name) + " " + Fit("How out", w.out) + " " +
-                                Fit("R (B)", w.figures, Align::Right),
+    canvas_.Write(row, col,
+                  "  " + Fit("Batter", w.name) + " " + Fit("How out", w.out) + " " +
+                      Fit("R (B)", w.figures, Align::Right),
                   Heading());
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const CardRow& r = rows[i];
       const int y = row + 1 + static_cast<int>(i);
-      const platform::Color color =
-          r.background != nullptr && r.background->activeInHierarchy() ? r.background->color()
-                                                                       : platform::Color{0, 0, 0, 0};
+      const platform::Color color = r.background != nullptr && r.background->activeInHierarchy()
+                                        ? r.background->color()
+                                        : platform::Color{0, 0, 0, 0};
       const CardState state = CardStateOf(color);
       const Style style = BatterRowStyle(color, state_.colours);
       std::string how;
@@ -648,6 +716,7 @@ class SceneDrawer {
     }
   }
 
+  // One row a bowler; the one with the ball this over is marked and reversed.
   void DrawBowling(const std::vector<CardRow>& rows, const Columns3& w, int row, int col) {
     if (rows.empty()) return;
     canvas_.Write(row, col,
@@ -664,6 +733,7 @@ class SceneDrawer {
     }
   }
 
+  // The result message, centred and standing out.
   int DrawResult(const GameObject& group, int row) {
     auto items = Items(WidgetsOf(group));
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -682,8 +752,7 @@ class SceneDrawer {
     return static_cast<int>(items.size());
   }
 
-  // ---- the bottom row and the overlay ----
-
+  // Key hints or a status message on the left; the note and the banner on the right.
   void DrawBottomRow(const std::vector<const GameObject*>& banners) {
     const int row = canvas_.rows() - 1;
     int right = canvas_.cols();
@@ -703,8 +772,8 @@ class SceneDrawer {
     }
     const std::string left = !state_.status.empty() ? state_.status
                              : !state_.openList.empty()
-                                 ? "Up/Down: choose   Enter: pick   Esc: close   q: quit"
-                                 : "Tab/arrows: move   Enter/Space: press   keys in [ ]   q: quit";
+                                 ? "Up/Down: choose   Enter: pick   Esc: close"
+                                 : "Tab/arrows: move   Enter: press   q: quit";
     canvas_.Write(row, 0, Truncate(left, std::max(0, right - 1)),
                   Style{.bold = !state_.status.empty()});
   }
@@ -746,6 +815,7 @@ class SceneDrawer {
     }
   }
 
+  // Where a dropdown's box was drawn, for its open list.
   struct Box {
     int row, col, width;
   };
@@ -755,10 +825,12 @@ class SceneDrawer {
   Canvas& canvas_;
   ViewMap map_;
   std::map<std::string, Box, std::less<>> boxes_;
-  int width_ = 0;
-  int left_ = 0;
+  std::vector<const GameObject*> groups_;  // the shown top-level groups, in creation order
+  int width_ = 0;                          // the columns the blocks are laid out in
+  int left_ = 0;                           // where those columns start
 };
 
+// Adds the group's shown buttons and dropdowns to the focus order.
 void CollectFocus(const GameObject& group, std::vector<std::string>& out) {
   for (const GameObject* widget : WidgetsOf(group)) {
     const WidgetKind kind = widget->widgetKind();

@@ -5,7 +5,18 @@
 namespace terminal {
 
 // The colours a terminal can show; Default leaves the terminal's own colour.
-enum class Hue : std::uint8_t { Default, Black, Red, Green, Yellow, Blue, Magenta, Cyan, White, Grey };
+enum class Hue : std::uint8_t {
+  Default,
+  Black,
+  Red,
+  Green,
+  Yellow,
+  Blue,
+  Magenta,
+  Cyan,
+  White,
+  Grey
+};
 
 // How a cell is drawn: colours, which the screen drops when colours are off, and attributes,
 // which always show, so that every state stays readable without colour.

@@ -4,6 +4,7 @@ namespace terminal {
 
 namespace {
 
+// Whether the byte begins a UTF-8 character rather than continuing one.
 bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
 // The byte offset at which the first `count` characters of the text end.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "setup/Competition.h"
+
+namespace headless {
+
+// A whole match played without a screen: the competition, the two teams by team index (the
+// first bats first) and the seed of the dice.
+struct QuickMatch {
+  cricket::Competition competition = cricket::Competition::BBL;
+  int team1 = 0;
+  int team2 = 1;
+  std::uint64_t seed = 1;
+};
+
+// The competition named by "test", "odi", "bbl" or "ipl", in any case.
+std::optional<cricket::Competition> ParseCompetition(std::string_view word);
+// A team by its index 0 to 7 or its display name, in any case and with or without spaces.
+std::optional<int> ParseTeam(const cricket::CompetitionInfo& info, std::string_view word);
+
+// Plays the match through the real scenes, pressing their buttons as a player would, and
+// returns every innings' scorecard and the result. The same match gives the same text.
+std::string PlayQuickMatch(const QuickMatch& match);
+
+// The `sim` command: reads the words, prints the match on `out`, or a one-line error on `err`
+// and returns 2 for words it cannot read.
+int RunQuickMatch(std::string_view competition, std::string_view team1, std::string_view team2,
+                  std::uint64_t seed, std::ostream& out, std::ostream& err);
+
+}  // namespace headless

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "terminal/Canvas.h"
+#include "terminal/SceneView.h"
+
+namespace platform {
+class Platform;
+}
+
+namespace terminal {
+
+enum class KeyKind {
+  Char,  // a printable character, in `ch`
+  Up,
+  Down,
+  Left,
+  Right,
+  Tab,
+  BackTab,
+  Enter,
+  Escape,
+  Home,
+  End,
+  Interrupt,  // Ctrl-C
+  Other,      // any key the game has no use for
+};
+
+// One key from the player, already told apart from the terminal's escape sequences.
+struct Key {
+  KeyKind kind = KeyKind::Other;
+  int ch = 0;
+};
+
+// What came of a key or a click.
+enum class Outcome {
+  Ignored,  // nothing happened, and the bottom row says so
+  Moved,    // focus moved or a list opened or closed
+  Acted,    // a button was pressed or an option picked: the game has to run a frame
+  Quit,
+};
+
+// Turns keys and clicks into presses and selections on the scene's widgets, and keeps the
+// focus and the open dropdown list. Reads widgets only; never touches the game's components.
+class Controls {
+ public:
+  explicit Controls(platform::Platform& platform) : platform_(platform) {}
+
+  ViewState& state() { return state_; }
+  const ViewState& state() const { return state_; }
+
+  // Draws the current scene into the canvas and remembers where its controls went.
+  void Draw(Canvas& canvas);
+  // Handles one key: q and Ctrl-C quit, Tab and the arrows move, Enter and Space press or
+  // open, a button's shortcut presses it, and a letter in an open list jumps to an option.
+  Outcome OnKey(const Key& key);
+  // Handles a left click at the cell of the last draw.
+  Outcome OnClick(int row, int col);
+
+ private:
+  // Follows scene changes and keeps the focus and the open list on shown widgets.
+  void Sync();
+  // Moves the focus forward or back through the focus order, going round.
+  Outcome MoveFocus(int step);
+  // Presses a shown button or opens a shown dropdown's list.
+  Outcome Activate(const std::string& id);
+  // Handles a key while a dropdown's list is open.
+  Outcome OnListKey(const Key& key);
+  // Closes the list and makes the option the dropdown's value.
+  Outcome Pick(std::string id, int option);
+  // Leaves everything as it is and says why on the bottom row.
+  Outcome Ignore(std::string message);
+
+  platform::Platform& platform_;
+  ViewState state_;
+  ViewMap map_;
+  std::string scene_;
+};
+
+}  // namespace terminal

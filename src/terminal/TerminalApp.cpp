@@ -1,0 +1,116 @@
+#include "terminal/TerminalApp.h"
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <deque>
+#include <ostream>
+
+#include <unistd.h>
+
+#include "match/Settings.h"
+#include "terminal/CursesScreen.h"
+#include "terminal/Session.h"
+
+namespace terminal {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFrame = std::chrono::microseconds(16'667);  // 60 frames a second
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+// Notes the signal for the game loop, which ends at its next turn.
+extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
+
+// Catches SIGINT, SIGTERM and SIGHUP for as long as it lives, so that the game loop ends
+// and the terminal is restored; the old handlers come back afterwards.
+class StopSignals {
+ public:
+  StopSignals() {
+    stopSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a signal cuts the wait for input short
+    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &old_[i]);
+  }
+  ~StopSignals() {
+    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &old_[i], nullptr);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+  int caught() const { return stopSignal; }
+
+ private:
+  static constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
+  std::array<struct sigaction, 3> old_{};
+};
+
+// The whole milliseconds until the time, rounded up; 0 once it has passed.
+int MillisecondsUntil(Clock::time_point when) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - Clock::now()).count();
+  return left < 0 ? 0 : static_cast<int>(left);
+}
+
+}  // namespace
+
+int RunTerminal(std::uint64_t seed, std::ostream& err) {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    err << "dicecricket: play needs a terminal; 'dicecricket sim' plays a match without one\n";
+    return 2;
+  }
+  // Installed before ncurses starts, so that ncurses leaves these signals to us.
+  StopSignals signals;
+  // Warnings about the launch settings are written before the screen takes over.
+  Session session(seed, cricket::GameSettings::FromEnvironment(err));
+  {
+    CursesScreen screen;
+    if (!screen.ok()) {
+      err << "dicecricket: cannot open the terminal (is TERM set?)\n";
+      return 2;
+    }
+    session.controls().state().colours = screen.colours();
+    std::deque<InputEvent> pending;
+    bool redraw = true;
+    auto nextFrame = Clock::now();
+    while (signals.caught() == 0) {
+      if (Clock::now() >= nextFrame) {
+        session.RunFrame();
+        nextFrame += kFrame;
+        if (nextFrame < Clock::now()) nextFrame = Clock::now() + kFrame;  // fell behind
+        // The input since the last frame, up to the first key that reached the game: the
+        // game sees at most one press a frame, as on a touch screen.
+        while (!pending.empty()) {
+          const InputEvent event = pending.front();
+          pending.pop_front();
+          redraw = true;
+          const Outcome outcome = event.kind == InputEvent::Kind::Click
+                                      ? session.controls().OnClick(event.row, event.col)
+                                      : session.controls().OnKey(event.key);
+          if (outcome == Outcome::Quit) return 0;
+          if (outcome == Outcome::Acted) break;
+        }
+        if (redraw || session.Changed()) {
+          Canvas canvas(screen.rows(), screen.cols());
+          session.Draw(canvas);
+          screen.Show(canvas);
+          redraw = false;
+        }
+      }
+      // Sleeps in the terminal's input wait until the next frame is due.
+      for (auto event = screen.Read(MillisecondsUntil(nextFrame)); event; event = screen.Read(0)) {
+        if (event->kind == InputEvent::Kind::Resize) {
+          redraw = true;
+        } else {
+          pending.push_back(*event);
+        }
+      }
+    }
+  }
+  return 128 + signals.caught();
+}
+
+}  // namespace terminal

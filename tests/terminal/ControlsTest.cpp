@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include "platform/Platform.h"
+#include "terminal/Controls.h"
+#include "terminal/SceneFixture.h"
+#include "terminal/Session.h"
+
+namespace {
+
+using terminal::Controls;
+using terminal::Key;
+using terminal::KeyKind;
+using terminal::Outcome;
+using terminal_testing::SceneFixture;
+
+Key Char(char c) { return {KeyKind::Char, c}; }
+Key K(KeyKind kind) { return {kind, 0}; }
+
+// A fixture scene with controls drawn once at the smallest full size, counting presses.
+class ControlsOn {
+ public:
+  explicit ControlsOn(SceneFixture::Build build)
+      : scene_(std::move(build)), controls_(scene_.platform()) {
+    for (const char* id : {"bowl", "simulate", "continue", "test", "t20", "community"}) {
+      if (auto* b = dynamic_cast<platform::Button*>(scene_.platform().FindByName(id))) {
+        b->Bind([this, id] { presses_.push_back(id); });
+      }
+    }
+    Draw();
+  }
+  void Draw(int rows = 24, int cols = 80) {
+    terminal::Canvas canvas(rows, cols);
+    controls_.Draw(canvas);
+    lines_ = canvas.Lines();
+  }
+  Outcome Press(const Key& key) {
+    const Outcome outcome = controls_.OnKey(key);
+    Draw();
+    return outcome;
+  }
+  Controls& controls() { return controls_; }
+  SceneFixture& scene() { return scene_; }
+  const std::vector<std::string>& presses() const { return presses_; }
+  const std::vector<std::string>& lines() const { return lines_; }
+  const std::string& focus() const { return controls_.state().focus; }
+
+ private:
+  SceneFixture scene_;
+  Controls controls_;
+  std::vector<std::string> presses_;
+  std::vector<std::string> lines_;
+};
+
+struct FocusCase {
+  std::vector<Key> keys;
+  std::string focus;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os) {
+  *os << c.keys.size() << " keys to " << c.focus;
+}
+
+class FocusMoves : public testing::TestWithParam<FocusCase> {};
+
+TEST_P(FocusMoves, TabAndArrowsGoRoundTheShownControls) {
+  ControlsOn menu(terminal_testing::Menu());
+  EXPECT_EQ(menu.focus(), "test");
+  for (const Key& key : GetParam().keys) EXPECT_EQ(menu.Press(key), Outcome::Moved);
+  EXPECT_EQ(menu.focus(), GetParam().focus);
+  EXPECT_TRUE(menu.presses().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FocusMoves,
+    testing::Values(FocusCase{{}, "test"}, FocusCase{{K(KeyKind::Tab)}, "t20"},
+                    FocusCase{{K(KeyKind::Down), K(KeyKind::Right)}, "community"},
+                    FocusCase{{K(KeyKind::Tab), K(KeyKind::Tab), K(KeyKind::Tab)}, "test"},
+                    FocusCase{{K(KeyKind::BackTab)}, "community"},
+                    FocusCase{{K(KeyKind::Up), K(KeyKind::Left)}, "t20"}));
+
+TEST(Controls, EnterSpaceAndShortcutsPressButtonsOnceEach) {
+  ControlsOn board(terminal_testing::SmallScoreboard());
+  EXPECT_EQ(board.Press(K(KeyKind::Enter)), Outcome::Acted);
+  EXPECT_EQ(board.Press(Char(' ')), Outcome::Acted);
+  EXPECT_EQ(board.Press(Char('s')), Outcome::Acted);
+  EXPECT_EQ(board.focus(), "simulate");
+  EXPECT_EQ(board.Press(Char('B')), Outcome::Acted);
+  EXPECT_EQ(board.presses(), (std::vector<std::string>{"bowl", "bowl", "simulate", "bowl"}));
+}
+
+TEST(Controls, HiddenButtonsCannotBePressedByTheirKey) {
+  ControlsOn board(terminal_testing::SmallScoreboard());
+  board.scene().platform().FindByName("bowl")->SetActive(false);
+  board.Draw();
+  EXPECT_EQ(board.focus(), "simulate");
+  EXPECT_EQ(board.Press(Char('b')), Outcome::Ignored);
+  EXPECT_TRUE(board.presses().empty());
+}
+
+struct IgnoredCase {
+  Key key;
+  std::string status;
+};
+
+void PrintTo(const IgnoredCase& c, std::ostream* os) { *os << c.status; }
+
+class IgnoredKeys : public testing::TestWithParam<IgnoredCase> {};
+
+TEST_P(IgnoredKeys, SayOnTheBottomRowThatNothingHappened) {
+  ControlsOn board(terminal_testing::SmallScoreboard());
+  EXPECT_EQ(board.Press(GetParam().key), Outcome::Ignored);
+  EXPECT_TRUE(board.presses().empty());
+  EXPECT_EQ(board.lines().back().rfind(GetParam().status, 0), 0u) << board.lines().back();
+  // The next key that does something clears the message.
+  EXPECT_EQ(board.Press(K(KeyKind::Tab)), Outcome::Moved);
+  EXPECT_EQ(board.lines().back().rfind("Tab/arrows", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, IgnoredKeys,
+    testing::Values(IgnoredCase{Char('z'), "Key 'z' does nothing here"},
+                    IgnoredCase{Char('7'), "Key '7' does nothing here"},
+                    IgnoredCase{K(KeyKind::Other), "That key does nothing here"},
+                    IgnoredCase{K(KeyKind::Home), "That key does nothing here"},
+                    IgnoredCase{K(KeyKind::Escape), "Press q to quit"}));
+
+TEST(Controls, QAndCtrlCQuitEverywhereEvenWithAListOpenOrTheTerminalTooSmall) {
+  for (const Key& quit : {Char('q'), Char('Q'), K(KeyKind::Interrupt)}) {
+    ControlsOn selection(terminal_testing::Selection());
+    EXPECT_EQ(selection.Press(K(KeyKind::Enter)), Outcome::Moved);
+    ASSERT_EQ(selection.controls().state().openList, "team1");
+    EXPECT_EQ(selection.Press(quit), Outcome::Quit);
+    selection.Draw(10, 40);
+    EXPECT_EQ(selection.controls().OnKey(Char('c')), Outcome::Ignored);
+    EXPECT_EQ(selection.controls().OnKey(quit), Outcome::Quit);
+    EXPECT_TRUE(selection.presses().empty());
+  }
+}
+
+TEST(Controls, DropdownOpensPicksAndClosesWithTheKeyboard) {
+  ControlsOn selection(terminal_testing::Selection());
+  auto& team1 = selection.scene().Widget<platform::Dropdown>("team1");
+  EXPECT_EQ(selection.Press(K(KeyKind::Enter)), Outcome::Moved);
+  EXPECT_EQ(selection.controls().state().openList, "team1");
+  selection.Press(K(KeyKind::Down));
+  selection.Press(K(KeyKind::Down));
+  selection.Press(K(KeyKind::Up));
+  selection.Press(K(KeyKind::Down));
+  EXPECT_EQ(team1.value(), 0);  // nothing is chosen while the list is only browsed
+  EXPECT_EQ(selection.Press(K(KeyKind::Enter)), Outcome::Acted);
+  EXPECT_EQ(team1.value(), 2);
+  EXPECT_TRUE(selection.controls().state().openList.empty());
+
+  // Past the ends the highlight stays put; Escape closes without choosing.
+  selection.Press(Char(' '));
+  for (int i = 0; i < 9; ++i) selection.Press(K(KeyKind::Down));
+  EXPECT_EQ(selection.controls().state().highlight, 4);
+  selection.Press(K(KeyKind::Home));
+  EXPECT_EQ(selection.controls().state().highlight, 0);
+  EXPECT_EQ(selection.Press(K(KeyKind::Escape)), Outcome::Moved);
+  EXPECT_EQ(team1.value(), 2);
+
+  // A letter jumps to the next option starting with it, going round.
+  selection.Press(K(KeyKind::Enter));
+  for (int expected : {3, 4, 0, 3}) {
+    EXPECT_EQ(selection.Press(Char('s')), Outcome::Moved);
+    EXPECT_EQ(selection.controls().state().highlight, expected);
+  }
+  EXPECT_EQ(selection.Press(Char('z')), Outcome::Ignored);
+  EXPECT_EQ(selection.Press(K(KeyKind::Tab)), Outcome::Moved);
+  EXPECT_EQ(selection.focus(), "team2");
+  EXPECT_TRUE(selection.controls().state().openList.empty());
+  EXPECT_EQ(team1.value(), 2);
+}
+
+std::pair<int, int> Find(const std::vector<std::string>& lines, const std::string& text) {
+  for (std::size_t r = 0; r < lines.size(); ++r) {
+    if (const auto c = lines[r].find(text); c != std::string::npos) {
+      return {static_cast<int>(r), static_cast<int>(c)};
+    }
+  }
+  ADD_FAILURE() << "no '" << text << "' on the screen";
+  return {-1, -1};
+}
+
+TEST(Controls, ClicksPressButtonsAndOpenAndPickFromLists) {
+  ControlsOn selection(terminal_testing::Selection());
+  auto [row, col] = Find(selection.lines(), "[ Strikers");
+  EXPECT_EQ(selection.controls().OnClick(row, col + 3), Outcome::Moved);
+  selection.Draw();
+  EXPECT_EQ(selection.controls().state().openList, "team1");
+  const auto [hurricanesRow, hurricanesCol] = Find(selection.lines(), "Hurricanes");
+  EXPECT_EQ(selection.controls().OnClick(hurricanesRow, hurricanesCol), Outcome::Acted);
+  selection.Draw();
+  EXPECT_EQ(selection.scene().Widget<platform::Dropdown>("team1").value(), 2);
+
+  // A click beside an open list closes it and chooses nothing.
+  std::tie(row, col) = Find(selection.lines(), "[ Strikers");  // the second picker
+  selection.controls().OnClick(row, col);
+  selection.Draw();
+  EXPECT_EQ(selection.controls().state().openList, "team2");
+  EXPECT_EQ(selection.controls().OnClick(0, 0), Outcome::Moved);
+  EXPECT_TRUE(selection.controls().state().openList.empty());
+  EXPECT_EQ(selection.scene().Widget<platform::Dropdown>("team2").value(), 0);
+
+  selection.Draw();
+  std::tie(row, col) = Find(selection.lines(), "[c] Continue");
+  EXPECT_EQ(selection.controls().OnClick(row, col + 5), Outcome::Acted);
+  EXPECT_EQ(selection.focus(), "continue");
+  EXPECT_EQ(selection.controls().OnClick(row, 0), Outcome::Ignored);
+  EXPECT_EQ(selection.presses(), std::vector<std::string>{"continue"});
+}
+
+// The real game from the mode menu, driven by keys only, one key per frame as the terminal
+// loop does; every scene is reached and shows something to press.
+class KeyboardMatch : public testing::Test {
+ protected:
+  KeyboardMatch() : session_(11, cricket::GameSettings{}) { Frames(1); }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) session_.RunFrame();
+    terminal::Canvas canvas(24, 80);
+    session_.Draw(canvas);
+    lines_ = canvas.Lines();
+  }
+  Outcome Type(const Key& key) {
+    const Outcome outcome = session_.controls().OnKey(key);
+    Frames(1);
+    return outcome;
+  }
+  void Type(const std::string& keys) {
+    for (char c : keys) EXPECT_NE(Type(Char(c)), Outcome::Ignored) << c << " on " << Scene();
+  }
+  bool Shown(const std::string& id) {
+    const auto* object = session_.platform().FindByName(id);
+    return object != nullptr && object->activeInHierarchy();
+  }
+  // Closes an ad and runs simulate runs until the button appears.
+  void SimulateUntil(const std::string& id) {
+    for (int run = 0; run < 400 && !Shown(id); ++run) {
+      if (Shown("ad.close")) Type("x");
+      if (Shown("simulate")) Type("s");
+      Frames(40);
+    }
+    ASSERT_TRUE(Shown(id)) << "no " << id << " in " << Scene();
+  }
+  std::string Scene() { return session_.platform().sceneName(); }
+  bool OnScreen(const std::string& text) const {
+    for (const auto& line : lines_) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  terminal::Session session_;
+  std::vector<std::string> lines_;
+};
+
+TEST_F(KeyboardMatch, ReachesEveryMenuAndSelectionScene) {
+  struct Step {
+    std::string keys, scene, onScreen;
+  };
+  for (const Step& step : {Step{"2", "T20", "[b] BBL"}, Step{"i", "IPL", "IPL: choose the teams"},
+                           Step{"m", "GameMode", "Choose a competition"},
+                           Step{"2b", "BBL", "BBL: choose the teams"}, Step{"m", "GameMode", ""},
+                           Step{"o", "ODI", "ODI: choose the teams"}, Step{"m", "GameMode", ""},
+                           Step{"2m", "GameMode", ""}, Step{"t", "Test", "Test: choose the teams"},
+                           Step{"c", "Scoreboard", "[b] Bowl"}, Step{"m", "GameMode", ""}}) {
+    Type(step.keys);
+    EXPECT_EQ(Scene(), step.scene) << step.keys;
+    EXPECT_FALSE(session_.controls().state().focus.empty()) << step.scene;
+    if (!step.onScreen.empty()) {
+      EXPECT_TRUE(OnScreen(step.onScreen)) << step.onScreen;
+    }
+  }
+}
+
+TEST_F(KeyboardMatch, PlaysAWholeTestMatchThroughAllFourInnings) {
+  Type("t");
+  // Pick the teams with the keyboard: India bats first against Sri Lanka.
+  Type(K(KeyKind::Enter));
+  Type(Char('i'));
+  Type(K(KeyKind::Enter));
+  Type(K(KeyKind::Tab));
+  Type(K(KeyKind::Enter));
+  Type(K(KeyKind::End));
+  Type(K(KeyKind::Up));
+  Type(K(KeyKind::Up));
+  Type(K(KeyKind::Enter));
+  Type("c");
+  ASSERT_EQ(Scene(), "Scoreboard");
+  EXPECT_TRUE(OnScreen("India  v  Sri Lanka"));
+  for (const char* scene : {"InningsTwo", "InningsThree", "InningsFour"}) {
+    SimulateUntil("next");
+    Type("n");
+    EXPECT_EQ(Scene(), scene);
+  }
+  SimulateUntil("result");
+  Frames(2);
+  const std::string result =
+      session_.platform().FindByName("result") != nullptr
+          ? static_cast<platform::Label*>(session_.platform().FindByName("result"))->text()
+          : "";
+  EXPECT_FALSE(result.empty());
+  EXPECT_TRUE(OnScreen(result));
+  EXPECT_TRUE(OnScreen("[m] Menu"));
+  EXPECT_FALSE(OnScreen("[b] Bowl"));
+  Type("m");
+  EXPECT_EQ(Scene(), "GameMode");
+}
+
+}  // namespace

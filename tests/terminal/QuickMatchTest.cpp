@@ -1,0 +1,213 @@
+#include <regex>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "common/Driver.h"
+#include "headless/QuickMatch.h"
+
+namespace {
+
+using cricket::Competition;
+using headless::QuickMatch;
+using testing_support::RunProgram;
+
+TEST(QuickMatch, ReadsCompetitionsAndTeamsByNameOrIndexInAnyCase) {
+  struct Case {
+    std::string word;
+    std::optional<Competition> competition;
+  };
+  for (const Case& c :
+       {Case{"test", Competition::Test}, Case{"ODI", Competition::ODI},
+        Case{"Bbl", Competition::BBL}, Case{"ipl", Competition::IPL}, Case{"t20", std::nullopt},
+        Case{"", std::nullopt}, Case{"bbl ", Competition::BBL}, Case{"big bash", std::nullopt}}) {
+    EXPECT_EQ(headless::ParseCompetition(c.word), c.competition) << c.word;
+  }
+  struct Team {
+    Competition competition;
+    std::string word;
+    std::optional<int> index;
+  };
+  for (const Team& t :
+       {Team{Competition::BBL, "0", 0}, Team{Competition::BBL, "7", 7},
+        Team{Competition::BBL, "8", std::nullopt}, Team{Competition::BBL, "-1", std::nullopt},
+        Team{Competition::BBL, "07", std::nullopt}, Team{Competition::BBL, "sixers", 6},
+        Team{Competition::BBL, "HEAT", 1}, Team{Competition::IPL, "Super Kings", 0},
+        Team{Competition::IPL, "superkings", 0}, Team{Competition::Test, "new zealand", 3},
+        Team{Competition::ODI, "West Indies", 7}, Team{Competition::Test, "Sixers", std::nullopt},
+        Team{Competition::IPL, "", std::nullopt}}) {
+    EXPECT_EQ(headless::ParseTeam(cricket::InfoOf(t.competition), t.word), t.index) << t.word;
+  }
+}
+
+// One innings of a printed match, read back from the text.
+struct Innings {
+  std::string heading;
+  int battingRuns = 0;  // summed over the batters' figures
+  int dismissals = 0;   // batters shown out, "b <bowler>"
+  int bowlerWickets = 0;
+  int wickets = -1, runs = -1;  // from the scoreline "W/R (O.B)"
+};
+
+std::vector<Innings> ReadInnings(const std::string& text) {
+  std::vector<Innings> innings;
+  std::istringstream lines(text);
+  static const std::regex heading(R"(^(1st|2nd|3rd|4th) innings: .+ batting$)");
+  static const std::regex batter(
+      R"(^  \S.{17}(b .+?|not out|did not bat)\s*(?:(\d+) \((\d+)\))?$)");
+  static const std::regex bowler(R"(^  \S.{17}\s*(\d+)/(\d+) \((\d+)\.(\d)\)$)");
+  static const std::regex score(R"(^  Score: (\d+)/(\d+) \((\d+)\.(\d)\)$)");
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);) {
+    if (std::regex_match(line, heading)) {
+      innings.push_back({line});
+    } else if (innings.empty()) {
+      continue;
+    } else if (std::regex_match(line, m, score)) {
+      innings.back().wickets = std::stoi(m[1]);
+      innings.back().runs = std::stoi(m[2]);
+    } else if (std::regex_match(line, m, bowler)) {
+      innings.back().bowlerWickets += std::stoi(m[1]);
+    } else if (std::regex_match(line, m, batter)) {
+      if (m[2].matched) innings.back().battingRuns += std::stoi(m[2]);
+      if (m[1].str().rfind("b ", 0) == 0) ++innings.back().dismissals;
+    }
+  }
+  return innings;
+}
+
+struct MatchCase {
+  Competition competition;
+  int team1, team2;
+  std::size_t innings;
+  std::regex result;
+};
+
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << cricket::InfoOf(c.competition).name; }
+
+class WholeMatch : public testing::TestWithParam<MatchCase> {};
+
+// Every competition plays to its result, and each scorecard adds up: the batters' runs make
+// the score, and as many batters are out as the score and the bowlers' figures say.
+TEST_P(WholeMatch, PlaysToAResultWithScorecardsThatAddUp) {
+  const MatchCase& c = GetParam();
+  for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::string text = headless::PlayQuickMatch({c.competition, c.team1, c.team2, seed});
+    const auto innings = ReadInnings(text);
+    ASSERT_EQ(innings.size(), c.innings) << text;
+    for (const Innings& i : innings) {
+      SCOPED_TRACE(i.heading);
+      EXPECT_EQ(i.battingRuns, i.runs);
+      EXPECT_EQ(i.dismissals, i.wickets);
+      EXPECT_EQ(i.bowlerWickets, i.wickets);
+    }
+    std::smatch m;
+    const std::string last = text.substr(text.rfind("\nResult: ") + 1);
+    EXPECT_TRUE(std::regex_match(last, m, c.result)) << last;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Competitions, WholeMatch,
+    testing::Values(MatchCase{Competition::BBL, 5, 6, 2,
+                              std::regex("Result: (Scorchers|Sixers) Wins\n|Result: Match Tied\n")},
+                    MatchCase{
+                        Competition::IPL, 0, 7, 2,
+                        std::regex("Result: (Super Kings|Hyderabad) Wins\n|Result: Match Tied\n")},
+                    MatchCase{Competition::ODI, 1, 4, 2,
+                              std::regex("Result: (Team One Wins|Team Two Wins|Match Tied)\n")},
+                    MatchCase{Competition::Test, 3, 0, 4,
+                              std::regex("Result: (Team One Wins|Team Two Wins|Match Tied)\n")}),
+    [](const testing::TestParamInfo<MatchCase>& match) {
+      return std::string(cricket::InfoOf(match.param.competition).name);
+    });
+
+TEST(QuickMatch, TheSameSeedPlaysTheSameMatch) {
+  for (Competition competition : {Competition::BBL, Competition::Test}) {
+    const QuickMatch match{competition, 2, 3, 99};
+    const std::string first = headless::PlayQuickMatch(match);
+    EXPECT_EQ(headless::PlayQuickMatch(match), first);
+    EXPECT_NE(headless::PlayQuickMatch({competition, 2, 3, 100}), first);
+    EXPECT_EQ(
+        first.substr(0, first.find('\n')),
+        std::string(cricket::InfoOf(competition).name) + ": " +
+            (competition == Competition::BBL ? "Hurricanes v Renegades" : "India v New Zealand") +
+            " (seed 99)");
+  }
+}
+
+TEST(SimCommand, PrintsTheSameMatchForTheSameSeedAsTheGameItself) {
+  const auto run = RunProgram({"sim", "ipl", "Riders", "royals", "--seed", "2024"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(run.err.empty()) << run.err;
+  EXPECT_EQ(run.out, headless::PlayQuickMatch({Competition::IPL, 3, 5, 2024}));
+  EXPECT_EQ(RunProgram({"sim", "IPL", "3", "5", "--seed", "2024"}).out, run.out);
+}
+
+TEST(SimCommand, AFreshSeedIsPrintedSoTheMatchCanBeReplayed) {
+  const auto run = RunProgram({"sim", "bbl", "0", "1"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::smatch m;
+  const std::string first = run.out.substr(0, run.out.find('\n'));
+  ASSERT_TRUE(std::regex_match(first, m, std::regex(R"(BBL: Strikers v Heat \(seed (\d+)\))")))
+      << first;
+  EXPECT_EQ(RunProgram({"sim", "bbl", "0", "1", "--seed", m[1]}).out, run.out);
+}
+
+struct BadCase {
+  std::vector<std::string> arguments;
+  std::string error;  // a piece of the one-line message
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << "dicecricket";
+  for (const auto& argument : c.arguments) *os << ' ' << argument;
+}
+
+class BadArguments : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadArguments, GiveOneLineAndStatusTwo) {
+  const auto run = RunProgram(GetParam().arguments);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.out.empty()) << run.out;
+  EXPECT_EQ(run.err.rfind("dicecricket: ", 0), 0u) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find(GetParam().error), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sim, BadArguments,
+    testing::Values(
+        BadCase{{"sim", "t20", "0", "1"},
+                "unknown competition 't20'; choose test, odi, bbl or ipl"},
+        BadCase{{"sim", "bbl", "8", "1"}, "no team '8' in BBL; give 0-7 or one of Strikers, Heat"},
+        BadCase{{"sim", "ipl", "0", "Heat"}, "no team 'Heat' in IPL"},
+        BadCase{{"sim", "test", "-1", "2"}, ""}, BadCase{{"sim", "bbl", "0"}, "TEAM2"},
+        BadCase{{"sim"}, "COMPETITION"}, BadCase{{"sim", "bbl", "0", "1", "2"}, ""},
+        BadCase{{"sim", "bbl", "0", "1", "--seed", "soon"}, "--seed"},
+        BadCase{{"sim", "bbl", "0", "1", "--seed", "-4"}, "the seed must be a whole number"},
+        BadCase{{"sim", "bbl", "0", "1", "--seed", "18446744073709551616"},
+                "not '18446744073709551616'"},
+        BadCase{{"sim", "bbl", "0", "1", "--seed"}, "--seed"},
+        BadCase{{"sim", "bbl", "0", "1", "--fast"}, "--fast"}, BadCase{{"--seed", "x"}, "--seed"},
+        BadCase{{"play", "--colour"}, "--colour"}, BadCase{{"bowl"}, "bowl"},
+        // Without a terminal the game says so instead of drawing into a file.
+        BadCase{{"play", "--seed", "3"}, "play needs a terminal"},
+        BadCase{{}, "needs a terminal"}));
+
+TEST(SimCommand, HelpAndVersionAnswerAndExitZero) {
+  const auto help = RunProgram({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* word : {"play", "sim", "script", "--seed", "--version"}) {
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  }
+  const auto simHelp = RunProgram({"sim", "--help"});
+  EXPECT_EQ(simHelp.exitCode, 0);
+  EXPECT_NE(simHelp.out.find("COMPETITION"), std::string::npos);
+  const auto version = RunProgram({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out.rfind("dicecricket ", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,311 @@
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "match/Settings.h"
+#include "platform/Platform.h"
+#include "terminal/BigText.h"
+#include "terminal/Session.h"
+
+namespace {
+
+using terminal::Key;
+using terminal::KeyKind;
+
+constexpr auto kPatience = std::chrono::seconds(10);
+
+std::string Quote(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+bool HaveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+std::size_t Count(const std::string& text, const std::string& piece) {
+  std::size_t count = 0;
+  for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+  return count;
+}
+
+// A tmux server of its own with one pane running a command; the server is killed when this
+// goes away, whatever the test did.
+class TmuxPane {
+ public:
+  TmuxPane(int cols, int rows, const std::string& command) {
+    static int counter = 0;
+    socket_ = "dicecricket-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    Tmux("new-session -d -s game -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
+         Quote(command));
+  }
+  ~TmuxPane() { Tmux("kill-server"); }
+  TmuxPane(const TmuxPane&) = delete;
+  TmuxPane& operator=(const TmuxPane&) = delete;
+
+  // Sends tmux key names ("Enter", "Down", "BTab", "C-c") or plain characters, in order.
+  void Keys(const std::vector<std::string>& keys) {
+    std::string line = "send-keys -t game";
+    for (const auto& key : keys) line += " " + Quote(key);
+    Tmux(line);
+  }
+  void Resize(int cols, int rows) {
+    Tmux("resize-window -t game -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+  }
+  std::string Capture() { return Tmux("capture-pane -p -t game"); }
+  int PanePid() { return std::atoi(Tmux("list-panes -t game -F '#{pane_pid}'").c_str()); }
+
+  // Polls the screen until it shows the text and has stopped changing; fails the test and
+  // returns the last screen when that does not happen in time.
+  std::string WaitFor(const std::string& text) {
+    return WaitUntil(
+        [&](const std::string& screen) { return screen.find(text) != std::string::npos; },
+        "'" + text + "'");
+  }
+  std::string WaitUntil(const std::function<bool(const std::string&)>& done,
+                        const std::string& what) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    std::string screen = Capture();
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (done(screen)) {
+        const std::string again = Capture();
+        if (again == screen) return screen;
+        screen = again;
+        continue;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      screen = Capture();
+    }
+    ADD_FAILURE() << "the screen never showed " << what << "; it shows:\n" << screen;
+    return screen;
+  }
+
+ private:
+  std::string Tmux(const std::string& arguments) {
+    const std::string command =
+        "env -u TMUX tmux -f /dev/null -L " + socket_ + " " + arguments + " 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+      pclose(pipe);
+    }
+    return out;
+  }
+
+  std::string socket_;
+};
+
+std::string Game(const std::string& arguments) {
+  return Quote(DICECRICKET_BINARY) + " " + arguments;
+}
+
+// The same keys played in-process, one a frame as the terminal loop plays them, and the
+// screen that must result.
+class Replica {
+ public:
+  explicit Replica(std::uint64_t seed) : session_(seed, Settings()) {}
+
+  void Type(const std::vector<Key>& keys) {
+    for (const Key& key : keys) {
+      session_.RunFrame();
+      session_.controls().OnKey(key);
+    }
+    for (int i = 0; i < 120; ++i) session_.RunFrame();
+  }
+  std::vector<std::string> Screen(int rows, int cols) {
+    terminal::Canvas canvas(rows, cols);
+    session_.Draw(canvas);
+    auto lines = canvas.Lines();
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+  }
+  std::string Label(const std::string& id) {
+    const auto* object = session_.platform().FindByName(id);
+    return object != nullptr && object->widgetKind() == platform::WidgetKind::Label
+               ? static_cast<const platform::Label*>(object)->text()
+               : std::string();
+  }
+
+ private:
+  static cricket::GameSettings Settings() {
+    std::ostringstream ignored;
+    return cricket::GameSettings::FromEnvironment(ignored);
+  }
+  terminal::Session session_;
+};
+
+Key Char(char c) { return {KeyKind::Char, c}; }
+Key K(KeyKind kind) { return {kind, 0}; }
+
+// Waits for the pane to show, line by line, the screen of the same keys played in-process,
+// then checks what a cricket fan looks for on it.
+void ExpectScoreboard(TmuxPane& pane, Replica& replica, const std::string& sides,
+                      const std::string& overs) {
+  const auto expected = replica.Screen(32, 100);
+  const std::string screen = pane.WaitUntil(
+      [&](const std::string& s) { return SplitLines(s) == expected; }, "the in-process screen");
+  EXPECT_EQ(SplitLines(screen), expected);
+  EXPECT_NE(screen.find(sides), std::string::npos) << screen;
+  const std::string scoreline = replica.Label("scoreline");
+  ASSERT_NE(scoreline.find(overs), std::string::npos) << scoreline;
+  const auto big = terminal::BigText(scoreline.substr(0, scoreline.find(' ')));
+  ASSERT_TRUE(big.has_value()) << scoreline;
+  for (std::string row : *big) {
+    row.erase(row.find_last_not_of(' ') + 1);
+    EXPECT_NE(screen.find(row), std::string::npos) << row;
+  }
+  // The twelve balls, newest first, each in three columns; not yet bowled shows '.'.
+  std::string balls = "Last 12 balls, newest first:";
+  for (int i = 1; i <= 12; ++i) {
+    std::string ball = replica.Label("timeline" + std::to_string(i));
+    if (ball.empty()) ball = ".";
+    balls += std::string(3 - ball.size(), ' ') + ball;
+  }
+  EXPECT_NE(screen.find(balls), std::string::npos) << balls << "\n" << screen;
+  for (const char* id :
+       {"batter1.name", "batter2.name", "batter11.name", "bowler1.name", "bowler6.name"}) {
+    EXPECT_NE(screen.find(replica.Label(id)), std::string::npos) << id;
+  }
+}
+
+TEST(Tmux, BblMatchPickedAndBowledWithTheKeyboard) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane pane(100, 32, Game("--seed 4242"));
+  Replica replica(4242);
+  pane.WaitFor("Choose a competition");
+  pane.Keys({"2"});
+  pane.WaitFor("[i] IPL");
+  pane.Keys({"b"});
+  pane.WaitFor("BBL: choose the teams");
+  // First team: two down from the Strikers; second team: one down.
+  pane.Keys({"Enter", "Down", "Down", "Enter", "Tab", "Enter", "Down", "Enter"});
+  pane.WaitUntil(
+      [](const std::string& s) {
+        return s.find("[ Hurricanes") != std::string::npos && s.find("[ Heat") != std::string::npos;
+      },
+      "both teams picked");
+  pane.Keys({"c"});
+  pane.WaitFor("[b] Bowl");
+  pane.Keys({"b", "b", "b", "b", "b", "b"});
+  replica.Type({Char('2'), Char('b'), K(KeyKind::Enter), K(KeyKind::Down), K(KeyKind::Down),
+                K(KeyKind::Enter), K(KeyKind::Tab), K(KeyKind::Enter), K(KeyKind::Down),
+                K(KeyKind::Enter), Char('c'), Char('b'), Char('b'), Char('b'), Char('b'), Char('b'),
+                Char('b')});
+  ExpectScoreboard(pane, replica, "Hurricanes  v  Heat", "(1.0)");
+
+  pane.Keys({"s"});
+  replica.Type({Char('s')});
+  ExpectScoreboard(pane, replica, "Hurricanes  v  Heat", "(2.0)");
+}
+
+TEST(Tmux, TestMatchPickedAndBowledWithTabAndEnter) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane pane(100, 32, Game("play --seed 77"));
+  Replica replica(77);
+  pane.WaitFor("Choose a competition");
+  pane.Keys({"Tab", "BTab", "Enter"});
+  pane.WaitFor("Test: choose the teams");
+  pane.Keys({"Enter", "Down", "Enter", "Tab", "Enter", "Down", "Down", "Down", "Down", "Enter"});
+  pane.WaitUntil(
+      [](const std::string& s) {
+        return s.find("[ England") != std::string::npos &&
+               s.find("[ South Africa") != std::string::npos;
+      },
+      "both teams picked");
+  pane.Keys({"Tab", "Enter"});
+  pane.WaitFor("[b] Bowl");
+  pane.Keys({"Enter", "Enter", "Enter", "Enter", "Enter", "Enter"});
+  const std::vector<Key> menus{K(KeyKind::Tab),   K(KeyKind::BackTab), K(KeyKind::Enter),
+                               K(KeyKind::Enter), K(KeyKind::Down),    K(KeyKind::Enter),
+                               K(KeyKind::Tab),   K(KeyKind::Enter),   K(KeyKind::Down),
+                               K(KeyKind::Down),  K(KeyKind::Down),    K(KeyKind::Down),
+                               K(KeyKind::Enter), K(KeyKind::Tab),     K(KeyKind::Enter)};
+  replica.Type(menus);
+  replica.Type(std::vector<Key>(6, K(KeyKind::Enter)));
+  ExpectScoreboard(pane, replica, "England  v  South Africa", "(1.0)");
+
+  // A Test simulate run is thirty balls: five overs.
+  pane.Keys({"Tab", "Enter"});
+  replica.Type({K(KeyKind::Tab), K(KeyKind::Enter)});
+  ExpectScoreboard(pane, replica, "England  v  South Africa", "(6.0)");
+}
+
+TEST(Tmux, SmallTerminalAsksToBeEnlargedAndRecoversWhenResized) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane pane(60, 20, Game("--seed 5"));
+  std::string screen = pane.WaitFor("Please enlarge the terminal to 80x24 (now 60x20)");
+  EXPECT_EQ(SplitLines(screen).size(), 11u);  // the message alone, on the middle row
+  pane.Keys({"t"});                           // ignored while the screen is too small
+  pane.Resize(100, 32);
+  screen = pane.WaitFor("Choose a competition");
+  EXPECT_EQ(screen.find("enlarge"), std::string::npos);
+  pane.Keys({"2"});
+  pane.WaitFor("[i] IPL");
+  pane.Resize(80, 23);
+  pane.WaitFor("Please enlarge the terminal to at least 80x24 (it is 80x23); q quits");
+  pane.Resize(80, 24);
+  pane.WaitFor("[b] BBL");
+}
+
+struct QuitCase {
+  std::string name;
+  std::function<void(TmuxPane&)> quit;
+  int status;
+};
+
+class TmuxQuit : public testing::TestWithParam<QuitCase> {};
+
+// Whichever way the game ends, the shell gets its screen back and the terminal echoes again.
+TEST_P(TmuxQuit, RestoresTheTerminal) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane pane(100, 32,
+                "sh -c " + Quote(Game("--seed 1") + "; echo \"exit status $?\"; exec cat"));
+  pane.WaitFor("Choose a competition");
+  GetParam().quit(pane);
+  const std::string screen = pane.WaitFor("exit status " + std::to_string(GetParam().status));
+  EXPECT_EQ(screen.find("Choose a competition"), std::string::npos) << screen;
+  pane.Keys({"echo-check", "Enter"});
+  pane.WaitUntil([](const std::string& s) { return Count(s, "echo-check") == 2; },
+                 "the typed line echoed and then printed by cat");
+}
+
+// The game's process id: the one child of the shell in the pane.
+int GamePid(TmuxPane& pane) {
+  const int shell = pane.PanePid();
+  std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) +
+                         "/children");
+  int pid = 0;
+  children >> pid;
+  return pid;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TmuxQuit,
+    testing::Values(QuitCase{"q", [](TmuxPane& pane) { pane.Keys({"q"}); }, 0},
+                    QuitCase{"ctrlC", [](TmuxPane& pane) { pane.Keys({"C-c"}); }, 0},
+                    QuitCase{"sigterm",
+                             [](TmuxPane& pane) {
+                               const int pid = GamePid(pane);
+                               ASSERT_GT(pid, 0);
+                               ::kill(pid, SIGTERM);
+                             },
+                             128 + SIGTERM}),
+    [](const testing::TestParamInfo<QuitCase>& way) { return way.param.name; });
+
+}  // namespace
