@@ -60,13 +60,15 @@ int main(int argc, char** argv) {
 
   CLI::App* play = app.add_subcommand("play", "Play in the terminal (the default)");
   play->add_option("--seed", playSeed,
-                   "Seed for the dice, to replay a match (default: a fresh one)");
+                   "Seed for the dice, to replay a match (default: a fresh one)")
+      ->check(kSeedCheck);
 
   std::uint64_t seed = 1;
   std::string file;
   CLI::App* script = app.add_subcommand(
       "script", "Play a script of frames, presses, selections, dice and dumps headless");
   script->add_option("--seed", seed, "Seed for the dice once the scripted dice run out")
+      ->check(kSeedCheck)
       ->default_val(1);
   script->add_option("FILE", file, "Script to read ('-' or absent: standard input)");
 

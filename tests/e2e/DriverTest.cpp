@@ -144,8 +144,11 @@ TEST(CommandLine, HelpVersionAndBadOptions) {
   const auto version = RunProgram({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_NE(version.out.find("dicecricket"), std::string::npos);
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--bogus"}, {"script", "--seed", "abc"}, {"script", "--seed"}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--bogus"},
+                                              {"script", "--seed", "abc"},
+                                              {"script", "--seed"},
+                                              {"script", "--seed", "-5"},
+                                              {"script", "--seed", "18446744073709551616"}}) {
     const auto run = RunProgram(bad);
     EXPECT_EQ(run.exitCode, 2) << bad[0];
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
