@@ -21,6 +21,11 @@ inline constexpr Ball kNext{};
 inline constexpr Ball kDot{Ball::Dot};
 inline constexpr Ball kWicket{Ball::Wicket};
 inline constexpr Ball RunsOff(int runs) { return {Ball::Runs, runs, runs % 2 == 1}; }
+inline constexpr Ball kOne = RunsOff(1);
+inline constexpr Ball kTwo = RunsOff(2);
+inline constexpr Ball kThree = RunsOff(3);
+inline constexpr Ball kFour = RunsOff(4);
+inline constexpr Ball kSix = RunsOff(6);
 
 // One die of a controller's dice: where its value is kept, its range [min, max) and what
 // each face means, face `min` first.

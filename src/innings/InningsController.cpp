@@ -195,10 +195,9 @@ void InningsController::DrawTarget(bool shown) {
   if (const Winning* winning = FindWinning()) targetText->SetText(winning->targetString);
 }
 
-void InningsController::CloseInnings(bool showNextInnings, bool hideSimulateFirst) {
+void InningsController::CloseInnings(bool showNextInnings) {
   platform::Button* simulate = SimulateButton();
   if (showNextInnings) {
-    if (hideSimulateFirst && simulate != nullptr) simulate->SetActive(false);
     if (nextInnings != nullptr) nextInnings->SetActive(true);
     if (Winning* winning = FindWinning()) winning->TargetText();
   }

@@ -75,7 +75,7 @@ class InningsController : public platform::Component {
   void DrawTarget(bool shown);
   // At the end of the innings: no more balls, and after the first innings the next innings
   // button and the target for the chase.
-  void CloseInnings(bool showNextInnings, bool hideSimulateFirst);
+  void CloseInnings(bool showNextInnings);
   Winning* FindWinning() const;
   Bowler* CurrentBowler() const;
 

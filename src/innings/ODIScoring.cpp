@@ -6,16 +6,15 @@
 namespace cricket {
 
 namespace {
-constexpr int kOverQuota = 10;
 constexpr int kSimulateRun = 12;
 
 // A scoring shot, then a single or not, then two to four runs, and a last coin between a
 // wicket and a six.
 constexpr std::array<Die<ODIScoring>, 4> kODIDice{{
     {&ODIScoring::hitRoll, 1, 3, {kDot, kNext}},
-    {&ODIScoring::singleRoll, 1, 3, {RunsOff(1), kNext}},
-    {&ODIScoring::runRoll, 2, 6, {RunsOff(2), RunsOff(3), RunsOff(4), kNext}},
-    {&ODIScoring::wicketRoll, 1, 3, {kWicket, RunsOff(6)}},
+    {&ODIScoring::singleRoll, 1, 3, {kOne, kNext}},
+    {&ODIScoring::runRoll, 2, 6, {kTwo, kThree, kFour, kNext}},
+    {&ODIScoring::wicketRoll, 1, 3, {kWicket, kSix}},
 }};
 }  // namespace
 
@@ -59,28 +58,6 @@ void ODIScoring::DiceRoll() {
 
 void ODIScoring::Simulation() {
   if (isODI) isSimulating = true;
-}
-
-void ODIScoring::NextInnings() {
-  if (isODI) platform().LoadScene(scene::kInningsTwo);
-}
-
-void ODIScoring::RunsRefresh() {
-  InningsController::RunsRefresh();
-  targetRuns = totalRuns;
-}
-
-void ODIScoring::ChooseBowler() {
-  if (!isODI) return;
-  if (startBowler) {
-    ChooseFirstBowler();
-  } else if (ballsLeft == 0) {
-    ChangeOverWithQuota(kOverQuota);
-  }
-}
-
-void ODIScoring::EndInnings() {
-  if (InningsOver()) CloseInnings(/*showNextInnings=*/!secondInnings, /*hideSimulateFirst=*/false);
 }
 
 void ODIScoring::WriteFields(platform::FieldWriter& out) const {

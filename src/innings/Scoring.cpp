@@ -6,16 +6,12 @@
 namespace cricket {
 
 namespace {
-constexpr int kOverQuota = 4;
 constexpr int kSimulateRun = 6;
 
 // Heads or tails for a scoring shot, then a six-sided die: a 5 is a wicket.
 constexpr std::array<Die<Scoring>, 2> kT20Dice{{
     {&Scoring::hitRoll, 1, 3, {kDot, kNext}},
-    {&Scoring::runRoll,
-     1,
-     7,
-     {RunsOff(1), RunsOff(2), RunsOff(3), RunsOff(4), kWicket, RunsOff(6)}},
+    {&Scoring::runRoll, 1, 7, {kOne, kTwo, kThree, kFour, kWicket, kSix}},
 }};
 }  // namespace
 
@@ -53,28 +49,6 @@ void Scoring::DiceRoll() {
 
 void Scoring::Simulate() {
   if (isT20) isSimulating = true;
-}
-
-void Scoring::NextInnings() {
-  if (isT20) platform().LoadScene(scene::kInningsTwo);
-}
-
-void Scoring::RunsRefresh() {
-  InningsController::RunsRefresh();
-  targetRuns = totalRuns;
-}
-
-void Scoring::ChooseBowler() {
-  if (!isT20) return;
-  if (startBowler) {
-    ChooseFirstBowler();
-  } else if (ballsLeft == 0) {
-    ChangeOverWithQuota(kOverQuota);
-  }
-}
-
-void Scoring::EndInnings() {
-  if (InningsOver()) CloseInnings(/*showNextInnings=*/!secondInnings, /*hideSimulateFirst=*/true);
 }
 
 void Scoring::WriteFields(platform::FieldWriter& out) const {

@@ -14,10 +14,10 @@ constexpr int kSimulateRun = 30;
 // between a wicket and a six.
 constexpr std::array<Die<TestScoring>, 5> kTestDice{{
     {&TestScoring::hitRoll, 1, 4, {kDot, kDot, kNext}},
-    {&TestScoring::singleRoll, 1, 3, {RunsOff(1), kNext}},
-    {&TestScoring::fourRoll, 1, 4, {RunsOff(4), RunsOff(2), kNext}},
-    {&TestScoring::runRoll, 1, 3, {RunsOff(3), kNext}},
-    {&TestScoring::wicketRoll, 1, 3, {kWicket, RunsOff(6)}},
+    {&TestScoring::singleRoll, 1, 3, {kOne, kNext}},
+    {&TestScoring::fourRoll, 1, 4, {kFour, kTwo, kNext}},
+    {&TestScoring::runRoll, 1, 3, {kThree, kNext}},
+    {&TestScoring::wicketRoll, 1, 3, {kWicket, kSix}},
 }};
 }  // namespace
 
@@ -139,7 +139,7 @@ void TestScoring::ChooseBowler() {
 void TestScoring::EndInnings() {
   if (wickets != 10) return;
   // After the fourth innings there is no scene left to go to.
-  CloseInnings(/*showNextInnings=*/inningsNumber != 4, /*hideSimulateFirst=*/false);
+  CloseInnings(/*showNextInnings=*/inningsNumber != 4);
   if (inningsNumber == 4) {
     if (Winning* winning = FindWinning()) winning->TargetText();
   }
