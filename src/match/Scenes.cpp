@@ -62,7 +62,7 @@ ModeSelect& AddModeSelect(Platform& p) { return p.Create("menu").AddComponent<Mo
 
 Button& AddBackButton(Platform& p, GameObject& bar, ModeSelect& menu) {
   Button& back = AddButton(p, "back", bar, "Menu", 'm');
-  back.Bind([&menu] { menu.GameModeSelect(); });
+  back.Bind([m = &menu] { m->GameModeSelect(); });
   return back;
 }
 
@@ -73,13 +73,13 @@ void BuildGameMode(Platform& p, const GameSettings& settings) {
   AddLabel(p, "title", title, "Dice Cricket");
   AddLabel(p, "subtitle", title, "Choose a competition");
   GameObject& choices = Group(p, "choices", layout::kMenu);
-  AddButton(p, "test", choices, "Test match", 't').Bind([&menu] { menu.TestSelect(); });
-  AddButton(p, "t20", choices, "T20 leagues", '2').Bind([&menu] { menu.T20Select(); });
-  AddButton(p, "odi", choices, "One-day international", 'o').Bind([&menu] { menu.ODISelect(); });
+  AddButton(p, "test", choices, "Test match", 't').Bind([m = &menu] { m->TestSelect(); });
+  AddButton(p, "t20", choices, "T20 leagues", '2').Bind([m = &menu] { m->T20Select(); });
+  AddButton(p, "odi", choices, "One-day international", 'o').Bind([m = &menu] { m->ODISelect(); });
 
   GameObject& footer = Group(p, "footer", layout::kFooter);
   auto& community = p.Create("communityButton").AddComponent<DiscordButton>();
-  AddButton(p, "community", footer, "Community", 'c').Bind([&community] { community.OnClick(); });
+  AddButton(p, "community", footer, "Community", 'c').Bind([c = &community] { c->OnClick(); });
   community.text = &AddLabel(p, "community.link", footer, settings.communityText);
 }
 
@@ -89,8 +89,8 @@ void BuildT20Menu(Platform& p, const GameSettings& settings) {
   GameObject& title = Group(p, "titleGroup", layout::kTitle);
   AddLabel(p, "title", title, "T20 leagues");
   GameObject& choices = Group(p, "choices", layout::kMenu);
-  AddButton(p, "bbl", choices, "BBL", 'b').Bind([&menu] { menu.BBLSelect(); });
-  AddButton(p, "ipl", choices, "IPL", 'i').Bind([&menu] { menu.IPLSelect(); });
+  AddButton(p, "bbl", choices, "BBL", 'b').Bind([m = &menu] { m->BBLSelect(); });
+  AddButton(p, "ipl", choices, "IPL", 'i').Bind([m = &menu] { m->IPLSelect(); });
   AddBackButton(p, choices, menu);
 }
 
@@ -117,7 +117,7 @@ void BuildTeamSelection(Platform& p, const GameSettings& settings) {
   selection.dropdown2->SetOptions(teamNames);
 
   GameObject& bar = Group(p, "buttonBar", layout::kButtons);
-  AddButton(p, "continue", bar, "Continue", 'c').Bind([&selection] { selection.OnContinue(); });
+  AddButton(p, "continue", bar, "Continue", 'c').Bind([s = &selection] { s->OnContinue(); });
   AddBackButton(p, bar, menu);
 }
 
@@ -214,15 +214,19 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   odiScoring.simulateButton = &simulate;
   testScoring.inningsNumber = scene.inningsNumber;
 
-  bowl.Bind([&] { scoring.DiceRoll(); });
-  bowl.Bind([&] { testScoring.DiceRoll(); });
-  bowl.Bind([&] { odiScoring.DiceRoll(); });
-  simulate.Bind([&] { scoring.Simulate(); });
-  simulate.Bind([&] { testScoring.Simulation(); });
-  simulate.Bind([&] { odiScoring.Simulation(); });
-  next.Bind([&] { scoring.NextInnings(); });
-  next.Bind([&] { testScoring.NextInnings(); });
-  next.Bind([&] { odiScoring.NextInnings(); });
+  // Every button reaches all three controllers; only the one in charge acts.
+  auto* t20 = &scoring;
+  auto* test = &testScoring;
+  auto* odi = &odiScoring;
+  bowl.Bind([t20] { t20->DiceRoll(); });
+  bowl.Bind([test] { test->DiceRoll(); });
+  bowl.Bind([odi] { odi->DiceRoll(); });
+  simulate.Bind([t20] { t20->Simulate(); });
+  simulate.Bind([test] { test->Simulation(); });
+  simulate.Bind([odi] { odi->Simulation(); });
+  next.Bind([t20] { t20->NextInnings(); });
+  next.Bind([test] { test->NextInnings(); });
+  next.Bind([odi] { odi->NextInnings(); });
 }
 
 }  // namespace
