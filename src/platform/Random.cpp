@@ -22,15 +22,6 @@ std::uint32_t Pcg32::Next() {
   return (xorshifted >> rotation) | (xorshifted << ((-rotation) & 31u));
 }
 
-std::uint32_t Pcg32::Bounded(std::uint32_t bound) {
-  // 2^32 mod bound: values below it would make the low results more likely.
-  const std::uint32_t threshold = -bound % bound;
-  for (;;) {
-    const std::uint32_t r = Next();
-    if (r >= threshold) return r % bound;
-  }
-}
-
 SeededRandom::SeededRandom(std::uint64_t seed) : generator_(seed, kGameStream) {}
 
 int SeededRandom::Range(int min, int max) {

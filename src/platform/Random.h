@@ -4,13 +4,26 @@
 
 namespace platform {
 
+// A draw uniform in [0, bound) from raw 32-bit values: values below 2^32 mod bound would make
+// the low results more likely, so they are rejected and the next value taken.
+template <class NextRaw>
+std::uint32_t BoundedDraw(std::uint32_t bound, NextRaw&& next) {
+  const std::uint32_t threshold = -bound % bound;
+  for (;;) {
+    const std::uint32_t r = next();
+    if (r >= threshold) return r % bound;
+  }
+}
+
 // The PCG32 generator (O'Neill, pcg-random.org: the minimal C implementation, XSH RR 64/32).
 class Pcg32 {
  public:
   Pcg32(std::uint64_t seed, std::uint64_t stream);
   std::uint32_t Next();
-  // Uniform in [0, bound) without modulo bias, by rejecting the short low range.
-  std::uint32_t Bounded(std::uint32_t bound);
+  // Uniform in [0, bound) without modulo bias.
+  std::uint32_t Bounded(std::uint32_t bound) {
+    return BoundedDraw(bound, [this] { return Next(); });
+  }
 
  private:
   std::uint64_t state_ = 0;

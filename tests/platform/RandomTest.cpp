@@ -1,5 +1,6 @@
 #include <array>
 #include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,21 @@ TEST(Pcg32, MatchesTheReferenceGenerator) {
   for (std::uint32_t value : expected) EXPECT_EQ(generator.Next(), value);
 }
 
-TEST(Pcg32, BoundedDrawRejectsTheBiasedLowRange) {
-  // With bound 3, 2^32 mod 3 = 1: exactly the value 0 must be rejected.
-  class Counting {
-   public:
-    static std::uint32_t Threshold(std::uint32_t bound) { return -bound % bound; }
+TEST(BoundedDraw, RejectsTheShortLowRangeAndTakesTheNextValue) {
+  struct Case {
+    std::uint32_t bound;
+    std::vector<std::uint32_t> raw;  // the generator's outputs, in order
+    std::uint32_t expected;
+    std::size_t used;  // how many outputs the draw took
   };
-  EXPECT_EQ(Counting::Threshold(3), 1u);
-  EXPECT_EQ(Counting::Threshold(6), 4u);
-  EXPECT_EQ(Counting::Threshold(2), 0u);
+  // 2^32 mod 6 = 4 and 2^32 mod 3 = 1: those low values are refused; 2^32 mod 2 = 0.
+  for (const Case& c : {Case{6, {0, 3, 4}, 4, 3}, Case{6, {5, 9}, 5, 1}, Case{3, {0, 1}, 1, 2},
+                        Case{2, {0}, 0, 1}, Case{6, {0xFFFFFFFFu}, 0xFFFFFFFFu % 6, 1}}) {
+    std::size_t at = 0;
+    const std::uint32_t value = BoundedDraw(c.bound, [&] { return c.raw.at(at++); });
+    EXPECT_EQ(value, c.expected) << "bound " << c.bound;
+    EXPECT_EQ(at, c.used) << "bound " << c.bound;
+  }
 }
 
 TEST(SeededRandom, SameSeedSameDice) {
