@@ -311,6 +311,15 @@ TEST(TestMatch, TheFourthInningsDecidesTheMatch) {
   }
 }
 
+TEST(TestMatch, LevelTotalsKeepThePreviousLeadText) {
+  Script script = MatchOf("test", 0, 1, 4);
+  TestInnings(script, 1);  // first team 4
+  script.Line("dice 3 2 1").Line("press bowl").Line("frame").Line("frame");
+  const json dump = LastDump(script);
+  EXPECT_EQ(Component(dump, "winner", "Winning")["inningsTwoRuns"], 4);
+  EXPECT_EQ(LabelText(dump, "target"), "Losing by: 4");
+}
+
 TEST(TestMatch, ASecondTeamAlreadyAheadWinsBeforeTheFourthInningsBowlsABall) {
   Script script = MatchOf("test", 0, 1, 4);
   TestInnings(script, 0);  // first team 0
