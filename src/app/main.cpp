@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -15,6 +16,7 @@
 
 namespace {
 constexpr int kUsageError = 2;
+constexpr int kInternalError = 1;
 
 int RunScriptCommand(const std::string& file, std::uint64_t seed) {
   if (file.empty() || file == "-") return headless::RunScript(std::cin, std::cout, std::cerr, seed);
@@ -93,10 +95,16 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
 
-  if (*script) return RunScriptCommand(file, seed);
-  if (*sim) {
-    return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(simSeed), std::cout,
-                                   std::cerr);
+  try {
+    if (*script) return RunScriptCommand(file, seed);
+    if (*sim) {
+      return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(simSeed), std::cout,
+                                     std::cerr);
+    }
+    return terminal::RunTerminal(SeedOrFresh(playSeed), std::cerr);
+  } catch (const std::exception& e) {
+    // Nothing the game does should get here; if it does, say so in one line.
+    std::cerr << "dicecricket: internal error: " << e.what() << '\n';
+    return kInternalError;
   }
-  return terminal::RunTerminal(SeedOrFresh(playSeed), std::cerr);
 }

@@ -56,7 +56,7 @@ Json Widget(const platform::GameObject& object) {
 
 }  // namespace
 
-Json DumpState(const platform::Platform& platform, std::vector<std::string> logLines) {
+Json DumpState(const platform::Platform& platform, const std::vector<std::string>& logLines) {
   Json dump = Json::object();
   dump["scene"] = platform.sceneName();
   dump["frame"] = platform.frame();
@@ -81,7 +81,7 @@ Json DumpState(const platform::Platform& platform, std::vector<std::string> logL
   }
   dump["objects"] = std::move(objects);
   dump["widgets"] = std::move(widgets);
-  dump["log"] = std::move(logLines);
+  dump["log"] = logLines;
   return dump;
 }
 

@@ -14,6 +14,6 @@ namespace headless {
 // The state of the game as one JSON value: scene, frame, objects with their components'
 // fields, widgets by id, and the given log lines.
 nlohmann::ordered_json DumpState(const platform::Platform& platform,
-                                 std::vector<std::string> logLines);
+                                 const std::vector<std::string>& logLines);
 
 }  // namespace headless
