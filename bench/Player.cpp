@@ -23,12 +23,10 @@ constexpr int kMaxFramesPerMatch = 100'000;
 }
 
 template <class T>
-T& Widget(platform::Platform& platform, std::string_view id, platform::WidgetKind kind) {
-  platform::GameObject* object = platform.FindByName(id);
-  if (object == nullptr || object->widgetKind() != kind) {
-    Fail(platform, "no widget '" + std::string(id) + "'");
-  }
-  return static_cast<T&>(*object);
+T& Widget(platform::Platform& platform, std::string_view id) {
+  T* widget = platform.FindWidget<T>(id);
+  if (widget == nullptr) Fail(platform, "no widget '" + std::string(id) + "'");
+  return *widget;
 }
 
 std::string_view MenuButtonOf(cricket::Competition competition) {
@@ -45,7 +43,7 @@ std::string_view MenuButtonOf(cricket::Competition competition) {
 }  // namespace
 
 platform::Button& ShownButton(platform::Platform& platform, std::string_view id) {
-  auto& button = Widget<platform::Button>(platform, id, platform::WidgetKind::Button);
+  auto& button = Widget<platform::Button>(platform, id);
   if (!button.activeInHierarchy()) Fail(platform, "button '" + std::string(id) + "' is hidden");
   return button;
 }
@@ -64,8 +62,8 @@ void Player::StartMatch(cricket::Competition competition) {
   Press(platform_, MenuButtonOf(competition));
   if (competition == cricket::Competition::BBL) Press(platform_, "bbl");
   if (competition == cricket::Competition::IPL) Press(platform_, "ipl");
-  Widget<platform::Dropdown>(platform_, "team1", platform::WidgetKind::Dropdown).SetValue(0);
-  Widget<platform::Dropdown>(platform_, "team2", platform::WidgetKind::Dropdown).SetValue(1);
+  Widget<platform::Dropdown>(platform_, "team1").SetValue(0);
+  Widget<platform::Dropdown>(platform_, "team2").SetValue(1);
   Press(platform_, "continue");
   ballsBefore_ = 0;
   FindScoreboard();
@@ -73,9 +71,9 @@ void Player::StartMatch(cricket::Competition competition) {
 }
 
 void Player::FindScoreboard() {
-  simulate_ = &Widget<platform::Button>(platform_, "simulate", platform::WidgetKind::Button);
-  next_ = &Widget<platform::Button>(platform_, "next", platform::WidgetKind::Button);
-  result_ = &Widget<platform::Label>(platform_, "result", platform::WidgetKind::Label);
+  simulate_ = &Widget<platform::Button>(platform_, "simulate");
+  next_ = &Widget<platform::Button>(platform_, "next");
+  result_ = &Widget<platform::Label>(platform_, "result");
   controller_ = nullptr;
   if (platform::GameObject* scorer = platform_.FindWithTag(cricket::tag::kScorer)) {
     cricket::InningsController* candidates[] = {scorer->GetComponent<cricket::Scoring>(),

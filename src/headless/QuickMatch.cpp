@@ -35,16 +35,6 @@ std::string Folded(std::string_view word) {
   return folded;
 }
 
-// The widget of that id and kind in the current scene.
-platform::GameObject& Widget(platform::Platform& p, const std::string& id,
-                             platform::WidgetKind kind) {
-  platform::GameObject* object = p.FindByName(id);
-  if (object == nullptr || object->widgetKind() != kind) {
-    throw MatchError("no widget '" + id + "' in scene " + p.sceneName());
-  }
-  return *object;
-}
-
 // Whether the widget of that id is there and shown.
 bool Shown(platform::Platform& p, const std::string& id) {
   const platform::GameObject* object = p.FindByName(id);
@@ -53,16 +43,16 @@ bool Shown(platform::Platform& p, const std::string& id) {
 
 // The text of the label of that id; nothing when there is no such label.
 std::string Text(platform::Platform& p, const std::string& id) {
-  const platform::GameObject* object = p.FindByName(id);
-  if (object == nullptr || object->widgetKind() != platform::WidgetKind::Label) return {};
-  return static_cast<const platform::Label&>(*object).text();
+  const auto* label = p.FindWidget<platform::Label>(id);
+  return label != nullptr ? label->text() : std::string();
 }
 
 // Presses the shown button of that id, as a player taps it.
 void Press(platform::Platform& p, const std::string& id) {
-  auto& button = static_cast<platform::Button&>(Widget(p, id, platform::WidgetKind::Button));
-  if (!button.activeInHierarchy()) throw MatchError("button '" + id + "' is not shown");
-  p.Press(button);
+  auto* button = p.FindWidget<platform::Button>(id);
+  if (button == nullptr) throw MatchError("no button '" + id + "' in scene " + p.sceneName());
+  if (!button->activeInHierarchy()) throw MatchError("button '" + id + "' is not shown");
+  p.Press(*button);
 }
 
 // The text padded with spaces to the width, on the right or on the left.
@@ -199,8 +189,9 @@ std::string PlayQuickMatch(const QuickMatch& match) {
   const int picks[2] = {match.team1, match.team2};
   const char* pickers[2] = {"team1", "team2"};
   for (int i = 0; i < 2; ++i) {
-    auto& dropdown =
-        static_cast<platform::Dropdown&>(Widget(p, pickers[i], platform::WidgetKind::Dropdown));
+    auto* picker = p.FindWidget<platform::Dropdown>(pickers[i]);
+    if (picker == nullptr) throw MatchError(std::string("no team list in scene ") + p.sceneName());
+    auto& dropdown = *picker;
     if (picks[i] < 0 || picks[i] >= static_cast<int>(dropdown.options().size())) {
       throw MatchError("team index " + std::to_string(picks[i]) + " is out of range");
     }

@@ -85,6 +85,13 @@ class Platform {
   }
   // The live object of that name (widget ids are object names), shown or not, or nothing.
   GameObject* FindByName(std::string_view name) const;
+  // The live widget of that id and kind (Label, Button, ...), shown or not, or nothing.
+  template <class W>
+  W* FindWidget(std::string_view id) const {
+    GameObject* object = FindByName(id);
+    return object != nullptr && object->widgetKind() == W::kKind ? static_cast<W*>(object)
+                                                                 : nullptr;
+  }
   // Every live object, in creation order.
   std::vector<GameObject*> Objects() const;
 

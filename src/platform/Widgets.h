@@ -13,7 +13,8 @@ namespace platform {
 // A line of text. The widget id is the object's name.
 class Label : public GameObject {
  public:
-  WidgetKind widgetKind() const override { return WidgetKind::Label; }
+  static constexpr WidgetKind kKind = WidgetKind::Label;
+  WidgetKind widgetKind() const override { return kKind; }
   const std::string& text() const { return text_; }
   void SetText(std::string_view text);
 
@@ -24,7 +25,8 @@ class Label : public GameObject {
 // A pressable button; its bound operations run in binding order.
 class Button : public GameObject {
  public:
-  WidgetKind widgetKind() const override { return WidgetKind::Button; }
+  static constexpr WidgetKind kKind = WidgetKind::Button;
+  WidgetKind widgetKind() const override { return kKind; }
   void Bind(std::function<void()> operation) { bindings_.push_back(std::move(operation)); }
   // Calls every bound operation; use Platform::Press to press it as a player does.
   void Invoke() const;
@@ -42,7 +44,8 @@ class Button : public GameObject {
 // A list of options with one selected, counted from 0.
 class Dropdown : public GameObject {
  public:
-  WidgetKind widgetKind() const override { return WidgetKind::Dropdown; }
+  static constexpr WidgetKind kKind = WidgetKind::Dropdown;
+  WidgetKind widgetKind() const override { return kKind; }
   const std::vector<std::string>& options() const { return options_; }
   void SetOptions(std::vector<std::string> options);
   int value() const { return value_; }
@@ -56,7 +59,8 @@ class Dropdown : public GameObject {
 // A coloured rectangle behind other widgets.
 class Image : public GameObject {
  public:
-  WidgetKind widgetKind() const override { return WidgetKind::Image; }
+  static constexpr WidgetKind kKind = WidgetKind::Image;
+  WidgetKind widgetKind() const override { return kKind; }
   const Color& color() const { return color_; }
   void SetColor(const Color& color);
 

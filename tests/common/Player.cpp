@@ -3,17 +3,14 @@
 namespace testing_support {
 
 bool Player::Press(const std::string& id) {
-  auto* object = platform().FindByName(id);
-  if (object == nullptr || object->widgetKind() != platform::WidgetKind::Button ||
-      !object->activeInHierarchy()) {
-    return false;
-  }
-  platform().Press(*static_cast<platform::Button*>(object));
+  auto* button = platform().FindWidget<platform::Button>(id);
+  if (button == nullptr || !button->activeInHierarchy()) return false;
+  platform().Press(*button);
   return true;
 }
 
 void Player::Select(const std::string& id, int index) {
-  static_cast<platform::Dropdown*>(platform().FindByName(id))->SetValue(index);
+  platform().FindWidget<platform::Dropdown>(id)->SetValue(index);
 }
 
 bool Player::Visible(const std::string& id) {
@@ -22,7 +19,7 @@ bool Player::Visible(const std::string& id) {
 }
 
 std::string Player::Text(const std::string& id) {
-  return static_cast<platform::Label*>(platform().FindByName(id))->text();
+  return platform().FindWidget<platform::Label>(id)->text();
 }
 
 void Player::StartMatch(const std::string& competition, int team1, int team2) {
