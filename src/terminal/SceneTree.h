@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class GameObject;
+class Platform;
+}  // namespace platform
+
+// Questions the scene view asks of the scene's widget tree; internal to the scene view.
+namespace terminal::view {
+
+// Every shown widget at or below the group, in tree order.
+std::vector<const platform::GameObject*> WidgetsOf(const platform::GameObject& group);
+
+// The text of a widget known to be a label.
+const std::string& TextOf(const platform::GameObject& widget);
+
+// The text of a label that is shown; nothing for a hidden or missing one.
+std::string ShownText(const platform::GameObject* label);
+
+// The top-level groups and loose widgets of the scene that are shown, in creation order.
+std::vector<const platform::GameObject*> ShownGroups(const platform::Platform& platform);
+
+// The first of the groups with the layout word, or nothing.
+const platform::GameObject* FindGroup(const std::vector<const platform::GameObject*>& groups,
+                                      std::string_view word);
+
+// The shown widget of that id in the group, or nothing.
+const platform::GameObject* ShownWidget(const platform::GameObject& group, std::string_view id);
+
+}  // namespace terminal::view

@@ -1,0 +1,136 @@
+#include "terminal/ScoreboardBlocks.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "terminal/BigText.h"
+#include "terminal/SceneTree.h"
+#include "terminal/Text.h"
+
+namespace terminal::view {
+
+namespace {
+
+using platform::GameObject;
+
+// One row of the header: text pieces, each with its style.
+struct Piece {
+  std::string text;
+  Style style;
+};
+using Row = std::vector<Piece>;
+
+// A first-innings scoreline in the target label reads as what the chase is after.
+std::string TargetText(const std::string& text) {
+  if (!text.empty() && text[0] >= '0' && text[0] <= '9') return "1st innings " + text;
+  return text;
+}
+
+// The scoreline's rows: its score three rows tall with the overs beside the last row when the
+// detail and the width allow, else one reversed row.
+void AddScoreline(const DrawContext& context, const std::string& text, Detail detail,
+                  std::vector<Row>& rows) {
+  const std::size_t space = text.find(' ');
+  const std::string score = text.substr(0, space);
+  const std::string rest = space == std::string::npos ? "" : text.substr(space);
+  const auto big = detail.bigScore ? BigText(score) : std::nullopt;
+  const Style strong{.bold = true};
+  if (big && Columns((*big)[0]) + Columns(rest) + 2 <= context.width) {
+    for (int r = 0; r < kBigTextRows; ++r) {
+      Row line{{(*big)[static_cast<std::size_t>(r)], strong}};
+      if (r == kBigTextRows - 1) line.push_back({"  " + rest.substr(rest.empty() ? 0 : 1), strong});
+      rows.push_back(std::move(line));
+    }
+  } else {
+    rows.push_back({{" " + text + " ", Style{.bold = true, .reverse = true}}});
+  }
+}
+
+// The sides, the scoreline, the target, and any other label of the header, one row each.
+std::vector<Row> HeaderRows(const DrawContext& context, const GameObject& group, Detail detail) {
+  std::vector<Row> rows;
+  const GameObject* batting = ShownWidget(group, "team.batting");
+  const GameObject* bowling = ShownWidget(group, "team.bowling");
+  const GameObject* scoreline = ShownWidget(group, "scoreline");
+  const GameObject* target = ShownWidget(group, "target");
+  if (batting != nullptr || bowling != nullptr) {
+    Row sides;
+    if (batting != nullptr) sides.push_back({TextOf(*batting), Headline(context.state.colours)});
+    if (batting != nullptr && bowling != nullptr) sides.push_back({"  v  ", Style{}});
+    if (bowling != nullptr) sides.push_back({TextOf(*bowling), Style{}});
+    rows.push_back(std::move(sides));
+  }
+  if (scoreline != nullptr) AddScoreline(context, TextOf(*scoreline), detail, rows);
+  if (target != nullptr && !TextOf(*target).empty()) {
+    rows.push_back({{TargetText(TextOf(*target)), Style{.bold = true}}});
+  }
+  for (const GameObject* widget : WidgetsOf(group)) {
+    if (widget == batting || widget == bowling || widget == scoreline || widget == target) {
+      continue;
+    }
+    for (const Item& item : context.Items({widget})) rows.push_back({{item.text, item.style}});
+  }
+  return rows;
+}
+
+}  // namespace
+
+int HeaderHeight(const DrawContext& context, const GameObject& group, Detail detail) {
+  return static_cast<int>(HeaderRows(context, group, detail).size());
+}
+
+int DrawHeader(DrawContext& context, const GameObject& group, int row, Detail detail) {
+  const auto rows = HeaderRows(context, group, detail);
+  const int right = context.left + context.width;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    int col = context.left;
+    for (const Piece& piece : rows[r]) {
+      col += context.canvas.Write(row + static_cast<int>(r), col, piece.text, piece.style,
+                                  right - col);
+    }
+  }
+  return static_cast<int>(rows.size());
+}
+
+int DrawTimeline(DrawContext& context, const GameObject& group, int row) {
+  const std::string caption =
+      context.width >= kTimelineWidth ? "Last 12 balls, newest first: " : "Last 12: ";
+  const int right = context.left + context.width;
+  int col = context.left + context.canvas.Write(row, context.left, caption, Style{}, context.width);
+  for (const GameObject* widget : WidgetsOf(group)) {
+    if (widget->widgetKind() != platform::WidgetKind::Label) continue;
+    const std::string& ball = TextOf(*widget);
+    Style style;
+    if (ball.empty()) {
+      style.dim = true;
+    } else if (ball == "W") {
+      style.bold = true;
+      if (context.state.colours) style.fg = Hue::Red;
+    } else if (ball == "4" || ball == "6") {
+      style.bold = true;
+      if (context.state.colours) style.fg = Hue::Green;
+    }
+    if (col + 3 > right) break;
+    context.canvas.Write(row, col, Fit(ball.empty() ? "." : ball, 2, Align::Right) + " ", style);
+    col += 3;
+  }
+  return 1;
+}
+
+int DrawResult(DrawContext& context, const GameObject& group, int row) {
+  auto items = context.Items(WidgetsOf(group));
+  for (Item& item : items) {
+    if (item.hit) continue;
+    item.text = "  " + item.text + "  ";
+    item.style = Style{.bold = true, .reverse = !context.state.colours};
+    if (context.state.colours) {
+      item.style.fg = Hue::Black;
+      item.style.bg = Hue::Green;
+    }
+  }
+  return context.DrawCentred(items, row);
+}
+
+}  // namespace terminal::view

@@ -1,0 +1,93 @@
+#include "terminal/ScreenFrame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "terminal/SceneTree.h"
+#include "terminal/Text.h"
+
+namespace terminal::view {
+
+using platform::GameObject;
+
+void DrawBottomRow(DrawContext& context, const std::vector<const GameObject*>& banners) {
+  const ViewState& state = context.state;
+  const int row = context.canvas.rows() - 1;
+  int right = context.canvas.cols();
+  for (auto it = banners.rbegin(); it != banners.rend(); ++it) {
+    const auto items = context.Items(WidgetsOf(**it), Style{.reverse = true});
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+      const int w = std::min(Columns(item->text), std::max(0, right - 1));
+      if (w <= 0) break;
+      right -= w;
+      context.PutItem(row, right, *item, w);
+      right -= 1;
+    }
+  }
+  if (!state.note.empty() && Columns(state.note) + 1 < right) {
+    right -= Columns(state.note) + 1;
+    context.canvas.Write(row, right, state.note, Style{.dim = true});
+  }
+  const std::string left = !state.status.empty()     ? state.status
+                           : !state.openList.empty() ? "Up/Down: choose   Enter: pick   Esc: close"
+                                                     : "Tab/arrows: move   Enter: press   q: quit";
+  context.canvas.Write(row, 0, Truncate(left, std::max(0, right - 1)),
+                       Style{.bold = !state.status.empty()});
+}
+
+void DrawOverlay(DrawContext& context, const GameObject& overlay) {
+  Canvas& canvas = context.canvas;
+  const int rows = canvas.rows(), cols = canvas.cols();
+  context.map.hits.clear();
+  canvas.Clear();
+  const std::string border = "+" + std::string(static_cast<std::size_t>(cols - 2), '-') + "+";
+  canvas.Write(0, 0, border);
+  canvas.Write(rows - 1, 0, border);
+  for (int r = 1; r < rows - 1; ++r) {
+    canvas.Write(r, 0, "|");
+    canvas.Write(r, cols - 1, "|");
+  }
+  std::vector<const GameObject*> texts, controls;
+  for (const GameObject* widget : WidgetsOf(overlay)) {
+    (widget->widgetKind() == platform::WidgetKind::Label ? texts : controls).push_back(widget);
+  }
+  const auto lines = context.Items(texts, Style{.bold = true});
+  int row = std::max(1, (rows - static_cast<int>(lines.size())) / 2 - 1);
+  for (const Item& item : lines) {
+    const int w = std::min(Columns(item.text), cols - 4);
+    context.PutItem(row++, (cols - w) / 2, item, w);
+  }
+  const auto buttons = context.PackRows(context.Items(controls));
+  int buttonRow = rows - 2 - static_cast<int>(buttons.size());
+  for (const auto& line : buttons) {
+    int total = -3;
+    for (const Item& item : line) total += 3 + Columns(item.text);
+    int col = std::max(2, (cols - total) / 2);
+    for (const Item& item : line) {
+      const int w = std::min(Columns(item.text), cols - 4);
+      context.PutItem(buttonRow, col, item, w);
+      col += w + 3;
+    }
+    ++buttonRow;
+  }
+}
+
+void DrawTooSmall(Canvas& canvas) {
+  const std::string least = std::to_string(kMinCols) + "x" + std::to_string(kMinRows);
+  const std::string now = std::to_string(canvas.cols()) + "x" + std::to_string(canvas.rows());
+  // The fullest wording that fits the width.
+  std::string line;
+  for (const std::string& wording :
+       {"Please enlarge the terminal to at least " + least + " (it is " + now + "); q quits",
+        "Please enlarge the terminal to " + least + " (now " + now + ")",
+        "Enlarge to " + least + " (now " + now + ")", "Enlarge to " + least,
+        std::string("Enlarge")}) {
+    line = Truncate(wording, canvas.cols());
+    if (Columns(wording) <= canvas.cols()) break;
+  }
+  canvas.Write(canvas.rows() / 2, std::max(0, (canvas.cols() - Columns(line)) / 2), line,
+               Style{.bold = true});
+}
+
+}  // namespace terminal::view
