@@ -85,4 +85,16 @@ bool Visible(const nlohmann::json& dump, const std::string& id) {
   return WidgetNamed(dump, id).at("visible").get<bool>();
 }
 
+std::string TagOf(const nlohmann::json& dump, const std::string& object) {
+  return ObjectNamed(dump, object)["tag"].get<std::string>();
+}
+
+const nlohmann::json& BatterCard(const nlohmann::json& dump, int pos) {
+  return Component(dump, "batter" + std::to_string(pos), "Batter");
+}
+
+const nlohmann::json& BowlerCard(const nlohmann::json& dump, int pos) {
+  return Component(dump, "bowler" + std::to_string(pos), "Bowler");
+}
+
 }  // namespace testing_support

@@ -27,5 +27,9 @@ const nlohmann::json& Component(const nlohmann::json& dump, const std::string& o
 const nlohmann::json& WidgetNamed(const nlohmann::json& dump, const std::string& id);
 std::string LabelText(const nlohmann::json& dump, const std::string& id);
 bool Visible(const nlohmann::json& dump, const std::string& id);
+// The tag of an object, and the components of the cards by position.
+std::string TagOf(const nlohmann::json& dump, const std::string& object);
+const nlohmann::json& BatterCard(const nlohmann::json& dump, int pos);
+const nlohmann::json& BowlerCard(const nlohmann::json& dump, int pos);
 
 }  // namespace testing_support

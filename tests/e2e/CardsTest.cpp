@@ -14,15 +14,12 @@ using nlohmann::json;
 using testing_support::Component;
 using testing_support::LabelText;
 using testing_support::MatchOf;
-using testing_support::ObjectNamed;
 using testing_support::RunDriver;
 using testing_support::Script;
 using testing_support::T20Match;
+using testing_support::TagOf;
 using testing_support::Visible;
 
-std::string Tag(const json& dump, const std::string& object) {
-  return ObjectNamed(dump, object)["tag"].get<std::string>();
-}
 std::vector<float> Colour(const json& dump, int pos) {
   return testing_support::WidgetNamed(dump, "batter" + std::to_string(pos) + ".background")["color"]
       .get<std::vector<float>>();
@@ -119,7 +116,7 @@ TEST(Cards, ColoursAndFiguresFollowTheInnings) {
   EXPECT_EQ(LabelText(sixth, "bowler5.figures"), "0/0 (0.0)");
   const json& handedOn = run.dumps[3];
   EXPECT_EQ(LabelText(handedOn, "bowler2.figures"), "0/5 (1.0)");
-  EXPECT_EQ(Tag(handedOn, "bowler5"), "CurrentBowler");
+  EXPECT_EQ(TagOf(handedOn, "bowler5"), "CurrentBowler");
   EXPECT_EQ(Colour(handedOn, 1), kYellow);  // the over's end swapped them back
   EXPECT_EQ(Colour(handedOn, 2), kWhite);
 }
@@ -134,7 +131,7 @@ TEST(Cards, DismissalsBringTheNextBatterInOnStrikeWithTheBowlersName) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const json& first = run.dumps[0];
   const std::string bowler = Component(first, "bowler2", "Bowler")["bowlerName"];
-  EXPECT_EQ(Tag(first, "batter1"), "OutBatter");
+  EXPECT_EQ(TagOf(first, "batter1"), "OutBatter");
   EXPECT_EQ(Colour(first, 1), kGrey);
   EXPECT_EQ(LabelText(first, "batter1.out"), bowler);
   EXPECT_TRUE(Visible(first, "batter1.out"));
@@ -142,11 +139,11 @@ TEST(Cards, DismissalsBringTheNextBatterInOnStrikeWithTheBowlersName) {
   EXPECT_EQ(Colour(first, 2), kWhite);
   EXPECT_EQ(LabelText(first, "batter1.figures"), "0 (1)");
   const json& second = run.dumps[1];
-  EXPECT_EQ(Tag(second, "batter2"), "OutBatter");
-  EXPECT_EQ(Tag(second, "batter4"), "CurrentBatter");
+  EXPECT_EQ(TagOf(second, "batter2"), "OutBatter");
+  EXPECT_EQ(TagOf(second, "batter4"), "CurrentBatter");
   EXPECT_EQ(Colour(second, 4), kYellow);
   EXPECT_EQ(Colour(second, 3), kWhite);
-  EXPECT_EQ(Tag(second, "batter5"), "Batter");
+  EXPECT_EQ(TagOf(second, "batter5"), "Batter");
 }
 
 TEST(Cards, TheTenthDismissalOfEveryCompetitionIsShownAndBringsNobodyIn) {
@@ -165,7 +162,7 @@ TEST(Cards, TheTenthDismissalOfEveryCompetitionIsShownAndBringsNobodyIn) {
     int out = 0, in = 0;
     for (int pos = 1; pos <= 11; ++pos) {
       const std::string card = "batter" + std::to_string(pos);
-      const std::string tag = Tag(dump, card);
+      const std::string tag = TagOf(dump, card);
       out += tag == "OutBatter";
       in += tag == "CurrentBatter";
       EXPECT_EQ(Visible(dump, card + ".out"), tag == "OutBatter") << c.button << " " << card;

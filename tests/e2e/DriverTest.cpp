@@ -5,7 +5,6 @@
 
 namespace {
 
-using testing_support::LabelText;
 using testing_support::RunDriver;
 using testing_support::RunProgram;
 using testing_support::Script;

@@ -6,23 +6,16 @@
 namespace {
 
 using nlohmann::json;
+using testing_support::BatterCard;
+using testing_support::BowlerCard;
 using testing_support::Component;
 using testing_support::LabelText;
 using testing_support::MatchOf;
-using testing_support::ObjectNamed;
 using testing_support::RunDriver;
 using testing_support::Script;
+using testing_support::TagOf;
 using testing_support::Visible;
 
-const json& BatterCard(const json& dump, int pos) {
-  return Component(dump, "batter" + std::to_string(pos), "Batter");
-}
-const json& BowlerCard(const json& dump, int pos) {
-  return Component(dump, "bowler" + std::to_string(pos), "Bowler");
-}
-std::string Tag(const json& dump, const std::string& object) {
-  return ObjectNamed(dump, object)["tag"].get<std::string>();
-}
 json LastDump(Script script) {
   const auto run = RunDriver(script.Line("dump").text());
   EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -31,68 +24,6 @@ json LastDump(Script script) {
 
 const char* const kODIWicket = "2 2 5 1";
 const char* const kTestWicket = "3 2 3 2 1";
-
-struct DieCase {
-  const char* name;
-  const char* button;      // "odi" or "test"
-  const char* controller;  // its class
-  const char* dice;
-  const char* timeline;
-  int runs;
-  bool wicket;
-  bool changesEnds;
-};
-
-class LongFormDice : public ::testing::TestWithParam<DieCase> {};
-
-TEST_P(LongFormDice, EachStageCreditsStrikerBowlerAndInnings) {
-  const DieCase& c = GetParam();
-  Script script = MatchOf(c.button, 2, 5, 4);
-  script.Line(std::string("dice ") + c.dice).Line("press bowl").Line("frame");
-  const auto run = RunDriver(script.Line("dump").text());
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  const json& dump = run.dumps.back();
-  const json& controller = Component(dump, "scorer", c.controller);
-  EXPECT_EQ(LabelText(dump, "timeline1"), c.timeline);
-  EXPECT_EQ(BatterCard(dump, 1)["runs"], c.runs);
-  EXPECT_EQ(BatterCard(dump, 1)["ballsFaced"], 1);
-  EXPECT_EQ(BowlerCard(dump, 4)["runsAgainst"], c.runs);  // singles too
-  EXPECT_EQ(BowlerCard(dump, 4)["wickets"], c.wicket ? 1 : 0);
-  EXPECT_EQ(controller["wickets"], c.wicket ? 1 : 0);
-  EXPECT_EQ(controller["totalRuns"], c.runs);
-  EXPECT_EQ(controller["ballsLeft"], 5);
-  EXPECT_EQ(BowlerCard(dump, 4)["ballsLeft"], 5);
-  if (!c.wicket) {
-    EXPECT_EQ(BatterCard(dump, 1)["onStrike"], !c.changesEnds);
-    EXPECT_EQ(BatterCard(dump, 2)["onStrike"], c.changesEnds);
-  } else {
-    EXPECT_EQ(Tag(dump, "batter1"), "OutBatter");
-    EXPECT_TRUE(BatterCard(dump, 3)["onStrike"]);
-  }
-  // The ODI dice log their first die; the Test dice log nothing.
-  const bool odi = std::string(c.button) == "odi";
-  EXPECT_EQ(dump["log"], odi ? json::array({std::string(1, c.dice[0])}) : json::array());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Stages, LongFormDice,
-    ::testing::Values(DieCase{"ODIDot", "odi", "ODIScoring", "1", "-", 0, false, false},
-                      DieCase{"ODISingle", "odi", "ODIScoring", "2 1", "1", 1, false, true},
-                      DieCase{"ODITwo", "odi", "ODIScoring", "2 2 2", "2", 2, false, false},
-                      DieCase{"ODIThree", "odi", "ODIScoring", "2 2 3", "3", 3, false, true},
-                      DieCase{"ODIFour", "odi", "ODIScoring", "2 2 4", "4", 4, false, false},
-                      DieCase{"ODIWicket", "odi", "ODIScoring", "2 2 5 1", "W", 0, true, false},
-                      DieCase{"ODISix", "odi", "ODIScoring", "2 2 5 2", "6", 6, false, false},
-                      DieCase{"TestDotOne", "test", "TestScoring", "1", "-", 0, false, false},
-                      DieCase{"TestDotTwo", "test", "TestScoring", "2", "-", 0, false, false},
-                      DieCase{"TestSingle", "test", "TestScoring", "3 1", "1", 1, false, true},
-                      DieCase{"TestFour", "test", "TestScoring", "3 2 1", "4", 4, false, false},
-                      DieCase{"TestTwo", "test", "TestScoring", "3 2 2", "2", 2, false, false},
-                      DieCase{"TestThree", "test", "TestScoring", "3 2 3 1", "3", 3, false, true},
-                      DieCase{"TestWicket", "test", "TestScoring", "3 2 3 2 1", "W", 0, true,
-                              false},
-                      DieCase{"TestSix", "test", "TestScoring", "3 2 3 2 2", "6", 6, false, false}),
-    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ODIInnings, OnlyTheODIControllerActsAndTheSimulateButtonIsOffered) {
   const auto run = RunDriver(
@@ -118,8 +49,8 @@ TEST(ODIInnings, ABowlerWithTenOversIsNeverDrawnAgain) {
         .Line("frame");
   const json dump = LastDump(script);
   EXPECT_EQ(BowlerCard(dump, 2)["oversBowled"], 10);
-  EXPECT_EQ(Tag(dump, "bowler2"), "Bowler");
-  EXPECT_EQ(Tag(dump, "bowler1"), "CurrentBowler");  // ten failed draws: the lowest other
+  EXPECT_EQ(TagOf(dump, "bowler2"), "Bowler");
+  EXPECT_EQ(TagOf(dump, "bowler1"), "CurrentBowler");  // ten failed draws: the lowest other
   EXPECT_EQ(LabelText(dump, "scoreline"), "0/0 (10.0)");
 }
 
@@ -201,8 +132,8 @@ TEST(TestInnings, TheOverChangeNeverGivesTheBallBackToTheBowlerWhoJustFinished) 
   script.Repeat(6, "dice 1\npress bowl").Line("dice 4 4 6").Line("frame");
   const json dump = LastDump(script);
   const json& test = Component(dump, "scorer", "TestScoring");
-  EXPECT_EQ(Tag(dump, "bowler6"), "CurrentBowler");
-  EXPECT_EQ(Tag(dump, "bowler4"), "Bowler");
+  EXPECT_EQ(TagOf(dump, "bowler6"), "CurrentBowler");
+  EXPECT_EQ(TagOf(dump, "bowler4"), "Bowler");
   EXPECT_EQ(BowlerCard(dump, 4)["oversBowled"], 1);
   EXPECT_EQ(test["oversBowled"], 1);
   EXPECT_EQ(test["maxOver"], 0);

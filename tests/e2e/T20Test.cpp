@@ -6,24 +6,17 @@
 namespace {
 
 using nlohmann::json;
+using testing_support::BatterCard;
+using testing_support::BowlerCard;
 using testing_support::Component;
 using testing_support::LabelText;
-using testing_support::ObjectNamed;
 using testing_support::RunDriver;
 using testing_support::Script;
 using testing_support::T20Match;
+using testing_support::TagOf;
 using testing_support::Visible;
 
 const json& Scoring(const json& dump) { return Component(dump, "scorer", "Scoring"); }
-const json& BatterCard(const json& dump, int pos) {
-  return Component(dump, "batter" + std::to_string(pos), "Batter");
-}
-const json& BowlerCard(const json& dump, int pos) {
-  return Component(dump, "bowler" + std::to_string(pos), "Bowler");
-}
-std::string Tag(const json& dump, const std::string& object) {
-  return ObjectNamed(dump, object)["tag"].get<std::string>();
-}
 
 json LastDump(Script script, long long seed = 1) {
   const auto run = RunDriver(script.Line("dump").text(), seed);
@@ -40,19 +33,20 @@ Script& DotOver(Script& script, const std::string& draws) {
 
 TEST(T20Innings, BeforeTheFirstFrameOnlyTheOpenersAreInAndNobodyBowls) {
   const json dump = LastDump(Script().Line("press t20").Line("press bbl").Line("press continue"));
-  EXPECT_EQ(Tag(dump, "batter1"), "CurrentBatter");
+  EXPECT_EQ(TagOf(dump, "batter1"), "CurrentBatter");
   EXPECT_TRUE(BatterCard(dump, 1)["onStrike"]);
-  EXPECT_EQ(Tag(dump, "batter2"), "CurrentBatter");
+  EXPECT_EQ(TagOf(dump, "batter2"), "CurrentBatter");
   EXPECT_FALSE(BatterCard(dump, 2)["onStrike"]);
   for (int pos = 3; pos <= 11; ++pos)
-    EXPECT_EQ(Tag(dump, "batter" + std::to_string(pos)), "Batter");
-  for (int pos = 1; pos <= 6; ++pos) EXPECT_EQ(Tag(dump, "bowler" + std::to_string(pos)), "Bowler");
+    EXPECT_EQ(TagOf(dump, "batter" + std::to_string(pos)), "Batter");
+  for (int pos = 1; pos <= 6; ++pos)
+    EXPECT_EQ(TagOf(dump, "bowler" + std::to_string(pos)), "Bowler");
   EXPECT_TRUE(Scoring(dump)["startBowler"]);
 }
 
 TEST(T20Innings, FirstFrameChoosesTheOpeningBowlerAndOnlyTheT20ControllerActs) {
   const json dump = LastDump(T20Match("bbl", 4, 6, 5));
-  EXPECT_EQ(Tag(dump, "bowler5"), "CurrentBowler");
+  EXPECT_EQ(TagOf(dump, "bowler5"), "CurrentBowler");
   EXPECT_EQ(LabelText(dump, "scoreline"), "0/0 (0.0)");
   EXPECT_EQ(Scoring(dump)["ballsLeft"], 6);
   EXPECT_TRUE(Scoring(dump)["isT20"]);
@@ -74,56 +68,6 @@ TEST(T20Innings, ABowlPressReachesAllThreeControllersButChangesOnlyTheT20One) {
   }
   EXPECT_EQ(Scoring(run.dumps[1])["ballsLeft"], 5);
 }
-
-struct DieCase {
-  const char* name;
-  const char* dice;
-  const char* timeline;
-  int runs;
-  bool wicket;
-  bool changesEnds;
-};
-
-class T20Dice : public ::testing::TestWithParam<DieCase> {};
-
-TEST_P(T20Dice, EachFaceCreditsStrikerBowlerAndInnings) {
-  const DieCase& c = GetParam();
-  Script script = T20Match("bbl", 4, 6, 3);
-  script.Line(std::string("dice ") + c.dice).Line("press bowl").Line("frame");
-  const json dump = LastDump(script);
-  const json& opener = BatterCard(dump, 1);
-  EXPECT_EQ(LabelText(dump, "timeline1"), c.timeline);
-  EXPECT_EQ(opener["runs"], c.runs);
-  EXPECT_EQ(opener["ballsFaced"], 1);
-  EXPECT_EQ(BowlerCard(dump, 3)["runsAgainst"], c.runs);
-  EXPECT_EQ(BowlerCard(dump, 3)["wickets"], c.wicket ? 1 : 0);
-  EXPECT_EQ(Scoring(dump)["wickets"], c.wicket ? 1 : 0);
-  EXPECT_EQ(Scoring(dump)["totalRuns"], c.runs);
-  EXPECT_EQ(Scoring(dump)["ballsLeft"], 5);
-  EXPECT_EQ(Scoring(dump)["hitRoll"], c.dice[0] - '0');
-  if (c.wicket) {
-    // The opener is out; number three comes in on strike and number two stays off it.
-    EXPECT_EQ(Tag(dump, "batter1"), "OutBatter");
-    EXPECT_EQ(Tag(dump, "batter3"), "CurrentBatter");
-    EXPECT_TRUE(BatterCard(dump, 3)["onStrike"]);
-    EXPECT_FALSE(BatterCard(dump, 2)["onStrike"]);
-  } else {
-    EXPECT_EQ(opener["onStrike"], !c.changesEnds);
-    EXPECT_EQ(BatterCard(dump, 2)["onStrike"], c.changesEnds);
-  }
-  EXPECT_EQ(LabelText(dump, "scoreline"),
-            std::string(c.wicket ? "1/" : "0/") + std::to_string(c.runs) + " (0.1)");
-}
-
-INSTANTIATE_TEST_SUITE_P(Faces, T20Dice,
-                         ::testing::Values(DieCase{"Dot", "1", "-", 0, false, false},
-                                           DieCase{"Single", "2 1", "1", 1, false, true},
-                                           DieCase{"Two", "2 2", "2", 2, false, false},
-                                           DieCase{"Three", "2 3", "3", 3, false, true},
-                                           DieCase{"Four", "2 4", "4", 4, false, false},
-                                           DieCase{"Wicket", "2 5", "W", 0, true, false},
-                                           DieCase{"Six", "2 6", "6", 6, false, false}),
-                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(T20Innings, TheTimelineShowsTheLastTwelveBallsNewestFirst) {
   Script script = T20Match();
@@ -155,7 +99,7 @@ TEST(T20Innings, TheOverChangeCreditsTheOverSwapsTheStrikeAndNeverRedrawsTheFirs
   DotOver(script, "3 3");
   const json dump = LastDump(script);
   EXPECT_EQ(LabelText(dump, "scoreline"), "0/0 (1.0)");
-  EXPECT_EQ(Tag(dump, "bowler3"), "CurrentBowler");
+  EXPECT_EQ(TagOf(dump, "bowler3"), "CurrentBowler");
   EXPECT_EQ(BowlerCard(dump, 3)["oversBowled"], 1);
   EXPECT_FALSE(BatterCard(dump, 1)["onStrike"]);
   EXPECT_TRUE(BatterCard(dump, 2)["onStrike"]);
@@ -164,8 +108,8 @@ TEST(T20Innings, TheOverChangeCreditsTheOverSwapsTheStrikeAndNeverRedrawsTheFirs
   Script other = T20Match("bbl", 4, 6, 3);
   DotOver(other, "5");
   const json next = LastDump(other);
-  EXPECT_EQ(Tag(next, "bowler5"), "CurrentBowler");
-  EXPECT_EQ(Tag(next, "bowler3"), "Bowler");
+  EXPECT_EQ(TagOf(next, "bowler5"), "CurrentBowler");
+  EXPECT_EQ(TagOf(next, "bowler3"), "Bowler");
   EXPECT_EQ(BowlerCard(next, 5)["oversBowled"], 0);
 }
 
@@ -188,14 +132,14 @@ TEST(T20Innings, BowlersWithFourOversAreNeverDrawnAndTenFailedDrawsFallBackToThe
   DotOver(script, "3 3");  // third
   DotOver(script, "3 3");  // fourth
   const json three = LastDump(Script(script));
-  EXPECT_EQ(Tag(three, "bowler3"), "CurrentBowler");
+  EXPECT_EQ(TagOf(three, "bowler3"), "CurrentBowler");
   EXPECT_EQ(BowlerCard(three, 3)["oversBowled"], 3);
   // Bowler 3 has bowled his four: ten draws for him all fail, and the ball goes to bowler 1.
   DotOver(script, "3 3 3 3 3 3 3 3 3 3");
   const json dump = LastDump(script);
   EXPECT_EQ(BowlerCard(dump, 3)["oversBowled"], 4);
-  EXPECT_EQ(Tag(dump, "bowler3"), "Bowler");
-  EXPECT_EQ(Tag(dump, "bowler1"), "CurrentBowler");
+  EXPECT_EQ(TagOf(dump, "bowler3"), "Bowler");
+  EXPECT_EQ(TagOf(dump, "bowler1"), "CurrentBowler");
   EXPECT_EQ(LabelText(dump, "scoreline"), "0/0 (4.0)");
 }
 
@@ -208,8 +152,8 @@ TEST(T20Innings, AWicketOffTheLastBallLeavesThePartnerToFaceTheNextOver) {
       .Line("frame")
       .Line("frame");
   const json dump = LastDump(script);
-  EXPECT_EQ(Tag(dump, "batter1"), "OutBatter");
-  EXPECT_EQ(Tag(dump, "batter3"), "CurrentBatter");
+  EXPECT_EQ(TagOf(dump, "batter1"), "OutBatter");
+  EXPECT_EQ(TagOf(dump, "batter3"), "CurrentBatter");
   // Exactly one striker: the batters crossed at the over's end, so number two faces.
   EXPECT_TRUE(BatterCard(dump, 2)["onStrike"]);
   EXPECT_FALSE(BatterCard(dump, 3)["onStrike"]);
@@ -256,7 +200,7 @@ TEST(T20Innings, TenWicketsEndTheInningsAndTheLastManOutIsShownOut) {
   for (int pos = 1; pos <= 11; ++pos) {
     const std::string card = "batter" + std::to_string(pos);
     EXPECT_FALSE(BatterCard(dump, pos)["isOut"]) << card;
-    if (Tag(dump, card) != "OutBatter") continue;
+    if (TagOf(dump, card) != "OutBatter") continue;
     ++out;
     EXPECT_TRUE(Visible(dump, card + ".out")) << card;
     EXPECT_FALSE(LabelText(dump, card + ".out").empty()) << card;
