@@ -73,6 +73,13 @@ int main(int argc, char** argv) {
       ->check(kSeedCheck)
       ->default_val(1);
   script->add_option("FILE", file, "Script to read ('-' or absent: standard input)");
+  script->footer(
+      "Commands, one a line ('#' starts a comment):\n"
+      "  frame [N]          run N frames (1 to 10000000; default 1)\n"
+      "  press ID           press the visible button ID\n"
+      "  select ID INDEX    pick option INDEX (from 0) of dropdown ID\n"
+      "  dice V [V ...]     queue dice for the next draws; then the seed takes over\n"
+      "  dump               print the game's state as one line of JSON");
 
   std::string competition, team1, team2;
   std::optional<std::uint64_t> simSeed;
