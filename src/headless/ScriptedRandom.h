@@ -22,7 +22,6 @@ class ScriptedRandom : public platform::RandomSource {
  public:
   explicit ScriptedRandom(std::uint64_t seed) : seeded_(seed) {}
   void Queue(int value) { queue_.push_back(value); }
-  std::size_t queued() const { return queue_.size(); }
   // Takes the next queued value, which must lie in [min, max); else draws from the seed.
   int Range(int min, int max) override;
 

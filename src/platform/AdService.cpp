@@ -6,7 +6,6 @@ namespace platform {
 
 void StandInAdService::Initialise(std::string_view /*gameId: never shown or logged*/,
                                   bool testMode) {
-  ++initialisations_;
   testMode_ = testMode;
   if (!initialised_) initialisedAtFrame_ = platform_.frame();
   initialised_ = true;

@@ -34,10 +34,9 @@ class StandInAdService : public AdService {
   void Initialise(std::string_view gameId, bool testMode) override;
   bool IsReady(std::string_view placement) override;
   void Show(std::string_view placement) override;
-  void SetBannerPosition(BannerPosition position) override { position_ = position; }
+  // The stand-in has one corner for its banner: the bottom right.
+  void SetBannerPosition(BannerPosition) override {}
   void ShowBanner(std::string_view placement) override;
-
-  int initialisations() const { return initialisations_; }
 
  private:
   std::string Marked(std::string_view text) const;
@@ -47,8 +46,6 @@ class StandInAdService : public AdService {
   bool initialised_ = false;
   bool testMode_ = true;
   std::uint64_t initialisedAtFrame_ = 0;
-  int initialisations_ = 0;
-  BannerPosition position_ = BannerPosition::BottomRight;
 };
 
 }  // namespace platform

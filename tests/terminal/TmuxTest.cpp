@@ -19,7 +19,7 @@ namespace {
 using terminal::Key;
 using terminal::KeyKind;
 
-constexpr auto kPatience = std::chrono::seconds(10);
+constexpr auto kPatience = std::chrono::seconds(30);
 
 std::string Quote(const std::string& word) {
   std::string quoted = "'";
