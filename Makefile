@@ -1,9 +1,9 @@
 # Thin wrapper over the CMake presets; `make test` and `make play` do all the set-up.
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ make clang-format git libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libncurses-dev tmux
+PACKAGES := cmake g++ make clang-format clang-tidy git libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libncurses-dev tmux
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup build test test-asan format-check play bench format clean
+.PHONY: all setup build test test-asan format-check play bench format tidy clean
 
 all: build
 
@@ -42,6 +42,11 @@ bench: setup
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
+
+# Static checks of the sources (see .clang-tidy); slower than a build, so not part of `make test`.
+tidy: build
+	run-clang-tidy -p build -quiet -j $(JOBS) '$(CURDIR)/src/'
+
 
 clean:
 	rm -rf build build-asan build-release

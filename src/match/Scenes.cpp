@@ -31,22 +31,22 @@ using platform::Image;
 using platform::Label;
 using platform::Platform;
 
-GameObject& Group(Platform& p, std::string name, std::string_view layoutWord,
+GameObject& Group(Platform& p, std::string_view name, std::string_view layoutWord,
                   GameObject* parent = nullptr) {
-  GameObject& group = p.Create(std::move(name), parent);
+  GameObject& group = p.Create(name, parent);
   group.SetLayout(std::string(layoutWord));
   return group;
 }
 
-Label& AddLabel(Platform& p, std::string id, GameObject& parent, std::string_view text = {}) {
-  Label& label = p.Create<Label>(std::move(id), &parent);
+Label& AddLabel(Platform& p, std::string_view id, GameObject& parent, std::string_view text = {}) {
+  Label& label = p.Create<Label>(id, &parent);
   label.SetText(text);
   return label;
 }
 
-Button& AddButton(Platform& p, std::string id, GameObject& parent, std::string caption,
+Button& AddButton(Platform& p, std::string_view id, GameObject& parent, std::string caption,
                   char shortcut) {
-  Button& button = p.Create<Button>(std::move(id), &parent);
+  Button& button = p.Create<Button>(id, &parent);
   button.SetCaption(std::move(caption), shortcut);
   return button;
 }

@@ -27,9 +27,10 @@ void Platform::LoadScene(std::string_view name) {
   if (busy_ == 0) ApplyPendingLoad();
 }
 
-void Platform::Adopt(std::unique_ptr<GameObject> object, std::string name, GameObject* parent) {
+void Platform::Adopt(std::unique_ptr<GameObject> object, std::string_view name,
+                     GameObject* parent) {
   object->platform_ = this;
-  object->name_ = std::move(name);
+  object->name_ = std::string(name);
   object->serial_ = nextSerial_++;
   object->parent_ = parent;
   if (parent != nullptr) parent->children_.push_back(object.get());

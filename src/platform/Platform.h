@@ -56,10 +56,10 @@ class Platform {
 
   // Creates an object (or a widget) in the current scene, under `parent` when given.
   template <class T = GameObject>
-  T& Create(std::string name, GameObject* parent = nullptr) {
+  T& Create(std::string_view name, GameObject* parent = nullptr) {
     auto object = std::unique_ptr<T>(new T());
     T& ref = *object;
-    Adopt(std::move(object), std::move(name), parent);
+    Adopt(std::move(object), name, parent);
     return ref;
   }
   // Keeps a top-level object, and everything below it, across every later scene load.
@@ -120,7 +120,7 @@ class Platform {
     Routine routine;
   };
 
-  void Adopt(std::unique_ptr<GameObject> object, std::string name, GameObject* parent);
+  void Adopt(std::unique_ptr<GameObject> object, std::string_view name, GameObject* parent);
   void OnComponentAdded(Component& component);
   void OnTagChanged(GameObject& object, std::string_view oldTag);
   void Touch() { ++revision_; }

@@ -56,7 +56,8 @@ void Canvas::Clear() { std::fill(cells_.begin(), cells_.end(), kBlank); }
 
 const Cell& Canvas::At(int row, int col) const {
   if (!Inside(row, col)) return kBlank;
-  return cells_[static_cast<std::size_t>(row * cols_ + col)];
+  return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+                static_cast<std::size_t>(col)];
 }
 
 std::string Canvas::Line(int row) const {
@@ -68,6 +69,7 @@ std::string Canvas::Line(int row) const {
 
 std::vector<std::string> Canvas::Lines() const {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(rows_));
   for (int r = 0; r < rows_; ++r) lines.push_back(Line(r));
   return lines;
 }

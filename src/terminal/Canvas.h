@@ -40,7 +40,10 @@ class Canvas {
 
  private:
   bool Inside(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
-  Cell& CellAt(int row, int col) { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
+  Cell& CellAt(int row, int col) {
+    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+                  static_cast<std::size_t>(col)];
+  }
 
   int rows_;
   int cols_;

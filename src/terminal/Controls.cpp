@@ -174,7 +174,8 @@ Outcome Controls::Activate(const std::string& id) {
   return Ignore("That cannot be pressed");
 }
 
-Outcome Controls::Pick(std::string id, int option) {
+// Takes the id by value: callers pass the open list's id, which is cleared first.
+Outcome Controls::Pick(std::string id, int option) {  // NOLINT(performance-unnecessary-value-param)
   state_.openList.clear();
   auto* object = platform_.FindByName(id);
   if (object == nullptr || object->widgetKind() != platform::WidgetKind::Dropdown) {
