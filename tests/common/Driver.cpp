@@ -59,6 +59,12 @@ DriverRun RunDriver(const std::string& script, long long seed) {
   return RunProgram({"script", "--seed", std::to_string(seed)}, script);
 }
 
+nlohmann::json LastDump(const std::string& script, long long seed) {
+  const DriverRun run = RunDriver(script + "dump\n", seed);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return run.dumps.empty() ? nlohmann::json::object() : run.dumps.back();
+}
+
 const nlohmann::json& ObjectNamed(const nlohmann::json& dump, const std::string& name) {
   for (const auto& object : dump.at("objects")) {
     if (object.at("name") == name) return object;

@@ -20,6 +20,9 @@ DriverRun RunDriver(const std::string& script, long long seed = 1);
 // Runs the program with the given arguments; standard input is empty.
 DriverRun RunProgram(const std::vector<std::string>& arguments, const std::string& input = {});
 
+// Runs `script` with a dump at its end, expects a clean exit, and returns that dump.
+nlohmann::json LastDump(const std::string& script, long long seed = 1);
+
 // Helpers for reading a dump.
 const nlohmann::json& ObjectNamed(const nlohmann::json& dump, const std::string& name);
 const nlohmann::json& Component(const nlohmann::json& dump, const std::string& object,

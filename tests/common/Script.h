@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/Driver.h"
+
 namespace testing_support {
 
 // Builds a driver script line by line.
@@ -44,6 +46,11 @@ inline Script MatchOf(const std::string& button, int team1, int team2, int openi
   script.Line("press continue");
   script.Line("dice " + std::to_string(openingBowler)).Line("frame");
   return script;
+}
+
+// Runs the script with a dump at its end and returns that dump.
+inline nlohmann::json LastDump(const Script& script, long long seed = 1) {
+  return LastDump(script.text(), seed);
 }
 
 }  // namespace testing_support

@@ -10,17 +10,12 @@ using testing_support::BatterCard;
 using testing_support::BowlerCard;
 using testing_support::Component;
 using testing_support::LabelText;
+using testing_support::LastDump;
 using testing_support::MatchOf;
 using testing_support::RunDriver;
 using testing_support::Script;
 using testing_support::TagOf;
 using testing_support::Visible;
-
-json LastDump(Script script) {
-  const auto run = RunDriver(script.Line("dump").text());
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  return run.dumps.empty() ? json::object() : run.dumps.back();
-}
 
 const char* const kODIWicket = "2 2 5 1";
 const char* const kTestWicket = "3 2 3 2 1";

@@ -10,6 +10,7 @@ using testing_support::BatterCard;
 using testing_support::BowlerCard;
 using testing_support::Component;
 using testing_support::LabelText;
+using testing_support::LastDump;
 using testing_support::RunDriver;
 using testing_support::Script;
 using testing_support::T20Match;
@@ -17,13 +18,6 @@ using testing_support::TagOf;
 using testing_support::Visible;
 
 const json& Scoring(const json& dump) { return Component(dump, "scorer", "Scoring"); }
-
-json LastDump(Script script, long long seed = 1) {
-  const auto run = RunDriver(script.Line("dump").text(), seed);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  if (run.dumps.empty()) return json::object();
-  return run.dumps.back();
-}
 
 // Six dot balls bowled by button, then the frame that changes the over with `draws`.
 Script& DotOver(Script& script, const std::string& draws) {
