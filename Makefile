@@ -1,21 +1,20 @@
 # Thin wrapper over the CMake presets; `make test` and `make play` do all the set-up.
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ make clang-format clang-tidy git libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libncurses-dev tmux
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup build test test-asan format-check play bench format tidy clean
+# The Debian packages each kind of work needs, group by group; a target installs the groups it
+# uses with $(call install,...), which does nothing when they are all there.
+PLAY_PACKAGES := cmake g++ make git libncurses-dev nlohmann-json3-dev libcli11-dev
+TEST_PACKAGES := libgtest-dev libgmock-dev clang-format tmux
+TIDY_PACKAGES := clang-tidy
+BENCH_PACKAGES := libbenchmark-dev
+install = @tools/install-packages $(1)
+
+.PHONY: all build test test-asan format-check play bench format tidy clean
 
 all: build
 
-# Install the Debian packages that are missing; nothing is done when all are there.
-setup:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing: $$missing"; \
-	  $(SUDO) apt-get update -qq && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
-	fi
-
-build: setup
+build:
+	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES))
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
@@ -27,26 +26,37 @@ test: build format-check
 format-check:
 	clang-format --dry-run --Werror $$(git ls-files '*.h' '*.cpp')
 
-test-asan: setup
+test-asan:
+	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES))
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-play: build
-	./build/dicecricket
+# Builds only the program, in its own folder without the tests, and says nothing unless the
+# build fails (then the whole build output is shown).
+play:
+	$(call install,$(PLAY_PACKAGES))
+	@echo "Building dicecricket..."
+	@mkdir -p build-play
+	@{ cmake --preset play && cmake --build --preset play -j $(JOBS); } >build-play/build.log 2>&1 \
+	  || { cat build-play/build.log; exit 1; }
+	@./build-play/dicecricket
 
-bench: setup
+bench:
+	$(call install,$(PLAY_PACKAGES) $(BENCH_PACKAGES))
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	./build-release/bench/dicecricket_bench
 
 format:
+	$(call install,$(TEST_PACKAGES))
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 # Static checks of the sources (see .clang-tidy); slower than a build, so not part of `make test`.
 tidy: build
+	$(call install,$(TIDY_PACKAGES))
 	run-clang-tidy -p build -quiet -j $(JOBS) '$(CURDIR)/src/'
 
 
 clean:
-	rm -rf build build-asan build-release
+	rm -rf build build-asan build-release build-play
