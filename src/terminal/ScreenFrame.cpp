@@ -41,7 +41,9 @@ void DrawOverlay(DrawContext& context, const GameObject& overlay) {
   const int rows = canvas.rows(), cols = canvas.cols();
   context.map.hits.clear();
   canvas.Clear();
-  const std::string border = "+" + std::string(static_cast<std::size_t>(cols - 2), '-') + "+";
+  // Built in place: a border at least "++" wide, whatever the width.
+  std::string border(static_cast<std::size_t>(std::max(cols, 2)), '-');
+  border.front() = border.back() = '+';
   canvas.Write(0, 0, border);
   canvas.Write(rows - 1, 0, border);
   for (int r = 1; r < rows - 1; ++r) {
