@@ -1,4 +1,5 @@
-// The cost of one scoreboard frame while a simulate run bowls a ball on every frame.
+// The cost of one scoreboard frame: while a simulate run bowls a ball on every frame, and while
+// the scoreboard waits for a press with nothing to bowl.
 #include <chrono>
 #include <cstdint>
 
@@ -15,10 +16,8 @@ namespace {
 // Only RunFrame is timed: the presses between simulate runs and the fresh match after each
 // result happen outside the clock.
 void BM_T20SimulateFrame(benchmark::State& state) {
-  platform::NullLog log;
-  ReseedableDice dice(MatchSeed(0));
-  cricket::Game game(dice, log);
-  platform::Platform& platform = game.platform();
+  BenchGame bench;
+  platform::Platform& platform = bench.platform;
   Player player(platform);
   player.StartMatch(cricket::Competition::BBL);
   std::uint64_t match = 0;
@@ -29,7 +28,7 @@ void BM_T20SimulateFrame(benchmark::State& state) {
     if (!player.BeforeFrame()) {
       player.LeaveMatch();
       balls += player.ballsBowled();
-      dice.Reseed(MatchSeed(++match));
+      bench.dice.Reseed(MatchSeed(++match));
       player.StartMatch(cricket::Competition::BBL);
       player.BeforeFrame();
     }
@@ -47,6 +46,20 @@ void BM_T20SimulateFrame(benchmark::State& state) {
       static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_T20SimulateFrame)->UseManualTime()->Repetitions(10)->ReportAggregatesOnly(true);
+
+// A T20 scoreboard after its first frame, the opening bowler chosen and no simulate run going:
+// every frame refreshes the cards and the controllers but bowls nothing.
+void BM_T20IdleFrame(benchmark::State& state) {
+  BenchGame bench;
+  platform::Platform& platform = bench.platform;
+  Player(platform).StartMatch(cricket::Competition::BBL);
+  const long long allocationsBefore = CurrentHeap().allocations;
+  for (auto _ : state) platform.RunFrame();
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(CurrentHeap().allocations - allocationsBefore),
+                         benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_T20IdleFrame)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace bench

@@ -13,15 +13,13 @@ namespace {
 // One iteration is one match: mode menu, team selection, simulate runs and next innings
 // until the result shows, then back to the menu.
 void BM_WholeMatch(benchmark::State& state, cricket::Competition competition) {
-  platform::NullLog log;
-  ReseedableDice dice(MatchSeed(0));
-  cricket::Game game(dice, log);
-  Player player(game.platform());
+  BenchGame bench;
+  Player player(bench.platform);
   std::uint64_t match = 0;
   long long balls = 0;
   long long frames = 0;
   for (auto _ : state) {
-    dice.Reseed(MatchSeed(match++));
+    bench.dice.Reseed(MatchSeed(match++));
     frames += player.PlayMatch(competition);
     balls += player.ballsBowled();
   }

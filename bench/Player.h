@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "innings/InningsController.h"
+#include "match/Game.h"
+#include "platform/DebugLog.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
@@ -25,6 +27,14 @@ class ReseedableDice : public platform::RandomSource {
 
 // The seed of a benchmark's n-th match: sixteen fixed matches played in turn.
 inline std::uint64_t MatchSeed(std::uint64_t n) { return 1 + n % 16; }
+
+// A game at the mode menu with reseedable dice and no log: what every benchmark plays on.
+struct BenchGame {
+  platform::NullLog log;
+  ReseedableDice dice{MatchSeed(0)};
+  cricket::Game game{dice, log};
+  platform::Platform& platform = game.platform();
+};
 
 // The shown button with this widget id in the current scene; stops the program when there
 // is none, since a benchmark that has lost its way measures nothing.

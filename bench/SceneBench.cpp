@@ -16,10 +16,8 @@ constexpr std::string_view kEmptyScene = "BenchEmpty";
 // Reloads the chasing innings of a T20 match: the previous scoreboard is destroyed and freed,
 // the new one built and started. The umpire and winner objects stay alive throughout.
 void BM_LoadInningsTwo(benchmark::State& state) {
-  platform::NullLog log;
-  ReseedableDice dice(MatchSeed(0));
-  cricket::Game game(dice, log);
-  platform::Platform& platform = game.platform();
+  BenchGame bench;
+  platform::Platform& platform = bench.platform;
   Player(platform).StartMatch(cricket::Competition::BBL);
   const long long allocationsBefore = CurrentHeap().allocations;
   for (auto _ : state) platform.LoadScene(cricket::scene::kInningsTwo);
@@ -35,10 +33,8 @@ BENCHMARK(BM_LoadInningsTwo)
 // The first scoreboard as a player reaches it: continue pressed on the BBL team selection.
 // Getting back to the selection through the menus is not timed.
 void BM_ContinueToScoreboard(benchmark::State& state) {
-  platform::NullLog log;
-  ReseedableDice dice(MatchSeed(0));
-  cricket::Game game(dice, log);
-  platform::Platform& platform = game.platform();
+  BenchGame bench;
+  platform::Platform& platform = bench.platform;
   Player(platform).StartMatch(cricket::Competition::BBL);
   for (auto _ : state) {
     state.PauseTiming();
