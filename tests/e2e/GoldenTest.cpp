@@ -1,0 +1,78 @@
+// The golden corpus: driver scripts whose dumps are recorded in tests/golden, replayed and
+// compared byte for byte. They pin down every field, text and die of whole matches in every
+// competition, so that work on speed can prove it changed nothing a player or a script sees.
+// After a change that means to alter the dumps, run tests/golden/regenerate.sh and read the
+// diff before committing it.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/Driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> GoldenScripts() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(DICECRICKET_GOLDEN_DIR)) {
+    if (entry.path().extension() == ".script") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The seed from the script's first line, "# seed N".
+std::string SeedOf(const std::string& script) {
+  const std::string prefix = "# seed ";
+  if (script.rfind(prefix, 0) != 0) return {};
+  return script.substr(prefix.size(), script.find('\n') - prefix.size());
+}
+
+// Where two outputs part: the dump (from 1) and the column, with a little of each side.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  const auto parted =
+      std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end()).first;
+  const auto at = static_cast<std::size_t>(parted - expected.begin());
+  const auto dump = std::count(expected.begin(), parted, '\n') + 1;
+  const auto lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
+  const auto column = lineStart == std::string::npos || at == 0 ? at : at - lineStart - 1;
+  const auto around = [at](const std::string& text) {
+    const std::size_t from = at < 60 ? 0 : at - 60;
+    return text.substr(from, 120);
+  };
+  return "dump " + std::to_string(dump) + ", column " + std::to_string(column) +
+         "\n  expected: ..." + around(expected) + "...\n  actual:   ..." + around(actual) + "...";
+}
+
+class Golden : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Golden, DumpsMatchTheRecordedOnesByteForByte) {
+  const fs::path dir(DICECRICKET_GOLDEN_DIR);
+  const fs::path scriptPath = dir / (GetParam() + ".script");
+  const std::string seed = SeedOf(ReadFile(scriptPath));
+  ASSERT_FALSE(seed.empty()) << scriptPath << " must start with '# seed N'";
+  const std::string expected = ReadFile(dir / (GetParam() + ".dumps"));
+  ASSERT_FALSE(expected.empty()) << "no recorded dumps; run tests/golden/regenerate.sh";
+  const auto run = testing_support::RunProgram({"script", "--seed", seed, scriptPath.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(run.err.empty()) << run.err;
+  if (run.out != expected) FAIL() << FirstDifference(expected, run.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, Golden, ::testing::ValuesIn(GoldenScripts()),
+                         [](const auto& run) { return run.param; });
+
+}  // namespace
