@@ -44,6 +44,8 @@ class InningsController : public platform::Component {
   virtual bool InCharge() const = 0;
   // Ten wickets down, or the overs used up.
   bool InningsOver() const;
+  // The simulate button of this controller.
+  virtual platform::Button* SimulateButton() const = 0;
 
  protected:
   explicit InningsController(int maxOvers) : maxOvers_(maxOvers) {}
@@ -53,9 +55,6 @@ class InningsController : public platform::Component {
   // Whether the umpire object carries a team selection component of this kind.
   template <class Selection>
   bool UmpireCarries() const;
-  // The simulate button of this controller.
-  virtual platform::Button* SimulateButton() const = 0;
-
   // Whether a ball may be bowled now; ends a simulate run when the innings or the match is
   // over. No ball is bowled while an over change or a dismissal waits to be settled.
   bool ReadyToBowl();

@@ -4,10 +4,11 @@ namespace terminal {
 
 namespace {
 
-// Three rows of three columns per glyph, in the style of a seven-segment display.
+// Three rows of three columns per glyph, in the style of a seven-segment display. The one has
+// a flag and a foot so that it never reads as a bare bar ("1/11" must not look like "| / | |").
 constexpr std::array<std::array<std::string_view, kBigTextRows>, 11> kGlyphs{{
     {" _ ", "| |", "|_|"},  // 0
-    {"   ", "  |", "  |"},  // 1
+    {"   ", "'| ", "_|_"},  // 1
     {" _ ", " _|", "|_ "},  // 2
     {" _ ", " _|", " _|"},  // 3
     {"   ", "|_|", "  |"},  // 4

@@ -55,8 +55,13 @@ TEST(BigText, DrawsDigitsAndSlashThreeRowsTallAndRefusesAnythingElse) {
   const auto big = terminal::BigText("10/4");
   ASSERT_TRUE(big.has_value());
   EXPECT_EQ((*big)[0], "     _         ");
-  EXPECT_EQ((*big)[1], "  | | |   / |_|");
-  EXPECT_EQ((*big)[2], "  | |_|  /    |");
+  EXPECT_EQ((*big)[1], "'|  | |   / |_|");
+  EXPECT_EQ((*big)[2], "_|_ |_|  /    |");
+  // A one is never a bare bar, so "1/11" cannot be read as "| / | |".
+  const auto ones = terminal::BigText("1/11");
+  ASSERT_TRUE(ones.has_value());
+  EXPECT_EQ((*ones)[1], "'|    / '|  '| ");
+  EXPECT_EQ((*ones)[2], "_|_  /  _|_ _|_");
   for (const char* text : {"", "12.3", "(5.3)", "1 2", "W"}) {
     EXPECT_FALSE(terminal::BigText(text).has_value()) << text;
   }

@@ -1,0 +1,56 @@
+#include "match/InningsAutoPlay.h"
+
+#include "innings/InningsController.h"
+#include "match/Tags.h"
+#include "platform/Platform.h"
+
+namespace cricket {
+
+namespace {
+
+// The innings controller that runs the match in this scene, or nothing outside a scoreboard.
+const InningsController* InCharge(const platform::Platform& platform) {
+  const platform::GameObject* scorer = platform.FindWithTag(tag::kScorer);
+  if (scorer == nullptr) return nullptr;
+  for (const auto& component : scorer->components()) {
+    const auto* controller = dynamic_cast<const InningsController*>(component.get());
+    if (controller != nullptr && controller->InCharge()) return controller;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+platform::Button* InningsAutoPlay::ShownSimulate() const {
+  const InningsController* controller = InCharge(platform_);
+  if (controller == nullptr) return nullptr;
+  platform::Button* simulate = controller->SimulateButton();
+  return simulate != nullptr && simulate->activeInHierarchy() ? simulate : nullptr;
+}
+
+bool InningsAutoPlay::Simulating() const {
+  const InningsController* controller = InCharge(platform_);
+  return controller != nullptr && controller->isSimulating;
+}
+
+bool InningsAutoPlay::Start() {
+  platform::Button* simulate = ShownSimulate();
+  running_ = simulate != nullptr;
+  if (!running_) return false;
+  scene_ = platform_.sceneName();
+  if (!Simulating()) platform_.Press(*simulate);
+  return true;
+}
+
+void InningsAutoPlay::AfterFrame() {
+  if (!running_) return;
+  // The innings ends and a result is decided by hiding the simulate button.
+  platform::Button* simulate = ShownSimulate();
+  if (platform_.sceneName() != scene_ || simulate == nullptr) {
+    running_ = false;
+    return;
+  }
+  if (!Simulating()) platform_.Press(*simulate);
+}
+
+}  // namespace cricket
