@@ -21,6 +21,8 @@ class InningsAutoPlay {
   // shows no simulate button (no innings in play, or a result already decided).
   bool Start();
   void Stop() { running_ = false; }
+  // Whether Start would start anything: the scene shows a simulate button.
+  bool Available() const { return ShownSimulate() != nullptr; }
   bool running() const { return running_; }
   // Stops at the end of the innings, at a result or on a scene change; otherwise presses
   // Simulate again once the last run has ended.

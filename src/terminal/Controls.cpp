@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "match/InningsAutoPlay.h"
 #include "platform/Platform.h"
+#include "terminal/SceneTree.h"
 
 namespace terminal {
 
 namespace {
 
 constexpr int kCtrlC = 3;
+// The scoreboard's button back to the mode menu, which ends the match.
+constexpr std::string_view kMenuButton = "back";
+constexpr int kPlayOutKey = 'e';
 
 // q, Q and Ctrl-C end the game from anywhere.
 bool IsQuit(const Key& key) {
@@ -33,7 +38,22 @@ std::string KeyName(const Key& key) {
 
 void Controls::Draw(Canvas& canvas) {
   Sync();
+  UpdateHints();
   map_ = DrawScene(platform_, state_, canvas);
+}
+
+void Controls::UpdateHints() {
+  state_.keys.clear();
+  if (autoPlay_ != nullptr && autoPlay_->running()) {
+    state_.keys = {{"Simulating to the end of the innings; any key stops"}};
+    return;
+  }
+  if (!view::MatchInPlay(view::ShownGroups(platform_))) return;
+  state_.keys = {{"Tab/arrows: move"}, {"Enter: press"}};
+  if (autoPlay_ != nullptr && autoPlay_->Available()) {
+    state_.keys.push_back({"e: sim innings", kPlayOutKey});
+  }
+  state_.keys.push_back({"q: quit", 'q'});
 }
 
 void Controls::Sync() {
@@ -42,6 +62,8 @@ void Controls::Sync() {
     state_.focus.clear();
     state_.openList.clear();
     state_.status.clear();
+    state_.question.clear();
+    pending_ = Pending::None;
   }
   const auto order = FocusOrder(platform_);
   if (std::find(order.begin(), order.end(), state_.focus) == order.end()) {
@@ -64,8 +86,18 @@ void Controls::Sync() {
 
 Outcome Controls::OnKey(const Key& key) {
   Sync();
-  if (IsQuit(key) || (key.kind == KeyKind::Char && key.ch == kCtrlC)) return Outcome::Quit;
-  if (map_.tooSmall) return Outcome::Ignored;
+  // Ctrl-C always quits at once; so does q on the screen that asks for a larger terminal.
+  if (key.kind == KeyKind::Interrupt || (key.kind == KeyKind::Char && key.ch == kCtrlC)) {
+    return Outcome::Quit;
+  }
+  if (map_.tooSmall) return IsQuit(key) ? Outcome::Quit : Outcome::Ignored;
+  if (autoPlay_ != nullptr && autoPlay_->running()) {
+    autoPlay_->Stop();
+    state_.status.clear();
+    if (key.kind == KeyKind::Char && key.ch == kPlayOutKey) return Outcome::Moved;
+  }
+  if (pending_ != Pending::None) return OnAnswer(key);
+  if (IsQuit(key)) return Quit();
   if (!state_.openList.empty()) return OnListKey(key);
   switch (key.kind) {
     case KeyKind::Tab:
@@ -91,6 +123,9 @@ Outcome Controls::OnKey(const Key& key) {
           return Activate(id);
         }
       }
+      if (key.ch == kPlayOutKey && autoPlay_ != nullptr && autoPlay_->Available()) {
+        return PlayOutInnings();
+      }
       return Ignore(KeyName(key) + " does nothing here; the keys are shown in [ ], q quits");
     }
     case KeyKind::Escape:
@@ -98,6 +133,40 @@ Outcome Controls::OnKey(const Key& key) {
     default:
       return Ignore(KeyName(key) + " does nothing here; the keys are shown in [ ], q quits");
   }
+}
+
+Outcome Controls::Quit() {
+  if (view::MatchInPlay(view::ShownGroups(platform_))) {
+    return Ask("Quit the game and lose this match?", Pending::Quit);
+  }
+  return Outcome::Quit;
+}
+
+Outcome Controls::Ask(std::string question, Pending pending, std::string id) {
+  state_.question = std::move(question);
+  state_.status.clear();
+  pending_ = pending;
+  pendingId_ = std::move(id);
+  return Outcome::Moved;
+}
+
+Outcome Controls::OnAnswer(const Key& key) {
+  const bool yes = key.kind == KeyKind::Char && Lower(key.ch) == 'y';
+  const bool no =
+      (key.kind == KeyKind::Char && Lower(key.ch) == 'n') || key.kind == KeyKind::Escape;
+  if (!yes && !no) return Outcome::Ignored;  // the question stays until it is answered
+  const Pending pending = pending_;
+  const std::string id = pendingId_;
+  pending_ = Pending::None;
+  state_.question.clear();
+  if (no) return Outcome::Moved;
+  if (pending == Pending::Quit) return Outcome::Quit;
+  return Activate(id, /*confirmed=*/true);
+}
+
+Outcome Controls::PlayOutInnings() {
+  state_.status.clear();
+  return autoPlay_->Start() ? Outcome::Acted : Ignore("Nothing to simulate now");
 }
 
 Outcome Controls::OnListKey(const Key& key) {
@@ -158,10 +227,13 @@ Outcome Controls::MoveFocus(int step) {
   return Outcome::Moved;
 }
 
-Outcome Controls::Activate(const std::string& id) {
+Outcome Controls::Activate(const std::string& id, bool confirmed) {
   platform::GameObject* object = platform_.FindByName(id);
   if (object == nullptr || !object->activeInHierarchy()) return Ignore("That is not shown now");
   state_.status.clear();
+  if (id == kMenuButton && !confirmed && view::MatchInPlay(view::ShownGroups(platform_))) {
+    return Ask("Leave this match for the menu?", Pending::Press, id);
+  }
   if (object->widgetKind() == platform::WidgetKind::Button) {
     platform_.Press(static_cast<platform::Button&>(*object));
     return Outcome::Acted;
@@ -190,7 +262,11 @@ Outcome Controls::Pick(std::string id, int option) {  // NOLINT(performance-unne
 Outcome Controls::OnClick(int row, int col) {
   Sync();
   if (map_.tooSmall) return Outcome::Ignored;
+  if (autoPlay_ != nullptr) autoPlay_->Stop();
   const Hit* hit = map_.At(row, col);
+  // A key hint types its key; the y and n of a question answer it.
+  if (hit != nullptr && hit->kind == HitKind::Key) return OnKey({KeyKind::Char, hit->option});
+  if (pending_ != Pending::None) return Outcome::Ignored;
   if (!state_.openList.empty()) {
     if (hit != nullptr && hit->kind == HitKind::Option) {
       const Hit chosen = *hit;

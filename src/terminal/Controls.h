@@ -6,6 +6,9 @@
 #include "terminal/Canvas.h"
 #include "terminal/SceneView.h"
 
+namespace cricket {
+class InningsAutoPlay;
+}
 namespace platform {
 class Platform;
 }
@@ -44,9 +47,12 @@ enum class Outcome {
 
 // Turns keys and clicks into presses and selections on the scene's widgets, and keeps the
 // focus and the open dropdown list. Reads widgets only; never touches the game's components.
+// Leaving a match still in play, by quitting or for the menu, waits for a yes; `e` plays
+// the innings out through the auto play, which any later key stops.
 class Controls {
  public:
-  explicit Controls(platform::Platform& platform) : platform_(platform) {}
+  explicit Controls(platform::Platform& platform, cricket::InningsAutoPlay* autoPlay = nullptr)
+      : platform_(platform), autoPlay_(autoPlay) {}
 
   ViewState& state() { return state_; }
   const ViewState& state() const { return state_; }
@@ -60,12 +66,26 @@ class Controls {
   Outcome OnClick(int row, int col);
 
  private:
+  // What a yes to the question on the bottom row carries out.
+  enum class Pending { None, Quit, Press };
+
+  // Keeps the key line true to the scene: the scoreboard's own keys while a match is on.
+  void UpdateHints();
+  // Puts the question on the bottom row until the player answers y or n.
+  Outcome Ask(std::string question, Pending pending, std::string id = {});
+  // Handles a key while a question waits for its answer.
+  Outcome OnAnswer(const Key& key);
+  // Quits, after a yes while a match is in play.
+  Outcome Quit();
+  // Starts playing simulate runs to the end of the innings.
+  Outcome PlayOutInnings();
   // Follows scene changes and keeps the focus and the open list on shown widgets.
   void Sync();
   // Moves the focus forward or back through the focus order, going round.
   Outcome MoveFocus(int step);
-  // Presses a shown button or opens a shown dropdown's list.
-  Outcome Activate(const std::string& id);
+  // Presses a shown button or opens a shown dropdown's list; the menu button of a match in
+  // play asks first unless `confirmed`.
+  Outcome Activate(const std::string& id, bool confirmed = false);
   // Handles a key while a dropdown's list is open.
   Outcome OnListKey(const Key& key);
   // Closes the list and makes the option the dropdown's value.
@@ -74,7 +94,10 @@ class Controls {
   Outcome Ignore(std::string message);
 
   platform::Platform& platform_;
+  cricket::InningsAutoPlay* autoPlay_;
   ViewState state_;
+  Pending pending_ = Pending::None;
+  std::string pendingId_;  // the button a yes presses
   ViewMap map_;
   std::string scene_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/SceneLayout.h"
 #include "platform/Platform.h"
 
 namespace terminal::view {
@@ -22,6 +23,12 @@ void CollectWidgets(const GameObject& object, std::vector<const GameObject*>& ou
   for (const GameObject* child : object.children()) CollectWidgets(*child, out);
 }
 
+// Adds every label at or below the object, shown or not, in tree order.
+void CollectLabels(const GameObject& object, std::vector<const GameObject*>& out) {
+  if (object.widgetKind() == platform::WidgetKind::Label) out.push_back(&object);
+  for (const GameObject* child : object.children()) CollectLabels(*child, out);
+}
+
 // Whether the object is a widget or holds one, shown or not.
 bool HasWidgets(const GameObject& object) {
   if (IsWidget(object)) return true;
@@ -35,6 +42,12 @@ std::vector<const GameObject*> WidgetsOf(const GameObject& group) {
   std::vector<const GameObject*> widgets;
   CollectWidgets(group, widgets);
   return widgets;
+}
+
+std::vector<const GameObject*> LabelsOf(const GameObject& group) {
+  std::vector<const GameObject*> labels;
+  CollectLabels(group, labels);
+  return labels;
 }
 
 const std::string& TextOf(const GameObject& widget) {
@@ -59,6 +72,17 @@ const GameObject* FindGroup(const std::vector<const GameObject*>& groups, std::s
     if (group->layout() == word) return group;
   }
   return nullptr;
+}
+
+bool MatchInPlay(const std::vector<const GameObject*>& groups) {
+  namespace layout = cricket::layout;
+  if (FindGroup(groups, layout::kBattingCard) == nullptr) return false;
+  const GameObject* result = FindGroup(groups, layout::kResult);
+  if (result == nullptr) return true;
+  const auto shown = WidgetsOf(*result);
+  return std::none_of(shown.begin(), shown.end(), [](const GameObject* widget) {
+    return widget->widgetKind() == platform::WidgetKind::Label && !TextOf(*widget).empty();
+  });
 }
 
 const GameObject* ShownWidget(const GameObject& group, std::string_view id) {

@@ -15,6 +15,10 @@ namespace terminal::view {
 // Every shown widget at or below the group, in tree order.
 std::vector<const platform::GameObject*> WidgetsOf(const platform::GameObject& group);
 
+// Every label at or below the group, shown or hidden, in tree order: the rows a block keeps
+// for labels that come and go, so that the board does not jump.
+std::vector<const platform::GameObject*> LabelsOf(const platform::GameObject& group);
+
 // The text of a widget known to be a label.
 const std::string& TextOf(const platform::GameObject& widget);
 
@@ -27,6 +31,10 @@ std::vector<const platform::GameObject*> ShownGroups(const platform::Platform& p
 // The first of the groups with the layout word, or nothing.
 const platform::GameObject* FindGroup(const std::vector<const platform::GameObject*>& groups,
                                       std::string_view word);
+
+// Whether the scene is a scoreboard whose match is still to be decided: leaving it loses the
+// match.
+bool MatchInPlay(const std::vector<const platform::GameObject*>& groups);
 
 // The shown widget of that id in the group, or nothing.
 const platform::GameObject* ShownWidget(const platform::GameObject& group, std::string_view id);

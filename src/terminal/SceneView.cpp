@@ -33,6 +33,7 @@ int Height(const DrawContext& context, const GameObject& group, Detail detail) {
   }
   if (word == layout::kMenu) return view::MenuHeight(context, group, detail);
   if (word == layout::kSelection) return view::SelectionHeight(group, detail);
+  if (word == layout::kResult) return view::ResultHeight(context, group);
   const auto items = context.Items(view::WidgetsOf(group));
   if (word == layout::kButtons || word == layout::kFooter) {
     return static_cast<int>(context.PackRows(items).size());

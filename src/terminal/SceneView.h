@@ -15,17 +15,26 @@ namespace terminal {
 inline constexpr int kMinRows = 24;
 inline constexpr int kMinCols = 80;
 
+// One entry of the key line at the bottom left; a click on it types its key.
+struct KeyHint {
+  std::string text;  // "q: quit"
+  int key = 0;       // the key a click types; 0 for a hint that is only read
+  friend bool operator==(const KeyHint&, const KeyHint&) = default;
+};
+
 // What the player is doing on the screen, kept by the front end from one draw to the next.
 struct ViewState {
-  std::string focus;     // id of the button or dropdown with keyboard focus
-  std::string openList;  // id of the dropdown whose list is open, or empty
-  int highlight = 0;     // the highlighted option of the open list
-  std::string status;    // a one-line message at the bottom left, in place of the key hints
-  std::string note;      // the front end's own note at the bottom right, e.g. "seed 12345"
+  std::string focus;          // id of the button or dropdown with keyboard focus
+  std::string openList;       // id of the dropdown whose list is open, or empty
+  int highlight = 0;          // the highlighted option of the open list
+  std::string status;         // a one-line message at the bottom left, in place of the key hints
+  std::string question;       // a yes-or-no question waiting for y or n, in place of the key hints
+  std::vector<KeyHint> keys;  // the key hints; empty: move, press and quit
+  std::string note;           // the front end's own note at the bottom right, e.g. "seed 12345"
   bool colours = true;
 };
 
-enum class HitKind { Button, Dropdown, Option };
+enum class HitKind { Button, Dropdown, Option, Key };
 
 // A clickable stretch of one row.
 struct Hit {
@@ -34,7 +43,7 @@ struct Hit {
   int width = 0;
   HitKind kind = HitKind::Button;
   std::string id;   // the widget's id
-  int option = -1;  // the option, for an entry of an open dropdown list
+  int option = -1;  // the option, for an entry of an open dropdown list; the key, for a hint
 };
 
 // Where the last draw put the clickable widgets.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "match/SceneLayout.h"
 #include "platform/GameObject.h"
 #include "terminal/BigText.h"
 #include "terminal/SceneTree.h"
@@ -21,6 +22,19 @@ struct Piece {
   Style style;
 };
 using Row = std::vector<Piece>;
+
+// The balls of the over in progress from the overs of a scoreline ("2/45 (5.3)": 3); a
+// completed over counts all six, and nothing is known from a text without overs.
+int BallsThisOver(const std::string& scoreline) {
+  const std::size_t open = scoreline.rfind('(');
+  const std::size_t dot = scoreline.find('.', open == std::string::npos ? 0 : open);
+  if (open == std::string::npos || dot == std::string::npos || dot + 1 >= scoreline.size()) {
+    return 0;
+  }
+  const char ball = scoreline[dot + 1];
+  if (ball < '0' || ball > '6') return 0;
+  return ball == '0' ? 6 : ball - '0';
+}
 
 // A first-innings scoreline in the target label reads as what the chase is after.
 std::string TargetText(const std::string& text) {
@@ -99,9 +113,20 @@ int DrawTimeline(DrawContext& context, const GameObject& group, int row) {
       context.width >= kTimelineWidth ? "Last 12 balls, newest first: " : "Last 12: ";
   const int right = context.left + context.width;
   int col = context.left + context.canvas.Write(row, context.left, caption, Style{}, context.width);
+  const GameObject* header = FindGroup(context.groups, cricket::layout::kHeader);
+  const int thisOver = BallsThisOver(
+      header != nullptr ? ShownText(ShownWidget(*header, "scoreline")) : std::string());
+  int index = 0;
   for (const GameObject* widget : WidgetsOf(group)) {
     if (widget->widgetKind() != platform::WidgetKind::Label) continue;
     const std::string& ball = TextOf(*widget);
+    // Newest first: the balls of the over in progress, then six a completed over.
+    if (thisOver > 0 && index >= thisOver && (index - thisOver) % 6 == 0 && !ball.empty() &&
+        col < right) {
+      context.canvas.Write(row, col, "|", Style{.dim = true});
+      ++col;
+    }
+    ++index;
     Style style;
     if (ball.empty()) {
       style.dim = true;
@@ -119,6 +144,11 @@ int DrawTimeline(DrawContext& context, const GameObject& group, int row) {
   return 1;
 }
 
+int ResultHeight(const DrawContext& context, const GameObject& group) {
+  const int shown = static_cast<int>(context.Items(WidgetsOf(group)).size());
+  return std::max(shown, static_cast<int>(LabelsOf(group).size()));
+}
+
 int DrawResult(DrawContext& context, const GameObject& group, int row) {
   auto items = context.Items(WidgetsOf(group));
   for (Item& item : items) {
@@ -130,7 +160,8 @@ int DrawResult(DrawContext& context, const GameObject& group, int row) {
       item.style.bg = Hue::Green;
     }
   }
-  return context.DrawCentred(items, row);
+  context.DrawCentred(items, row);
+  return ResultHeight(context, group);
 }
 
 }  // namespace terminal::view

@@ -11,29 +11,63 @@ namespace terminal::view {
 
 using platform::GameObject;
 
+namespace {
+
+// The hints on the left of the bottom row: a message, a question with its answers, the keys
+// of an open list, or the keys of the screen.
+std::vector<KeyHint> LeftHints(const ViewState& state) {
+  if (!state.status.empty()) return {{state.status}};
+  if (!state.question.empty()) return {{state.question}, {"y: yes", 'y'}, {"n: no", 'n'}};
+  if (!state.openList.empty()) return {{"Up/Down: choose"}, {"Enter: pick"}, {"Esc: close"}};
+  if (!state.keys.empty()) return state.keys;
+  return {{"Tab/arrows: move"}, {"Enter: press"}, {"q: quit", 'q'}};
+}
+
+// The columns the hints take, three spaces apart.
+int HintsWidth(const std::vector<KeyHint>& hints) {
+  int width = hints.empty() ? 0 : -3;
+  for (const KeyHint& hint : hints) width += 3 + Columns(hint.text);
+  return width;
+}
+
+}  // namespace
+
+// The left side always reads in full: the banners and the note take only the room it leaves,
+// and hints without a key of their own go first when even that is too little.
 void DrawBottomRow(DrawContext& context, const std::vector<const GameObject*>& banners) {
   const ViewState& state = context.state;
   const int row = context.canvas.rows() - 1;
-  int right = context.canvas.cols();
+  const int cols = context.canvas.cols();
+  std::vector<KeyHint> hints = LeftHints(state);
+  const bool message = !state.status.empty() || !state.question.empty();
+  for (auto it = hints.begin(); HintsWidth(hints) > cols && it != hints.end();) {
+    it = it->key == 0 && !(message && it == hints.begin()) ? hints.erase(it) : it + 1;
+  }
+  int col = 0;
+  for (const KeyHint& hint : hints) {
+    const int w = std::min(Columns(hint.text), std::max(0, cols - col));
+    const Style style{.bold = message && &hint == &hints.front()};
+    context.canvas.Write(row, col, Fit(hint.text, w), style);
+    if (hint.key != 0 && w > 0)
+      context.map.hits.push_back({row, col, w, HitKind::Key, {}, hint.key});
+    col += w + 3;
+  }
+  const int leftEnd = std::min(cols, HintsWidth(hints)) + 2;
+  int right = cols;
   for (auto it = banners.rbegin(); it != banners.rend(); ++it) {
     const auto items = context.Items(WidgetsOf(**it), Style{.reverse = true});
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-      const int w = std::min(Columns(item->text), std::max(0, right - 1));
-      if (w <= 0) break;
+      const int w = Columns(item->text);
+      if (right - w < leftEnd) continue;
       right -= w;
       context.PutItem(row, right, *item, w);
       right -= 1;
     }
   }
-  if (!state.note.empty() && Columns(state.note) + 1 < right) {
+  if (!state.note.empty() && right - Columns(state.note) - 1 >= leftEnd) {
     right -= Columns(state.note) + 1;
     context.canvas.Write(row, right, state.note, Style{.dim = true});
   }
-  const std::string left = !state.status.empty()     ? state.status
-                           : !state.openList.empty() ? "Up/Down: choose   Enter: pick   Esc: close"
-                                                     : "Tab/arrows: move   Enter: press   q: quit";
-  context.canvas.Write(row, 0, Truncate(left, std::max(0, right - 1)),
-                       Style{.bold = !state.status.empty()});
 }
 
 void DrawOverlay(DrawContext& context, const GameObject& overlay) {

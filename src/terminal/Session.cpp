@@ -5,7 +5,10 @@
 namespace terminal {
 
 Session::Session(std::uint64_t seed, cricket::GameSettings settings)
-    : random_(seed), game_(random_, log_, std::move(settings)), controls_(game_.platform()) {
+    : random_(seed),
+      game_(random_, log_, std::move(settings)),
+      autoPlay_(game_.platform()),
+      controls_(game_.platform(), &autoPlay_) {
   controls_.state().note = "seed " + std::to_string(seed);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "match/Game.h"
+#include "match/InningsAutoPlay.h"
 #include "platform/DebugLog.h"
 #include "platform/Random.h"
 #include "terminal/Canvas.h"
@@ -21,7 +22,11 @@ class Session {
   platform::Platform& platform() { return game_.platform(); }
   Controls& controls() { return controls_; }
 
-  void RunFrame() { game_.platform().RunFrame(); }
+  // Runs one frame of the game, then lets a simulate-to-the-end press on.
+  void RunFrame() {
+    game_.platform().RunFrame();
+    autoPlay_.AfterFrame();
+  }
   // Whether the game has changed anything on the screen since the last draw.
   bool Changed() const;
   // Draws the scene into the canvas.
@@ -39,6 +44,7 @@ class Session {
   platform::SeededRandom random_;
   platform::NullLog log_;
   cricket::Game game_;
+  cricket::InningsAutoPlay autoPlay_;
   Controls controls_;
   Shown drawn_;
   bool everDrawn_ = false;

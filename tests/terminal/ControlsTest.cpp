@@ -260,12 +260,13 @@ TEST_F(KeyboardMatch, ReachesEveryMenuAndSelectionScene) {
   struct Step {
     std::string keys, scene, onScreen;
   };
-  for (const Step& step : {Step{"2", "T20", "[b] BBL"}, Step{"i", "IPL", "IPL: choose the teams"},
-                           Step{"m", "GameMode", "Choose a competition"},
-                           Step{"2b", "BBL", "BBL: choose the teams"}, Step{"m", "GameMode", ""},
-                           Step{"o", "ODI", "ODI: choose the teams"}, Step{"m", "GameMode", ""},
-                           Step{"2m", "GameMode", ""}, Step{"t", "Test", "Test: choose the teams"},
-                           Step{"c", "Scoreboard", "[b] Bowl"}, Step{"m", "GameMode", ""}}) {
+  for (const Step& step :
+       {Step{"2", "T20", "[b] BBL"}, Step{"i", "IPL", "IPL: choose the teams"},
+        Step{"m", "GameMode", "Choose a competition"}, Step{"2b", "BBL", "BBL: choose the teams"},
+        Step{"m", "GameMode", ""}, Step{"o", "ODI", "ODI: choose the teams"},
+        Step{"m", "GameMode", ""}, Step{"2m", "GameMode", ""},
+        Step{"t", "Test", "Test: choose the teams"}, Step{"c", "Scoreboard", "[b] Bowl"},
+        Step{"m", "Scoreboard", "Leave this match for the menu?"}, Step{"y", "GameMode", ""}}) {
     Type(step.keys);
     EXPECT_EQ(Scene(), step.scene) << step.keys;
     EXPECT_FALSE(session_.controls().state().focus.empty()) << step.scene;
@@ -305,8 +306,89 @@ TEST_F(KeyboardMatch, PlaysAWholeTestMatchThroughAllFourInnings) {
   EXPECT_TRUE(OnScreen(result));
   EXPECT_TRUE(OnScreen("[m] Menu"));
   EXPECT_FALSE(OnScreen("[b] Bowl"));
+  // The match is decided: the menu button and q no longer ask first.
   Type("m");
   EXPECT_EQ(Scene(), "GameMode");
+}
+
+struct LeaveCase {
+  std::vector<Key> keys;
+  Outcome last;       // what the last key came to
+  std::string scene;  // where the player is afterwards
+  bool asking;        // the question is still waiting for its answer
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.keys.size() << " keys"; }
+
+class LeavingAMatch : public testing::TestWithParam<LeaveCase> {};
+
+// Quitting or leaving for the menu while the match is in play waits for a yes; no, Esc and
+// anything else keep the match as it was.
+TEST_P(LeavingAMatch, AsksFirstAndOnlyYesLeaves) {
+  terminal::Session session(11, cricket::GameSettings{});
+  for (char c : std::string("2bc")) {
+    session.RunFrame();
+    session.controls().OnKey(Char(c));
+  }
+  session.RunFrame();
+  ASSERT_EQ(session.platform().sceneName(), "Scoreboard");
+  Outcome outcome = Outcome::Ignored;
+  for (const Key& key : GetParam().keys) {
+    terminal::Canvas canvas(24, 80);
+    session.Draw(canvas);
+    outcome = session.controls().OnKey(key);
+    session.RunFrame();
+  }
+  EXPECT_EQ(outcome, GetParam().last);
+  EXPECT_EQ(session.platform().sceneName(), GetParam().scene);
+  EXPECT_EQ(!session.controls().state().question.empty(), GetParam().asking);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LeavingAMatch,
+    testing::Values(LeaveCase{{Char('q')}, Outcome::Moved, "Scoreboard", true},
+                    LeaveCase{{Char('q'), Char('y')}, Outcome::Quit, "Scoreboard", false},
+                    LeaveCase{{Char('Q'), Char('n')}, Outcome::Moved, "Scoreboard", false},
+                    LeaveCase{{Char('q'), Char('b')}, Outcome::Ignored, "Scoreboard", true},
+                    LeaveCase{{Char('m')}, Outcome::Moved, "Scoreboard", true},
+                    LeaveCase{{Char('m'), K(KeyKind::Escape)}, Outcome::Moved, "Scoreboard", false},
+                    LeaveCase{{Char('m'), Char('Y')}, Outcome::Acted, "GameMode", false},
+                    LeaveCase{{K(KeyKind::Interrupt)}, Outcome::Quit, "Scoreboard", false}));
+
+// The question takes the bottom row with its answers, which can be clicked.
+TEST_F(KeyboardMatch, QuestionShowsOnTheBottomRowAndItsAnswersCanBeClicked) {
+  Type("2bc");
+  Type("m");
+  EXPECT_EQ(lines_.back().rfind("Leave this match for the menu?   y: yes   n: no", 0), 0u)
+      << lines_.back();
+  EXPECT_EQ(Type(Char('s')), Outcome::Ignored);  // nothing but an answer
+  const std::size_t no = lines_.back().find("n: no");
+  EXPECT_EQ(session_.controls().OnClick(23, static_cast<int>(no)), Outcome::Moved);
+  Frames(1);
+  EXPECT_EQ(Scene(), "Scoreboard");
+  EXPECT_EQ(lines_.back().find("Leave this match"), std::string::npos);
+}
+
+// One key plays simulate runs back to back to the end of the innings; any key stops them.
+TEST_F(KeyboardMatch, SimInningsKeyPlaysToTheEndOfTheInningsAndAnyKeyStopsIt) {
+  Type("2bc");
+  EXPECT_TRUE(OnScreen("e: sim innings")) << lines_.back();
+  Type("e");
+  EXPECT_TRUE(OnScreen("Simulating to the end of the innings; any key stops"));
+  Frames(30);
+  EXPECT_EQ(Type(K(KeyKind::Tab)), Outcome::Moved);
+  Frames(200);
+  const std::string stopped =
+      static_cast<platform::Label*>(session_.platform().FindByName("scoreline"))->text();
+  EXPECT_TRUE(Shown("simulate")) << stopped;
+  // Clicking the key hint starts it again, and this time it plays the innings out.
+  const std::size_t hint = lines_.back().find("e: sim innings");
+  ASSERT_NE(hint, std::string::npos) << lines_.back();
+  EXPECT_EQ(session_.controls().OnClick(23, static_cast<int>(hint) + 1), Outcome::Acted);
+  for (int i = 0; i < 100 && !Shown("next"); ++i) Frames(20);
+  EXPECT_TRUE(Shown("next"));
+  EXPECT_FALSE(Shown("simulate"));
+  EXPECT_FALSE(OnScreen("e: sim innings"));
 }
 
 }  // namespace

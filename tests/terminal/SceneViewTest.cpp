@@ -40,7 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             {
                 "",
-                "",
                 " Strikers  v  Heat",
                 "  _           _",
                 "  _|   / |_| |_",
@@ -48,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                 " 1st innings 1/160 (20.0)",
                 "",
                 "",
-                " Last 12 balls, newest first:  4  W  -  1  .  .  .  .  .  .  .  .",
+                " Last 12 balls, newest first:  4  W  - | 1  .  .  .  .  .  .  .  .",
                 "",
                 "",
                 "   Batter               How out             R (B)     Bowler           W/R (Ov)",
@@ -58,9 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "   T. Nettleford                            0 (0)",
                 "",
                 "",
+                "",
+                "",
+                "",
                 "                            [b] Bowl   [s] Simulate",
-                "",
-                "",
                 "",
                 "Tab/arrows: move   Enter: press   q: quit                                seed 7",
             }},
@@ -76,15 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "   1st innings 1/160 (20.0)",
                        "",
                        "",
-                       "   Last 12 balls, newest first:  4  W  -  1  .  .  .  .  .  .  .  .",
+                       "   Last 12 balls, newest first:  4  W  - | 1  .  .  .  .  .  .  .  .",
                        "",
                        "",
                        "     Batter                         How out             R (B)          "
                        "Bowler           W/R (Ov)",
-                       "   * J. Tallowby                    not out           23 (18)          "
-                       "N. Quenby      1/20 (3.0)",
-                       "     R. Pemberley                   not out             4 (9)        * "
-                       "G. Cloverdale  1/25 (2.3)",
+                       "   * J. Tallowby                    not out           23 (18)          N. "
+                       "Quenby      1/20 (3.0)",
+                       "     R. Pemberley                   not out             4 (9)        * G. "
+                       "Cloverdale  1/25 (2.3)",
                        "     Bartholomew Fitzwilliam-Smythe b N. Quenby       12 (10)",
                        "     T. Nettleford                                      0 (0)",
                        "",
@@ -94,15 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "",
                        "                                      [b] Bowl   [s] Simulate",
                        "",
-                       "Tab/arrows: move   Enter: press   q: quit                                 "
-                       "                   seed 7",
+                       "Tab/arrows: move   Enter: press   q: quit                                  "
+                       "                  seed 7",
                    }},
         ScreenCase{
             30,
             120,
             "",
             {
-                "",
                 "",
                 "",
                 "",
@@ -114,17 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "             1st innings 1/160 (20.0)",
                 "",
                 "",
-                "             Last 12 balls, newest first:  4  W  -  1  .  .  .  .  .  .  .  .",
+                "             Last 12 balls, newest first:  4  W  - | 1  .  .  .  .  .  .  .  .",
                 "",
                 "",
-                "               Batter                         How out             R (B)    "
-                "      Bowler           W/R (Ov)",
-                "             * J. Tallowby                    not out           23 (18)    "
-                "      N. Quenby      1/20 (3.0)",
-                "               R. Pemberley                   not out             4 (9)    "
-                "    * G. Cloverdale  1/25 (2.3)",
+                "               Batter                         How out             R (B)          "
+                "Bowler           W/R (Ov)",
+                "             * J. Tallowby                    not out           23 (18)          "
+                "N. Quenby      1/20 (3.0)",
+                "               R. Pemberley                   not out             4 (9)        * "
+                "G. Cloverdale  1/25 (2.3)",
                 "               Bartholomew Fitzwilliam-Smythe b N. Quenby       12 (10)",
                 "               T. Nettleford                                      0 (0)",
+                "",
+                "",
+                "",
                 "",
                 "",
                 "                                                [b] Bowl   [s] Simulate",
@@ -132,10 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "",
                 "",
-                "",
-                "",
-                "Tab/arrows: move   Enter: press   q: quit                                  "
-                "                                      seed 7",
+                "Tab/arrows: move   Enter: press   q: quit                                         "
+                "                               seed 7",
             }}));
 
 // The row and column where the text first appears on the screen, or (-1, -1).
@@ -177,6 +177,107 @@ TEST(SceneView, FullScoreboardFitsTheSmallestTerminal) {
   EXPECT_NE(Find(lines, "100 (200)").first, -1);
   EXPECT_NE(Find(lines, "10/123 (20.0)").first, -1);
 }
+
+// When the result appears every other row stays where it was.
+TEST(SceneView, ResultAppearsWithoutMovingAnythingElse) {
+  SceneFixture before(terminal_testing::SmallScoreboard());
+  SceneFixture after(terminal_testing::SmallScoreboard("Heat Wins"));
+  for (const auto& [rows, cols] : {std::pair{24, 80}, std::pair{30, 120}}) {
+    const auto playing = before.Draw(rows, cols), decided = after.Draw(rows, cols);
+    const int resultRow = Find(decided, "Heat Wins").first;
+    ASSERT_NE(resultRow, -1);
+    for (std::size_t r = 0; r < playing.size(); ++r) {
+      if (static_cast<int>(r) != resultRow) {
+        EXPECT_EQ(playing[r], decided[r]) << cols << "x" << rows;
+      }
+    }
+    EXPECT_EQ(playing[static_cast<std::size_t>(resultRow)], "");
+  }
+}
+
+struct OverCase {
+  std::string overs;  // the scoreline's overs
+  std::vector<std::string> balls;
+  std::string strip;
+};
+
+void PrintTo(const OverCase& c, std::ostream* os) { *os << c.overs; }
+
+class OverEnds : public testing::TestWithParam<OverCase> {};
+
+// A bar stands between the last ball of one over and the first of the next, newest first.
+TEST_P(OverEnds, AreMarkedInTheBallStrip) {
+  SceneFixture board(
+      terminal_testing::Scoreboard({}, {{"N. Quenby", "0/0 (0.0)", true}}, GetParam().balls));
+  board.Widget<platform::Label>("scoreline").SetText("0/10 " + GetParam().overs);
+  const auto lines = board.Draw(24, 80);
+  const auto [row, col] = Find(lines, "Last 12 balls, newest first:");
+  ASSERT_NE(row, -1);
+  EXPECT_EQ(lines[static_cast<std::size_t>(row)].substr(static_cast<std::size_t>(col) + 28),
+            GetParam().strip);
+}
+
+const std::vector<std::string> kTwelve{"1", "2", "3", "4", "6", "W", "-", "1", "2", "3", "4", "6"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Overs, OverEnds,
+    testing::Values(OverCase{"(5.3)", kTwelve, "  1  2  3 | 4  6  W  -  1  2 | 3  4  6"},
+                    OverCase{"(5.0)", kTwelve, "  1  2  3  4  6  W | -  1  2  3  4  6"},
+                    OverCase{"(3.1)", kTwelve, "  1 | 2  3  4  6  W  - | 1  2  3  4  6"},
+                    OverCase{"(0.2)", {"4", "-"}, "  4  -  .  .  .  .  .  .  .  .  .  ."},
+                    OverCase{"(1.2)",
+                             {"4", "-", "1", "1", "1", "1", "1", "1"},
+                             "  4  - | 1  1  1  1  1  1  .  .  .  ."},
+                    OverCase{"(0.0)", {}, "  .  .  .  .  .  .  .  .  .  .  .  ."}));
+
+struct BottomCase {
+  std::string name;
+  terminal::ViewState state;
+  std::string line;
+};
+
+void PrintTo(const BottomCase& c, std::ostream* os) { *os << c.name; }
+
+class BottomRow : public testing::TestWithParam<BottomCase> {};
+
+// The left of the bottom row always reads in full at 80 columns: the ad and the seed give way
+// first, then the hints that have no key of their own.
+TEST_P(BottomRow, KeepsTheKeysAndMessagesWhole) {
+  SceneFixture menu(terminal_testing::Menu());
+  EXPECT_EQ(menu.Draw(24, 80, GetParam().state).back(), GetParam().line);
+}
+
+ViewState WithBottom(std::string status, std::string question,
+                     std::vector<terminal::KeyHint> keys) {
+  ViewState state;
+  state.note = "seed 1234567890";
+  state.status = std::move(status);
+  state.question = std::move(question);
+  state.keys = std::move(keys);
+  return state;
+}
+
+const std::vector<terminal::KeyHint> kMatchKeys{{"Tab/arrows: move"},    {"Enter: press"},
+                                                {"e: sim innings", 'e'}, {"c: scorecard", 'c'},
+                                                {"g: charts", 'g'},      {"q: quit", 'q'}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BottomRow,
+    testing::Values(
+        BottomCase{"hints", WithBottom("", "", {}),
+                   "Tab/arrows: move   Enter: press   q: quit  seed 1234567890  Ad: Dice Cricket "
+                   "Pro"},
+        BottomCase{
+            "unknownKey",
+            WithBottom("Key 'z' does nothing here; the keys are shown in [ ], q quits", "", {}),
+            "Key 'z' does nothing here; the keys are shown in [ ], q quits   seed "
+            "1234567890"},
+        BottomCase{"matchKeys", WithBottom("", "", kMatchKeys),
+                   "Enter: press   e: sim innings   c: scorecard   g: charts   q: quit"},
+        BottomCase{"question", WithBottom("", "Quit the game and lose this match?", {}),
+                   "Quit the game and lose this match?   y: yes   n: no         Ad: Dice Cricket "
+                   "Pro"}),
+    [](const auto& param) { return param.param.name; });
 
 struct SmallCase {
   int rows, cols;

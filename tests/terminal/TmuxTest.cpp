@@ -177,7 +177,10 @@ void ExpectScoreboard(TmuxPane& pane, Replica& replica, const std::string& sides
     if (ball.empty()) ball = ".";
     balls += std::string(3 - ball.size(), ' ') + ball;
   }
-  EXPECT_NE(screen.find(balls), std::string::npos) << balls << "\n" << screen;
+  // The bars between overs aside.
+  std::string strip = screen;
+  std::erase(strip, '|');
+  EXPECT_NE(strip.find(balls), std::string::npos) << balls << "\n" << screen;
   for (const char* id :
        {"batter1.name", "batter2.name", "batter11.name", "bowler1.name", "bowler6.name"}) {
     EXPECT_NE(screen.find(replica.Label(id)), std::string::npos) << id;
