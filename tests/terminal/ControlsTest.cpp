@@ -76,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FocusCase{{K(KeyKind::Down), K(KeyKind::Right)}, "community"},
                     FocusCase{{K(KeyKind::Tab), K(KeyKind::Tab), K(KeyKind::Tab)}, "test"},
                     FocusCase{{K(KeyKind::BackTab)}, "community"},
-                    FocusCase{{K(KeyKind::Up), K(KeyKind::Left)}, "t20"}));
+                    FocusCase{{K(KeyKind::Up), K(KeyKind::Left)}, "t20"}),
+    [](const testing::TestParamInfo<FocusCase>& focusCase) {
+      return std::to_string(focusCase.param.keys.size()) + "KeysTo_" + focusCase.param.focus;
+    });
 
 TEST(Controls, EnterSpaceAndShortcutsPressButtonsOnceEach) {
   ControlsOn board(terminal_testing::SmallScoreboard());

@@ -43,17 +43,21 @@ std::size_t Count(const std::string& text, const std::string& piece) {
   return count;
 }
 
-// A tmux server of its own with one pane running a command; the server is killed when this
-// goes away, whatever the test did.
+// A tmux server of its own with one pane running a command; the server is killed and its
+// socket removed when this goes away, whatever the test did.
 class TmuxPane {
  public:
   TmuxPane(int cols, int rows, const std::string& command) {
     static int counter = 0;
-    socket_ = "dicecricket-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    socket_ = testing::TempDir() + "dicecricket-tmux-" + std::to_string(getpid()) + "-" +
+              std::to_string(counter++);
     Tmux("new-session -d -s game -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
          Quote(command));
   }
-  ~TmuxPane() { Tmux("kill-server"); }
+  ~TmuxPane() {
+    Tmux("kill-server");
+    std::remove(socket_.c_str());
+  }
   TmuxPane(const TmuxPane&) = delete;
   TmuxPane& operator=(const TmuxPane&) = delete;
 
@@ -97,7 +101,7 @@ class TmuxPane {
  private:
   std::string Tmux(const std::string& arguments) {
     const std::string command =
-        "env -u TMUX tmux -f /dev/null -L " + socket_ + " " + arguments + " 2>/dev/null";
+        "env -u TMUX tmux -f /dev/null -S " + Quote(socket_) + " " + arguments + " 2>/dev/null";
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
       char buffer[4096];
