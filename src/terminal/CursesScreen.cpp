@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <curses.h>
+#include <term.h>
 
 namespace terminal {
 
@@ -51,12 +52,40 @@ Key KeyOf(int code) {
   }
 }
 
+// What keeps the game from drawing on this terminal, from its terminfo entry: nothing when it
+// can be used. The scoreboard is drawn cell by cell, so the cursor must be movable.
+std::string TerminalProblem() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || term[0] == '\0') {
+    return "TERM is not set; set it to the terminal's type, for example TERM=xterm-256color";
+  }
+  int status = 0;
+  if (setupterm(term, fileno(stdout), &status) != OK) {
+    return "the terminal type '" + std::string(term) +
+           "' is unknown here; install ncurses-term or use TERM=xterm-256color";
+  }
+  const char* moveTo = tigetstr("cup");
+  const bool canMove = moveTo != nullptr && moveTo != reinterpret_cast<char*>(-1);
+  del_curterm(cur_term);
+  if (!canMove) {
+    return "the terminal type '" + std::string(term) +
+           "' cannot move the cursor; use a full-screen terminal (for example "
+           "TERM=xterm-256color), or 'dicecricket sim' for a match without one";
+  }
+  return {};
+}
+
 }  // namespace
 
 CursesScreen::CursesScreen() {
   std::setlocale(LC_ALL, "");
+  problem_ = TerminalProblem();
+  if (!problem_.empty()) return;
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) return;
+  if (screen_ == nullptr) {
+    problem_ = "cannot open the terminal";
+    return;
+  }
   set_term(screen_);
   raw();  // Ctrl-C arrives as a key, so that quitting always goes through endwin
   noecho();

@@ -32,6 +32,8 @@ class CursesScreen {
 
   // Whether the terminal could be opened; nothing else may be called when it could not.
   bool ok() const { return screen_ != nullptr; }
+  // Why it could not, and what to do about it, in one line.
+  const std::string& problem() const { return problem_; }
   // Whether colours are shown: the terminal has them and NO_COLOR is not set.
   bool colours() const { return colours_; }
   int rows() const;
@@ -49,6 +51,7 @@ class CursesScreen {
   short PairOf(Hue fg, Hue bg);
 
   struct screen* screen_ = nullptr;
+  std::string problem_;
   bool colours_ = false;
   std::map<std::pair<Hue, Hue>, short> pairs_;
 };

@@ -69,7 +69,7 @@ int RunTerminal(std::uint64_t seed, std::ostream& err) {
   {
     CursesScreen screen;
     if (!screen.ok()) {
-      err << "dicecricket: cannot open the terminal (is TERM set?)\n";
+      err << "dicecricket: " << screen.problem() << '\n';
       return 2;
     }
     session.controls().state().colours = screen.colours();

@@ -315,4 +315,27 @@ INSTANTIATE_TEST_SUITE_P(
                              128 + SIGTERM}),
     [](const testing::TestParamInfo<QuitCase>& way) { return way.param.name; });
 
+// A terminal the game cannot draw on is refused at once, saying what is wrong and what to do,
+// before anything reaches the screen.
+TEST(Tmux, UnknownOrCursorlessTerminalTypesAreRefusedWithAHint) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  const struct {
+    std::string term;
+    std::string message;
+  } cases[] = {
+      {"no-such-terminal",
+       "dicecricket: the terminal type 'no-such-terminal' is unknown here; install ncurses-term "
+       "or use TERM=xterm-256color"},
+      {"dumb", "dicecricket: the terminal type 'dumb' cannot move the cursor; use a full-screen"},
+      {"", "dicecricket: TERM is not set; set it to the terminal's type"},
+  };
+  for (const auto& c : cases) {
+    TmuxPane pane(200, 10,
+                  "sh -c " + Quote("TERM=" + Quote(c.term) + " " + Game("--seed 1") +
+                                   "; echo \"exit status $?\"; exec cat"));
+    const std::string screen = pane.WaitFor("exit status 2");
+    EXPECT_NE(screen.find(c.message), std::string::npos) << c.term << ":\n" << screen;
+  }
+}
+
 }  // namespace
