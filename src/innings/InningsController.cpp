@@ -3,6 +3,7 @@
 #include "cards/Batter.h"
 #include "cards/Bowler.h"
 #include "innings/Scoreline.h"
+#include "result/Scorebook.h"
 #include "result/Winning.h"
 
 namespace cricket {
@@ -97,18 +98,31 @@ void InningsController::ShiftTimeline() {
 
 void InningsController::ApplyBall(const Ball& ball) {
   Bowler* bowler = CurrentBowler();
-  platform().ForEachWithTag(tag::kCurrentBatter, [&ball](platform::GameObject& object) {
-    Batter* striker = object.GetComponent<Batter>();
-    if (striker == nullptr || !striker->onStrike) return;
-    ++striker->ballsFaced;
-    if (ball.kind == Ball::Runs) striker->runs += ball.runs;
-    if (ball.kind == Ball::Wicket) striker->isOut = true;
+  const Batter* striker = nullptr;
+  const Batter* partner = nullptr;
+  platform().ForEachWithTag(tag::kCurrentBatter, [&](platform::GameObject& object) {
+    Batter* card = object.GetComponent<Batter>();
+    if (card == nullptr) return;
+    if (!card->onStrike) {
+      if (partner == nullptr) partner = card;
+      return;
+    }
+    // Should two cards both hold the strike, each is credited; the first is the striker.
+    if (striker == nullptr) {
+      striker = card;
+    } else if (partner == nullptr) {
+      partner = card;
+    }
+    ++card->ballsFaced;
+    if (ball.kind == Ball::Runs) card->runs += ball.runs;
+    if (ball.kind == Ball::Wicket) card->isOut = true;
   });
   if (ball.kind == Ball::Runs && bowler != nullptr) bowler->runsAgainst += ball.runs;
   if (ball.kind == Ball::Wicket) {
     ++wickets;
     if (bowler != nullptr) ++bowler->wickets;
   }
+  RecordBall(ball, striker, partner, bowler);
   if (platform::Label* newest = timeline[0]) {
     switch (ball.kind) {
       case Ball::Runs:
@@ -123,6 +137,23 @@ void InningsController::ApplyBall(const Ball& ball) {
     }
   }
   if (ball.changesEnds) ChangeEnds();
+}
+
+void InningsController::RecordBall(const Ball& ball, const Batter* striker, const Batter* partner,
+                                   const Bowler* bowler) {
+  Scorebook* book = FindScorebookToWrite(platform());
+  if (book == nullptr || book->innings().empty()) return;
+  const auto index = [](int position) { return static_cast<std::uint8_t>(position - 1); };
+  Delivery delivery;
+  delivery.innings = static_cast<std::uint8_t>(book->innings().back().number);
+  delivery.over = static_cast<std::uint16_t>(oversBowled);
+  delivery.ball = static_cast<std::uint8_t>(kBallsPerOver + 1 - ballsLeft);
+  if (striker != nullptr) delivery.striker = index(striker->batPos);
+  if (partner != nullptr) delivery.nonStriker = index(partner->batPos);
+  if (bowler != nullptr) delivery.bowler = index(bowler->bowlPos);
+  delivery.runs = static_cast<std::uint8_t>(ball.kind == Ball::Runs ? ball.runs : 0);
+  delivery.wicket = ball.kind == Ball::Wicket;
+  book->Record(delivery);
 }
 
 void InningsController::ChangeEnds() {

@@ -80,6 +80,9 @@ class InningsController : public platform::Component {
 
  private:
   void ApplyBall(const Ball& ball);
+  // Writes the ball just credited into the match's scorebook, as the cards have it.
+  void RecordBall(const Ball& ball, const Batter* striker, const Batter* partner,
+                  const Bowler* bowler);
   void ShiftTimeline();
   int maxOvers_;
 };

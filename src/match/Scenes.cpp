@@ -15,6 +15,8 @@
 #include "match/Tags.h"
 #include "match/Teams.h"
 #include "platform/Platform.h"
+#include "result/Scorebook.h"
+#include "result/ScorebookOpener.h"
 #include "result/Winning.h"
 #include "result/WinningPanel.h"
 #include "setup/TeamName.h"
@@ -145,6 +147,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     GameObject& winner = p.Create("winner");
     winner.SetTag(tag::kWinner);
     winner.AddComponent<Winning>();
+    winner.AddComponent<Scorebook>();
   }
   GameObject& scorer = p.Create("scorer");
   scorer.SetTag(tag::kScorer);
@@ -169,6 +172,8 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     timeline[i] = &AddLabel(p, "timeline" + std::to_string(i + 1), timelineGroup);
   }
 
+  std::array<const Batter*, kBatters> batters{};
+  std::array<const Bowler*, kBowlers> bowlers{};
   GameObject& battingCard = Group(p, "battingCard", layout::kBattingCard);
   for (int pos = 1; pos <= kBatters; ++pos) {
     const std::string id = "batter" + std::to_string(pos);
@@ -176,6 +181,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     card.SetTag(tag::kBatter);
     auto& batter = card.AddComponent<Batter>();
     batter.batPos = pos;
+    batters[static_cast<std::size_t>(pos - 1)] = &batter;
     batter.background = &p.Create<Image>(id + ".background", &card);
     batter.nameText = &AddLabel(p, id + ".name", card);
     batter.figuresText = &AddLabel(p, id + ".figures", card, "0 (0)");
@@ -189,9 +195,17 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     card.SetTag(tag::kBowler);
     auto& bowler = card.AddComponent<Bowler>();
     bowler.bowlPos = pos;
+    bowlers[static_cast<std::size_t>(pos - 1)] = &bowler;
     bowler.nameText = &AddLabel(p, id + ".name", card);
     bowler.figuresText = &AddLabel(p, id + ".figures", card, "0/0 (0.0)");
   }
+
+  // Made after the cards, so that it starts once they have looked their names up.
+  auto& opener = p.Create("scorebookOpener").AddComponent<ScorebookOpener>();
+  opener.inningsNumber = scene.inningsNumber;
+  opener.battingSide = scene.secondInnings ? 1 : 0;
+  opener.batters = batters;
+  opener.bowlers = bowlers;
 
   GameObject& panelObject = Group(p, "winningPanel", layout::kResult);
   panelObject.SetTag(tag::kWinningPanel);

@@ -54,6 +54,21 @@ struct Margin {
   std::optional<int> ballsLeft;  // limited overs, won by wickets
 };
 
+// Where the match stands under the result rules, read off the record alone.
+enum class MatchState { InPlay, Won, Tied };
+MatchState StateOf(const Scorebook& book);
+// The margin of a won match; nothing while in play or on a tie.
+std::optional<Margin> MarginOf(const Scorebook& book);
+
+// What the side batting last still needs: in a T20 or ODI second innings or a Test fourth
+// innings while the match is in play.
+struct Chase {
+  int target = 0;                // runs to reach
+  int needed = 0;                // runs still to score
+  std::optional<int> ballsLeft;  // limited overs only
+};
+std::optional<Chase> ChaseOf(const Scorebook& book);
+
 // Texts, exactly as the scoreboard shows them.
 std::string OversText(int balls);                        // "12.3"
 std::string StrikeRateText(int runs, int balls);         // "133.3", "-" for no ball faced
@@ -61,5 +76,15 @@ std::string EconomyText(int runs, int balls);            // "7.40"
 std::string FallOfWicketText(const FallOfWicket& fall);  // "1-12 (J. Tallowby, 2.3 ov)"
 std::string MarginText(const Scorebook& book,
                        const Margin& margin);  // "Sixers won by 4 wickets (9 balls left)"
+std::string TeamsText(const Scorebook& book);  // "India v Pakistan"
+std::string ChaseText(const Chase& chase);     // "Target 125: need 23 runs from 17 balls"
+// "CRR 7.40", with "  RRR 8.12" in a limited-overs chase; empty before the innings' first ball.
+std::string RatesText(const Scorebook& book);
+std::string ThisOverText(const Scorebook& book);     // "This over: 1 4 - W"
+std::string PartnershipText(const Scorebook& book);  // "Partnership 34 (25)"
+// "5.3 H. Dowerin to C. Kilbride, FOUR"; empty before the innings' first ball.
+std::string CommentaryText(const Scorebook& book);
+// The timeline's symbol of a ball: "-", "W" or the runs.
+std::string BallSymbol(const Delivery& ball);
 
 }  // namespace cricket::figures

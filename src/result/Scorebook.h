@@ -48,8 +48,10 @@ class Scorebook : public platform::Component {
   // The competition and the two sides, by team index; set when the first innings starts.
   void BeginMatch(Competition competition, int firstTeam, int secondTeam);
   // Opens innings `number` with its players; a second call for the same number does nothing.
+  // Innings are opened in order, so the balls of each follow those of the one before.
   void BeginInnings(int number, int battingSide, const std::array<std::string, 11>& batters,
                     const std::array<std::string, 6>& bowlers);
+  // Adds a ball to the innings opened last; nothing before the first innings is opened.
   void Record(const Delivery& ball);
 
   Competition competition() const { return competition_; }
@@ -74,5 +76,7 @@ class Scorebook : public platform::Component {
 
 // The match's scorebook, or nothing outside a match.
 const Scorebook* FindScorebook(const platform::Platform& platform);
+// The same, for the one place that writes to it.
+Scorebook* FindScorebookToWrite(const platform::Platform& platform);
 
 }  // namespace cricket

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "innings/Scoring.h"
 #include "innings/TestScoring.h"
 #include "match/Tags.h"
+#include "result/ScoreFigures.h"
+#include "result/Scorebook.h"
 #include "result/Winning.h"
 
 #ifndef DICECRICKET_PROPERTY_MATCHES
@@ -98,6 +101,85 @@ class WholeMatches : public ::testing::TestWithParam<Competition> {
       if (innings.oversBowled != lastOvers_) lastOverBowler_ = currentBowler_;
     }
     lastOvers_ = innings.oversBowled;
+    CheckRecord(player, seed, batterRuns);
+  }
+
+  // Checks that the scorebook agrees with the cards at the end of every over and after every
+  // wicket (a difference, once made, stays until then).
+  void CheckRecord(Player& player, std::uint64_t seed, int batterRuns) {
+    const cricket::Scorebook* book = cricket::FindScorebook(player.platform());
+    ASSERT_NE(book, nullptr) << "seed " << seed;
+    if (book->revision() == lastRevision_) return;
+    lastRevision_ = book->revision();
+    const cricket::InningsController& innings = Controller(player);
+    const int number = book->innings().back().number;
+    const auto balls = book->DeliveriesOf(number);
+    if (balls.size() % 6 != 0 && !balls.back().wicket) return;
+    const cricket::figures::InningsFigures f = cricket::figures::FiguresOf(*book, number);
+    ASSERT_EQ(f.runs, batterRuns) << "seed " << seed;
+    ASSERT_EQ(f.wickets, innings.wickets) << "seed " << seed;
+    const int ballsInOver = innings.startBowler ? 0 : 6 - innings.ballsLeft;
+    ASSERT_EQ(f.balls, innings.oversBowled * 6 + ballsInOver) << "seed " << seed;
+    for (int pos = 1; pos <= 11; ++pos) {
+      const auto* card = batters_[pos - 1]->GetComponent<cricket::Batter>();
+      const cricket::figures::BattingLine& line = f.batting[static_cast<std::size_t>(pos - 1)];
+      ASSERT_EQ(line.name, card->batterName) << "seed " << seed;
+      ASSERT_EQ(line.runs, card->runs) << "seed " << seed << " batter " << pos;
+      ASSERT_EQ(line.balls, card->ballsFaced) << "seed " << seed << " batter " << pos;
+    }
+    int bowled = 0;
+    for (const cricket::figures::BowlingLine& line : f.bowling) {
+      for (const auto* object : bowlers_) {
+        const auto* card = object->GetComponent<cricket::Bowler>();
+        if (card->bowlerName != line.name) continue;
+        ASSERT_EQ(line.runs, card->runsAgainst) << "seed " << seed;
+        ASSERT_EQ(line.wickets, card->wickets) << "seed " << seed;
+      }
+      bowled += line.balls;
+    }
+    ASSERT_EQ(bowled, f.balls) << "seed " << seed;
+    int overBalls = 0;
+    for (const cricket::figures::OverSummary& over : f.overs) {
+      ASSERT_LE(over.balls, 6) << "seed " << seed;
+      overBalls += over.balls;
+    }
+    ASSERT_EQ(overBalls, f.balls) << "seed " << seed;
+    ASSERT_EQ(static_cast<int>(f.fallOfWickets.size()), f.wickets) << "seed " << seed;
+    int partnershipRuns = 0, partnershipBalls = 0, lastFall = 0;
+    for (const cricket::figures::Partnership& pair : f.partnerships) {
+      partnershipRuns += pair.runs;
+      partnershipBalls += pair.balls;
+    }
+    for (const cricket::figures::FallOfWicket& fall : f.fallOfWickets) {
+      ASSERT_GE(fall.score, lastFall) << "seed " << seed;
+      lastFall = fall.score;
+    }
+    ASSERT_EQ(partnershipRuns, f.runs) << "seed " << seed;
+    ASSERT_EQ(partnershipBalls, f.balls) << "seed " << seed;
+  }
+
+  // The margin on the record names the side the result message names, or none on a tie.
+  void CheckMargin(Player& player, std::uint64_t seed) {
+    const cricket::Scorebook* book = cricket::FindScorebook(player.platform());
+    ASSERT_NE(book, nullptr);
+    const auto margin = cricket::figures::MarginOf(*book);
+    const std::string result = player.Text("result");
+    if (result == "Match Tied") {
+      ASSERT_EQ(cricket::figures::StateOf(*book), cricket::figures::MatchState::Tied)
+          << "seed " << seed;
+      return;
+    }
+    ASSERT_TRUE(margin) << "seed " << seed;
+    const auto* winning = player.Find<cricket::Winning>("winner");
+    const bool test = std::string(GetParam().name) == "test";
+    const int first = test ? winning->testOneRuns : winning->targetRuns;
+    const int second = test ? winning->testTwoRuns : Controller(player).totalRuns;
+    ASSERT_EQ(margin->winnerSide, first > second ? 0 : 1) << "seed " << seed;
+    if (margin->kind != cricket::figures::Margin::Wickets) {
+      ASSERT_EQ(margin->amount, std::abs(first - second)) << "seed " << seed;
+    } else {
+      ASSERT_EQ(margin->amount, 10 - Controller(player).wickets) << "seed " << seed;
+    }
   }
 
   // The message the totals call for, or "" while the match is open.
@@ -124,6 +206,7 @@ class WholeMatches : public ::testing::TestWithParam<Competition> {
   int currentBowler_ = 0;
   int lastOverBowler_ = 0;
   int lastOvers_ = -1;
+  std::uint64_t lastRevision_ = 0;
 };
 
 TEST_P(WholeMatches, KeepTheScoreboardConsistentFromFirstBallToResult) {
@@ -146,6 +229,8 @@ TEST_P(WholeMatches, KeepTheScoreboardConsistentFromFirstBallToResult) {
       if (::testing::Test::HasFatalFailure()) return;
     }
     ASSERT_EQ(player.Text("result"), ExpectedResult(player)) << "seed " << seed;
+    CheckMargin(player, seed);
+    if (::testing::Test::HasFatalFailure()) return;
     const std::string lastScene = c.maxOvers == 0 ? "InningsFour" : "InningsTwo";
     ASSERT_EQ(player.platform().sceneName(), lastScene) << "seed " << seed;
     ASSERT_FALSE(player.Visible("bowl"));

@@ -1,0 +1,66 @@
+#include "result/Scorebook.h"
+
+#include "match/Tags.h"
+#include "platform/Platform.h"
+
+namespace cricket {
+
+void Scorebook::BeginMatch(Competition competition, int firstTeam, int secondTeam) {
+  competition_ = competition;
+  teams_ = {firstTeam, secondTeam};
+  ++revision_;
+}
+
+void Scorebook::BeginInnings(int number, int battingSide,
+                             const std::array<std::string, 11>& batters,
+                             const std::array<std::string, 6>& bowlers) {
+  for (const InningsSheet& sheet : innings_) {
+    if (sheet.number == number) return;
+  }
+  innings_.push_back({number, battingSide, batters, bowlers, deliveries_.size()});
+  ++revision_;
+}
+
+void Scorebook::Record(const Delivery& ball) {
+  if (innings_.empty()) return;
+  deliveries_.push_back(ball);
+  ++revision_;
+}
+
+std::string_view Scorebook::teamName(int side) const {
+  if (side < 0 || side > 1) return {};
+  const int index = team(side);
+  if (index < 0 || index >= kTeamsPerCompetition) return {};
+  return info().displayNames[static_cast<std::size_t>(index)];
+}
+
+std::span<const Delivery> Scorebook::DeliveriesOf(int number) const {
+  for (std::size_t i = 0; i < innings_.size(); ++i) {
+    if (innings_[i].number != number) continue;
+    const std::size_t first = innings_[i].firstDelivery;
+    const std::size_t end =
+        i + 1 < innings_.size() ? innings_[i + 1].firstDelivery : deliveries_.size();
+    return std::span<const Delivery>(deliveries_).subspan(first, end - first);
+  }
+  return {};
+}
+
+void Scorebook::WriteFields(platform::FieldWriter& out) const {
+  out.Text("competition", info().name);
+  out.Text("firstTeam", teamName(0));
+  out.Text("secondTeam", teamName(1));
+  out.Int("innings", static_cast<int>(innings_.size()));
+  out.Int("deliveries", static_cast<int>(deliveries_.size()));
+  out.Int("revision", static_cast<int>(revision_));
+}
+
+const Scorebook* FindScorebook(const platform::Platform& platform) {
+  return FindScorebookToWrite(platform);
+}
+
+Scorebook* FindScorebookToWrite(const platform::Platform& platform) {
+  const platform::GameObject* winner = platform.FindWithTag(tag::kWinner);
+  return winner != nullptr ? winner->GetComponent<Scorebook>() : nullptr;
+}
+
+}  // namespace cricket
