@@ -9,9 +9,11 @@
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include "headless/QuickMatch.h"
 #include "headless/ScriptDriver.h"
+#include "headless/Stats.h"
 #include "terminal/TerminalApp.h"
 
 namespace {
@@ -91,6 +93,21 @@ int main(int argc, char** argv) {
   sim->add_option("--seed", simSeed, "Seed for the dice, to replay a match (default: a fresh one)")
       ->check(kSeedCheck);
 
+  std::string statsCompetition, statsTeam1, statsTeam2;
+  headless::StatsOptions statsOptions;
+  CLI::App* stats = app.add_subcommand(
+      "stats", "Play many whole matches on every core and report who wins and how");
+  stats->add_option("COMPETITION", statsCompetition, "test, odi, bbl or ipl")->required();
+  stats->add_option("TEAM1", statsTeam1, "The side batting first: team index 0-7 or name")
+      ->required();
+  stats->add_option("TEAM2", statsTeam2, "The other side: team index 0-7 or name")->required();
+  stats->add_option("--matches", statsOptions.matches, "Matches to play (1 to 10000000)")
+      ->default_val(10'000);
+  stats->add_option("--seed", statsOptions.seed, "Seed of the run, to repeat it (default: fresh)")
+      ->check(kSeedCheck);
+  stats->add_option("--threads", statsOptions.threads, "Threads to play on (default: every core)");
+  stats->add_flag("--json", statsOptions.json, "Print the report as one JSON document");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -104,6 +121,10 @@ int main(int argc, char** argv) {
 
   try {
     if (*script) return RunScriptCommand(file, seed);
+    if (*stats) {
+      return headless::RunStats(statsCompetition, statsTeam1, statsTeam2, statsOptions, std::cout,
+                                std::cerr, isatty(STDERR_FILENO) == 1);
+    }
     if (*sim) {
       return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(simSeed), std::cout,
                                      std::cerr);

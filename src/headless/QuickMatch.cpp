@@ -3,28 +3,15 @@
 #include <cctype>
 #include <ostream>
 #include <sstream>
-#include <stdexcept>
 
 #include "cards/Batter.h"
-#include "match/Game.h"
-#include "match/SceneLayout.h"
+#include "headless/MatchPlayer.h"
 #include "platform/Platform.h"
 #include "setup/Rosters.h"
 
 namespace headless {
 
 namespace {
-
-constexpr long kMaxFrames = 1'000'000;
-// Frames without a change of the scoreline after which a simulate run has ended.
-constexpr int kQuietFrames = 2;
-// Frames without anything to press after which the last innings is taken as over.
-constexpr int kIdleFrames = 20;
-
-// A bad quick match: the message says what is wrong.
-struct MatchError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // The word in lower case without spaces, for comparing names as typed.
 std::string Folded(std::string_view word) {
@@ -45,14 +32,6 @@ bool Shown(platform::Platform& p, const std::string& id) {
 std::string Text(platform::Platform& p, const std::string& id) {
   const auto* label = p.FindWidget<platform::Label>(id);
   return label != nullptr ? label->text() : std::string();
-}
-
-// Presses the shown button of that id, as a player taps it.
-void Press(platform::Platform& p, const std::string& id) {
-  auto* button = p.FindWidget<platform::Button>(id);
-  if (button == nullptr) throw MatchError("no button '" + id + "' in scene " + p.sceneName());
-  if (!button->activeInHierarchy()) throw MatchError("button '" + id + "' is not shown");
-  p.Press(*button);
 }
 
 // The text padded with spaces to the width, on the right or on the left.
@@ -109,34 +88,6 @@ void WriteScorecard(platform::Platform& p, int innings, const std::string& batti
   }
 }
 
-// Presses the first shown button of a shown full-screen panel, such as an ad's close button;
-// returns whether there was one.
-bool CloseOverlay(platform::Platform& p) {
-  for (platform::GameObject* object : p.Objects()) {
-    if (object->layout() != cricket::layout::kOverlay || !object->activeInHierarchy()) continue;
-    for (platform::GameObject* child : object->children()) {
-      if (child->widgetKind() == platform::WidgetKind::Button && child->activeInHierarchy()) {
-        p.Press(static_cast<platform::Button&>(*child));
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-// Runs the frames in which the cards show the last wicket of the innings.
-void Settle(platform::Platform& p) {
-  for (int i = 0; i < kQuietFrames; ++i) p.RunFrame();
-}
-
-// The innings a scoreboard scene plays, from its name.
-int InningsNumber(const std::string& scene) {
-  if (scene == "InningsTwo") return 2;
-  if (scene == "InningsThree") return 3;
-  if (scene == "InningsFour") return 4;
-  return 1;
-}
-
 }  // namespace
 
 std::optional<cricket::Competition> ParseCompetition(std::string_view word) {
@@ -159,100 +110,27 @@ std::optional<int> ParseTeam(const cricket::CompetitionInfo& info, std::string_v
 }
 
 std::string PlayQuickMatch(const QuickMatch& match) {
-  platform::SeededRandom random(match.seed);
-  platform::NullLog log;
-  cricket::Game game(random, log);
-  platform::Platform& p = game.platform();
-  const cricket::CompetitionInfo& info = cricket::InfoOf(match.competition);
-
-  // The mode menu, then the T20 menu for the two leagues, as a player goes.
-  switch (match.competition) {
-    case cricket::Competition::Test:
-      Press(p, "test");
-      break;
-    case cricket::Competition::ODI:
-      Press(p, "odi");
-      break;
-    case cricket::Competition::BBL:
-      Press(p, "t20");
-      p.RunFrame();
-      Press(p, "bbl");
-      break;
-    case cricket::Competition::IPL:
-      Press(p, "t20");
-      p.RunFrame();
-      Press(p, "ipl");
-      break;
-  }
-  p.RunFrame();
-  std::string names[2];
-  const int picks[2] = {match.team1, match.team2};
-  const char* pickers[2] = {"team1", "team2"};
-  for (int i = 0; i < 2; ++i) {
-    auto* picker = p.FindWidget<platform::Dropdown>(pickers[i]);
-    if (picker == nullptr) throw MatchError(std::string("no team list in scene ") + p.sceneName());
-    auto& dropdown = *picker;
-    if (picks[i] < 0 || picks[i] >= static_cast<int>(dropdown.options().size())) {
-      throw MatchError("team index " + std::to_string(picks[i]) + " is out of range");
-    }
-    dropdown.SetValue(picks[i]);
-    names[i] = dropdown.options()[static_cast<std::size_t>(picks[i])];
-  }
-  Press(p, "continue");
-
+  std::ostringstream cards;
+  const PlayedMatch played = PlayThroughScenes(match, [&cards](const InningsEnd& end) {
+    WriteScorecard(end.platform, end.innings, end.batting, cards);
+  });
   std::ostringstream out;
-  out << info.name << ": " << names[0] << " v " << names[1] << " (seed " << match.seed << ")\n";
-  std::string lastScore;
-  int quiet = 0;
-  for (long frame = 0;; ++frame) {
-    if (frame == kMaxFrames) throw MatchError("the match did not finish");
-    p.RunFrame();
-    const int innings = InningsNumber(p.sceneName());
-    const std::string& batting = names[innings % 2 == 1 ? 0 : 1];
-    if (Shown(p, "result")) {
-      Settle(p);
-      WriteScorecard(p, innings, batting, out);
-      out << "\nResult: " << Text(p, "result") << '\n';
-      break;
-    }
-    if (Shown(p, "next")) {
-      Settle(p);
-      WriteScorecard(p, innings, batting, out);
-      Press(p, "next");
-      lastScore.clear();
-      quiet = 0;
-      continue;
-    }
-    // A player closes an ad before playing on.
-    if (CloseOverlay(p)) continue;
-    const std::string score = Text(p, "scoreline");
-    quiet = score == lastScore ? quiet + 1 : 0;
-    lastScore = score;
-    if (quiet < kQuietFrames) continue;
-    // The last run has ended: start another, or bowl a ball where there is no simulate.
-    if (Shown(p, "simulate")) {
-      Press(p, "simulate");
-    } else if (Shown(p, "bowl")) {
-      Press(p, "bowl");
-    } else if (quiet >= kIdleFrames) {
-      WriteScorecard(p, innings, batting, out);
-      out << "\nResult: no result\n";
-      break;
-    }
-  }
+  out << cricket::InfoOf(match.competition).name << ": " << played.teams[0] << " v "
+      << played.teams[1] << " (seed " << match.seed << ")\n"
+      << cards.str() << "\nResult: " << played.result << '\n';
   return out.str();
 }
 
-int RunQuickMatch(std::string_view competition, std::string_view team1, std::string_view team2,
-                  std::uint64_t seed, std::ostream& out, std::ostream& err) {
+std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::string_view team1,
+                                         std::string_view team2, std::ostream& err) {
   const auto chosen = ParseCompetition(competition);
   if (!chosen) {
     err << "dicecricket: unknown competition '" << competition
         << "'; choose test, odi, bbl or ipl\n";
-    return 2;
+    return std::nullopt;
   }
   const cricket::CompetitionInfo& info = cricket::InfoOf(*chosen);
-  QuickMatch match{*chosen, 0, 0, seed};
+  QuickMatch match{*chosen, 0, 0, 1};
   int* picks[2] = {&match.team1, &match.team2};
   const std::string_view words[2] = {team1, team2};
   for (int i = 0; i < 2; ++i) {
@@ -263,12 +141,20 @@ int RunQuickMatch(std::string_view competition, std::string_view team1, std::str
         known += (known.empty() ? "" : ", ") + std::string(name);
       err << "dicecricket: no team '" << words[i] << "' in " << info.name << "; give 0-7 or one of "
           << known << '\n';
-      return 2;
+      return std::nullopt;
     }
     *picks[i] = *team;
   }
+  return match;
+}
+
+int RunQuickMatch(std::string_view competition, std::string_view team1, std::string_view team2,
+                  std::uint64_t seed, std::ostream& out, std::ostream& err) {
+  std::optional<QuickMatch> match = ReadMatchWords(competition, team1, team2, err);
+  if (!match) return 2;
+  match->seed = seed;
   try {
-    out << PlayQuickMatch(match);
+    out << PlayQuickMatch(*match);
   } catch (const MatchError& e) {
     err << "dicecricket: " << e.what() << '\n';
     return 1;

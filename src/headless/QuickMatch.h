@@ -28,6 +28,11 @@ std::optional<int> ParseTeam(const cricket::CompetitionInfo& info, std::string_v
 // returns every innings' scorecard and the result. The same match gives the same text.
 std::string PlayQuickMatch(const QuickMatch& match);
 
+// The match the words of `sim` and `stats` name (its seed left at 1), or nothing after a
+// one-line error on `err`.
+std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::string_view team1,
+                                         std::string_view team2, std::ostream& err);
+
 // The `sim` command: reads the words, prints the match on `out`, or a one-line error on `err`
 // and returns 2 for words it cannot read.
 int RunQuickMatch(std::string_view competition, std::string_view team1, std::string_view team2,

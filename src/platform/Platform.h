@@ -108,6 +108,9 @@ class Platform {
   std::uint64_t frame() const { return frame_; }
   // Goes up whenever a widget or an object's shown flag changes; front ends redraw on change.
   std::uint64_t revision() const { return revision_; }
+  // Goes up whenever an object is made or destroyed; whoever holds pointers to objects
+  // looks them up again on change.
+  std::uint64_t structure() const { return structure_; }
 
  private:
   friend class GameObject;
@@ -154,6 +157,7 @@ class Platform {
   unsigned long nextSerial_ = 1;
   std::uint64_t frame_ = 0;
   std::uint64_t revision_ = 0;
+  std::uint64_t structure_ = 0;
   mutable int visiting_ = 0;  // inside ForEachWithTag, where tags must stay put
 };
 

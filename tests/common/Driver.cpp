@@ -50,7 +50,10 @@ DriverRun RunProgram(const std::vector<std::string>& arguments, const std::strin
   std::remove(err.c_str());
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line[0] == '{') run.dumps.push_back(nlohmann::json::parse(line));
+    // A dump is one line of JSON; other output (a report spread over lines) is not one.
+    if (!line.empty() && line[0] == '{' && nlohmann::json::accept(line)) {
+      run.dumps.push_back(nlohmann::json::parse(line));
+    }
   }
   return run;
 }

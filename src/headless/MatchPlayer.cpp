@@ -1,0 +1,187 @@
+#include "headless/MatchPlayer.h"
+
+#include <vector>
+
+#include "match/Game.h"
+#include "match/SceneLayout.h"
+#include "platform/Platform.h"
+
+namespace headless {
+
+namespace {
+
+constexpr long kMaxFrames = 1'000'000;
+// Frames without a change of the scoreline after which a simulate run has ended.
+constexpr int kQuietFrames = 2;
+// Frames without anything to press after which the last innings is taken as over.
+constexpr int kIdleFrames = 20;
+
+bool Shown(const platform::GameObject* object) {
+  return object != nullptr && object->activeInHierarchy();
+}
+
+// Presses the shown button of that id, as a player taps it.
+void Press(platform::Platform& p, const std::string& id) {
+  auto* button = p.FindWidget<platform::Button>(id);
+  if (button == nullptr) throw MatchError("no button '" + id + "' in scene " + p.sceneName());
+  if (!button->activeInHierarchy()) throw MatchError("button '" + id + "' is not shown");
+  p.Press(*button);
+}
+
+// The innings a scoreboard scene plays, from its name.
+int InningsNumber(const std::string& scene) {
+  if (scene == "InningsTwo") return 2;
+  if (scene == "InningsThree") return 3;
+  if (scene == "InningsFour") return 4;
+  return 1;
+}
+
+// What the player watches on the scoreboard, looked up again whenever objects come or go, so
+// that a frame costs no searching by name.
+class ScoreboardView {
+ public:
+  explicit ScoreboardView(platform::Platform& p) : p_(p) {}
+
+  void Refresh() {
+    if (seen_ == p_.structure() && seenScene_ == p_.sceneName()) return;
+    seen_ = p_.structure();
+    seenScene_ = p_.sceneName();
+    result = p_.FindWidget<platform::Label>("result");
+    scoreline = p_.FindWidget<platform::Label>("scoreline");
+    next = p_.FindWidget<platform::Button>("next");
+    simulate = p_.FindWidget<platform::Button>("simulate");
+    bowl = p_.FindWidget<platform::Button>("bowl");
+    overlays_.clear();
+    for (platform::GameObject* object : p_.Objects()) {
+      if (object->layout() == cricket::layout::kOverlay) overlays_.push_back(object);
+    }
+  }
+
+  // Presses the first shown button of a shown full-screen panel, such as an ad's close
+  // button; returns whether there was one.
+  bool CloseOverlay() {
+    for (platform::GameObject* object : overlays_) {
+      if (!object->activeInHierarchy()) continue;
+      for (platform::GameObject* child : object->children()) {
+        if (child->widgetKind() == platform::WidgetKind::Button && child->activeInHierarchy()) {
+          p_.Press(static_cast<platform::Button&>(*child));
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  const platform::Label* result = nullptr;
+  const platform::Label* scoreline = nullptr;
+  platform::Button* next = nullptr;
+  platform::Button* simulate = nullptr;
+  platform::Button* bowl = nullptr;
+
+ private:
+  platform::Platform& p_;
+  std::uint64_t seen_ = ~std::uint64_t{0};
+  std::string seenScene_;
+  std::vector<platform::GameObject*> overlays_;
+};
+
+// Runs the frames in which the cards show the last wicket of the innings.
+void Settle(platform::Platform& p) {
+  for (int i = 0; i < kQuietFrames; ++i) p.RunFrame();
+}
+
+// The mode menu, then the T20 menu for the two leagues, then the teams, as a player goes.
+std::array<std::string, 2> PickTeams(platform::Platform& p, const QuickMatch& match) {
+  switch (match.competition) {
+    case cricket::Competition::Test:
+      Press(p, "test");
+      break;
+    case cricket::Competition::ODI:
+      Press(p, "odi");
+      break;
+    case cricket::Competition::BBL:
+      Press(p, "t20");
+      p.RunFrame();
+      Press(p, "bbl");
+      break;
+    case cricket::Competition::IPL:
+      Press(p, "t20");
+      p.RunFrame();
+      Press(p, "ipl");
+      break;
+  }
+  p.RunFrame();
+  std::array<std::string, 2> names;
+  const int picks[2] = {match.team1, match.team2};
+  const char* pickers[2] = {"team1", "team2"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    auto* picker = p.FindWidget<platform::Dropdown>(pickers[i]);
+    if (picker == nullptr) throw MatchError(std::string("no team list in scene ") + p.sceneName());
+    if (picks[i] < 0 || picks[i] >= static_cast<int>(picker->options().size())) {
+      throw MatchError("team index " + std::to_string(picks[i]) + " is out of range");
+    }
+    picker->SetValue(picks[i]);
+    names[i] = picker->options()[static_cast<std::size_t>(picks[i])];
+  }
+  Press(p, "continue");
+  return names;
+}
+
+}  // namespace
+
+PlayedMatch PlayThroughScenes(const QuickMatch& match,
+                              const std::function<void(const InningsEnd&)>& inningsOver) {
+  platform::SeededRandom random(match.seed);
+  platform::NullLog log;
+  cricket::Game game(random, log);
+  platform::Platform& p = game.platform();
+  PlayedMatch played{PickTeams(p, match), {}};
+
+  ScoreboardView view(p);
+  std::string lastScore;
+  int quiet = 0;
+  for (long frame = 0;; ++frame) {
+    if (frame == kMaxFrames) throw MatchError("the match did not finish");
+    p.RunFrame();
+    view.Refresh();
+    const int innings = InningsNumber(p.sceneName());
+    const std::string& batting = played.teams[innings % 2 == 1 ? 0 : 1];
+    if (Shown(view.result)) {
+      Settle(p);
+      inningsOver({p, innings, batting});
+      played.result = view.result->text();
+      return played;
+    }
+    if (Shown(view.next)) {
+      Settle(p);
+      inningsOver({p, innings, batting});
+      p.Press(*view.next);
+      lastScore.clear();
+      quiet = 0;
+      continue;
+    }
+    // A player closes an ad before playing on.
+    if (view.CloseOverlay()) continue;
+    const std::string_view score =
+        view.scoreline != nullptr ? std::string_view(view.scoreline->text()) : std::string_view();
+    if (score == lastScore) {
+      ++quiet;
+    } else {
+      quiet = 0;
+      lastScore.assign(score);
+    }
+    if (quiet < kQuietFrames) continue;
+    // The last run has ended: start another, or bowl a ball where there is no simulate.
+    if (Shown(view.simulate)) {
+      p.Press(*view.simulate);
+    } else if (Shown(view.bowl)) {
+      p.Press(*view.bowl);
+    } else if (quiet >= kIdleFrames) {
+      inningsOver({p, innings, batting});
+      played.result = "no result";
+      return played;
+    }
+  }
+}
+
+}  // namespace headless

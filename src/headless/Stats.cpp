@@ -1,0 +1,139 @@
+#include "headless/Stats.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "headless/MatchPlayer.h"
+#include "headless/StatsReport.h"
+#include "headless/StatsRun.h"
+
+namespace headless {
+
+namespace {
+
+// Set by Ctrl-C; the threads finish the match they are playing and stop.
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch this");
+
+extern "C" void OnInterrupt(int) {
+  stopRequested.store(true, std::memory_order_relaxed);
+  // A second Ctrl-C ends the program at once.
+  std::signal(SIGINT, SIG_DFL);
+}
+
+// Catches Ctrl-C for as long as it lives.
+class InterruptCatcher {
+ public:
+  InterruptCatcher() {
+    stopRequested.store(false);
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previous_);
+  }
+  ~InterruptCatcher() { sigaction(SIGINT, &previous_, nullptr); }
+  InterruptCatcher(const InterruptCatcher&) = delete;
+  InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
+// The test hook DICECRICKET_STATS_INTERRUPT_AFTER=K: Ctrl-C once the K-th match is played.
+std::optional<std::uint64_t> InterruptAfter() {
+  const char* value = std::getenv("DICECRICKET_STATS_INTERRUPT_AFTER");
+  if (value == nullptr) return std::nullopt;
+  char* end = nullptr;
+  const unsigned long long k = std::strtoull(value, &end, 10);
+  if (end == value || *end != '\0') return std::nullopt;
+  return k;
+}
+
+// "1234/10000 matches, 8123 a second, 1 s left", redrawn in place.
+class ProgressLine {
+ public:
+  ProgressLine(std::ostream& err, std::uint64_t total) : err_(err), total_(total) {}
+
+  void Show(std::uint64_t done) {
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
+    const double left = rate > 0 ? static_cast<double>(total_ - done) / rate : 0;
+    std::array<char, 128> line{};
+    std::snprintf(line.data(), line.size(), "\r%llu/%llu matches, %.0f a second, %.0f s left\x1b[K",
+                  static_cast<unsigned long long>(done), static_cast<unsigned long long>(total_),
+                  rate, left);
+    err_ << line.data() << std::flush;
+  }
+  // Clears the line, so the report starts on a clean screen.
+  void Clear() { err_ << "\r\x1b[K" << std::flush; }
+
+ private:
+  std::ostream& err_;
+  std::uint64_t total_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+int RunStats(std::string_view competition, std::string_view team1, std::string_view team2,
+             const StatsOptions& options, std::ostream& out, std::ostream& err,
+             bool errIsTerminal) {
+  std::optional<QuickMatch> fixture = ReadMatchWords(competition, team1, team2, err);
+  if (!fixture) return 2;
+  if (options.matches < 1 || options.matches > kMostStatsMatches) {
+    err << "dicecricket: --matches must be from 1 to " << kMostStatsMatches << ", not "
+        << options.matches << '\n';
+    return 2;
+  }
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int threads = options.threads.value_or(std::min(cores, kMostStatsThreads));
+  if (threads < 1 || threads > kMostStatsThreads) {
+    err << "dicecricket: --threads must be from 1 to " << kMostStatsThreads << ", not " << threads
+        << '\n';
+    return 2;
+  }
+  if (options.seed) {
+    fixture->seed = *options.seed;
+  } else {
+    std::random_device device;
+    fixture->seed = (static_cast<std::uint64_t>(device()) << 32) | device();
+    if (!options.json)
+      out << "Seed " << fixture->seed << " (--seed repeats this run)\n" << std::flush;
+  }
+
+  StatsRun run{*fixture, static_cast<std::uint64_t>(options.matches), threads, InterruptAfter()};
+  StatsReport report{*fixture, run.matches, false, {}};
+  {
+    InterruptCatcher catcher;
+    ProgressLine progress(err, run.matches);
+    try {
+      report.tally = PlayMatches(
+          run, stopRequested,
+          errIsTerminal
+              ? std::function<void(std::uint64_t)>([&](std::uint64_t done) { progress.Show(done); })
+              : nullptr);
+    } catch (const MatchError& e) {
+      if (errIsTerminal) progress.Clear();
+      err << "dicecricket: " << e.what() << '\n';
+      return 1;
+    }
+    if (errIsTerminal) progress.Clear();
+  }
+  report.stoppedEarly = report.tally.matches < run.matches;
+  if (options.json) {
+    WriteJson(report, out);
+  } else {
+    WriteText(report, out);
+  }
+  return report.stoppedEarly ? kStoppedEarly : 0;
+}
+
+}  // namespace headless

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string_view>
+
+namespace headless {
+
+inline constexpr long long kMostStatsMatches = 10'000'000;
+inline constexpr int kMostStatsThreads = 256;
+// The exit status of a run stopped by Ctrl-C, as a shell reports a program it interrupted.
+inline constexpr int kStoppedEarly = 130;
+
+// The options of `dicecricket stats` beyond the fixture.
+struct StatsOptions {
+  long long matches = 10'000;
+  std::optional<std::uint64_t> seed;  // nothing: a fresh seed, printed first
+  std::optional<int> threads;         // nothing: one for every core
+  bool json = false;
+};
+
+// The `stats` command: plays many whole matches of the fixture as `sim` plays one and prints
+// who wins and how, as text or JSON. A one-line error and 2 for words or options it cannot
+// use; after Ctrl-C it prints what has been played and returns kStoppedEarly. A progress line
+// goes to `err` only when `errIsTerminal`.
+int RunStats(std::string_view competition, std::string_view team1, std::string_view team2,
+             const StatsOptions& options, std::ostream& out, std::ostream& err, bool errIsTerminal);
+
+}  // namespace headless

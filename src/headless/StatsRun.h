@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "headless/QuickMatch.h"
+#include "headless/StatsTally.h"
+
+namespace headless {
+
+// The seed of match `index` of a run seeded with `runSeed`: the SplitMix64 output for the
+// state runSeed + index, so that every match has its own well-mixed seed and `sim` with that
+// seed replays it.
+std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index);
+
+// A run of many matches of one fixture.
+struct StatsRun {
+  QuickMatch fixture;  // the competition and teams; its seed is the run's seed
+  std::uint64_t matches = 0;
+  int threads = 1;
+  // Raises SIGINT, as a Ctrl-C does, once the match of this number (from 1) is played; for
+  // tests that stop a run early at a known point.
+  std::optional<std::uint64_t> interruptAfter;
+};
+
+// Plays the run's matches on its threads, each with its own game and dice: thread t plays
+// matches t, t + threads, ... and keeps its own tally, so nothing is shared while matches are
+// played. Every thread stops before its next match once `stop` is set. `progress`, when
+// given, is called on the calling thread five times a second with the matches done.
+// Returns the merged tally, the same for any number of threads.
+Tally PlayMatches(const StatsRun& run, const std::atomic<bool>& stop,
+                  const std::function<void(std::uint64_t done)>& progress);
+
+}  // namespace headless
