@@ -148,13 +148,13 @@ PlayedMatch PlayThroughScenes(const QuickMatch& match,
     const std::string& batting = played.teams[innings % 2 == 1 ? 0 : 1];
     if (Shown(view.result)) {
       Settle(p);
-      inningsOver({p, innings, batting});
+      inningsOver({p, innings, batting, true});
       played.result = view.result->text();
       return played;
     }
     if (Shown(view.next)) {
       Settle(p);
-      inningsOver({p, innings, batting});
+      inningsOver({p, innings, batting, false});
       p.Press(*view.next);
       lastScore.clear();
       quiet = 0;
@@ -177,7 +177,7 @@ PlayedMatch PlayThroughScenes(const QuickMatch& match,
     } else if (Shown(view.bowl)) {
       p.Press(*view.bowl);
     } else if (quiet >= kIdleFrames) {
-      inningsOver({p, innings, batting});
+      inningsOver({p, innings, batting, true});
       played.result = "no result";
       return played;
     }

@@ -23,6 +23,7 @@ struct InningsEnd {
   platform::Platform& platform;  // the scoreboard, its cards settled
   int innings;                   // 1 to 4
   const std::string& batting;    // the side that batted, as the team list names it
+  bool matchOver;                // the last innings: the result shows, or nothing is left
 };
 
 // How a quick match ended.

@@ -1,31 +1,22 @@
 #include "headless/MatchRecord.h"
 
-#include "cards/Batter.h"
-#include "cards/Bowler.h"
 #include "headless/MatchPlayer.h"
-#include "innings/ODIScoring.h"
-#include "innings/Scoring.h"
-#include "innings/TestScoring.h"
-#include "match/Tags.h"
-#include "platform/Platform.h"
+#include "result/ScoreFigures.h"
+#include "result/Scorebook.h"
 
 namespace headless {
 
 namespace {
 
-constexpr int kAllOut = 10;
-
-// The innings controller in charge of the scoreboard, or nothing.
-const cricket::InningsController* ControllerInCharge(const platform::Platform& p) {
-  const platform::GameObject* scorer = p.FindWithTag(cricket::tag::kScorer);
-  if (scorer == nullptr) return nullptr;
-  const cricket::InningsController* candidates[] = {scorer->GetComponent<cricket::Scoring>(),
-                                                    scorer->GetComponent<cricket::TestScoring>(),
-                                                    scorer->GetComponent<cricket::ODIScoring>()};
-  for (const cricket::InningsController* candidate : candidates) {
-    if (candidate != nullptr && candidate->InCharge()) return candidate;
+WinKind KindOf(cricket::figures::Margin::Kind kind) {
+  switch (kind) {
+    case cricket::figures::Margin::Runs:
+      return WinKind::ByRuns;
+    case cricket::figures::Margin::Wickets:
+      return WinKind::ByWickets;
+    default:
+      return WinKind::ByInnings;
   }
-  return nullptr;
 }
 
 }  // namespace
@@ -43,54 +34,35 @@ bool BetterBowling(const Performance& a, const Performance& b) {
 }
 
 void MatchRecord::AddInnings(const InningsEnd& end) {
-  if (inningsPlayed >= static_cast<int>(innings.size())) return;
-  const int batting = end.innings % 2 == 1 ? 0 : 1;
-  InningsTotal& total = innings[static_cast<std::size_t>(inningsPlayed++)];
-  total.side = batting;
-  if (const cricket::InningsController* c = ControllerInCharge(end.platform)) {
-    total.runs = c->totalRuns;
-    total.wickets = c->wickets;
-    total.balls = c->startBowler ? 0 : c->oversBowled * 6 + 6 - c->ballsLeft;
+  const cricket::Scorebook* book = cricket::FindScorebook(end.platform);
+  if (book == nullptr || inningsPlayed >= static_cast<int>(innings.size())) return;
+  const cricket::figures::InningsFigures figures = cricket::figures::FiguresOf(*book, end.innings);
+  const int batting = figures.battingSide;
+  innings[static_cast<std::size_t>(inningsPlayed++)] = {batting, figures.runs, figures.wickets,
+                                                        figures.balls};
+  for (const cricket::figures::BattingLine& line : figures.batting) {
+    const Performance score{line.name, batting, end.innings, line.runs, line.balls, 0};
+    if (line.batted && BetterScore(score, topScore)) topScore = score;
   }
-  for (const platform::GameObject* object : end.platform.Objects()) {
-    if (const auto* batter = object->GetComponent<cricket::Batter>()) {
-      const Performance line{batter->batterName, batting, end.innings, batter->runs,
-                             batter->ballsFaced, 0};
-      if (BetterScore(line, topScore)) topScore = line;
-    } else if (const auto* bowler = object->GetComponent<cricket::Bowler>()) {
-      const Performance line{bowler->bowlerName,  1 - batting, end.innings,
-                             bowler->runsAgainst, 0,           bowler->wickets};
-      if (BetterBowling(line, bestBowling)) bestBowling = line;
-    }
+  for (const cricket::figures::BowlingLine& line : figures.bowling) {
+    const Performance bowling{line.name, 1 - batting, end.innings, line.runs, 0, line.wickets};
+    if (BetterBowling(bowling, bestBowling)) bestBowling = bowling;
+  }
+  if (!end.matchOver) return;
+  if (const auto won = cricket::figures::MarginOf(*book)) {
+    winnerSide_ = won->winnerSide;
+    kind = KindOf(won->kind);
+    margin = won->amount;
   }
 }
 
-void MatchRecord::Finish(cricket::Competition competition, bool finished) {
-  outcome = Outcome::NoResult;
-  if (!finished || inningsPlayed == 0) return;
-  const bool test = competition == cricket::Competition::Test;
-  std::array<int, 2> runs{};
-  for (int i = 0; i < inningsPlayed; ++i) {
-    const InningsTotal& total = innings[static_cast<std::size_t>(i)];
-    runs[static_cast<std::size_t>(total.side)] += total.runs;
-  }
-  const InningsTotal& last = innings[static_cast<std::size_t>(inningsPlayed - 1)];
-  if (runs[0] == runs[1]) {
+void MatchRecord::Finish(bool finished) {
+  if (!finished) {
+    outcome = Outcome::NoResult;
+  } else if (!winnerSide_) {
     outcome = Outcome::Tie;
-  } else if (runs[0] > runs[1]) {
-    // The side batting first wins by defending its runs.
-    outcome = Outcome::FirstTeam;
-    kind = WinKind::ByRuns;
-    margin = runs[0] - runs[1];
-  } else if (test && last.side == 1 && last.balls == 0) {
-    // Ahead before the fourth innings bowled a ball: the second team batted only once.
-    outcome = Outcome::SecondTeam;
-    kind = WinKind::ByInnings;
-    margin = runs[1] - runs[0];
   } else {
-    outcome = Outcome::SecondTeam;
-    kind = WinKind::ByWickets;
-    margin = kAllOut - last.wickets;
+    outcome = *winnerSide_ == 0 ? Outcome::FirstTeam : Outcome::SecondTeam;
   }
 }
 

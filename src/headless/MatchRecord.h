@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "setup/Competition.h"
@@ -43,11 +44,15 @@ struct MatchRecord {
   Performance topScore;  // the highest score in the match, the earliest first
   Performance bestBowling;
 
-  // Reads the innings off its settled scoreboard: the total from the controller in charge,
-  // the batters' and bowlers' figures from the cards.
+  // Reads the innings that has just ended off the match's scorebook, and after the last one
+  // how the match was won.
   void AddInnings(const InningsEnd& end);
-  // Works out who won and by how much from the innings totals, once the match is over.
-  void Finish(cricket::Competition competition, bool finished);
+  // Settles who won: the side the scorebook's margin names, a tie when a finished match has
+  // no margin, no result when it never finished.
+  void Finish(bool finished);
+
+ private:
+  std::optional<int> winnerSide_;
 };
 
 // Whether `a` is a better innings than `b`: more runs, then fewer balls.

@@ -26,7 +26,7 @@ MatchRecord PlayOne(const QuickMatch& fixture) {
   MatchRecord record;
   const PlayedMatch played =
       PlayThroughScenes(fixture, [&record](const InningsEnd& end) { record.AddInnings(end); });
-  record.Finish(fixture.competition, played.result != "no result");
+  record.Finish(played.result != "no result");
   return record;
 }
 
