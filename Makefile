@@ -9,7 +9,7 @@ TIDY_PACKAGES := clang-tidy
 BENCH_PACKAGES := libbenchmark-dev
 install = @tools/install-packages $(1)
 
-.PHONY: all build test test-asan format-check play bench format tidy clean
+.PHONY: all build test test-asan test-tsan format-check play bench format tidy clean
 
 all: build
 
@@ -21,6 +21,7 @@ build:
 test: build format-check
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory test-tsan
 
 # Fails when a source file is not formatted as .clang-format says.
 format-check:
@@ -31,6 +32,14 @@ test-asan:
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# `stats` on four threads under ThreadSanitizer: any data race between the threads fails it.
+test-tsan:
+	$(call install,$(PLAY_PACKAGES))
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS)
+	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --matches 300 --threads 4 --seed 1 >/dev/null
+	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats test 0 5 --matches 16 --threads 4 --seed 1 >/dev/null
 
 # Builds only the program, in its own folder without the tests, and says nothing unless the
 # build fails (then the whole build output is shown).
@@ -59,4 +68,4 @@ tidy: build
 
 
 clean:
-	rm -rf build build-asan build-release build-play
+	rm -rf build build-asan build-release build-tsan build-play
