@@ -5,6 +5,7 @@
 
 #include "match/InningsAutoPlay.h"
 #include "platform/Platform.h"
+#include "result/Scorebook.h"
 #include "terminal/SceneTree.h"
 
 namespace terminal {
@@ -15,6 +16,13 @@ constexpr int kCtrlC = 3;
 // The scoreboard's button back to the mode menu, which ends the match.
 constexpr std::string_view kMenuButton = "back";
 constexpr int kPlayOutKey = 'e';
+constexpr int kScorecardKey = 'c';
+constexpr int kChartsKey = 'g';
+constexpr int kEscape = 27;    // a key hint that stands for Esc
+constexpr int kPageStep = 10;  // rows a page moves with Page Up and Page Down
+
+// The key that shows the page, and shows the scoreboard again from it.
+int KeyOfPage(Page page) { return page == Page::Scorecard ? kScorecardKey : kChartsKey; }
 
 // q, Q and Ctrl-C end the game from anywhere.
 bool IsQuit(const Key& key) {
@@ -48,11 +56,28 @@ void Controls::UpdateHints() {
     state_.keys = {{"Simulating to the end of the innings; any key stops"}};
     return;
   }
-  if (!view::MatchInPlay(view::ShownGroups(platform_))) return;
+  if (state_.page == Page::Scorecard) {
+    state_.keys = {{"Esc: back", kEscape},
+                   {"Left/Right: innings"},
+                   {"Up/Down: scroll"},
+                   {"g: charts", kChartsKey},
+                   {"q: quit", 'q'}};
+    return;
+  }
+  if (state_.page == Page::Charts) {
+    state_.keys = {{"Esc: back", kEscape},
+                   {"Left/Right: innings"},
+                   {"c: scorecard", kScorecardKey},
+                   {"q: quit", 'q'}};
+    return;
+  }
+  if (cricket::FindScorebook(platform_) == nullptr) return;
   state_.keys = {{"Tab/arrows: move"}, {"Enter: press"}};
   if (autoPlay_ != nullptr && autoPlay_->Available()) {
     state_.keys.push_back({"e: sim innings", kPlayOutKey});
   }
+  state_.keys.push_back({"c: scorecard", kScorecardKey});
+  state_.keys.push_back({"g: charts", kChartsKey});
   state_.keys.push_back({"q: quit", 'q'});
 }
 
@@ -63,6 +88,7 @@ void Controls::Sync() {
     state_.openList.clear();
     state_.status.clear();
     state_.question.clear();
+    state_.page = Page::Board;
     pending_ = Pending::None;
   }
   const auto order = FocusOrder(platform_);
@@ -94,10 +120,11 @@ Outcome Controls::OnKey(const Key& key) {
   if (autoPlay_ != nullptr && autoPlay_->running()) {
     autoPlay_->Stop();
     state_.status.clear();
-    if (key.kind == KeyKind::Char && key.ch == kPlayOutKey) return Outcome::Moved;
+    if (key.kind == KeyKind::Char && Lower(key.ch) == kPlayOutKey) return Outcome::Moved;
   }
   if (pending_ != Pending::None) return OnAnswer(key);
   if (IsQuit(key)) return Quit();
+  if (state_.page != Page::Board) return OnPageKey(key);
   if (!state_.openList.empty()) return OnListKey(key);
   switch (key.kind) {
     case KeyKind::Tab:
@@ -123,8 +150,13 @@ Outcome Controls::OnKey(const Key& key) {
           return Activate(id);
         }
       }
-      if (key.ch == kPlayOutKey && autoPlay_ != nullptr && autoPlay_->Available()) {
+      const int letter = Lower(key.ch);
+      if (letter == kPlayOutKey && autoPlay_ != nullptr && autoPlay_->Available()) {
         return PlayOutInnings();
+      }
+      if ((letter == kScorecardKey || letter == kChartsKey) &&
+          cricket::FindScorebook(platform_) != nullptr) {
+        return ShowPage(letter == kScorecardKey ? Page::Scorecard : Page::Charts);
       }
       return Ignore(KeyName(key) + " does nothing here; the keys are shown in [ ], q quits");
     }
@@ -167,6 +199,61 @@ Outcome Controls::OnAnswer(const Key& key) {
 Outcome Controls::PlayOutInnings() {
   state_.status.clear();
   return autoPlay_->Start() ? Outcome::Acted : Ignore("Nothing to simulate now");
+}
+
+Outcome Controls::ShowPage(Page page) {
+  state_.page = page;
+  state_.innings = 0;
+  state_.scroll = 0;
+  state_.status.clear();
+  state_.openList.clear();
+  return Outcome::Moved;
+}
+
+Outcome Controls::OnPageKey(const Key& key) {
+  state_.status.clear();
+  const int shown =
+      state_.innings >= 1 && state_.innings <= map_.innings ? state_.innings : map_.innings;
+  const auto scrollTo = [this](int row) {
+    state_.scroll = std::clamp(row, 0, map_.scrollMax);
+    return Outcome::Moved;
+  };
+  const auto chooseInnings = [this](int innings) {
+    if (innings < 1 || innings > map_.innings) return Ignore("No such innings yet");
+    state_.innings = innings;
+    state_.scroll = 0;
+    return Outcome::Moved;
+  };
+  switch (key.kind) {
+    case KeyKind::Escape:
+      return ShowPage(Page::Board);
+    case KeyKind::Up:
+      return scrollTo(state_.scroll - 1);
+    case KeyKind::Down:
+      return scrollTo(state_.scroll + 1);
+    case KeyKind::PageUp:
+      return scrollTo(state_.scroll - kPageStep);
+    case KeyKind::PageDown:
+      return scrollTo(state_.scroll + kPageStep);
+    case KeyKind::Home:
+      return scrollTo(0);
+    case KeyKind::End:
+      return scrollTo(map_.scrollMax);
+    case KeyKind::Left:
+    case KeyKind::BackTab:
+      return chooseInnings(std::max(1, shown - 1));
+    case KeyKind::Right:
+    case KeyKind::Tab:
+      return chooseInnings(std::min(map_.innings, shown + 1));
+    case KeyKind::Char:
+      if (Lower(key.ch) == KeyOfPage(state_.page)) return ShowPage(Page::Board);
+      if (Lower(key.ch) == kScorecardKey) return ShowPage(Page::Scorecard);
+      if (Lower(key.ch) == kChartsKey) return ShowPage(Page::Charts);
+      if (key.ch >= '1' && key.ch <= '9') return chooseInnings(key.ch - '0');
+      [[fallthrough]];
+    default:
+      return Ignore(KeyName(key) + " does nothing here; Esc returns to the scoreboard");
+  }
 }
 
 Outcome Controls::OnListKey(const Key& key) {
@@ -265,7 +352,9 @@ Outcome Controls::OnClick(int row, int col) {
   if (autoPlay_ != nullptr) autoPlay_->Stop();
   const Hit* hit = map_.At(row, col);
   // A key hint types its key; the y and n of a question answer it.
-  if (hit != nullptr && hit->kind == HitKind::Key) return OnKey({KeyKind::Char, hit->option});
+  if (hit != nullptr && hit->kind == HitKind::Key) {
+    return OnKey(hit->option == kEscape ? Key{KeyKind::Escape} : Key{KeyKind::Char, hit->option});
+  }
   if (pending_ != Pending::None) return Outcome::Ignored;
   if (!state_.openList.empty()) {
     if (hit != nullptr && hit->kind == HitKind::Option) {

@@ -27,6 +27,8 @@ enum class KeyKind {
   Escape,
   Home,
   End,
+  PageUp,
+  PageDown,
   Interrupt,  // Ctrl-C
   Other,      // any key the game has no use for
 };
@@ -48,7 +50,8 @@ enum class Outcome {
 // Turns keys and clicks into presses and selections on the scene's widgets, and keeps the
 // focus and the open dropdown list. Reads widgets only; never touches the game's components.
 // Leaving a match still in play, by quitting or for the menu, waits for a yes; `e` plays
-// the innings out through the auto play, which any later key stops.
+// the innings out through the auto play, which any later key stops; `c` and `g` show the
+// scorecard and the charts of the match in place of the scoreboard.
 class Controls {
  public:
   explicit Controls(platform::Platform& platform, cricket::InningsAutoPlay* autoPlay = nullptr)
@@ -79,6 +82,10 @@ class Controls {
   Outcome Quit();
   // Starts playing simulate runs to the end of the innings.
   Outcome PlayOutInnings();
+  // Shows one of the pages of the match in place of the scoreboard, or the scoreboard again.
+  Outcome ShowPage(Page page);
+  // Handles a key while a page of the match is shown.
+  Outcome OnPageKey(const Key& key);
   // Follows scene changes and keeps the focus and the open list on shown widgets.
   void Sync();
   // Moves the focus forward or back through the focus order, going round.

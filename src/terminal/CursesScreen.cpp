@@ -3,8 +3,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <curses.h>
+#include <langinfo.h>
 #include <term.h>
 
 namespace terminal {
@@ -44,6 +46,10 @@ Key KeyOf(int code) {
       return {KeyKind::Home};
     case KEY_END:
       return {KeyKind::End};
+    case KEY_PPAGE:
+      return {KeyKind::PageUp};
+    case KEY_NPAGE:
+      return {KeyKind::PageDown};
     case 3:
       return {KeyKind::Interrupt};
     default:
@@ -79,6 +85,7 @@ std::string TerminalProblem() {
 
 CursesScreen::CursesScreen() {
   std::setlocale(LC_ALL, "");
+  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   problem_ = TerminalProblem();
   if (!problem_.empty()) return;
   screen_ = newterm(nullptr, stdout, stdin);

@@ -36,6 +36,8 @@ class CursesScreen {
   const std::string& problem() const { return problem_; }
   // Whether colours are shown: the terminal has them and NO_COLOR is not set.
   bool colours() const { return colours_; }
+  // Whether the locale writes UTF-8, so that block characters can be shown.
+  bool unicode() const { return unicode_; }
   int rows() const;
   int cols() const;
 
@@ -53,6 +55,7 @@ class CursesScreen {
   struct screen* screen_ = nullptr;
   std::string problem_;
   bool colours_ = false;
+  bool unicode_ = false;
   std::map<std::pair<Hue, Hue>, short> pairs_;
 };
 

@@ -4,7 +4,9 @@
 
 #include "match/SceneLayout.h"
 #include "platform/Platform.h"
+#include "result/Scorebook.h"
 #include "terminal/DrawContext.h"
+#include "terminal/MatchPages.h"
 #include "terminal/MenuBlocks.h"
 #include "terminal/SceneTree.h"
 #include "terminal/ScoreCards.h"
@@ -141,6 +143,15 @@ ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Ca
   context.groups = view::ShownGroups(platform);
   context.width = ContentWidth(canvas, context.groups);
   context.left = (canvas.cols() - context.width) / 2;
+  const cricket::Scorebook* book = cricket::FindScorebook(platform);
+  if (state.page != Page::Board && book != nullptr &&
+      view::FindGroup(context.groups, layout::kOverlay) == nullptr) {
+    const int innings = view::PageInnings(*book, state.innings);
+    if (state.page == Page::Scorecard) view::DrawScorecard(context, *book, innings);
+    if (state.page == Page::Charts) view::DrawCharts(context, *book, innings);
+    view::DrawBottomRow(context, {});
+    return std::move(context.map);
+  }
   std::vector<const GameObject*> blocks;
   std::vector<const GameObject*> banners;
   for (const GameObject* group : context.groups) {

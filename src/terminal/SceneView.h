@@ -22,6 +22,9 @@ struct KeyHint {
   friend bool operator==(const KeyHint&, const KeyHint&) = default;
 };
 
+// What the screen shows: the scene itself, or one of the terminal's own pages of the match.
+enum class Page { Board, Scorecard, Charts };
+
 // What the player is doing on the screen, kept by the front end from one draw to the next.
 struct ViewState {
   std::string focus;          // id of the button or dropdown with keyboard focus
@@ -32,6 +35,10 @@ struct ViewState {
   std::vector<KeyHint> keys;  // the key hints; empty: move, press and quit
   std::string note;           // the front end's own note at the bottom right, e.g. "seed 12345"
   bool colours = true;
+  bool unicode = true;      // block characters in the charts; plain ASCII when false
+  Page page = Page::Board;  // the scene, or a page of the match in its place
+  int innings = 0;          // the innings a page shows, from 1; 0 for the latest
+  int scroll = 0;           // the first row of a page's text that is shown
 };
 
 enum class HitKind { Button, Dropdown, Option, Key };
@@ -50,6 +57,8 @@ struct Hit {
 struct ViewMap {
   std::vector<Hit> hits;  // later entries lie on top of earlier ones
   bool tooSmall = false;  // the canvas only asks for a larger terminal
+  int innings = 0;        // the innings of the match so far, for a page to choose from
+  int scrollMax = 0;      // how far the page's text can scroll
   // The topmost hit covering the cell, or nothing.
   const Hit* At(int row, int col) const;
 };

@@ -16,12 +16,17 @@ namespace {
 
 using platform::GameObject;
 
-// One row of the header: text pieces, each with its style.
+// One row of the header: text pieces, each with its style, each straight after the one before
+// or from a column of its own.
 struct Piece {
   std::string text;
   Style style;
+  int at = -1;  // the column from the scoreboard's left edge where the piece starts
 };
 using Row = std::vector<Piece>;
+
+// Where the labels beside the score start: clear of the largest score, "10/456  (123.4)".
+constexpr int kAsideColumn = 34;
 
 // The balls of the over in progress from the overs of a scoreline ("2/45 (5.3)": 3); a
 // completed over counts all six, and nothing is known from a text without overs.
@@ -62,29 +67,56 @@ void AddScoreline(const DrawContext& context, const std::string& text, Detail de
   }
 }
 
-// The sides, the scoreline, the target, and any other label of the header, one row each.
-std::vector<Row> HeaderRows(const DrawContext& context, const GameObject& group, Detail detail) {
-  std::vector<Row> rows;
+// Whether the label's text names both sides, as the row of the sides does.
+bool NamesBoth(const std::string& text, const GameObject* batting, const GameObject* bowling) {
+  return batting != nullptr && bowling != nullptr &&
+         text.find(TextOf(*batting)) != std::string::npos &&
+         text.find(TextOf(*bowling)) != std::string::npos;
+}
+
+// The sides on one row, the batting side first, after the match's name where that tells more
+// ("India v Pakistan" before an ODI's "Batting  v  Bowling").
+Row SidesRow(const DrawContext& context, const GameObject& group) {
+  const GameObject* teams = ShownWidget(group, "teams");
   const GameObject* batting = ShownWidget(group, "team.batting");
   const GameObject* bowling = ShownWidget(group, "team.bowling");
-  const GameObject* scoreline = ShownWidget(group, "scoreline");
-  const GameObject* target = ShownWidget(group, "target");
-  if (batting != nullptr || bowling != nullptr) {
-    Row sides;
-    if (batting != nullptr) sides.push_back({TextOf(*batting), Headline(context.state.colours)});
-    if (batting != nullptr && bowling != nullptr) sides.push_back({"  v  ", Style{}});
-    if (bowling != nullptr) sides.push_back({TextOf(*bowling), Style{}});
-    rows.push_back(std::move(sides));
+  Row sides;
+  if (teams != nullptr && !TextOf(*teams).empty() && !NamesBoth(TextOf(*teams), batting, bowling)) {
+    sides.push_back({TextOf(*teams) + "   ", Style{.bold = true}});
   }
-  if (scoreline != nullptr) AddScoreline(context, TextOf(*scoreline), detail, rows);
-  if (target != nullptr && !TextOf(*target).empty()) {
-    rows.push_back({{TargetText(TextOf(*target)), Style{.bold = true}}});
+  if (batting != nullptr) sides.push_back({TextOf(*batting), Headline(context.state.colours)});
+  if (batting != nullptr && bowling != nullptr) sides.push_back({"  v  ", Style{}});
+  if (bowling != nullptr) sides.push_back({TextOf(*bowling), Style{}});
+  return sides;
+}
+
+// The sides, then the score with the target, the chase, the rates and any other label of the
+// header beside it, one a row. Every such label keeps its row while hidden, so that the board
+// does not move when one comes or goes.
+std::vector<Row> HeaderRows(const DrawContext& context, const GameObject& group, Detail detail) {
+  std::vector<Row> rows;
+  if (Row sides = SidesRow(context, group); !sides.empty()) rows.push_back(std::move(sides));
+  std::vector<Row> score;
+  if (const GameObject* scoreline = ShownWidget(group, "scoreline")) {
+    AddScoreline(context, TextOf(*scoreline), detail, score);
   }
-  for (const GameObject* widget : WidgetsOf(group)) {
-    if (widget == batting || widget == bowling || widget == scoreline || widget == target) {
+  int asideRows = 0;
+  std::vector<Piece> aside;
+  for (const GameObject* label : LabelsOf(group)) {
+    const std::string& id = label->name();
+    if (id == "teams" || id == "team.batting" || id == "team.bowling" || id == "scoreline")
       continue;
-    }
-    for (const Item& item : context.Items({widget})) rows.push_back({{item.text, item.style}});
+    ++asideRows;
+    if (!label->activeInHierarchy() || TextOf(*label).empty()) continue;
+    const bool strong = id == "target" || id == "chase";
+    aside.push_back({id == "target" ? TargetText(TextOf(*label)) : TextOf(*label),
+                     Style{.bold = strong}, kAsideColumn});
+  }
+  const std::size_t height = std::max(score.size(), static_cast<std::size_t>(asideRows));
+  for (std::size_t r = 0; r < height; ++r) {
+    Row row = r < score.size() ? score[r] : Row{};
+    if (r < aside.size()) row.push_back(aside[r]);
+    rows.push_back(std::move(row));
   }
   return rows;
 }
@@ -101,6 +133,7 @@ int DrawHeader(DrawContext& context, const GameObject& group, int row, Detail de
   for (std::size_t r = 0; r < rows.size(); ++r) {
     int col = context.left;
     for (const Piece& piece : rows[r]) {
+      if (piece.at >= 0) col = std::max(col + 1, context.left + piece.at);
       col += context.canvas.Write(row + static_cast<int>(r), col, piece.text, piece.style,
                                   right - col);
     }

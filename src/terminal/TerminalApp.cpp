@@ -73,6 +73,7 @@ int RunTerminal(std::uint64_t seed, std::ostream& err) {
       return 2;
     }
     session.controls().state().colours = screen.colours();
+    session.controls().state().unicode = screen.unicode();
     std::deque<InputEvent> pending;
     bool redraw = true;
     auto nextFrame = Clock::now();

@@ -394,4 +394,43 @@ TEST_F(KeyboardMatch, SimInningsKeyPlaysToTheEndOfTheInningsAndAnyKeyStopsIt) {
   EXPECT_FALSE(OnScreen("e: sim innings"));
 }
 
+// The scorecard and the charts take the scoreboard's place and give it back with Esc or their
+// own key; the arrows choose the innings and scroll, and the key line is clickable.
+TEST_F(KeyboardMatch, ScorecardAndChartsOpenCloseAndChooseTheInnings) {
+  Type("2bc");
+  SimulateUntil("next");
+  Type("n");
+  Frames(40);
+  if (Shown("ad.close")) Type("x");
+  Type("s");
+  Frames(10);
+  EXPECT_TRUE(OnScreen("c: scorecard")) << lines_.back();
+  struct Step {
+    Key key;
+    std::string onScreen;
+  };
+  for (const Step& step :
+       {Step{Char('c'), "Scorecard: 2nd innings"}, Step{K(KeyKind::Left), "Scorecard: 1st innings"},
+        Step{K(KeyKind::Down), "Scorecard: 1st innings"}, Step{Char('2'), "Scorecard: 2nd innings"},
+        Step{Char('g'), "Charts: 2nd innings"}, Step{K(KeyKind::Left), "Charts: 1st innings"},
+        Step{Char('g'), "[b] Bowl"}, Step{Char('G'), "Charts: 2nd innings"},
+        Step{K(KeyKind::Escape), "[b] Bowl"}, Step{Char('c'), "Batter"}}) {
+    EXPECT_NE(Type(step.key), Outcome::Ignored) << step.onScreen;
+    EXPECT_TRUE(OnScreen(step.onScreen)) << step.onScreen << "\n" << lines_[0];
+  }
+  EXPECT_EQ(Type(Char('3')), Outcome::Ignored);  // no third innings in a T20
+  EXPECT_EQ(Type(Char('b')), Outcome::Ignored);  // the scoreboard's buttons wait
+  // A click on the innings at the top right, then on "Esc: back".
+  const std::size_t first = lines_[0].rfind(" 1 ");
+  ASSERT_NE(first, std::string::npos) << lines_[0];
+  session_.controls().OnClick(0, static_cast<int>(first) + 1);
+  Frames(1);
+  EXPECT_TRUE(OnScreen("Scorecard: 1st innings"));
+  const std::size_t back = lines_.back().find("Esc: back");
+  ASSERT_NE(back, std::string::npos) << lines_.back();
+  EXPECT_EQ(session_.controls().OnClick(23, static_cast<int>(back)), Outcome::Moved);
+  Frames(1);
+  EXPECT_TRUE(OnScreen("[b] Bowl"));
+}
+
 }  // namespace

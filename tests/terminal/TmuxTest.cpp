@@ -270,6 +270,62 @@ TEST(Tmux, SmallTerminalAsksToBeEnlargedAndRecoversWhenResized) {
   pane.WaitFor("[b] BBL");
 }
 
+// At the smallest size: one key plays the innings out, the scorecard and the charts open and
+// close with their keys and Esc, and leaving the match asks first.
+TEST(Tmux, PlaysAnInningsOutShowsTheCardAndChartsAndAsksBeforeLeaving) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane pane(80, 24,
+                "sh -c " + Quote(Game("--seed 31") + "; echo \"exit status $?\"; exec cat"));
+  pane.WaitFor("Choose a competition");
+  pane.Keys({"2"});
+  pane.WaitFor("[i] IPL");
+  pane.Keys({"b"});
+  pane.WaitFor("BBL: choose the teams");
+  pane.Keys({"c"});
+  std::string screen = pane.WaitFor("e: sim innings");
+  EXPECT_NE(screen.find("c: scorecard"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("q: quit"), std::string::npos) << screen;
+  pane.Keys({"e"});
+  screen = pane.WaitFor("[n] Next innings");
+  EXPECT_EQ(screen.find("e: sim innings"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("[s] Simulate"), std::string::npos) << screen;
+
+  pane.Keys({"c"});
+  screen = pane.WaitFor("Scorecard: 1st innings, Strikers");
+  EXPECT_NE(screen.find("Total 5/128 (20.0 ov, RR 6.40)"), std::string::npos) << screen;
+  EXPECT_EQ(SplitLines(screen).size(), 24u);
+  pane.Keys({"End"});  // the rest of the card, scrolled into view
+  screen = pane.WaitFor("Partnerships");
+  EXPECT_NE(screen.find("Fall of wickets"), std::string::npos) << screen;
+  // Each page gives the scoreboard back, the innings over and waiting for the next.
+  const auto backToPlay = [&pane](const char* page) {
+    pane.WaitUntil(
+        [page](const std::string& s) {
+          return s.find("[n] Next innings") != std::string::npos &&
+                 s.find(page) == std::string::npos;
+        },
+        std::string("the scoreboard in place of the ") + page);
+  };
+  pane.Keys({"c"});
+  backToPlay("Scorecard");
+  pane.Keys({"g"});
+  screen = pane.WaitFor("Charts: 1st innings, Strikers");
+  EXPECT_NE(screen.find("runs per over"), std::string::npos) << screen;
+  pane.Keys({"Escape"});
+  backToPlay("Charts");
+
+  pane.Keys({"m"});
+  pane.WaitFor("Leave this match for the menu?   y: yes   n: no");
+  pane.Keys({"n"});
+  pane.WaitUntil(
+      [](const std::string& s) { return s.find("Leave this match") == std::string::npos; },
+      "the question answered");
+  pane.Keys({"q"});
+  pane.WaitFor("Quit the game and lose this match?");
+  pane.Keys({"y"});
+  pane.WaitFor("exit status 0");
+}
+
 struct QuitCase {
   std::string name;
   std::function<void(TmuxPane&)> quit;

@@ -1,0 +1,203 @@
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "result/ScoreFigures.h"
+#include "result/Scorebook.h"
+#include "terminal/ChartScale.h"
+#include "terminal/MatchPages.h"
+#include "terminal/Text.h"
+
+namespace terminal::view {
+
+namespace {
+
+namespace figures = cricket::figures;
+
+constexpr int kGutter = 5;  // the runs up the side: "250 |"
+constexpr int kMaxColumnsPerOver = 3;
+
+// How each innings is drawn on the worm: by shade and colour, or by its number in ASCII.
+constexpr std::array<const char*, 4> kShades{"█", "▓", "▒", "░"};
+constexpr std::array<Hue, 4> kInningsHues{Hue::Yellow, Hue::Cyan, Hue::Magenta, Hue::Green};
+// A bar's top cell by eighths of a cell, from one eighth to a full cell.
+constexpr std::array<const char*, 8> kEighths{"▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
+
+// The chart's frame: the runs at the top, the middle and the foot of the gutter, and the
+// overs under the plot wherever a round over number fits; the plot is `rows` tall from `top`.
+void DrawAxes(DrawContext& context, int top, int rows, ChartScale runs, ChartScale overs,
+              int plotWidth) {
+  Canvas& canvas = context.canvas;
+  const Style dim{.dim = true};
+  for (int r = 0; r < rows; ++r) {
+    const int value = (rows - r) * runs.valuesPerCell;
+    const bool labelled = r == 0 || r == rows / 2;
+    canvas.Write(top + r, context.left,
+                 Fit(labelled ? std::to_string(value) : "", kGutter - 1, Align::Right) + "|", dim);
+  }
+  const int axis = top + rows;
+  canvas.Write(axis, context.left, Fit("0", kGutter - 1, Align::Right) + "+", dim);
+  canvas.Write(axis, context.left + kGutter, std::string(static_cast<std::size_t>(plotWidth), '-'),
+               dim);
+  // Over numbers every 5, 10, 20, ... overs, as many as fit with room between them.
+  const int columnsPerOver = overs.cellsPerValue;
+  int every = 5;
+  while (every * columnsPerOver / overs.valuesPerCell < 6) every *= 2;
+  for (int over = every; over * columnsPerOver / overs.valuesPerCell < plotWidth; over += every) {
+    const int col = context.left + kGutter + over * columnsPerOver / overs.valuesPerCell - 1;
+    canvas.Write(axis, col, std::to_string(over), dim);
+  }
+}
+
+// The score after `x` overs of the innings, along straight lines between the ends of overs;
+// nothing past the innings' last ball.
+std::optional<double> ScoreAfter(const figures::InningsFigures& card, double x) {
+  double start = 0, runs = 0;
+  for (const figures::OverSummary& over : card.overs) {
+    const double end = start + over.balls / 6.0;
+    if (x <= end + 1e-9) {
+      const double share = end > start ? std::clamp((x - start) / (end - start), 0.0, 1.0) : 1.0;
+      return runs + share * over.runs;
+    }
+    start = end;
+    runs += over.runs;
+  }
+  return std::nullopt;
+}
+
+// The worm: every innings' score by overs, one line each, and a key to the lines below.
+void DrawWorm(DrawContext& context, const std::vector<figures::InningsFigures>& cards,
+              const cricket::Scorebook& book, int top, int rows) {
+  const int plotWidth = context.width - kGutter;
+  int overs = book.info().maxOvers, most = 0;
+  for (const auto& card : cards) {
+    overs = std::max(overs, (card.balls + 5) / 6);
+    most = std::max(most, card.runs);
+  }
+  const ChartScale x = ScaleFor(overs, plotWidth, kMaxColumnsPerOver);
+  const ChartScale y = ScaleFor(most, rows);
+  DrawAxes(context, top, rows, y, x, plotWidth);
+  for (std::size_t i = 0; i < cards.size() && i < kShades.size(); ++i) {
+    Style style{.bold = true};
+    if (context.state.colours) style.fg = kInningsHues[i];
+    const std::string glyph =
+        context.state.unicode ? kShades[i] : std::string(1, static_cast<char>('1' + i));
+    for (int col = 0; col < plotWidth; ++col) {
+      const double at = (col + 1.0) * x.valuesPerCell / x.cellsPerValue;
+      auto score = ScoreAfter(cards[i], at);
+      // The column in which the innings ends shows where it ended.
+      if (!score && ScoreAfter(cards[i], at - double(x.valuesPerCell) / x.cellsPerValue)) {
+        score = cards[i].runs;
+      }
+      if (!score) break;
+      const int level = std::clamp(static_cast<int>(*score / y.valuesPerCell), 0, rows - 1);
+      context.canvas.Write(top + rows - 1 - level, context.left + kGutter + col, glyph, style);
+    }
+  }
+  // The key: which line is which innings.
+  int col = context.left + kGutter;
+  for (std::size_t i = 0; i < cards.size() && i < kShades.size(); ++i) {
+    Style style{};
+    if (context.state.colours) style.fg = kInningsHues[i];
+    const std::string mark =
+        context.state.unicode ? kShades[i] : std::string(1, static_cast<char>('1' + i));
+    const std::string text = " " + std::string(book.teamName(cards[i].battingSide)) + " " +
+                             std::to_string(cards[i].runs) + "   ";
+    col += context.canvas.Write(top + rows + 1, col, mark, style);
+    col += context.canvas.Write(top + rows + 1, col, text, Style{},
+                                context.left + context.width - col);
+  }
+}
+
+// The Manhattan of one innings: the runs of each over as a bar, a W above it for each wicket.
+void DrawManhattan(DrawContext& context, const figures::InningsFigures& card,
+                   const cricket::Scorebook& book, int top, int rows) {
+  const int plotWidth = context.width - kGutter;
+  const int overs = std::max(book.info().maxOvers, static_cast<int>(card.overs.size()));
+  const ChartScale x = ScaleFor(overs, plotWidth, kMaxColumnsPerOver);
+  // Overs side by side in columns of their own, or several overs a column in a long innings.
+  struct Bar {
+    int runs = 0, wickets = 0;
+  };
+  std::vector<Bar> bars;
+  for (std::size_t i = 0; i < card.overs.size(); ++i) {
+    if (i % static_cast<std::size_t>(x.valuesPerCell) == 0) bars.emplace_back();
+    bars.back().runs += card.overs[i].runs;
+    bars.back().wickets += card.overs[i].wickets;
+  }
+  int most = 0;
+  for (const Bar& bar : bars) most = std::max(most, bar.runs);
+  // The top row is kept for the wickets of the highest over.
+  const int barRows = std::max(1, rows - 1);
+  const ChartScale y = ScaleFor(most, barRows);
+  DrawAxes(context, top, rows, y, x, plotWidth);
+  const int barWidth = x.cellsPerValue > 1 ? x.cellsPerValue - 1 : 1;
+  Style barStyle{};
+  if (context.state.colours) barStyle.fg = Hue::Cyan;
+  Style wicketStyle{.bold = true};
+  if (context.state.colours) wicketStyle.fg = Hue::Red;
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    const int col = context.left + kGutter + static_cast<int>(i) * x.cellsPerValue;
+    if (col + barWidth > context.left + context.width) break;
+    const int eighths = bars[i].runs * 8 / y.valuesPerCell;
+    int height = 0;  // the cells the bar takes
+    if (context.state.unicode) {
+      const int full = eighths / 8, part = eighths % 8;
+      for (int r = 0; r < full; ++r) {
+        for (int c = 0; c < barWidth; ++c) {
+          context.canvas.Write(top + rows - 1 - r, col + c, kEighths[7], barStyle);
+        }
+      }
+      height = full;
+      // A few runs still show as a sliver.
+      const int sliver = part > 0 ? part : (bars[i].runs > 0 && full == 0 ? 1 : 0);
+      if (sliver > 0) {
+        for (int c = 0; c < barWidth; ++c) {
+          context.canvas.Write(top + rows - 1 - full, col + c,
+                               kEighths[static_cast<std::size_t>(sliver - 1)], barStyle);
+        }
+        ++height;
+      }
+    } else {
+      height = (eighths + 4) / 8;
+      if (bars[i].runs > 0) height = std::max(height, 1);
+      for (int r = 0; r < height; ++r) {
+        context.canvas.Write(top + rows - 1 - r, col,
+                             std::string(static_cast<std::size_t>(barWidth), '#'), barStyle);
+      }
+    }
+    for (int w = 0; w < bars[i].wickets && height + w < rows; ++w) {
+      context.canvas.Write(top + rows - 1 - height - w, col, "W", wicketStyle);
+    }
+  }
+  const std::string per =
+      x.valuesPerCell > 1 ? std::to_string(x.valuesPerCell) + " overs" : std::string("over");
+  context.canvas.Write(top + rows + 1, context.left + kGutter,
+                       " " + std::string(book.teamName(card.battingSide)) + ": runs per " + per +
+                           ", W for each wicket",
+                       Style{}, context.width - kGutter);
+}
+
+}  // namespace
+
+void DrawCharts(DrawContext& context, const cricket::Scorebook& book, int innings) {
+  DrawPageTitle(context, book, innings, "Charts");
+  if (innings == 0) {
+    context.canvas.Write(2, context.left, " No ball has been bowled yet.");
+    return;
+  }
+  std::vector<figures::InningsFigures> cards;
+  for (const cricket::InningsSheet& sheet : book.innings()) {
+    cards.push_back(figures::FiguresOf(book, sheet.number));
+  }
+  // Two charts in the rows between the title and the bottom row, each with its axis and key.
+  const int room = context.canvas.rows() - 2;
+  const int wormRows = (room - 5) / 2;
+  const int manhattanRows = room - 5 - wormRows;
+  DrawWorm(context, cards, book, 1, wormRows);
+  DrawManhattan(context, cards[static_cast<std::size_t>(innings - 1)], book, 1 + wormRows + 3,
+                manhattanRows);
+}
+
+}  // namespace terminal::view
