@@ -1,0 +1,101 @@
+// The worm and the Manhattan of a match, drawn as SVG from the scorebook's over-by-over
+// figures. Pure functions of the figures, so the shapes can be checked without a browser.
+
+const kSvg = 'http://www.w3.org/2000/svg';
+const kWidth = 360;
+const kHeight = 200;
+const kPad = { left: 34, right: 8, top: 10, bottom: 26 };
+
+// The top of a chart's scale: the smallest step of 1, 2 or 5 times a power of ten that gives
+// at most five grid lines and reaches `value`. Returns [top, step].
+export function niceScale(value) {
+  const target = Math.max(1, value);
+  for (let power = 1; ; power *= 10) {
+    for (const unit of [1, 2, 5]) {
+      const step = unit * power;
+      const top = Math.ceil(target / step) * step;
+      if (top / step <= 5) return [top, step];
+    }
+  }
+}
+
+// The worm of one innings: its score after each over, starting from 0 before the first ball.
+export function wormPoints(overs) {
+  const points = [[0, 0]];
+  let total = 0;
+  for (const over of overs) {
+    total += over.runs;
+    points.push([over.over + over.balls / 6, total]);
+  }
+  return points;
+}
+
+function svg(tag, attrs = {}, text = null) {
+  const el = document.createElementNS(kSvg, tag);
+  for (const [k, v] of Object.entries(attrs)) el.setAttribute(k, v);
+  if (text !== null) el.textContent = text;
+  return el;
+}
+
+function frame(title, description) {
+  const root = svg('svg', { viewBox: `0 0 ${kWidth} ${kHeight}`, role: 'img', class: 'chart' });
+  root.append(svg('title', {}, title), svg('desc', {}, description));
+  return root;
+}
+
+// Grid lines and labels of both axes; returns the functions that place a point.
+function axes(root, maxX, maxY, xTitle) {
+  const [topY, stepY] = niceScale(maxY);
+  const [topX, stepX] = niceScale(maxX);
+  const w = kWidth - kPad.left - kPad.right;
+  const h = kHeight - kPad.top - kPad.bottom;
+  const x = (v) => kPad.left + (v / topX) * w;
+  const y = (v) => kPad.top + h - (v / topY) * h;
+  for (let v = 0; v <= topY; v += stepY) {
+    root.append(svg('line', { x1: kPad.left, x2: kWidth - kPad.right, y1: y(v), y2: y(v), class: 'grid' }));
+    root.append(svg('text', { x: kPad.left - 4, y: y(v) + 4, class: 'tick', 'text-anchor': 'end' }, String(v)));
+  }
+  for (let v = 0; v <= topX; v += stepX) {
+    root.append(svg('text', { x: x(v), y: kHeight - 12, class: 'tick', 'text-anchor': 'middle' }, String(v)));
+  }
+  root.append(svg('text', { x: kWidth / 2, y: kHeight - 1, class: 'axis', 'text-anchor': 'middle' }, xTitle));
+  return { x, y, topX, w };
+}
+
+// The worm: the score by over, one line per innings. `innings` holds
+// {label, overs: [{over, runs, wickets, balls}]} in the order they were played.
+export function wormChart(innings) {
+  const lines = innings.map((i) => ({ label: i.label, points: wormPoints(i.overs) }));
+  const maxX = Math.max(1, ...lines.flatMap((l) => l.points.map((p) => p[0])));
+  const maxY = Math.max(1, ...lines.flatMap((l) => l.points.map((p) => p[1])));
+  const description = lines.map((l) => `${l.label}: ${l.points.at(-1)[1]} runs`).join('; ');
+  const root = frame('Worm: the score over by over', description);
+  const { x, y } = axes(root, maxX, maxY, 'Overs');
+  lines.forEach((line, i) => {
+    const d = line.points.map((p) => `${x(p[0]).toFixed(1)},${y(p[1]).toFixed(1)}`).join(' ');
+    root.append(svg('polyline', { points: d, class: `worm series-${i}` }));
+    root.append(svg('text', { x: kPad.left + 6, y: kPad.top + 12 + 14 * i, class: `legend series-${i}` }, line.label));
+  });
+  return root;
+}
+
+// The Manhattan: runs in each over of one innings as bars, a dot above each over with a
+// wicket in it (one per wicket).
+export function manhattanChart(label, overs) {
+  const maxY = Math.max(1, ...overs.map((o) => o.runs));
+  const wickets = overs.reduce((sum, o) => sum + o.wickets, 0);
+  const root = frame(`Manhattan: runs per over, ${label}`,
+                     `${overs.length} overs, ${wickets} wickets; most in an over: ${maxY}`);
+  const { x, y } = axes(root, Math.max(1, overs.length), maxY + 2, 'Overs');
+  const barWidth = Math.max(1, x(1) - x(0) - 1);
+  for (const over of overs) {
+    const left = x(over.over) + 0.5;
+    root.append(svg('rect', { x: left, y: y(over.runs), width: barWidth,
+                              height: Math.max(0, y(0) - y(over.runs)), class: 'bar' }));
+    for (let k = 0; k < over.wickets; ++k) {
+      root.append(svg('circle', { cx: left + barWidth / 2, cy: y(over.runs) - 4 - 7 * k,
+                                  r: Math.min(3, barWidth / 2 + 0.5), class: 'wicket' }));
+    }
+  }
+  return root;
+}

@@ -1,0 +1,242 @@
+// Draws the game's view (the shown widgets of the scene in their layout groups) as HTML.
+// Every widget becomes one element carrying data-widget = its id, its text content the
+// widget's text; groups become the element their layout word calls for. A new view with the
+// same widgets only patches texts, options and colours, so focus and an open list survive.
+
+// The element each layout word is drawn as, with the role it plays for assistive technology.
+const kGroups = {
+  title: { tag: 'header' },
+  menu: { tag: 'nav', label: 'Choices' },
+  selection: { tag: 'div' },
+  header: { tag: 'header' },
+  timeline: { tag: 'ol', label: 'Last 12 balls, newest first' },
+  situation: { tag: 'div' },
+  battingCard: { tag: 'table', caption: 'Batting', columns: ['', 'Batter', 'How out', 'R (B)'] },
+  bowlingCard: { tag: 'table', caption: 'Bowling', columns: ['', 'Bowler', 'W/R (Ov)'] },
+  batterRow: { tag: 'tr', cells: ['.background', '.name', '.out', '.figures'] },
+  bowlerRow: { tag: 'tr', cells: ['.background', '.name', '.figures'] },
+  result: { tag: 'section', label: 'Result' },
+  buttons: { tag: 'div', role: 'group', label: 'Actions' },
+  footer: { tag: 'footer' },
+  banner: { tag: 'aside', label: 'Advertisement' },
+  overlay: { tag: 'div', role: 'dialog', label: 'Advertisement', modal: true },
+};
+
+const kBowlerTag = 'CurrentBowler';
+
+// The structure of a view: which widgets and groups are shown, in which order.
+function shapeOf(view) {
+  const parts = [view.scene];
+  const walk = (node) => {
+    parts.push(`${node.id}:${node.kind ?? node.layout ?? ''}:${node.tag ?? ''}`);
+    if (node.children) {
+      parts.push('(');
+      node.children.forEach(walk);
+      parts.push(')');
+    }
+  };
+  (view.groups ?? []).forEach(walk);
+  return parts.join(' ');
+}
+
+function cssColor([r, g, b, a]) {
+  const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
+  return `rgb(${c(r)} ${c(g)} ${c(b)} / ${Math.min(1, Math.max(0, a))})`;
+}
+
+// Where a batter stands, read off his card colour: the game colours the striker, the
+// non-striker and the rest differently.
+export function cardState([r, g, b, a]) {
+  if (a < 0.5) return 'none';
+  if (r > 0.8 && g > 0.8 && b < 0.5) return 'striker';
+  if (r > 0.9 && g > 0.9 && b > 0.9) return 'crease';
+  return 'away';
+}
+
+// A card row takes its card's colour, and says where the batter stands for the marks.
+function paintRow(row, color = [0, 0, 0, 0]) {
+  row.style.setProperty('--card', cssColor(color));
+  row.dataset.state = cardState(color);
+}
+
+function element(tag, attrs = {}, text = null) {
+  const el = document.createElement(tag);
+  for (const [k, v] of Object.entries(attrs)) {
+    if (v !== undefined && v !== null) el.setAttribute(k, v);
+  }
+  if (text !== null) el.textContent = text;
+  return el;
+}
+
+export class SceneRenderer {
+  // `root` receives the scene; `actions` has press(id) and select(id, index).
+  constructor(root, actions) {
+    this.root = root;
+    this.shape = null;
+    this.widgets = new Map();
+    root.addEventListener('click', (event) => {
+      const button = event.target.closest('button[data-widget]');
+      if (button && root.contains(button)) actions.press(button.dataset.widget);
+    });
+    root.addEventListener('change', (event) => {
+      const select = event.target.closest('select[data-widget]');
+      if (select) actions.select(select.dataset.widget, select.selectedIndex);
+    });
+  }
+
+  // Draws the view; returns whether the scene's structure changed (a new scene, a widget
+  // shown or hidden).
+  draw(view) {
+    const shape = shapeOf(view);
+    if (shape === this.shape) {
+      this.patch(view.groups);
+      return false;
+    }
+    const focused = document.activeElement?.closest?.('[data-widget]')?.dataset.widget;
+    const hadFocus = this.root.contains(document.activeElement);
+    this.shape = shape;
+    this.widgets.clear();
+    const fragment = document.createDocumentFragment();
+    for (const node of view.groups ?? []) fragment.append(this.build(node, null));
+    this.root.replaceChildren(fragment);
+    this.root.dataset.scene = view.scene;
+    const again = focused && this.widgets.get(focused);
+    const dialogButton = this.root.querySelector('[role=dialog] button');
+    if (dialogButton) {
+      dialogButton.focus();
+    } else if (again) {
+      again.focus();
+    } else if (hadFocus) {
+      this.root.querySelector('button, select')?.focus();
+    }
+    return true;
+  }
+
+  // The element of a shown widget, or nothing.
+  widget(id) {
+    return this.widgets.get(id) ?? null;
+  }
+
+  build(node, parentGroup) {
+    if (node.children) return this.buildGroup(node);
+    return this.buildWidget(node, parentGroup);
+  }
+
+  buildGroup(node) {
+    const kind = kGroups[node.layout] ?? { tag: 'div' };
+    const el = element(kind.tag, {
+      class: `g-${node.layout || 'plain'}`,
+      'data-group': node.id,
+      role: kind.role,
+      'aria-label': kind.label,
+      'aria-modal': kind.modal ? 'true' : undefined,
+    });
+    if (node.tag === kBowlerTag) el.classList.add('current');
+    if (kind.tag === 'table') {
+      el.append(element('caption', {}, kind.caption));
+      const head = element('tr');
+      kind.columns.forEach((title, i) =>
+          head.append(element('th', { scope: 'col', class: i === 0 ? 'mark' : undefined }, title)));
+      el.append(element('thead', {}, null), element('tbody'));
+      el.tHead.append(head);
+      for (const child of node.children) el.tBodies[0].append(this.build(child, node));
+      return el;
+    }
+    if (kind.cells) {
+      // One cell per column, in the card's column order, empty where the widget is hidden.
+      const cells = kind.cells.map((suffix) => ({ suffix, td: element('td', { class: suffix.slice(1) }) }));
+      for (const child of node.children) {
+        const cell = cells.find((c) => child.id.endsWith(c.suffix));
+        const content = this.build(child, node);
+        if (cell) {
+          cell.td.append(content);
+        } else {
+          cells.push({ suffix: '', td: element('td') });
+          cells.at(-1).td.append(content);
+        }
+      }
+      if (node.tag === kBowlerTag) cells[0].td.append(element('span', { class: 'visually-hidden' }, 'bowling'));
+      cells.forEach((c) => el.append(c.td));
+      const image = node.children.find((child) => child.kind === 'image');
+      if (image) paintRow(el, image.color);
+      return el;
+    }
+    node.children.forEach((child, i) => el.append(this.build(child, node, i)));
+    return el;
+  }
+
+  buildWidget(node, parentGroup) {
+    const layout = parentGroup?.layout;
+    let el;
+    switch (node.kind) {
+      case 'button':
+        el = element('button', { type: 'button', 'data-key': node.key || undefined,
+                                 'aria-keyshortcuts': node.key || undefined });
+        break;
+      case 'dropdown':
+        el = element('select', { id: `w-${node.id}` });
+        break;
+      case 'image':
+        el = element('span', { class: 'swatch', 'aria-hidden': 'true' });
+        break;
+      default:
+        el = this.labelElement(node, parentGroup);
+    }
+    el.dataset.widget = node.id;
+    if (layout === 'timeline') el.classList.add('chip');
+    if (el.tagName === 'LABEL') el.setAttribute('for', `w-${node.id.slice(0, -'.caption'.length)}`);
+    this.widgets.set(node.id, el);
+    this.update(el, node);
+    return el;
+  }
+
+  labelElement(node, parentGroup) {
+    const layout = parentGroup?.layout;
+    if (layout === 'timeline') return element('li');
+    if (node.id.endsWith('.caption')) return element('label');
+    const first = parentGroup?.children?.[0] === node;
+    if ((layout === 'title' && first) || node.id === 'teams') return element('h1');
+    if (layout === 'batterRow' || layout === 'bowlerRow') return element('span');
+    return element('p');
+  }
+
+  patch(groups) {
+    const walk = (node) => {
+      if (node.children) {
+        node.children.forEach(walk);
+        return;
+      }
+      const el = this.widgets.get(node.id);
+      if (el) this.update(el, node);
+    };
+    groups.forEach(walk);
+  }
+
+  update(el, node) {
+    switch (node.kind) {
+      case 'button':
+        if (el.textContent !== node.caption) el.textContent = node.caption ?? '';
+        break;
+      case 'dropdown': {
+        const options = node.options ?? [];
+        const same = el.options.length === options.length &&
+                     options.every((text, i) => el.options[i].text === text);
+        if (!same) el.replaceChildren(...options.map((text, i) => element('option', { value: i }, text)));
+        if (el.selectedIndex !== node.selected) el.selectedIndex = node.selected;
+        break;
+      }
+      case 'image': {
+        const color = node.color ?? [0, 0, 0, 0];
+        el.style.setProperty('--card', cssColor(color));
+        const row = el.closest('tr');
+        if (row) paintRow(row, color);
+        break;
+      }
+      default: {
+        const text = node.text ?? '';
+        if (el.textContent !== text) el.textContent = text;
+        if (el.classList.contains('chip')) el.dataset.ball = text;
+      }
+    }
+  }
+}

@@ -1,0 +1,65 @@
+// Puts the phone site together in one folder: the page, the game module, the icons, a
+// version stamp and the service worker with the list of every file to keep offline.
+// Usage: node assemble.mjs OUT_DIR MODULE_FILE...
+//   MODULE_FILE: the files of the built game module (the wrapper game.js, the emscripten
+//   glue and the .wasm), copied beside the page.
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { writeIcons } from './icons.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const kPage = path.join(here, '..', 'page');
+const kWorker = path.join(here, '..', 'sw', 'sw.js');
+
+function fail(message) {
+  process.stderr.write(`assemble: ${message}\n`);
+  process.exit(2);
+}
+
+// Every file under `dir`, as paths relative to it with forward slashes, sorted.
+function filesUnder(dir, prefix = '') {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
+    const relative = prefix + entry.name;
+    return entry.isDirectory() ? filesUnder(path.join(dir, entry.name), relative + '/') : [relative];
+  }).sort();
+}
+
+function hashOf(dir, files) {
+  const hash = createHash('sha256');
+  for (const file of files) {
+    hash.update(file).update('\0').update(readFileSync(path.join(dir, file))).update('\0');
+  }
+  return hash.digest('hex').slice(0, 16);
+}
+
+const [out, ...modules] = process.argv.slice(2);
+if (!out || modules.length === 0) fail('usage: node assemble.mjs OUT_DIR MODULE_FILE...');
+for (const file of modules) {
+  if (!statSync(file, { throwIfNoEntry: false })?.isFile()) fail(`no module file "${file}"`);
+}
+if (!modules.some((file) => path.basename(file) === 'game.js')) fail('the module needs its game.js');
+
+// A fresh folder each time, so no file of an older build is left to be cached.
+rmSync(out, { recursive: true, force: true });
+mkdirSync(out, { recursive: true });
+for (const file of filesUnder(kPage)) {
+  mkdirSync(path.dirname(path.join(out, file)), { recursive: true });
+  copyFileSync(path.join(kPage, file), path.join(out, file));
+}
+for (const file of modules) copyFileSync(file, path.join(out, path.basename(file)));
+writeIcons(path.join(out, 'icons'));
+
+// The game's build decides whether a saved match replays the same; the site's build names
+// the offline cache.
+const game = hashOf(out, modules.map((file) => path.basename(file)).sort());
+writeFileSync(path.join(out, 'version.js'),
+              `// Written by the build.\nexport const kBuild = ${JSON.stringify({ game })};\n`);
+const assets = filesUnder(out);
+const site = hashOf(out, assets);
+const worker = readFileSync(kWorker, 'utf8')
+    .replace("'@VERSION@'", JSON.stringify(site))
+    .replace('/* @ASSETS@ */ []', JSON.stringify(['./', ...assets], null, 2));
+writeFileSync(path.join(out, 'sw.js'), worker);
+process.stdout.write(`Site ${site}: ${assets.length + 1} files in ${out}\n`);
