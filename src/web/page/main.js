@@ -208,8 +208,11 @@ class Page {
       return;
     }
     const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
-    const candidates = [...document.querySelectorAll('#scene button[data-key], #tools button[data-key]')]
-        .filter((b) => !b.closest('[hidden]') && !b.hidden);
+    // While a full-screen ad is up only its own buttons answer, as in the terminal.
+    const overlay = document.querySelector('#scene > [role=dialog]');
+    const candidates = overlay ? [...overlay.querySelectorAll('button[data-key]')]
+        : [...document.querySelectorAll('#scene button[data-key], #tools button[data-key]')]
+              .filter((b) => !b.closest('[hidden]') && !b.hidden);
     const button = candidates.find((b) => b.dataset.key.toLowerCase() === key);
     if (!button) return;
     event.preventDefault();

@@ -24,11 +24,12 @@ const kGroups = {
 
 const kBowlerTag = 'CurrentBowler';
 
-// The structure of a view: which widgets and groups are shown, in which order.
+// The structure of a view: which widgets and groups are shown, in which order. Tags (who
+// bats, who bowls) change ball by ball and are patched, not rebuilt.
 function shapeOf(view) {
   const parts = [view.scene];
   const walk = (node) => {
-    parts.push(`${node.id}:${node.kind ?? node.layout ?? ''}:${node.tag ?? ''}`);
+    parts.push(`${node.id}:${node.kind ?? node.layout ?? ''}`);
     if (node.children) {
       parts.push('(');
       node.children.forEach(walk);
@@ -57,6 +58,22 @@ export function cardState([r, g, b, a]) {
 function paintRow(row, color = [0, 0, 0, 0]) {
   row.style.setProperty('--card', cssColor(color));
   row.dataset.state = cardState(color);
+  markText(row);
+}
+
+// A card row carries its card's tag; the bowler of the current over is marked.
+function tagRow(row, tag = '') {
+  if (row.dataset.tag === tag) return;
+  row.dataset.tag = tag;
+  row.classList.toggle('current', tag === kBowlerTag);
+  markText(row);
+}
+
+// What the mark column says to a screen reader: who is on strike, who has the ball.
+function markText(row) {
+  const text = row.dataset.state === 'striker' ? 'on strike' : row.classList.contains('current') ? 'bowling' : '';
+  const mark = row.querySelector('.mark-text');
+  if (mark && mark.textContent !== text) mark.textContent = text;
 }
 
 function element(tag, attrs = {}, text = null) {
@@ -74,6 +91,7 @@ export class SceneRenderer {
     this.root = root;
     this.shape = null;
     this.widgets = new Map();
+    this.groups = new Map();
     root.addEventListener('click', (event) => {
       const button = event.target.closest('button[data-widget]');
       if (button && root.contains(button)) actions.press(button.dataset.widget);
@@ -96,10 +114,14 @@ export class SceneRenderer {
     const hadFocus = this.root.contains(document.activeElement);
     this.shape = shape;
     this.widgets.clear();
+    this.groups.clear();
     const fragment = document.createDocumentFragment();
     for (const node of view.groups ?? []) fragment.append(this.build(node, null));
     this.root.replaceChildren(fragment);
     this.root.dataset.scene = view.scene;
+    // A full-screen ad covers the scene: nothing under it can be reached until it closes.
+    const overlay = this.root.querySelector(':scope > [role=dialog]');
+    for (const child of this.root.children) child.inert = overlay !== null && child !== overlay;
     const again = focused && this.widgets.get(focused);
     const dialogButton = this.root.querySelector('[role=dialog] button');
     if (dialogButton) {
@@ -131,7 +153,7 @@ export class SceneRenderer {
       'aria-label': kind.label,
       'aria-modal': kind.modal ? 'true' : undefined,
     });
-    if (node.tag === kBowlerTag) el.classList.add('current');
+    this.groups.set(node.id, el);
     if (kind.tag === 'table') {
       el.append(element('caption', {}, kind.caption));
       const head = element('tr');
@@ -155,10 +177,11 @@ export class SceneRenderer {
           cells.at(-1).td.append(content);
         }
       }
-      if (node.tag === kBowlerTag) cells[0].td.append(element('span', { class: 'visually-hidden' }, 'bowling'));
+      cells[0].td.append(element('span', { class: 'visually-hidden mark-text' }));
       cells.forEach((c) => el.append(c.td));
       const image = node.children.find((child) => child.kind === 'image');
       if (image) paintRow(el, image.color);
+      tagRow(el, node.tag);
       return el;
     }
     node.children.forEach((child, i) => el.append(this.build(child, node, i)));
@@ -203,6 +226,8 @@ export class SceneRenderer {
   patch(groups) {
     const walk = (node) => {
       if (node.children) {
+        const group = this.groups.get(node.id);
+        if (group?.tagName === 'TR') tagRow(group, node.tag);
         node.children.forEach(walk);
         return;
       }

@@ -1,0 +1,131 @@
+// What the browser tests share: the static server (started and stopped by process id), Debian's
+// Chromium as a phone, and reading the page's widgets and journal.
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, '..', '..');
+export const kSite = path.resolve(repo, process.env.DICECRICKET_SITE ?? 'build-wasm/site');
+export const kNative = path.resolve(repo, process.env.DICECRICKET_BIN ?? 'build/dicecricket');
+const kChromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+export const kPhone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
+                        deviceScaleFactor: 2 };
+
+// Starts the page's own server on a free port of 127.0.0.1; resolves to { url, stop }.
+export function startServer() {
+  const child = spawn(process.execPath, [path.join(repo, 'src/web/server/serve.mjs'), kSite, '--port', '0'],
+                      { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    const timer = setTimeout(() => reject(new Error('the server did not start')), 10000);
+    child.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+    child.stdout.on('data', (data) => {
+      out += data;
+      const match = out.match(/on (http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (!match) return;
+      clearTimeout(timer);
+      const stop = () => new Promise((done) => {
+        if (child.exitCode !== null) return done();
+        child.once('exit', done);
+        process.kill(child.pid, 'SIGTERM');
+      });
+      resolve({ url: match[1], stop, pid: child.pid });
+    });
+  });
+}
+
+export function launch() {
+  return chromium.launch({ executablePath: kChromium });
+}
+
+// A persistent profile, as an installed app has (installability is not judged in incognito).
+export async function launchPersistent() {
+  const dir = mkdtempSync(path.join(tmpdir(), 'dicecricket-profile-'));
+  const context = await chromium.launchPersistentContext(dir, { executablePath: kChromium, ...kPhone });
+  return { context, close: async () => { await context.close(); rmSync(dir, { recursive: true, force: true }); } };
+}
+
+// Waits for a shown widget and taps it.
+export async function tap(page, id, options = {}) {
+  await page.locator(`#scene [data-widget="${id}"]`).tap(options);
+}
+
+// The texts of every shown widget, the journal and the game frame, read in one go so that no
+// frame runs in between.
+export function snapshot(page) {
+  return page.evaluate(() => {
+    const p = window.dicecricket;
+    const texts = {};
+    for (const el of document.querySelectorAll('#scene [data-widget]')) texts[el.dataset.widget] = el.textContent;
+    return { scene: p.view.scene, frame: p.frame, seed: p.journal.seed, entries: p.journal.entries.slice(), texts };
+  });
+}
+
+// Plays the journal through the native script driver and returns its dump at `frame`.
+export function nativeDump({ seed, entries, frame }) {
+  const lines = [];
+  let at = 0;
+  for (const [f, kind, id, index] of entries) {
+    if (f > at) lines.push(`frame ${f - at}`);
+    at = f;
+    if (kind === 'p') lines.push(`press ${id}`);
+    else if (kind === 's') lines.push(`select ${id} ${index}`);
+    else throw new Error(`the driver has no command for journal entry "${kind}"`);
+  }
+  if (frame > at) lines.push(`frame ${frame - at}`);
+  lines.push('dump');
+  const out = execFileSync(kNative, ['script', '--seed', seed], { input: lines.join('\n') + '\n' });
+  return JSON.parse(out.toString());
+}
+
+// The texts of the shown labels of a driver dump, as the page shows them.
+export function shownTexts(dump) {
+  const texts = {};
+  for (const [id, widget] of Object.entries(dump.widgets)) {
+    if (widget.visible && widget.kind === 'label') texts[id] = widget.text;
+  }
+  return texts;
+}
+
+// Which of the buttons that move a match on are shown, and whether the result is.
+function matchState(page) {
+  return page.evaluate(() => {
+    const shown = (id) => document.querySelector(`#scene [data-widget="${id}"]`) !== null;
+    const tool = document.getElementById('tool-auto');
+    return { result: shown('result'), close: shown('ad.close'), next: shown('next'),
+             simulate: shown('simulate'), bowl: shown('bowl'),
+             auto: !tool.hidden && !tool.closest('[hidden]') };
+  });
+}
+
+// Plays the match on to its result by taps: `bowlFirst` balls with Bowl, then Simulate runs
+// (or, with `auto`, simulate to the end of each innings), Next innings, and closing the ad.
+export async function playToResult(page, { bowlFirst = 0, auto = false, keys = false } = {}) {
+  // A tap can meet the ad that has just covered the scene: look again and go on.
+  const press = async (id, key) => (keys ? page.keyboard.press(key) : tap(page, id, { timeout: 2000 }).catch(() => {}));
+  let bowled = 0;
+  for (let step = 0; step < 3000; ++step) {
+    const s = await matchState(page);
+    if (s.result) return;
+    if (s.close) await press('ad.close', 'x');
+    else if (s.next) await press('next', 'n');
+    else if (s.bowl && bowled < bowlFirst) await press('bowl', 'b'), ++bowled;
+    else if (auto && s.auto) await (keys ? page.keyboard.press('e') : page.locator('#tool-auto').tap());
+    else if (!auto && s.simulate) await press('simulate', 's');
+    await page.waitForTimeout(20);
+  }
+  throw new Error('the match did not reach a result');
+}
+
+// From the menu to the scoreboard of a competition with two chosen teams, by taps.
+export async function startMatch(page, path, team1, team2) {
+  for (const id of path) await tap(page, id);
+  await page.locator('[data-widget="team1"]').selectOption({ index: team1 });
+  await page.locator('[data-widget="team2"]').selectOption({ index: team2 });
+  await tap(page, 'continue');
+  await page.locator('[data-widget="scoreline"]').waitFor();
+}
