@@ -46,7 +46,10 @@ export function launch() {
 export async function launchPersistent() {
   const dir = mkdtempSync(path.join(tmpdir(), 'dicecricket-profile-'));
   const context = await chromium.launchPersistentContext(dir, { executablePath: kChromium, ...kPhone });
-  return { context, close: async () => { await context.close(); rmSync(dir, { recursive: true, force: true }); } };
+  return { context, close: async () => {
+    await context.close();
+    rmSync(dir, { recursive: true, force: true });
+  } };
 }
 
 // Waits for a shown widget and taps it.

@@ -136,7 +136,11 @@ class Page {
     this.shownRevision = revision;
     this.view = this.game.view();
     const root = $('scene');
-    this.renderer.draw(this.view);
+    if (this.renderer.draw(this.view) && root.dataset.scene !== this.markedScene) {
+      // For the page benchmarks: when each scene was first drawn.
+      this.markedScene = root.dataset.scene;
+      performance.mark(`dicecricket:${this.markedScene}`);
+    }
     root.removeAttribute('aria-busy');
     this.updateTools();
     this.announce(announce);

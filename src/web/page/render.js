@@ -11,8 +11,8 @@ const kGroups = {
   header: { tag: 'header' },
   timeline: { tag: 'ol', label: 'Last 12 balls, newest first' },
   situation: { tag: 'div' },
-  battingCard: { tag: 'table', caption: 'Batting', columns: ['', 'Batter', 'How out', 'R (B)'] },
-  bowlingCard: { tag: 'table', caption: 'Bowling', columns: ['', 'Bowler', 'W/R (Ov)'] },
+  battingCard: { tag: 'table', caption: 'Batting', columns: ['On strike', 'Batter', 'How out', 'R (B)'] },
+  bowlingCard: { tag: 'table', caption: 'Bowling', columns: ['This over', 'Bowler', 'W/R (Ov)'] },
   batterRow: { tag: 'tr', cells: ['.background', '.name', '.out', '.figures'] },
   bowlerRow: { tag: 'tr', cells: ['.background', '.name', '.figures'] },
   result: { tag: 'section', label: 'Result' },
@@ -157,8 +157,12 @@ export class SceneRenderer {
     if (kind.tag === 'table') {
       el.append(element('caption', {}, kind.caption));
       const head = element('tr');
-      kind.columns.forEach((title, i) =>
-          head.append(element('th', { scope: 'col', class: i === 0 ? 'mark' : undefined }, title)));
+      // The first column is the card's colour and mark: named for screen readers only.
+      kind.columns.forEach((title, i) => {
+        const th = element('th', { scope: 'col', class: i === 0 ? 'mark' : undefined }, i === 0 ? null : title);
+        if (i === 0) th.append(element('span', { class: 'visually-hidden' }, title));
+        head.append(th);
+      });
       el.append(element('thead', {}, null), element('tbody'));
       el.tHead.append(head);
       for (const child of node.children) el.tBodies[0].append(this.build(child, node));

@@ -76,12 +76,18 @@ async function handle(root, request, response) {
     response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Not found\n');
     return;
   }
+  // The service worker keeps the offline copy; the network copy is always checked, and a
+  // copy the browser already holds is not sent again.
+  const etag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+  const headers = { 'Cache-Control': 'no-cache', ETag: etag, 'X-Content-Type-Options': 'nosniff' };
+  if (request.headers['if-none-match'] === etag) {
+    response.writeHead(304, headers).end();
+    return;
+  }
   response.writeHead(200, {
+    ...headers,
     'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
     'Content-Length': stat.size,
-    // The service worker keeps the offline copy; the network copy is always checked.
-    'Cache-Control': 'no-cache',
-    'X-Content-Type-Options': 'nosniff',
   });
   if (request.method === 'HEAD') {
     response.end();

@@ -7,8 +7,9 @@ const kAssets = /* @ASSETS@ */ [];
 const kCache = `dicecricket-${kVersion}`;
 
 self.addEventListener('install', (event) => {
+  // 'no-cache': checked with the server, so a file the page has just loaded is not sent twice.
   event.waitUntil(caches.open(kCache).then((cache) =>
-      cache.addAll(kAssets.map((url) => new Request(url, { cache: 'reload' })))));
+      cache.addAll(kAssets.map((url) => new Request(url, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {
