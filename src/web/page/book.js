@@ -52,9 +52,10 @@ function inningsCard(innings) {
 
 export class ScorebookPanel {
   // `root` holds the panel, `toggleButton` opens and closes it.
-  constructor(root, toggleButton) {
+  constructor(root, toggleButton, chartsButton) {
     this.root = root;
     this.button = toggleButton;
+    this.chartsButton = chartsButton;
     this.chosen = null;
     this.shown = null;
   }
@@ -66,6 +67,7 @@ export class ScorebookPanel {
   // Redraws an open panel with the latest figures; with no scorebook the panel is not offered.
   update(book) {
     this.button.hidden = !book;
+    this.chartsButton.hidden = !book;
     if (!book) {
       this.close();
       return;
@@ -82,6 +84,16 @@ export class ScorebookPanel {
       this.draw(book);
       this.root.querySelector('h2')?.focus();
     }
+  }
+
+  // Opens the panel at the charts.
+  showCharts(book) {
+    if (!book) return;
+    if (!this.isOpen()) this.toggle(book);
+    const charts = this.root.querySelector('.charts h3');
+    charts?.setAttribute('tabindex', '-1');
+    charts?.focus();
+    charts?.scrollIntoView({ block: 'start' });
   }
 
   close() {

@@ -27,7 +27,7 @@ class Page {
       press: (id) => this.tap(id),
       select: (id, index) => this.act('s', id, index),
     });
-    this.book = new ScorebookPanel($('book'), $('tool-card'));
+    this.book = new ScorebookPanel($('book'), $('tool-card'), $('tool-charts'));
   }
 
   // Starts the match of the address's seed, or resumes the stored one, or a fresh one.
@@ -200,6 +200,7 @@ class Page {
     document.addEventListener('keydown', (event) => this.key(event));
     $('tool-auto').addEventListener('click', () => this.act('e'));
     $('tool-card').addEventListener('click', () => this.book.toggle(this.view.scorebook));
+    $('tool-charts').addEventListener('click', () => this.book.showCharts(this.view.scorebook));
     resume();
   }
 
