@@ -1,26 +1,17 @@
 // Accessibility of every kind of screen, in the light and the dark scheme: axe-core finds no
 // serious or critical violation, every control is a button of at least 48x48 CSS px, and each
 // ball and the result are announced. Also takes the phone screenshot the README shows.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { kPhone, kSite, launch, playToResult, startServer, tap } from './support.mjs';
+import { kPhone, kSite, playToResult, serverAndBrowser, settle, tap } from './support.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 export const kScreenshot = process.env.DICECRICKET_SCREENSHOT ?? path.join(path.dirname(kSite), 'phone.png');
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const env = serverAndBrowser();
 
 // The serious and critical axe violations on the page as it stands, in both colour schemes.
 async function violations(page, screen) {
@@ -48,9 +39,9 @@ function smallTargets(page) {
 }
 
 test('menu, team selection, scoreboard, scorecard and result pass axe, with thumb-sized controls', async () => {
-  const context = await browser.newContext(kPhone);
+  const context = await env.browser.newContext(kPhone);
   const page = await context.newPage();
-  await page.goto(`${server.url}?seed=2024`);
+  await page.goto(`${env.server.url}?seed=2024`);
   const found = [];
   const check = async (screen) => {
     found.push(...(await violations(page, screen)));
@@ -66,8 +57,9 @@ test('menu, team selection, scoreboard, scorecard and result pass axe, with thum
   await page.locator('[data-widget="team2"]').selectOption({ index: 6 });
   await tap(page, 'continue');
   for (let i = 0; i < 14; ++i) await tap(page, 'bowl');
+  await settle(page);
   await check('scoreboard');
-  await page.emulateMedia({ colorScheme: 'light' });
+  await page.emulateMedia({ colorScheme: 'light', reducedMotion: 'reduce' });
   await page.screenshot({ path: kScreenshot });
   if (await page.locator('#tool-card').isVisible()) {
     await page.locator('#tool-card').tap();
@@ -81,9 +73,9 @@ test('menu, team selection, scoreboard, scorecard and result pass axe, with thum
 });
 
 test('each ball and the result are announced politely', async () => {
-  const context = await browser.newContext(kPhone);
+  const context = await env.browser.newContext(kPhone);
   const page = await context.newPage();
-  await page.goto(`${server.url}?seed=3`);
+  await page.goto(`${env.server.url}?seed=3`);
   const announcer = page.locator('#announcer');
   assert.equal(await announcer.getAttribute('aria-live'), 'polite');
   await tap(page, 'odi');
@@ -91,9 +83,11 @@ test('each ball and the result are announced politely', async () => {
   const said = [];
   for (let i = 0; i < 3; ++i) {
     await tap(page, 'bowl');
-    await page.waitForTimeout(100);
+    await page.waitForFunction((before) => document.getElementById('announcer').textContent !== before,
+                               said.at(-1) ?? '');
     said.push(await announcer.textContent());
   }
+  await settle(page);
   const scoreline = await page.locator('[data-widget="scoreline"]').textContent();
   assert.ok(said.at(-1).endsWith(scoreline), `"${said.at(-1)}" ends with the score ${scoreline}`);
   const commentary = page.locator('[data-widget="commentary"]');

@@ -1,21 +1,12 @@
 // Whole matches played on the phone page in Chromium, checked against the native script driver.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { kPhone, launch, nativeDump, playToResult, shownTexts, snapshot, startMatch, startServer, tap } from './support.mjs';
+import { kPhone, nativeDump, playToResult, shownTexts, settle, snapshot, startMatch, serverAndBrowser, tap } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const env = serverAndBrowser();
 
 async function phonePage() {
-  const context = await browser.newContext(kPhone);
+  const context = await env.browser.newContext(kPhone);
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
@@ -37,7 +28,7 @@ function assertSameAsNative(shot) {
 
 test('a BBL match by taps from the menu to the result shows what the native game shows', async () => {
   const page = await phonePage();
-  await page.goto(`${server.url}?seed=2024`);
+  await page.goto(`${env.server.url}?seed=2024`);
   await startMatch(page, ['t20', 'bbl'], 4, 6);
   await playToResult(page, { bowlFirst: 8 });
   const shot = await snapshot(page);
@@ -50,7 +41,7 @@ test('a BBL match by taps from the menu to the result shows what the native game
 
 test('a Test match by keys, simulating to the end of each innings, reaches its result', async (t) => {
   const page = await phonePage();
-  await page.goto(`${server.url}?seed=99`);
+  await page.goto(`${env.server.url}?seed=99`);
   await page.locator('[data-widget="test"]').waitFor();
   if (!(await page.evaluate(() => typeof window.dicecricket.game.simulateToEnd === 'function'))) {
     t.skip('this game module has no simulate to the end of the innings');
@@ -70,11 +61,11 @@ test('a Test match by keys, simulating to the end of each innings, reaches its r
 
 test('a reload mid-match resumes it exactly, and play goes on as the native game', async () => {
   const page = await phonePage();
-  await page.goto(`${server.url}?seed=31`);
+  await page.goto(`${env.server.url}?seed=31`);
   await startMatch(page, ['t20', 'ipl'], 1, 5);
   for (let i = 0; i < 9; ++i) await tap(page, 'bowl');
   await tap(page, 'simulate');
-  await page.waitForTimeout(300);
+  await settle(page);
   const before = await snapshot(page);
   const beforeDump = await page.evaluate(() => window.dicecricket.game.dump());
   await page.reload();
@@ -89,12 +80,13 @@ test('a reload mid-match resumes it exactly, and play goes on as the native game
 
   await tap(page, 'bowl');
   await tap(page, 'bowl');
+  await settle(page);
   assertSameAsNative(await snapshot(page));
 });
 
 test('leaving a live match asks first, and the menu ends its journal', async () => {
   const page = await phonePage();
-  await page.goto(`${server.url}?seed=5`);
+  await page.goto(`${env.server.url}?seed=5`);
   await startMatch(page, ['odi'], 0, 1);
   await tap(page, 'bowl');
   await tap(page, 'back');
@@ -117,14 +109,14 @@ test('a damaged or foreign saved match is discarded with a notice, and the menu 
                  [JSON.stringify({ v: 1, game: null, seed: '1', frame: 5, entries: [[2, 'p', 'nosuch']] }), /./]];
   for (const [stored, notice] of cases) {
     const page = await phonePage();
-    await page.goto(`${server.url}?seed=8`);
+    await page.goto(`${env.server.url}?seed=8`);
     await page.locator('[data-widget="test"]').waitFor();
     // The foreign case is foreign by its build; the last one is of this build but cannot replay.
     const text = stored.includes('"game":null')
         ? await page.evaluate((s) => s.replace('null', JSON.stringify(window.dicecricket.journal.game)), stored)
         : stored;
     await page.evaluate((s) => localStorage.setItem('dicecricket.journal', s), text);
-    await page.goto(`${server.url}`);
+    await page.goto(`${env.server.url}`);
     await page.locator('#notice').waitFor();
     assert.match(await page.locator('#notice').textContent(), notice);
     await tap(page, 'test');

@@ -5,6 +5,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -42,6 +43,21 @@ export function launch() {
   return chromium.launch({ executablePath: kChromium });
 }
 
+// Starts the server and a browser (`open`: launch or launchPersistent) before a file's tests
+// and stops both after them; the returned object holds them once they are up.
+export function serverAndBrowser(open = launch) {
+  const env = {};
+  before(async () => {
+    env.server = await startServer();
+    env.browser = await open();
+  });
+  after(async () => {
+    await env.browser?.close();
+    await env.server?.stop();
+  });
+  return env;
+}
+
 // A persistent profile, as an installed app has (installability is not judged in incognito).
 export async function launchPersistent() {
   const dir = mkdtempSync(path.join(tmpdir(), 'dicecricket-profile-'));
@@ -55,6 +71,14 @@ export async function launchPersistent() {
 // Waits for a shown widget and taps it.
 export async function tap(page, id, options = {}) {
   await page.locator(`#scene [data-widget="${id}"]`).tap(options);
+}
+
+// Waits until nothing shown changes for a few frames (a simulate run has ended).
+export async function settle(page) {
+  await page.waitForFunction(() => new Promise((resolve) => {
+    const before = window.dicecricket.game.revision();
+    setTimeout(() => resolve(window.dicecricket.game.revision() === before), 250);
+  }), null, { polling: 'raf' });
 }
 
 // The texts of every shown widget, the journal and the game frame, read in one go so that no
