@@ -5,7 +5,7 @@ namespace terminal {
 // How values map onto the cells of a chart axis: either several cells a value, where there
 // is room, or a round number of values a cell.
 struct ChartScale {
-  int valuesPerCell = 1;  // 1, 2, 5, 10, 20, 50, ...
+  int valuesPerCell = 1;  // 1, 2, 5, 10, 20, 25, 50, ...
   int cellsPerValue = 1;  // more than 1 only when valuesPerCell is 1
   friend bool operator==(const ChartScale&, const ChartScale&) = default;
 };

@@ -37,8 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{400, 70, 3, {10, 1}},
         // Runs up the side: a round number of runs a row.
         ScaleCase{8, 8, 1, {1, 1}}, ScaleCase{9, 8, 1, {2, 1}}, ScaleCase{36, 8, 1, {5, 1}},
-        ScaleCase{41, 8, 1, {10, 1}}, ScaleCase{250, 8, 1, {50, 1}}, ScaleCase{401, 8, 1, {100, 1}},
-        ScaleCase{1999, 9, 1, {500, 1}},
+        ScaleCase{41, 8, 1, {10, 1}}, ScaleCase{161, 8, 1, {25, 1}}, ScaleCase{188, 8, 1, {25, 1}},
+        ScaleCase{201, 8, 1, {50, 1}}, ScaleCase{401, 8, 1, {100, 1}},
+        ScaleCase{1999, 9, 1, {250, 1}}, ScaleCase{2251, 9, 1, {500, 1}},
         // Nothing to show, or nowhere to show it.
         ScaleCase{0, 8, 1, {1, 1}}, ScaleCase{-3, 8, 3, {1, 1}}, ScaleCase{50, 0, 1, {1, 1}}));
 
