@@ -100,22 +100,22 @@ std::vector<Row> HeaderRows(const DrawContext& context, const GameObject& group,
   if (const GameObject* scoreline = ShownWidget(group, "scoreline")) {
     AddScoreline(context, TextOf(*scoreline), detail, score);
   }
-  int asideRows = 0;
+  // Each label beside the score has a row of its own, blank while it is hidden.
   std::vector<Piece> aside;
   for (const GameObject* label : LabelsOf(group)) {
     const std::string& id = label->name();
-    if (id == "teams" || id == "team.batting" || id == "team.bowling" || id == "scoreline")
+    if (id == "teams" || id == "team.batting" || id == "team.bowling" || id == "scoreline") {
       continue;
-    ++asideRows;
-    if (!label->activeInHierarchy() || TextOf(*label).empty()) continue;
+    }
+    const std::string text = ShownText(label);
     const bool strong = id == "target" || id == "chase";
-    aside.push_back({id == "target" ? TargetText(TextOf(*label)) : TextOf(*label),
-                     Style{.bold = strong}, kAsideColumn});
+    aside.push_back(
+        {id == "target" ? TargetText(text) : text, Style{.bold = strong}, kAsideColumn});
   }
-  const std::size_t height = std::max(score.size(), static_cast<std::size_t>(asideRows));
+  const std::size_t height = std::max(score.size(), aside.size());
   for (std::size_t r = 0; r < height; ++r) {
     Row row = r < score.size() ? score[r] : Row{};
-    if (r < aside.size()) row.push_back(aside[r]);
+    if (r < aside.size() && !aside[r].text.empty()) row.push_back(aside[r]);
     rows.push_back(std::move(row));
   }
   return rows;
@@ -175,6 +175,24 @@ int DrawTimeline(DrawContext& context, const GameObject& group, int row) {
     col += 3;
   }
   return 1;
+}
+
+int SituationHeight(const GameObject& group) {
+  const int labels = static_cast<int>(LabelsOf(group).size());
+  return labels == 0 ? 0 : 1 + std::max(0, labels - 2);
+}
+
+int DrawSituation(DrawContext& context, const GameObject& group, int row) {
+  const auto labels = LabelsOf(group);
+  const int right = context.left + context.width;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const std::string text = ShownText(labels[i]);
+    if (text.empty()) continue;
+    const int r = row + (i < 2 ? 0 : static_cast<int>(i) - 1);
+    const int col = i == 1 ? std::max(context.left, right - Columns(text)) : context.left;
+    context.canvas.Write(r, col, text, Style{.bold = i == 0}, right - col);
+  }
+  return SituationHeight(group);
 }
 
 int ResultHeight(const DrawContext& context, const GameObject& group) {

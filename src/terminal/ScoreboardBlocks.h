@@ -24,6 +24,13 @@ int DrawHeader(DrawContext& context, const platform::GameObject& group, int row,
 // stands where one over ends and the one after it begins; returns the one row taken.
 int DrawTimeline(DrawContext& context, const platform::GameObject& group, int row);
 
+// The rows of the state of play: the first two labels on one row, the one at the left and
+// the other at the right, then one label a row; hidden labels keep their rows.
+int SituationHeight(const platform::GameObject& group);
+// Writes the state of play: the over so far and the partnership, then the last ball in words;
+// returns the rows taken.
+int DrawSituation(DrawContext& context, const platform::GameObject& group, int row);
+
 // The rows of the result: one for each of its labels, shown or not, so that the scoreboard
 // keeps its place when the result appears.
 int ResultHeight(const DrawContext& context, const platform::GameObject& group);

@@ -80,21 +80,29 @@ inline constexpr platform::Color kYellow{1.0f, 0.92f, 0.015f, 1.0f};
 inline constexpr platform::Color kWhite{1, 1, 1, 1};
 inline constexpr platform::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
-// A scoreboard laid out as the game's scoreboard scenes are, with the given cards.
+// A scoreboard laid out as the game's scoreboard scenes are, with the given cards: the chase
+// of a T20 second innings, the chase hidden and the margin shown once there is a result.
 inline SceneFixture::Build Scoreboard(std::vector<BatterLine> batters,
                                       std::vector<BowlerLine> bowlers,
                                       std::vector<std::string> balls, std::string result = {}) {
   namespace layout = cricket::layout;
   return [=](platform::Platform& p) {
     auto& header = Group(p, "header", layout::kHeader);
+    Text(p, "teams", header, "Heat v Strikers");
     Text(p, "team.batting", header, "Strikers");
     Text(p, "team.bowling", header, "Heat");
     Text(p, "scoreline", header, "2/45 (5.3)");
     Text(p, "target", header, "1/160 (20.0)");
+    Text(p, "chase", header, "Target 161: need 116 runs from 87 balls").SetActive(result.empty());
+    Text(p, "rates", header, "CRR 8.18  RRR 8.00");
     auto& timeline = Group(p, "timeline", layout::kTimeline);
     for (std::size_t i = 0; i < 12; ++i) {
       Text(p, "timeline" + std::to_string(i + 1), timeline, i < balls.size() ? balls[i] : "");
     }
+    auto& situation = Group(p, "situation", "situation");
+    Text(p, "thisOver", situation, "This over: 1 - W");
+    Text(p, "partnership", situation, "Partnership 4 (9)");
+    Text(p, "commentary", situation, "5.3 G. Cloverdale to J. Tallowby, no run");
     auto& batting = Group(p, "battingCard", layout::kBattingCard);
     for (std::size_t i = 0; i < batters.size(); ++i) {
       const std::string id = "batter" + std::to_string(i + 1);
@@ -115,6 +123,8 @@ inline SceneFixture::Build Scoreboard(std::vector<BatterLine> batters,
     }
     auto& panel = Group(p, "winningPanel", layout::kResult);
     Text(p, "result", panel, result).SetActive(!result.empty());
+    Text(p, "result.margin", panel, result.empty() ? "" : "Heat won by 115 runs")
+        .SetActive(!result.empty());
     auto& bar = Group(p, "buttonBar", layout::kButtons);
     Key(p, "bowl", bar, "Bowl", 'b');
     Key(p, "simulate", bar, "Simulate", 's');

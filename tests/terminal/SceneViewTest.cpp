@@ -42,19 +42,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 " Strikers  v  Heat",
                 "  _           _                    1st innings 1/160 (20.0)",
-                "  _|   / |_| |_",
-                " |_   /    |  _|  (5.3)",
-                "",
+                "  _|   / |_| |_                    Target 161: need 116 runs from 87 balls",
+                " |_   /    |  _|  (5.3)            CRR 8.18  RRR 8.00",
                 "",
                 " Last 12 balls, newest first:  4  W  - | 1  .  .  .  .  .  .  .  .",
                 "",
+                " This over: 1 - W                                             Partnership 4 (9)",
+                " 5.3 G. Cloverdale to J. Tallowby, no run",
                 "",
                 "   Batter               How out             R (B)     Bowler           W/R (Ov)",
                 " * J. Tallowby          not out           23 (18)     N. Quenby      1/20 (3.0)",
                 "   R. Pemberley         not out             4 (9)   * G. Cloverdale  1/25 (2.3)",
                 "   Bartholomew Fitzwil~ b N. Quenby       12 (10)",
                 "   T. Nettleford                            0 (0)",
-                "",
                 "",
                 "",
                 "",
@@ -72,11 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "   Strikers  v  Heat",
                        "    _           _                    1st innings 1/160 (20.0)",
                        "    _|   / |_| |_",
-                       "   |_   /    |  _|  (5.3)",
-                       "",
+                       "   |_   /    |  _|  (5.3)            CRR 8.18  RRR 8.00",
                        "",
                        "   Last 12 balls, newest first:  4  W  - | 1  .  .  .  .  .  .  .  .",
                        "",
+                       "   This over: 1 - W                                                        "
+                       "    Partnership 4 (9)",
+                       "   5.3 G. Cloverdale to J. Tallowby, no run",
                        "",
                        "     Batter                         How out             R (B)          "
                        "Bowler           W/R (Ov)",
@@ -87,9 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "     Bartholomew Fitzwilliam-Smythe b N. Quenby       12 (10)",
                        "     T. Nettleford                                      0 (0)",
                        "",
-                       "",
                        "                                           Strikers Wins",
-                       "",
+                       "                                       Heat won by 115 runs",
                        "",
                        "                                      [b] Bowl   [s] Simulate",
                        "",
@@ -104,15 +105,19 @@ INSTANTIATE_TEST_SUITE_P(
             {
                 "",
                 "",
-                "",
-                "",
                 "             Strikers  v  Heat",
                 "              _           _                    1st innings 1/160 (20.0)",
-                "              _|   / |_| |_",
-                "             |_   /    |  _|  (5.3)",
+                "              _|   / |_| |_                    Target 161: need 116 runs from 87 "
+                "balls",
+                "             |_   /    |  _|  (5.3)            CRR 8.18  RRR 8.00",
                 "",
                 "",
                 "             Last 12 balls, newest first:  4  W  - | 1  .  .  .  .  .  .  .  .",
+                "",
+                "",
+                "             This over: 1 - W                                                     "
+                "       Partnership 4 (9)",
+                "             5.3 G. Cloverdale to J. Tallowby, no run",
                 "",
                 "",
                 "               Batter                         How out             R (B)          "
@@ -128,10 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "",
                 "",
+                "",
                 "                                                [b] Bowl   [s] Simulate",
-                "",
-                "",
-                "",
                 "",
                 "",
                 "Tab/arrows: move   Enter: press   q: quit                                         "
@@ -164,6 +167,13 @@ TEST(SceneView, FullScoreboardFitsTheSmallestTerminal) {
   const auto map = terminal::DrawScene(board.platform(), ViewState{}, canvas);
   const auto lines = canvas.Lines();
   EXPECT_FALSE(map.tooSmall);
+  for (const char* text : {"CRR 8.18  RRR 8.00", "This over: 1 - W", "Partnership 4 (9)",
+                           "5.3 G. Cloverdale to J. Tallowby, no run", "Heat won by 115 runs"}) {
+    EXPECT_NE(Find(lines, text).first, -1) << text;
+  }
+  // Before the result the chase shows in its place.
+  SceneFixture chasing(terminal_testing::Scoreboard(batters, bowlers, {"4"}));
+  EXPECT_NE(Find(chasing.Draw(24, 80), "Target 161: need 116 runs from 87 balls").first, -1);
   for (const auto& b : batters) EXPECT_NE(Find(lines, b.name).first, -1) << b.name;
   for (const auto& b : bowlers) EXPECT_NE(Find(lines, b.name).first, -1) << b.name;
   EXPECT_NE(Find(lines, "* Batter Number10").first, -1);
@@ -178,20 +188,21 @@ TEST(SceneView, FullScoreboardFitsTheSmallestTerminal) {
   EXPECT_NE(Find(lines, "10/123 (20.0)").first, -1);
 }
 
-// When the result appears every other row stays where it was.
+// When the result appears, with its margin, nothing else moves.
 TEST(SceneView, ResultAppearsWithoutMovingAnythingElse) {
   SceneFixture before(terminal_testing::SmallScoreboard());
   SceneFixture after(terminal_testing::SmallScoreboard("Heat Wins"));
   for (const auto& [rows, cols] : {std::pair{24, 80}, std::pair{30, 120}}) {
     const auto playing = before.Draw(rows, cols), decided = after.Draw(rows, cols);
-    const int resultRow = Find(decided, "Heat Wins").first;
-    ASSERT_NE(resultRow, -1);
-    for (std::size_t r = 0; r < playing.size(); ++r) {
-      if (static_cast<int>(r) != resultRow) {
-        EXPECT_EQ(playing[r], decided[r]) << cols << "x" << rows;
-      }
+    for (const char* anchor :
+         {"Strikers  v  Heat", "(5.3)", "CRR 8.18", "Last 12 balls",
+          "This over:", "5.3 G. Cloverdale", "Batter", "T. Nettleford", "[s] Simulate"}) {
+      EXPECT_EQ(Find(playing, anchor), Find(decided, anchor)) << anchor << " at " << cols;
     }
-    EXPECT_EQ(playing[static_cast<std::size_t>(resultRow)], "");
+    const int result = Find(decided, "Heat Wins").first;
+    EXPECT_EQ(Find(decided, "Heat won by 115 runs").first, result + 1);
+    EXPECT_EQ(playing[static_cast<std::size_t>(result)], "");
+    EXPECT_EQ(playing[static_cast<std::size_t>(result + 1)], "");
   }
 }
 
