@@ -141,7 +141,9 @@ void InningsController::ApplyBall(const Ball& ball) {
 
 void InningsController::RecordBall(const Ball& ball, const Batter* striker, const Batter* partner,
                                    const Bowler* bowler) {
-  Scorebook* book = FindScorebookToWrite(platform());
+  // The match's scorebook outlives this scene, so one look-up serves the whole innings.
+  if (book_ == nullptr) book_ = FindScorebookToWrite(platform());
+  Scorebook* book = book_;
   if (book == nullptr || book->innings().empty()) return;
   const auto index = [](int position) { return static_cast<std::uint8_t>(position - 1); };
   Delivery delivery;

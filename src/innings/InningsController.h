@@ -10,6 +10,7 @@ namespace cricket {
 
 class Batter;
 class Bowler;
+class Scorebook;
 class Winning;
 
 // What the three innings controllers share: the innings counters, the scene's buttons and
@@ -85,6 +86,7 @@ class InningsController : public platform::Component {
                   const Bowler* bowler);
   void ShiftTimeline();
   int maxOvers_;
+  Scorebook* book_ = nullptr;  // the match's record, found with the first ball
 };
 
 template <class Self, std::size_t N>

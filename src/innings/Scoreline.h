@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 namespace cricket {
@@ -14,9 +16,30 @@ class ScoreText {
     if (ec == std::errc()) size_ = static_cast<std::size_t>(end - buffer_.data());
     return *this;
   }
+  // Appends as much of the text as there is room for.
   ScoreText& Text(std::string_view text) {
-    for (char c : text) {
-      if (size_ < buffer_.size()) buffer_[size_++] = c;
+    const std::size_t n = std::min(text.size(), buffer_.size() - size_);
+    std::memcpy(buffer_.data() + size_, text.data(), n);
+    size_ += n;
+    return *this;
+  }
+  // numerator / denominator rounded half up to `places` decimals: "7.40". A zero denominator
+  // writes nothing.
+  ScoreText& Fixed(long long numerator, long long denominator, int places) {
+    if (denominator <= 0) return *this;
+    long long scale = 1;
+    for (int i = 0; i < places; ++i) scale *= 10;
+    const long long scaled = (2 * numerator * scale + denominator) / (2 * denominator);
+    auto [end, ec] =
+        std::to_chars(buffer_.data() + size_, buffer_.data() + buffer_.size(), scaled / scale);
+    if (ec != std::errc()) return *this;
+    size_ = static_cast<std::size_t>(end - buffer_.data());
+    if (places == 0 || size_ + 1 + static_cast<std::size_t>(places) > buffer_.size()) return *this;
+    buffer_[size_++] = '.';
+    long long fraction = scaled % scale;
+    for (long long digit = scale / 10; digit > 0; digit /= 10) {
+      buffer_[size_++] = static_cast<char>('0' + fraction / digit);
+      fraction %= digit;
     }
     return *this;
   }

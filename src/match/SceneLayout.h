@@ -8,8 +8,9 @@ namespace cricket::layout {
 inline constexpr std::string_view kTitle = "title";          // a heading label
 inline constexpr std::string_view kMenu = "menu";            // a column of choices
 inline constexpr std::string_view kSelection = "selection";  // team pickers with captions
-inline constexpr std::string_view kHeader = "header";        // sides, scoreline, target
-inline constexpr std::string_view kTimeline = "timeline";    // the last twelve balls, newest first
+inline constexpr std::string_view kHeader = "header";      // sides, scoreline, target, chase, rates
+inline constexpr std::string_view kTimeline = "timeline";  // the last twelve balls, newest first
+inline constexpr std::string_view kSituation = "situation";  // this over, partnership, last ball
 inline constexpr std::string_view kBattingCard = "battingCard";  // rows of batter cards
 inline constexpr std::string_view kBatterRow = "batterRow";      // background, name, figures, out
 inline constexpr std::string_view kBowlingCard = "bowlingCard";  // rows of bowler cards

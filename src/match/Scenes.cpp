@@ -16,6 +16,7 @@
 #include "match/Teams.h"
 #include "platform/Platform.h"
 #include "result/Scorebook.h"
+#include "result/ScorebookLabels.h"
 #include "result/ScorebookOpener.h"
 #include "result/Winning.h"
 #include "result/WinningPanel.h"
@@ -158,10 +159,13 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   if (scene.showsVideo) AddAds(p, settings, /*banner=*/false, /*video=*/true);
 
   GameObject& header = Group(p, "header", layout::kHeader);
+  Label& teams = AddLabel(p, "teams", header);
   Label& batting = AddLabel(p, "team.batting", header, "Batting");
   Label& bowling = AddLabel(p, "team.bowling", header, "Bowling");
   Label& scoreline = AddLabel(p, "scoreline", header, "0/0 (0.0)");
   Label& target = AddLabel(p, "target", header);
+  Label& chase = AddLabel(p, "chase", header);
+  Label& rates = AddLabel(p, "rates", header);
   auto& teamName = p.Create("teamNames").AddComponent<TeamName>();
   teamName.battingTeamText = &batting;
   teamName.bowlingTeamText = &bowling;
@@ -171,6 +175,10 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   for (std::size_t i = 0; i < timeline.size(); ++i) {
     timeline[i] = &AddLabel(p, "timeline" + std::to_string(i + 1), timelineGroup);
   }
+  GameObject& situation = Group(p, "situation", layout::kSituation);
+  Label& thisOver = AddLabel(p, "thisOver", situation);
+  Label& partnership = AddLabel(p, "partnership", situation);
+  Label& commentary = AddLabel(p, "commentary", situation);
 
   std::array<const Batter*, kBatters> batters{};
   std::array<const Bowler*, kBowlers> bowlers{};
@@ -211,6 +219,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   panelObject.SetTag(tag::kWinningPanel);
   auto& panel = panelObject.AddComponent<WinningPanel>();
   panel.winningText = &AddLabel(p, "result", panelObject);
+  Label& margin = AddLabel(p, "result.margin", panelObject);
 
   GameObject& bar = Group(p, "buttonBar", layout::kButtons);
   Button& bowl = AddButton(p, "bowl", bar, "Bowl", 'b');
@@ -219,6 +228,17 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   AddBackButton(p, bar, menu);
   panel.bowlButton = &bowl;
   panel.simulateButton = &simulate;
+
+  // Made last, so that it starts once the result panel has hidden its message.
+  auto& labels = p.Create("scorebookLabels").AddComponent<ScorebookLabels>();
+  labels.teams = &teams;
+  labels.chase = &chase;
+  labels.rates = &rates;
+  labels.thisOver = &thisOver;
+  labels.partnership = &partnership;
+  labels.commentary = &commentary;
+  labels.margin = &margin;
+  labels.result = panel.winningText;
 
   WireController(scoring, scene, scoreline, target, bowl, next, timeline);
   WireController(testScoring, scene, scoreline, target, bowl, next, timeline);

@@ -1,6 +1,7 @@
 #include "result/ScoreFigures.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cricket::figures {
 
@@ -16,43 +17,43 @@ const InningsSheet* SheetOf(const Scorebook& book, int number) {
 }
 
 template <std::size_t N>
-std::string NameAt(const std::array<std::string, N>& names, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < N ? names[static_cast<std::size_t>(index)]
-                                                           : std::string();
+std::string_view NameAt(const std::array<std::string, N>& names, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < N
+             ? std::string_view(names[static_cast<std::size_t>(index)])
+             : std::string_view();
 }
 
 // "1 run", "2 runs": the count and the word, singular for one.
-std::string Counted(int count, std::string_view word) {
-  std::string text = std::to_string(count) + " " + std::string(word);
-  if (count != 1) text += 's';
+ScoreText& AddCounted(ScoreText& text, int count, std::string_view word) {
+  text.Int(count).Text(" ").Text(word);
+  if (count != 1) text.Text("s");
+  return text;
+}
+ScoreText Counted(int count, std::string_view word) {
+  ScoreText text;
+  AddCounted(text, count, word);
   return text;
 }
 
-// `numerator` / `denominator` rounded half up to `places` decimals, written out.
-std::string Decimal(long long numerator, long long denominator, int places) {
-  long long scale = 1;
-  for (int i = 0; i < places; ++i) scale *= 10;
-  const long long scaled = (2 * numerator * scale + denominator) / (2 * denominator);
-  std::string fraction = std::to_string(scaled % scale);
-  fraction.insert(0, static_cast<std::size_t>(places) - fraction.size(), '0');
-  return std::to_string(scaled / scale) + "." + fraction;
+std::string_view SymbolOf(const Delivery& ball) {
+  static constexpr std::array<std::string_view, 7> kRuns{"-", "1", "2", "3", "4", "5", "6"};
+  if (ball.wicket) return "W";
+  return ball.runs < kRuns.size() ? kRuns[ball.runs] : "?";
 }
 
-// "5.3": the completed overs before a ball and its number in the over.
-std::string BallNumber(const Delivery& ball) {
-  return std::to_string(ball.over) + "." + std::to_string(ball.ball);
+int BallsOf(const Scorebook& book, int number) {
+  const InningsSheet* sheet = SheetOf(book, number);
+  return sheet != nullptr ? sheet->balls : 0;
 }
 
 int TotalOf(const Scorebook& book, int number) {
-  int runs = 0;
-  for (const Delivery& ball : book.DeliveriesOf(number)) runs += ball.runs;
-  return runs;
+  const InningsSheet* sheet = SheetOf(book, number);
+  return sheet != nullptr ? sheet->runs : 0;
 }
 
 int WicketsOf(const Scorebook& book, int number) {
-  const auto balls = book.DeliveriesOf(number);
-  return static_cast<int>(
-      std::count_if(balls.begin(), balls.end(), [](const Delivery& ball) { return ball.wicket; }));
+  const InningsSheet* sheet = SheetOf(book, number);
+  return sheet != nullptr ? sheet->wickets : 0;
 }
 
 int LimitOf(const Scorebook& book) { return book.info().maxOvers * kBallsPerOver; }
@@ -73,7 +74,7 @@ Judgement JudgeLimitedOvers(const Scorebook& book) {
   const int target = TotalOf(book, 1);
   const int runs = TotalOf(book, 2);
   const int wickets = WicketsOf(book, 2);
-  const int balls = static_cast<int>(book.DeliveriesOf(2).size());
+  const int balls = BallsOf(book, 2);
   const bool over = wickets == kAllOut || balls >= LimitOf(book);
   if (runs > target) {
     return {MatchState::Won, {Margin::Wickets, 1, kAllOut - wickets, LimitOf(book) - balls}};
@@ -90,7 +91,7 @@ Judgement JudgeTest(const Scorebook& book) {
   const int wickets = WicketsOf(book, 4);
   if (second > first) {
     // Ahead before batting again: the fourth innings was never needed.
-    if (book.DeliveriesOf(4).empty()) {
+    if (BallsOf(book, 4) == 0) {
       return {MatchState::Won, {Margin::InningsAndRuns, 1, second - first, {}}};
     }
     return {MatchState::Won, {Margin::Wickets, 1, kAllOut - wickets, {}}};
@@ -145,10 +146,12 @@ InningsFigures FiguresOf(const Scorebook& book, int inningsNumber) {
       ++over.wickets;
       ++figures.wickets;
       if (ball.striker < figures.batting.size()) {
-        figures.batting[ball.striker].howOut = "b " + NameAt(sheet->bowlers, ball.bowler);
+        figures.batting[ball.striker].howOut =
+            "b " + std::string(NameAt(sheet->bowlers, ball.bowler));
       }
       figures.fallOfWickets.push_back({figures.wickets, figures.runs,
-                                       NameAt(sheet->batters, ball.striker), ball.over, ball.ball});
+                                       std::string(NameAt(sheet->batters, ball.striker)), ball.over,
+                                       ball.ball});
       pair.unbroken = false;
       figures.partnerships.push_back(pair);
       pair = {figures.wickets + 1, 0, 0, true};
@@ -190,7 +193,7 @@ std::optional<Chase> ChaseOf(const Scorebook& book) {
   if (book.info().maxOvers > 0) {
     if (latest->number != 2) return std::nullopt;
     const int target = TotalOf(book, 1) + 1;
-    const int balls = static_cast<int>(book.DeliveriesOf(2).size());
+    const int balls = BallsOf(book, 2);
     return Chase{target, target - runs, LimitOf(book) - balls};
   }
   if (latest->number != 4) return std::nullopt;
@@ -203,11 +206,11 @@ std::string OversText(int balls) {
 }
 
 std::string StrikeRateText(int runs, int balls) {
-  return balls > 0 ? Decimal(100LL * runs, balls, 1) : "-";
+  return balls > 0 ? std::string(ScoreText().Fixed(100LL * runs, balls, 1).view()) : "-";
 }
 
 std::string EconomyText(int runs, int balls) {
-  return balls > 0 ? Decimal(static_cast<long long>(kBallsPerOver) * runs, balls, 2) : "-";
+  return balls > 0 ? std::string(RateLine(runs, balls).view()) : "-";
 }
 
 std::string FallOfWicketText(const FallOfWicket& fall) {
@@ -219,12 +222,14 @@ std::string MarginText(const Scorebook& book, const Margin& margin) {
   std::string text = std::string(book.teamName(margin.winnerSide)) + " won by ";
   switch (margin.kind) {
     case Margin::Runs:
-      return text + Counted(margin.amount, "run");
+      return text + std::string(Counted(margin.amount, "run").view());
     case Margin::InningsAndRuns:
-      return text + "an innings and " + Counted(margin.amount, "run");
+      return text + "an innings and " + std::string(Counted(margin.amount, "run").view());
     case Margin::Wickets:
-      text += Counted(margin.amount, "wicket");
-      if (margin.ballsLeft) text += " (" + Counted(*margin.ballsLeft, "ball") + " left)";
+      text += Counted(margin.amount, "wicket").view();
+      if (margin.ballsLeft) {
+        text += " (" + std::string(Counted(*margin.ballsLeft, "ball").view()) + " left)";
+      }
       return text;
   }
   return text;
@@ -234,76 +239,96 @@ std::string TeamsText(const Scorebook& book) {
   return std::string(book.teamName(0)) + " v " + std::string(book.teamName(1));
 }
 
-std::string ChaseText(const Chase& chase) {
-  std::string text =
-      "Target " + std::to_string(chase.target) + ": need " + Counted(chase.needed, "run");
-  if (chase.ballsLeft) text += " from " + Counted(*chase.ballsLeft, "ball");
+std::string ChaseText(const Chase& chase) { return std::string(ChaseLine(chase).view()); }
+std::string RatesText(const Scorebook& book) { return std::string(RatesLine(book).view()); }
+std::string ThisOverText(const Scorebook& book) { return std::string(ThisOverLine(book).view()); }
+std::string PartnershipText(const Scorebook& book) {
+  return std::string(PartnershipLine(book).view());
+}
+std::string CommentaryText(const Scorebook& book) {
+  return std::string(CommentaryLine(book).view());
+}
+
+std::string BallSymbol(const Delivery& ball) { return std::string(SymbolOf(ball)); }
+
+ScoreText RateLine(int runs, int balls) {
+  return ScoreText().Fixed(static_cast<long long>(kBallsPerOver) * runs, balls, 2);
+}
+
+ScoreText ChaseLine(const Chase& chase) {
+  ScoreText text;
+  text.Text("Target ").Int(chase.target).Text(": need ");
+  AddCounted(text, chase.needed, "run");
+  if (chase.ballsLeft) AddCounted(text.Text(" from "), *chase.ballsLeft, "ball");
   return text;
 }
 
-std::string RatesText(const Scorebook& book) {
+ScoreText RatesLine(const Scorebook& book) { return RatesLine(book, ChaseOf(book)); }
+
+ScoreText RatesLine(const Scorebook& book, const std::optional<Chase>& chase) {
+  ScoreText text;
   const InningsSheet* latest = Latest(book);
-  if (latest == nullptr) return {};
-  const int balls = static_cast<int>(book.DeliveriesOf(latest->number).size());
-  if (balls == 0) return {};
-  std::string text = "CRR " + EconomyText(TotalOf(book, latest->number), balls);
-  const std::optional<Chase> chase = ChaseOf(book);
+  if (latest == nullptr || latest->balls == 0) return text;
+  text.Text("CRR ").Fixed(static_cast<long long>(kBallsPerOver) * latest->runs, latest->balls, 2);
   if (chase && chase->ballsLeft && *chase->ballsLeft > 0) {
-    text += "  RRR " + EconomyText(chase->needed, *chase->ballsLeft);
+    text.Text("  RRR ").Fixed(static_cast<long long>(kBallsPerOver) * chase->needed,
+                              *chase->ballsLeft, 2);
   }
   return text;
 }
 
-std::string ThisOverText(const Scorebook& book) {
-  std::string text = "This over:";
+ScoreText ThisOverLine(const Scorebook& book) {
+  ScoreText text;
+  text.Text("This over:");
   const InningsSheet* latest = Latest(book);
   if (latest == nullptr) return text;
   const auto balls = book.DeliveriesOf(latest->number);
   if (balls.empty()) return text;
   const int over = balls.back().over;
-  for (const Delivery& ball : balls) {
-    if (ball.over == over) text += " " + BallSymbol(ball);
-  }
+  std::size_t first = balls.size();
+  while (first > 0 && balls[first - 1].over == over) --first;
+  for (std::size_t i = first; i < balls.size(); ++i) text.Text(" ").Text(SymbolOf(balls[i]));
   return text;
 }
 
-std::string PartnershipText(const Scorebook& book) {
+ScoreText PartnershipLine(const Scorebook& book) {
+  ScoreText text;
   const InningsSheet* latest = Latest(book);
-  Partnership pair;
-  if (latest != nullptr) {
-    const InningsFigures figures = FiguresOf(book, latest->number);
-    // All out leaves no pair at the crease.
-    if (!figures.partnerships.empty() && figures.partnerships.back().unbroken) {
-      pair = figures.partnerships.back();
-    }
-  }
-  return "Partnership " + std::to_string(pair.runs) + " (" + std::to_string(pair.balls) + ")";
+  const int runs = latest != nullptr ? latest->pairRuns : 0;
+  const int balls = latest != nullptr ? latest->pairBalls : 0;
+  text.Text("Partnership ").Int(runs).Text(" (").Int(balls).Text(")");
+  return text;
 }
 
-std::string CommentaryText(const Scorebook& book) {
+ScoreText CommentaryLine(const Scorebook& book) {
+  ScoreText text;
   const InningsSheet* latest = Latest(book);
-  if (latest == nullptr) return {};
+  if (latest == nullptr) return text;
   const auto balls = book.DeliveriesOf(latest->number);
-  if (balls.empty()) return {};
+  if (balls.empty()) return text;
   const Delivery& ball = balls.back();
-  std::string text = BallNumber(ball) + " " + NameAt(latest->bowlers, ball.bowler) + " to " +
-                     NameAt(latest->batters, ball.striker) + ", ";
-  if (ball.wicket) return text + "OUT, bowled";
+  text.Int(ball.over).Text(".").Int(ball.ball).Text(" ");
+  text.Text(NameAt(latest->bowlers, ball.bowler)).Text(" to ");
+  text.Text(NameAt(latest->batters, ball.striker)).Text(", ");
+  if (ball.wicket) {
+    text.Text("OUT, bowled");
+    return text;
+  }
   switch (ball.runs) {
     case 0:
-      return text + "no run";
+      text.Text("no run");
+      break;
     case 4:
-      return text + "FOUR";
+      text.Text("FOUR");
+      break;
     case 6:
-      return text + "SIX";
+      text.Text("SIX");
+      break;
     default:
-      return text + Counted(ball.runs, "run");
+      AddCounted(text, ball.runs, "run");
+      break;
   }
-}
-
-std::string BallSymbol(const Delivery& ball) {
-  if (ball.wicket) return "W";
-  return ball.runs == 0 ? "-" : std::to_string(ball.runs);
+  return text;
 }
 
 }  // namespace cricket::figures

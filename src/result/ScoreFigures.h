@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "innings/Scoreline.h"
 #include "result/Scorebook.h"
 
 // What a follower reads off a match, worked out from the scorebook alone. Pure functions of
@@ -86,5 +87,15 @@ std::string PartnershipText(const Scorebook& book);  // "Partnership 34 (25)"
 std::string CommentaryText(const Scorebook& book);
 // The timeline's symbol of a ball: "-", "W" or the runs.
 std::string BallSymbol(const Delivery& ball);
+
+// The same scoreboard texts built without touching the heap, for the labels redrawn with every
+// ball.
+ScoreText RateLine(int runs, int balls);  // "7.40"; empty for no ball
+ScoreText ChaseLine(const Chase& chase);
+ScoreText RatesLine(const Scorebook& book);
+ScoreText RatesLine(const Scorebook& book, const std::optional<Chase>& chase);  // chase known
+ScoreText ThisOverLine(const Scorebook& book);
+ScoreText PartnershipLine(const Scorebook& book);
+ScoreText CommentaryLine(const Scorebook& book);
 
 }  // namespace cricket::figures

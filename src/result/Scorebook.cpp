@@ -8,6 +8,11 @@ namespace cricket {
 void Scorebook::BeginMatch(Competition competition, int firstTeam, int secondTeam) {
   competition_ = competition;
   teams_ = {firstTeam, secondTeam};
+  // Room for every ball a whole match is likely to bring, so recording one never waits.
+  const int innings = info().maxOvers > 0 ? 2 : 4;
+  const int balls = info().maxOvers > 0 ? info().maxOvers * 6 : 800;
+  deliveries_.reserve(static_cast<std::size_t>(innings * balls));
+  innings_.reserve(static_cast<std::size_t>(innings));
   ++revision_;
 }
 
@@ -17,13 +22,29 @@ void Scorebook::BeginInnings(int number, int battingSide,
   for (const InningsSheet& sheet : innings_) {
     if (sheet.number == number) return;
   }
-  innings_.push_back({number, battingSide, batters, bowlers, deliveries_.size()});
+  InningsSheet sheet;
+  sheet.number = number;
+  sheet.battingSide = battingSide;
+  sheet.batters = batters;
+  sheet.bowlers = bowlers;
+  sheet.firstDelivery = deliveries_.size();
+  innings_.push_back(std::move(sheet));
   ++revision_;
 }
 
 void Scorebook::Record(const Delivery& ball) {
   if (innings_.empty()) return;
   deliveries_.push_back(ball);
+  InningsSheet& sheet = innings_.back();
+  ++sheet.balls;
+  sheet.runs += ball.runs;
+  ++sheet.pairBalls;
+  sheet.pairRuns += ball.runs;
+  if (ball.wicket) {
+    ++sheet.wickets;
+    sheet.pairRuns = 0;
+    sheet.pairBalls = 0;
+  }
   ++revision_;
 }
 

@@ -35,6 +35,12 @@ struct InningsSheet {
   std::array<std::string, 11> batters;  // batting order
   std::array<std::string, 6> bowlers;   // bowling positions 1 to 6
   std::size_t firstDelivery = 0;        // index into the deliveries of its first ball
+  // Running tallies kept with every ball, so that the scoreboard reads them at once.
+  int balls = 0;
+  int runs = 0;
+  int wickets = 0;
+  int pairRuns = 0;  // the partnership at the crease
+  int pairBalls = 0;
 };
 
 // The match record, one per match on the winner object: kept with the match and gone with it

@@ -167,9 +167,14 @@ class WholeMatches : public ::testing::TestWithParam<Competition> {
     if (result == "Match Tied") {
       ASSERT_EQ(cricket::figures::StateOf(*book), cricket::figures::MatchState::Tied)
           << "seed " << seed;
+      ASSERT_FALSE(player.Visible("result.margin")) << "seed " << seed;
       return;
     }
     ASSERT_TRUE(margin) << "seed " << seed;
+    ASSERT_TRUE(player.Visible("result.margin")) << "seed " << seed;
+    ASSERT_EQ(player.Text("result.margin"), cricket::figures::MarginText(*book, *margin))
+        << "seed " << seed;
+    ASSERT_FALSE(player.Visible("chase")) << "seed " << seed;
     const auto* winning = player.Find<cricket::Winning>("winner");
     const bool test = std::string(GetParam().name) == "test";
     const int first = test ? winning->testOneRuns : winning->targetRuns;

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "common/Player.h"
+#include "innings/Scoring.h"
+#include "innings/TestScoring.h"
+#include "result/ScoreFigures.h"
+#include "result/Scorebook.h"
+#include "result/Winning.h"
+
+namespace {
+
+using testing_support::Player;
+
+bool StartsWith(const std::string& text, const std::string& start) {
+  return text.rfind(start, 0) == 0;
+}
+
+// Simulate runs until the button shows or the frames run out.
+void PlayUntil(Player& player, const std::string& id) {
+  for (int frame = 0; frame < 20000 && !player.Visible(id); ++frame) {
+    player.Press("simulate");
+    player.platform().RunFrame();
+  }
+  ASSERT_TRUE(player.Visible(id));
+}
+
+TEST(ScorebookLabels, FollowAT20MatchFromTheFirstBallToTheMargin) {
+  Player player(11);
+  player.StartMatch("bbl", 6, 0);
+  player.platform().RunFrame();
+  EXPECT_EQ(player.Text("teams"), "Sixers v Strikers");
+  EXPECT_TRUE(player.Visible("teams"));
+  EXPECT_FALSE(player.Visible("chase"));
+  EXPECT_FALSE(player.Visible("rates"));
+  EXPECT_FALSE(player.Visible("commentary"));
+  EXPECT_FALSE(player.Visible("result.margin"));
+  EXPECT_EQ(player.Text("thisOver"), "This over:");
+  EXPECT_EQ(player.Text("partnership"), "Partnership 0 (0)");
+
+  ASSERT_TRUE(player.Press("bowl"));
+  player.platform().RunFrame();
+  EXPECT_TRUE(player.Visible("rates"));
+  EXPECT_TRUE(StartsWith(player.Text("rates"), "CRR "));
+  EXPECT_TRUE(StartsWith(player.Text("commentary"), "0.1 "));
+  EXPECT_EQ(player.Text("thisOver"), "This over: " + player.Text("timeline1"));
+  EXPECT_FALSE(player.Visible("chase"));
+
+  PlayUntil(player, "next");
+  const int firstInnings = player.Find<cricket::Scoring>("scorer")->totalRuns;
+  ASSERT_TRUE(player.Press("next"));
+  player.platform().RunFrame();
+  EXPECT_EQ(player.Text("teams"), "Sixers v Strikers");
+  EXPECT_TRUE(player.Visible("chase"));
+  EXPECT_EQ(player.Text("chase"), "Target " + std::to_string(firstInnings + 1) + ": need " +
+                                      std::to_string(firstInnings + 1) + " runs from 120 balls");
+  EXPECT_FALSE(player.Visible("rates"));
+  EXPECT_EQ(player.Text("partnership"), "Partnership 0 (0)");
+  ASSERT_TRUE(player.Press("bowl"));
+  player.platform().RunFrame();
+  EXPECT_TRUE(StartsWith(player.Text("rates"), "CRR "));
+  EXPECT_NE(player.Text("rates").find("  RRR "), std::string::npos);
+
+  PlayUntil(player, "result");
+  const cricket::Scorebook& book = *cricket::FindScorebook(player.platform());
+  EXPECT_FALSE(player.Visible("chase"));
+  const auto margin = cricket::figures::MarginOf(book);
+  EXPECT_EQ(player.Visible("result.margin"), margin.has_value());
+  if (margin) {
+    EXPECT_EQ(player.Text("result.margin"), cricket::figures::MarginText(book, *margin));
+  }
+}
+
+// A Test chase has no balls to count; an ODI header names its countries.
+TEST(ScorebookLabels, TestChaseAndODISides) {
+  Player test(5);
+  test.StartMatch("test", 2, 6);
+  for (int innings = 1; innings < 4; ++innings) {
+    PlayUntil(test, "next");
+    ASSERT_TRUE(test.Press("next"));
+  }
+  test.platform().RunFrame();
+  const auto* winning = test.Find<cricket::Winning>("winner");
+  if (!test.Visible("result")) {
+    const int target = winning->testOneRuns - winning->inningsTwoRuns + 1;
+    EXPECT_EQ(test.Text("chase"),
+              "Target " + std::to_string(target) + ": need " + std::to_string(target) + " runs");
+  }
+  EXPECT_EQ(test.Text("teams"), "India v Pakistan");
+
+  Player odi(5);
+  odi.StartMatch("odi", 0, 7);
+  odi.platform().RunFrame();
+  EXPECT_EQ(odi.Text("teams"), "Australia v West Indies");
+  EXPECT_EQ(odi.Text("team.batting"), "Batting");
+}
+
+}  // namespace
