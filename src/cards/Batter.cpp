@@ -14,22 +14,22 @@ void Batter::Start() {
   if (outText != nullptr) outText->SetActive(false);
   if (batPos == 1) {
     onStrike = true;
-    gameObject().SetTag(tag::kCurrentBatter);
+    gameObject().SetTag(tagid::kCurrentBatter);
   } else if (batPos == 2) {
     onStrike = false;
-    gameObject().SetTag(tag::kCurrentBatter);
+    gameObject().SetTag(tagid::kCurrentBatter);
   }
 }
 
-void Batter::Name() { LookUpName(Side::Batting, batPos, batterName, tag::kBatter); }
+void Batter::Name() { LookUpName(Side::Batting, batPos, batterName, tagid::kBatter); }
 
 void Batter::Update() {
   Wickets();
-  const bool atCrease = gameObject().tag() == tag::kCurrentBatter;
+  const bool atCrease = gameObject().tagId() == tagid::kCurrentBatter;
   // Only one striker: give up the strike while another batter at the crease holds it. A card
   // away from the crease is never on strike, so only the two at the crease need to look.
   if (atCrease && onStrike) {
-    platform().ForEachWithTag(tag::kCurrentBatter, [this](platform::GameObject& other) {
+    platform().ForEachWithTag(tagid::kCurrentBatter, [this](platform::GameObject& other) {
       if (&other == &gameObject()) return;
       if (const auto* card = other.GetComponent<Batter>(); card != nullptr && card->onStrike) {
         onStrike = false;
@@ -50,9 +50,9 @@ void Batter::Wickets() {
   if (!isOut) return;
   auto& p = platform();
   onStrike = false;
-  gameObject().SetTag(tag::kOutBatter);
-  const auto waiting = p.FindAllWithTag(tag::kBatter);
-  const platform::GameObject* partnerObject = p.FindWithTag(tag::kCurrentBatter);
+  gameObject().SetTag(tagid::kOutBatter);
+  const auto waiting = p.FindAllWithTag(tagid::kBatter);
+  const platform::GameObject* partnerObject = p.FindWithTag(tagid::kCurrentBatter);
   const Batter* partner =
       partnerObject != nullptr ? partnerObject->GetComponent<Batter>() : nullptr;
   for (platform::GameObject* object : waiting) {
@@ -64,11 +64,11 @@ void Batter::Wickets() {
     // The new batter takes guard at the striker's end, unless the over has ended since the
     // wicket and the partner has already taken the strike.
     next->onStrike = partner == nullptr || !partner->onStrike;
-    object->SetTag(tag::kCurrentBatter);
+    object->SetTag(tagid::kCurrentBatter);
     break;  // one dismissal brings in one batter
   }
   const Bowler* bowler = nullptr;
-  if (const auto* bowlerObject = p.FindWithTag(tag::kCurrentBowler)) {
+  if (const auto* bowlerObject = p.FindWithTag(tagid::kCurrentBowler)) {
     bowler = bowlerObject->GetComponent<Bowler>();
   }
   outMessage = bowler != nullptr ? bowler->bowlerName : std::string();

@@ -16,12 +16,12 @@ void Bowler::Start() {
   if (nameText != nullptr) nameText->SetText(bowlerName);
 }
 
-void Bowler::Name() { LookUpName(Side::Fielding, bowlPos, bowlerName, tag::kBowler); }
+void Bowler::Name() { LookUpName(Side::Fielding, bowlPos, bowlerName, tagid::kBowler); }
 
 void Bowler::Update() {
   ballsLeft = 6;
-  if (gameObject().tag() == tag::kCurrentBowler && team != nullptr) {
-    if (const auto* scorer = platform().FindWithTag(tag::kScorer)) {
+  if (gameObject().tagId() == tagid::kCurrentBowler && team != nullptr) {
+    if (const auto* scorer = platform().FindWithTag(tagid::kScorer)) {
       const InningsController* controller = nullptr;
       if (team->bbl || team->ipl) controller = scorer->GetComponent<Scoring>();
       if (team->odi) controller = scorer->GetComponent<ODIScoring>();

@@ -12,7 +12,7 @@ namespace cricket {
 
 bool SecondInningsOnScorer(const platform::Platform& platform) {
   bool second = false;
-  const platform::GameObject* scorer = platform.FindWithTag(tag::kScorer);
+  const platform::GameObject* scorer = platform.FindWithTag(tagid::kScorer);
   if (scorer == nullptr) return second;
   if (auto* c = scorer->GetComponent<Scoring>()) second = c->secondInnings;
   if (auto* c = scorer->GetComponent<TestScoring>()) second = c->secondInnings;
@@ -21,7 +21,7 @@ bool SecondInningsOnScorer(const platform::Platform& platform) {
 }
 
 void PlayerCard::ReadMatch() {
-  const platform::GameObject* umpire = platform().FindWithTag(tag::kUmpire);
+  const platform::GameObject* umpire = platform().FindWithTag(tagid::kUmpire);
   if (umpire != nullptr) {
     team = umpire->GetComponent<Teams>();
     if (team != nullptr) {
@@ -35,7 +35,7 @@ void PlayerCard::ReadMatch() {
 }
 
 bool PlayerCard::LookUpName(Side side, int position, std::string& name,
-                            std::string_view tagOnMatch) {
+                            platform::TagId tagOnMatch) {
   if (team == nullptr) return false;
   const std::array<const TeamSelection*, 4> selections{teamBBL, teamIPL, teamTest, teamODI};
   const int limit = side == Side::Batting ? kBatters : kBowlers;

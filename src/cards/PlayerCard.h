@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "setup/RosterBook.h"
 
 namespace cricket {
@@ -37,7 +38,7 @@ class PlayerCard : public platform::Component, public RosterBook {
   // Looks the name at `position` (from 1) up in the roster of `side`, testing competitions
   // BBL, IPL, Test, ODI and their teams in the cards' order; every match overwrites `name`
   // and sets `tagOnMatch`. Returns whether any row matched.
-  bool LookUpName(Side side, int position, std::string& name, std::string_view tagOnMatch);
+  bool LookUpName(Side side, int position, std::string& name, platform::TagId tagOnMatch);
 };
 
 // The `secondInnings` of the controllers on the scorer object, read in the order T20, Test,

@@ -46,7 +46,7 @@ void InningsController::ResetInnings() {
 
 void InningsController::RunsRefresh() {
   auto& p = platform();
-  for (std::string_view batterTag : {tag::kOutBatter, tag::kBatter, tag::kCurrentBatter}) {
+  for (platform::TagId batterTag : {tagid::kOutBatter, tagid::kBatter, tagid::kCurrentBatter}) {
     p.ForEachWithTag(batterTag, [this](platform::GameObject& object) {
       if (const Batter* card = object.GetComponent<Batter>()) teamOneRuns += card->runs;
     });
@@ -56,12 +56,12 @@ void InningsController::RunsRefresh() {
 }
 
 Winning* InningsController::FindWinning() const {
-  platform::GameObject* winner = platform().FindWithTag(tag::kWinner);
+  platform::GameObject* winner = platform().FindWithTag(tagid::kWinner);
   return winner != nullptr ? winner->GetComponent<Winning>() : nullptr;
 }
 
 Bowler* InningsController::CurrentBowler() const {
-  platform::GameObject* object = platform().FindWithTag(tag::kCurrentBowler);
+  platform::GameObject* object = platform().FindWithTag(tagid::kCurrentBowler);
   return object != nullptr ? BowlerOf(object) : nullptr;
 }
 
@@ -74,7 +74,7 @@ bool InningsController::ReadyToBowl() {
   if (startBowler || ballsLeft <= 0) return false;
   // A dismissed batter stays at the crease until his card has shown the wicket.
   bool dismissalPending = false;
-  platform().ForEachWithTag(tag::kCurrentBatter, [&](platform::GameObject& object) {
+  platform().ForEachWithTag(tagid::kCurrentBatter, [&](platform::GameObject& object) {
     if (const Batter* card = object.GetComponent<Batter>(); card != nullptr && card->isOut) {
       dismissalPending = true;
     }
@@ -100,7 +100,7 @@ void InningsController::ApplyBall(const Ball& ball) {
   Bowler* bowler = CurrentBowler();
   const Batter* striker = nullptr;
   const Batter* partner = nullptr;
-  platform().ForEachWithTag(tag::kCurrentBatter, [&](platform::GameObject& object) {
+  platform().ForEachWithTag(tagid::kCurrentBatter, [&](platform::GameObject& object) {
     Batter* card = object.GetComponent<Batter>();
     if (card == nullptr) return;
     if (!card->onStrike) {
@@ -159,16 +159,16 @@ void InningsController::RecordBall(const Ball& ball, const Batter* striker, cons
 }
 
 void InningsController::ChangeEnds() {
-  platform().ForEachWithTag(tag::kCurrentBatter, [](platform::GameObject& object) {
+  platform().ForEachWithTag(tagid::kCurrentBatter, [](platform::GameObject& object) {
     if (Batter* card = object.GetComponent<Batter>()) card->onStrike = !card->onStrike;
   });
 }
 
 void InningsController::ChooseFirstBowler() {
   chooseBowler = platform().random().Range(1, 7);
-  for (platform::GameObject* object : platform().FindAllWithTag(tag::kBowler)) {
+  for (platform::GameObject* object : platform().FindAllWithTag(tagid::kBowler)) {
     if (const Bowler* card = BowlerOf(object); card != nullptr && card->bowlPos == chooseBowler) {
-      object->SetTag(tag::kCurrentBowler);
+      object->SetTag(tagid::kCurrentBowler);
     }
   }
   ballsLeft = kBallsPerOver;
@@ -178,7 +178,7 @@ void InningsController::ChooseFirstBowler() {
 void InningsController::ChangeOverWithQuota(int quota) {
   auto& p = platform();
   if (bowlButton != nullptr) bowlButton->SetActive(false);
-  platform::GameObject* finished = p.FindWithTag(tag::kCurrentBowler);
+  platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
   if (finished != nullptr) {
     if (Bowler* card = BowlerOf(finished)) ++card->oversBowled;
   }
@@ -187,24 +187,24 @@ void InningsController::ChangeOverWithQuota(int quota) {
     for (platform::GameObject* object : candidates) {
       const Bowler* card = BowlerOf(object);
       if (card != nullptr && card->oversBowled < quota && card->bowlPos == chooseBowler) {
-        object->SetTag(tag::kCurrentBowler);
+        object->SetTag(tagid::kCurrentBowler);
         foundBowler = true;
       }
     }
   };
   // The first draw cannot give the ball straight back to the bowler who has just finished.
-  const platform::ObjectList others = p.FindAllWithTag(tag::kBowler);
-  if (finished != nullptr) finished->SetTag(tag::kBowler);
+  const platform::ObjectList others = p.FindAllWithTag(tagid::kBowler);
+  if (finished != nullptr) finished->SetTag(tagid::kBowler);
   drawOver(others);
   if (!foundBowler) {
-    const platform::ObjectList everyone = p.FindAllWithTag(tag::kBowler);
+    const platform::ObjectList everyone = p.FindAllWithTag(tagid::kBowler);
     for (int draw = 2; draw <= kBowlerDraws && !foundBowler; ++draw) drawOver(everyone);
     // Ten unlucky draws: hand the ball to the lowest position still under the quota,
     // someone other than the last bowler if anyone is.
     if (!foundBowler) {
       platform::GameObject* pick = LowestUnderQuota(everyone, quota, finished);
       if (pick == nullptr) pick = LowestUnderQuota(everyone, quota, nullptr);
-      if (pick != nullptr) pick->SetTag(tag::kCurrentBowler);
+      if (pick != nullptr) pick->SetTag(tagid::kCurrentBowler);
     }
   }
   if (bowlButton != nullptr) bowlButton->SetActive(true);

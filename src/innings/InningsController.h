@@ -101,7 +101,7 @@ void InningsController::BowlBall(Self& self, const std::array<Die<Self>, N>& dic
 
 template <class Selection>
 bool InningsController::UmpireCarries() const {
-  const platform::GameObject* umpire = platform().FindWithTag(tag::kUmpire);
+  const platform::GameObject* umpire = platform().FindWithTag(tagid::kUmpire);
   return umpire != nullptr && umpire->GetComponent<Selection>() != nullptr;
 }
 

@@ -109,7 +109,7 @@ void TestScoring::ChooseBowler() {
   if (ballsLeft != 0) return;
   auto& p = platform();
   if (bowlButton != nullptr) bowlButton->SetActive(false);
-  platform::GameObject* finished = p.FindWithTag(tag::kCurrentBowler);
+  platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
   if (finished != nullptr) {
     if (Bowler* card = finished->GetComponent<Bowler>()) ++card->oversBowled;
   }
@@ -118,18 +118,18 @@ void TestScoring::ChooseBowler() {
   // can never bowl two overs running. Draw until someone else answers.
   for (;;) {
     chooseBowler = p.random().Range(1, 7);
-    for (platform::GameObject* object : p.FindAllWithTag(tag::kBowler)) {
+    for (platform::GameObject* object : p.FindAllWithTag(tagid::kBowler)) {
       const Bowler* card = object->GetComponent<Bowler>();
       if (card != nullptr && card->bowlPos == chooseBowler) {
-        object->SetTag(tag::kCurrentBowler);
+        object->SetTag(tagid::kCurrentBowler);
         foundBowler = true;
       }
     }
-    if (foundBowler || p.FindWithTag(tag::kBowler) == nullptr) break;
+    if (foundBowler || p.FindWithTag(tagid::kBowler) == nullptr) break;
     ++maxOver;
   }
   ChangeEnds();
-  if (finished != nullptr) finished->SetTag(tag::kBowler);
+  if (finished != nullptr) finished->SetTag(tagid::kBowler);
   ballsLeft = 6;
   maxOver = 0;
   if (bowlButton != nullptr) bowlButton->SetActive(true);

@@ -10,7 +10,7 @@ namespace {
 
 // The innings controller that runs the match in this scene, or nothing outside a scoreboard.
 const InningsController* InCharge(const platform::Platform& platform) {
-  const platform::GameObject* scorer = platform.FindWithTag(tag::kScorer);
+  const platform::GameObject* scorer = platform.FindWithTag(tagid::kScorer);
   if (scorer == nullptr) return nullptr;
   for (const auto& component : scorer->components()) {
     const auto* controller = dynamic_cast<const InningsController*>(component.get());

@@ -13,8 +13,8 @@ void ModeSelect::IPLSelect() { platform().LoadScene(scene::kIPL); }
 
 void ModeSelect::GameModeSelect() {
   auto& p = platform();
-  if (auto* winner = p.FindWithTag(tag::kWinner)) p.Destroy(*winner);
-  if (auto* umpire = p.FindWithTag(tag::kUmpire)) p.Destroy(*umpire);
+  if (auto* winner = p.FindWithTag(tagid::kWinner)) p.Destroy(*winner);
+  if (auto* umpire = p.FindWithTag(tagid::kUmpire)) p.Destroy(*umpire);
   p.LoadScene(scene::kGameMode);
 }
 

@@ -103,7 +103,7 @@ void BuildTeamSelection(Platform& p, const GameSettings& settings) {
   ModeSelect& menu = AddModeSelect(p);
   AddAds(p, settings, /*banner=*/true, /*video=*/false);
   GameObject& umpire = p.Create("umpire");
-  umpire.SetTag(tag::kUmpire);
+  umpire.SetTag(tagid::kUmpire);
   Teams& teams = umpire.AddComponent<Teams>();
   Selection& selection = umpire.AddComponent<Selection>();
   selection.teamSelect = &teams;
@@ -146,12 +146,12 @@ void WireController(Controller& c, const InningsScene& scene, Label& scoreline, 
 void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsScene& scene) {
   if (scene.bringsWinner) {
     GameObject& winner = p.Create("winner");
-    winner.SetTag(tag::kWinner);
+    winner.SetTag(tagid::kWinner);
     winner.AddComponent<Winning>();
     winner.AddComponent<Scorebook>();
   }
   GameObject& scorer = p.Create("scorer");
-  scorer.SetTag(tag::kScorer);
+  scorer.SetTag(tagid::kScorer);
   auto& scoring = scorer.AddComponent<Scoring>();
   auto& testScoring = scorer.AddComponent<TestScoring>();
   auto& odiScoring = scorer.AddComponent<ODIScoring>();
@@ -186,7 +186,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   for (int pos = 1; pos <= kBatters; ++pos) {
     const std::string id = "batter" + std::to_string(pos);
     GameObject& card = Group(p, id, layout::kBatterRow, &battingCard);
-    card.SetTag(tag::kBatter);
+    card.SetTag(tagid::kBatter);
     auto& batter = card.AddComponent<Batter>();
     batter.batPos = pos;
     batters[static_cast<std::size_t>(pos - 1)] = &batter;
@@ -200,7 +200,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   for (int pos = 1; pos <= kBowlers; ++pos) {
     const std::string id = "bowler" + std::to_string(pos);
     GameObject& card = Group(p, id, layout::kBowlerRow, &bowlingCard);
-    card.SetTag(tag::kBowler);
+    card.SetTag(tagid::kBowler);
     auto& bowler = card.AddComponent<Bowler>();
     bowler.bowlPos = pos;
     bowlers[static_cast<std::size_t>(pos - 1)] = &bowler;
@@ -216,7 +216,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   opener.bowlers = bowlers;
 
   GameObject& panelObject = Group(p, "winningPanel", layout::kResult);
-  panelObject.SetTag(tag::kWinningPanel);
+  panelObject.SetTag(tagid::kWinningPanel);
   auto& panel = panelObject.AddComponent<WinningPanel>();
   panel.winningText = &AddLabel(p, "result", panelObject);
   Label& margin = AddLabel(p, "result.margin", panelObject);
@@ -266,6 +266,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
 }  // namespace
 
 void RegisterScenes(Platform& p, const GameSettings& settings) {
+  NumberTags(p);
   const GameSettings* s = &settings;
   p.RegisterScene(std::string(scene::kGameMode), [s](Platform& q) { BuildGameMode(q, *s); });
   p.RegisterScene(std::string(scene::kT20), [s](Platform& q) { BuildT20Menu(q, *s); });

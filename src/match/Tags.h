@@ -1,6 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+
+#include "platform/GameObject.h"
+
+namespace platform {
+class Platform;
+}
 
 // The game's scene names and tag vocabulary. Tags double as state: a card's tag says whether
 // its batter waits, bats or is out, and which bowler has the ball.
@@ -30,5 +37,23 @@ inline constexpr std::string_view kOutBatter = "OutBatter";
 inline constexpr std::string_view kBowler = "Bowler";
 inline constexpr std::string_view kCurrentBowler = "CurrentBowler";
 }  // namespace tag
+
+// The same tags by id: every game platform numbers them in this order, right after
+// "Untagged", before any object is made, so that a frame compares and finds tags by number.
+namespace tagid {
+inline constexpr platform::TagId kUmpire = 1;
+inline constexpr platform::TagId kScorer = 2;
+inline constexpr platform::TagId kWinner = 3;
+inline constexpr platform::TagId kWinningPanel = 4;
+inline constexpr platform::TagId kBatter = 5;
+inline constexpr platform::TagId kCurrentBatter = 6;
+inline constexpr platform::TagId kOutBatter = 7;
+inline constexpr platform::TagId kBowler = 8;
+inline constexpr platform::TagId kCurrentBowler = 9;
+}  // namespace tagid
+
+// Numbers the game's tags on a fresh platform as `tagid` says; throws std::logic_error when
+// the platform has numbered other tags first.
+void NumberTags(platform::Platform& platform);
 
 }  // namespace cricket

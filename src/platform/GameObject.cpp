@@ -8,10 +8,14 @@ Platform& Component::platform() const { return object_->platform(); }
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetTag(std::string_view tag) {
-  if (tag_ == tag) return;
-  std::string old = std::move(tag_);
-  tag_ = std::string(tag);
+const std::string& GameObject::tag() const { return platform_->TagName(tagId_); }
+
+void GameObject::SetTag(std::string_view tag) { SetTag(platform_->Tag(tag)); }
+
+void GameObject::SetTag(TagId tag) {
+  if (tagId_ == tag) return;
+  const TagId old = tagId_;
+  tagId_ = tag;
   if (!destroyed_) platform_->OnTagChanged(*this, old);
 }
 

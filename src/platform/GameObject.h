@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ class Platform;
 
 inline constexpr std::string_view kUntagged = "Untagged";
 
+// A tag as its platform numbers it: the same name has the same id for the platform's whole
+// life, so hot lookups compare and index by id instead of comparing names.
+using TagId = std::uint32_t;
+inline constexpr TagId kUntaggedId = 0;
+
 enum class WidgetKind { None, Label, Button, Dropdown, Image };
 
 // A scene object: a name, one tag, a shown flag, an optional parent, and its components.
@@ -24,9 +30,11 @@ class GameObject {
   virtual ~GameObject();
 
   const std::string& name() const { return name_; }
-  const std::string& tag() const { return tag_; }
+  const std::string& tag() const;
+  TagId tagId() const { return tagId_; }
   // Gives the object a new tag; tag lookups see the change at once.
   void SetTag(std::string_view tag);
+  void SetTag(TagId tag);
 
   // Shows or hides the object, and with it every object below it.
   void SetActive(bool shown);
@@ -77,7 +85,7 @@ class GameObject {
 
   Platform* platform_ = nullptr;
   std::string name_;
-  std::string tag_{kUntagged};
+  TagId tagId_ = kUntaggedId;
   std::string layout_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-Platform::Platform(RandomSource& random, DebugLog& log) : random_(random), log_(log) {}
+Platform::Platform(RandomSource& random, DebugLog& log) : random_(random), log_(log) {
+  tags_.push_back({std::string(kUntagged), {}});
+}
 
 Platform::~Platform() {
   routines_.clear();
@@ -34,7 +36,7 @@ void Platform::Adopt(std::unique_ptr<GameObject> object, std::string_view name,
   object->serial_ = nextSerial_++;
   object->parent_ = parent;
   if (parent != nullptr) parent->children_.push_back(object.get());
-  Bucket(object->tag_).objects.push_back(object.get());
+  tags_[object->tagId_].objects.push_back(object.get());
   objects_.push_back(std::move(object));
   ++structure_;
   Touch();
@@ -45,12 +47,10 @@ void Platform::OnComponentAdded(Component& component) {
   updateOrderDirty_ = true;
 }
 
-Platform::TagBucket& Platform::Bucket(std::string_view tag) {
-  for (auto& bucket : tags_) {
-    if (bucket.tag == tag) return bucket;
-  }
-  tags_.push_back({std::string(tag), {}});
-  return tags_.back();
+TagId Platform::Tag(std::string_view name) {
+  if (const TagBucket* bucket = FindBucket(name)) return static_cast<TagId>(bucket - tags_.data());
+  tags_.push_back({std::string(name), {}});
+  return static_cast<TagId>(tags_.size() - 1);
 }
 
 const Platform::TagBucket* Platform::FindBucket(std::string_view tag) const {
@@ -60,38 +60,52 @@ const Platform::TagBucket* Platform::FindBucket(std::string_view tag) const {
   return nullptr;
 }
 
-void Platform::OnTagChanged(GameObject& object, std::string_view oldTag) {
+void Platform::OnTagChanged(GameObject& object, TagId oldTag) {
   assert(visiting_ == 0 && "a tag changed inside ForEachWithTag");
-  auto& old = Bucket(oldTag).objects;
+  auto& old = tags_[oldTag].objects;
   old.erase(std::remove(old.begin(), old.end(), &object), old.end());
-  auto& now = Bucket(object.tag_).objects;
+  auto& now = tags_[object.tagId_].objects;
   auto at = std::upper_bound(now.begin(), now.end(), &object,
                              [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
   now.insert(at, &object);
 }
 
 void Platform::Unindex(GameObject& object) {
-  auto& bucket = Bucket(object.tag_).objects;
+  auto& bucket = tags_[object.tagId_].objects;
   bucket.erase(std::remove(bucket.begin(), bucket.end(), &object), bucket.end());
 }
 
-GameObject* Platform::FindWithTag(std::string_view tag) const {
-  const TagBucket* bucket = FindBucket(tag);
-  if (bucket == nullptr) return nullptr;
-  for (GameObject* object : bucket->objects) {
+GameObject* Platform::FirstShown(const TagBucket& bucket) {
+  for (GameObject* object : bucket.objects) {
     if (object->activeInHierarchy()) return object;
   }
   return nullptr;
 }
 
-ObjectList Platform::FindAllWithTag(std::string_view tag) const {
+ObjectList Platform::AllShown(const TagBucket& bucket) {
   ObjectList found;
-  const TagBucket* bucket = FindBucket(tag);
-  if (bucket == nullptr) return found;
-  for (GameObject* object : bucket->objects) {
+  for (GameObject* object : bucket.objects) {
     if (object->activeInHierarchy()) found.push_back(object);
   }
   return found;
+}
+
+GameObject* Platform::FindWithTag(std::string_view tag) const {
+  const TagBucket* bucket = FindBucket(tag);
+  return bucket != nullptr ? FirstShown(*bucket) : nullptr;
+}
+
+GameObject* Platform::FindWithTag(TagId tag) const {
+  return tag < tags_.size() ? FirstShown(tags_[tag]) : nullptr;
+}
+
+ObjectList Platform::FindAllWithTag(std::string_view tag) const {
+  const TagBucket* bucket = FindBucket(tag);
+  return bucket != nullptr ? AllShown(*bucket) : ObjectList();
+}
+
+ObjectList Platform::FindAllWithTag(TagId tag) const {
+  return tag < tags_.size() ? AllShown(tags_[tag]) : ObjectList();
 }
 
 GameObject* Platform::FindByName(std::string_view name) const {

@@ -67,21 +67,33 @@ class Platform {
   // Destroys an object and everything below it.
   void Destroy(GameObject& object);
 
+  // The id of a tag, numbered on first use; a component that searches by a tag every frame
+  // takes its id once.
+  TagId Tag(std::string_view name);
+  const std::string& TagName(TagId tag) const { return tags_[tag].tag; }
+
   // The first shown object bearing the tag, in creation order, or nothing.
   GameObject* FindWithTag(std::string_view tag) const;
+  GameObject* FindWithTag(TagId tag) const;
   // Every shown object bearing the tag, in creation order.
   ObjectList FindAllWithTag(std::string_view tag) const;
+  ObjectList FindAllWithTag(TagId tag) const;
   // Calls `visit(object)` for every shown object bearing the tag, in creation order, without
   // taking a snapshot: `visit` must not change any object's tag.
   template <class Visit>
-  void ForEachWithTag(std::string_view tag, Visit&& visit) const {
-    const TagBucket* bucket = FindBucket(tag);
-    if (bucket == nullptr) return;
+  void ForEachWithTag(TagId tag, Visit&& visit) const {
+    if (tag >= tags_.size()) return;
     ++visiting_;
-    for (GameObject* object : bucket->objects) {
+    for (GameObject* object : tags_[tag].objects) {
       if (object->activeInHierarchy()) visit(*object);
     }
     --visiting_;
+  }
+  template <class Visit>
+  void ForEachWithTag(std::string_view tag, Visit&& visit) const {
+    if (const TagBucket* bucket = FindBucket(tag)) {
+      ForEachWithTag(static_cast<TagId>(bucket - tags_.data()), std::forward<Visit>(visit));
+    }
   }
   // The live object of that name (widget ids are object names), shown or not, or nothing.
   GameObject* FindByName(std::string_view name) const;
@@ -118,6 +130,8 @@ class Platform {
     std::string tag;
     std::vector<GameObject*> objects;  // in creation order
   };
+  static GameObject* FirstShown(const TagBucket& bucket);
+  static ObjectList AllShown(const TagBucket& bucket);
   struct RunningRoutine {
     Component* owner;
     Routine routine;
@@ -125,9 +139,8 @@ class Platform {
 
   void Adopt(std::unique_ptr<GameObject> object, std::string_view name, GameObject* parent);
   void OnComponentAdded(Component& component);
-  void OnTagChanged(GameObject& object, std::string_view oldTag);
+  void OnTagChanged(GameObject& object, TagId oldTag);
   void Touch() { ++revision_; }
-  TagBucket& Bucket(std::string_view tag);
   const TagBucket* FindBucket(std::string_view tag) const;
   void Unindex(GameObject& object);
   void MarkDestroyed(GameObject& object);
@@ -147,7 +160,7 @@ class Platform {
   bool hasPendingLoad_ = false;
   int busy_ = 0;  // inside a frame or a press: loads wait until it ends
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<TagBucket> tags_;
+  std::vector<TagBucket> tags_;  // by id; "Untagged" first
   std::vector<Component*> pendingStart_;
   std::vector<Component*> updateOrder_;
   bool updateOrderDirty_ = false;

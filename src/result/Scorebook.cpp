@@ -80,7 +80,7 @@ const Scorebook* FindScorebook(const platform::Platform& platform) {
 }
 
 Scorebook* FindScorebookToWrite(const platform::Platform& platform) {
-  const platform::GameObject* winner = platform.FindWithTag(tag::kWinner);
+  const platform::GameObject* winner = platform.FindWithTag(tagid::kWinner);
   return winner != nullptr ? winner->GetComponent<Scorebook>() : nullptr;
 }
 

@@ -13,7 +13,7 @@ namespace cricket {
 namespace {
 // Reads the competition and the two picks off the umpire object into a fresh scorebook.
 void BeginMatch(const platform::Platform& p, Scorebook& book) {
-  const platform::GameObject* umpire = p.FindWithTag(tag::kUmpire);
+  const platform::GameObject* umpire = p.FindWithTag(tagid::kUmpire);
   if (umpire == nullptr) return;
   const Teams* teams = umpire->GetComponent<Teams>();
   const CompetitionInfo* info = teams != nullptr ? CompetitionOf(*teams) : nullptr;

@@ -36,9 +36,9 @@ void Winning::Start() {
 
 void Winning::FindReferences() {
   auto& p = platform();
-  umpire = p.FindWithTag(tag::kUmpire);
+  umpire = p.FindWithTag(tagid::kUmpire);
   mode = umpire != nullptr ? umpire->GetComponent<Teams>() : nullptr;
-  scorer = p.FindWithTag(tag::kScorer);
+  scorer = p.FindWithTag(tagid::kScorer);
   scoring = scorer != nullptr ? scorer->GetComponent<Scoring>() : nullptr;
   testScoring = scorer != nullptr ? scorer->GetComponent<TestScoring>() : nullptr;
   odiScoring = scorer != nullptr ? scorer->GetComponent<ODIScoring>() : nullptr;
@@ -48,7 +48,7 @@ void Winning::Update() {
   auto& p = platform();
   p.KeepAlive(gameObject());
   FindReferences();
-  winningPanel = p.FindWithTag(tag::kWinningPanel);
+  winningPanel = p.FindWithTag(tagid::kWinningPanel);
   // Never keep a panel of an earlier scene: it went with that scene.
   winningScript = winningPanel != nullptr ? winningPanel->GetComponent<WinningPanel>() : nullptr;
   if (mode == nullptr) return;

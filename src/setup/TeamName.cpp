@@ -9,7 +9,7 @@
 namespace cricket {
 
 void TeamName::Start() {
-  const platform::GameObject* umpire = platform().FindWithTag(tag::kUmpire);
+  const platform::GameObject* umpire = platform().FindWithTag(tagid::kUmpire);
   team = umpire != nullptr ? umpire->GetComponent<Teams>() : nullptr;
   if (team != nullptr) {
     if (team->bbl) teamBBL = umpire->GetComponent<BBLTeamSelect>();

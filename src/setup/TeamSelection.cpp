@@ -9,7 +9,7 @@
 namespace cricket {
 
 void TeamSelection::Start() {
-  umpire = platform().FindWithTag(tag::kUmpire);
+  umpire = platform().FindWithTag(tagid::kUmpire);
   // Asked at once as well as every frame: a continue pressed before the first frame must
   // not lose the umpire object.
   if (umpire != nullptr) platform().KeepAlive(*umpire);
