@@ -41,7 +41,9 @@ void Batter::Update() {
                          : onStrike ? kStrikerColor
                                     : kNonStrikerColor);
   }
-  if (figuresText != nullptr) {
+  if (figuresText != nullptr && (runs != shownRuns_ || ballsFaced != shownBalls_)) {
+    shownRuns_ = runs;
+    shownBalls_ = ballsFaced;
     figuresText->SetText(ScoreText().Int(runs).Text(" (").Int(ballsFaced).Text(")").view());
   }
 }

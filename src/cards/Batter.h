@@ -41,6 +41,9 @@ class Batter : public PlayerCard {
 
  private:
   std::string outMessage;
+  // The runs and balls the figures label shows, so that it is written only when they change.
+  int shownRuns_ = -1;
+  int shownBalls_ = -1;
 };
 
 }  // namespace cricket

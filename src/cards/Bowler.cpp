@@ -14,23 +14,26 @@ void Bowler::Start() {
   ReadMatch();
   Name();
   if (nameText != nullptr) nameText->SetText(bowlerName);
+  controller_ = nullptr;
+  if (team == nullptr) return;
+  if (const auto* scorer = platform().FindWithTag(tagid::kScorer)) {
+    if (team->bbl || team->ipl) controller_ = scorer->GetComponent<Scoring>();
+    if (team->odi) controller_ = scorer->GetComponent<ODIScoring>();
+    if (team->test) controller_ = scorer->GetComponent<TestScoring>();
+  }
 }
 
 void Bowler::Name() { LookUpName(Side::Fielding, bowlPos, bowlerName, tagid::kBowler); }
 
 void Bowler::Update() {
   ballsLeft = 6;
-  if (gameObject().tagId() == tagid::kCurrentBowler && team != nullptr) {
-    if (const auto* scorer = platform().FindWithTag(tagid::kScorer)) {
-      const InningsController* controller = nullptr;
-      if (team->bbl || team->ipl) controller = scorer->GetComponent<Scoring>();
-      if (team->odi) controller = scorer->GetComponent<ODIScoring>();
-      if (team->test) controller = scorer->GetComponent<TestScoring>();
-      if (controller != nullptr) ballsLeft = controller->ballsLeft;
-    }
+  if (gameObject().tagId() == tagid::kCurrentBowler && controller_ != nullptr) {
+    ballsLeft = controller_->ballsLeft;
   }
-  if (figuresText != nullptr) {
-    figuresText->SetText(Scoreline(wickets, runsAgainst, oversBowled, 6 - ballsLeft).view());
+  const std::array<int, 4> now{wickets, runsAgainst, oversBowled, 6 - ballsLeft};
+  if (figuresText != nullptr && now != shown_) {
+    shown_ = now;
+    figuresText->SetText(Scoreline(now[0], now[1], now[2], now[3]).view());
   }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "cards/PlayerCard.h"
 #include "platform/Widgets.h"
 
 namespace cricket {
+
+class InningsController;
 
 // A bowler's card: name and figures "2/31 (3.4)". Tagged "Bowler", or "CurrentBowler" while
 // it bowls the current over. The innings controllers keep its counts.
@@ -27,6 +30,13 @@ class Bowler : public PlayerCard {
 
   std::string_view ClassName() const override { return "Bowler"; }
   void WriteFields(platform::FieldWriter& out) const override;
+
+ private:
+  // The controller whose over count the card shows while it bowls, found when the scene
+  // starts: the scorer is made with the cards and lives as long as they do.
+  const InningsController* controller_ = nullptr;
+  // The figures the label shows, so that it is written only when one of them changes.
+  std::array<int, 4> shown_{-1, -1, -1, -1};
 };
 
 }  // namespace cricket

@@ -40,17 +40,14 @@ void InningsController::ResetInnings() {
   ballsLeft = 0;
   oversBowled = 0;
   teamOneRuns = 0;
+  creditedRuns_ = 0;
   startBowler = true;
   if (nextInnings != nullptr) nextInnings->SetActive(false);
 }
 
 void InningsController::RunsRefresh() {
-  auto& p = platform();
-  for (platform::TagId batterTag : {tagid::kOutBatter, tagid::kBatter, tagid::kCurrentBatter}) {
-    p.ForEachWithTag(batterTag, [this](platform::GameObject& object) {
-      if (const Batter* card = object.GetComponent<Batter>()) teamOneRuns += card->runs;
-    });
-  }
+  // The cards' runs change only where a ball is credited, so their sum is kept there.
+  teamOneRuns += creditedRuns_;
   totalRuns = teamOneRuns;
   teamOneRuns = 0;
 }
@@ -114,7 +111,10 @@ void InningsController::ApplyBall(const Ball& ball) {
       partner = card;
     }
     ++card->ballsFaced;
-    if (ball.kind == Ball::Runs) card->runs += ball.runs;
+    if (ball.kind == Ball::Runs) {
+      card->runs += ball.runs;
+      creditedRuns_ += ball.runs;
+    }
     if (ball.kind == Ball::Wicket) card->isOut = true;
   });
   if (ball.kind == Ball::Runs && bowler != nullptr) bowler->runsAgainst += ball.runs;
@@ -215,10 +215,12 @@ void InningsController::ChangeOverWithQuota(int quota) {
 }
 
 void InningsController::DrawScoreline() {
-  if (figuresText != nullptr) {
-    figuresText->SetText(
-        Scoreline(wickets, totalRuns, oversBowled, kBallsPerOver - ballsLeft).view());
-  }
+  if (figuresText == nullptr) return;
+  const std::array<int, 4> now{wickets, totalRuns, oversBowled, kBallsPerOver - ballsLeft};
+  if (now == drawnScoreline_ && figuresText == drawnOn_) return;
+  drawnScoreline_ = now;
+  drawnOn_ = figuresText;
+  figuresText->SetText(Scoreline(now[0], now[1], now[2], now[3]).view());
 }
 
 void InningsController::DrawTarget(bool shown) {

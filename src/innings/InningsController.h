@@ -39,7 +39,8 @@ class InningsController : public platform::Component {
 
   platform::FramePhase Phase() const override { return platform::FramePhase::Innings; }
 
-  // Adds up the team score from every batter card, out, waiting or in.
+  // Brings the team score up to date: the runs credited to the batter cards this innings,
+  // out, waiting or in, kept as each ball is credited.
   virtual void RunsRefresh();
   // Whether this controller runs the match in this scene.
   virtual bool InCharge() const = 0;
@@ -87,6 +88,10 @@ class InningsController : public platform::Component {
   void ShiftTimeline();
   int maxOvers_;
   Scorebook* book_ = nullptr;  // the match's record, found with the first ball
+  int creditedRuns_ = 0;        // the sum of the batter cards' runs
+  // The numbers the scoreline shows now, so that it is written only when one changes.
+  std::array<int, 4> drawnScoreline_{-1, -1, -1, -1};
+  const platform::Label* drawnOn_ = nullptr;
 };
 
 template <class Self, std::size_t N>

@@ -22,6 +22,7 @@ void GameObject::SetTag(TagId tag) {
 void GameObject::SetActive(bool shown) {
   if (shown_ == shown) return;
   shown_ = shown;
+  platform_->Reshape();
   Touch();
 }
 

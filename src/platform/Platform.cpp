@@ -38,7 +38,7 @@ void Platform::Adopt(std::unique_ptr<GameObject> object, std::string_view name,
   if (parent != nullptr) parent->children_.push_back(object.get());
   tags_[object->tagId_].objects.push_back(object.get());
   objects_.push_back(std::move(object));
-  ++structure_;
+  Reshape();
   Touch();
 }
 
@@ -128,7 +128,7 @@ void Platform::KeepAlive(GameObject& object) { object.keepAlive_ = true; }
 void Platform::MarkDestroyed(GameObject& object) {
   if (object.destroyed_) return;
   object.destroyed_ = true;
-  ++structure_;
+  Reshape();
   Unindex(object);
   for (GameObject* child : object.children_) MarkDestroyed(*child);
   std::erase_if(routines_,

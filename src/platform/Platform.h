@@ -120,8 +120,8 @@ class Platform {
   std::uint64_t frame() const { return frame_; }
   // Goes up whenever a widget or an object's shown flag changes; front ends redraw on change.
   std::uint64_t revision() const { return revision_; }
-  // Goes up whenever an object is made or destroyed; whoever holds pointers to objects
-  // looks them up again on change.
+  // Goes up whenever an object is made, destroyed, shown or hidden: only then can a lookup by
+  // tag or name find something else, so whoever keeps what it found looks again on change.
   std::uint64_t structure() const { return structure_; }
 
  private:
@@ -141,6 +141,7 @@ class Platform {
   void OnComponentAdded(Component& component);
   void OnTagChanged(GameObject& object, TagId oldTag);
   void Touch() { ++revision_; }
+  void Reshape() { ++structure_; }
   const TagBucket* FindBucket(std::string_view tag) const;
   void Unindex(GameObject& object);
   void MarkDestroyed(GameObject& object);

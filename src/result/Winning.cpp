@@ -36,21 +36,24 @@ void Winning::Start() {
 
 void Winning::FindReferences() {
   auto& p = platform();
+  // What the lookups find changes only when objects come, go, show or hide.
+  if (referencesAt_ == p.structure()) return;
+  referencesAt_ = p.structure();
   umpire = p.FindWithTag(tagid::kUmpire);
   mode = umpire != nullptr ? umpire->GetComponent<Teams>() : nullptr;
   scorer = p.FindWithTag(tagid::kScorer);
   scoring = scorer != nullptr ? scorer->GetComponent<Scoring>() : nullptr;
   testScoring = scorer != nullptr ? scorer->GetComponent<TestScoring>() : nullptr;
   odiScoring = scorer != nullptr ? scorer->GetComponent<ODIScoring>() : nullptr;
+  winningPanel = p.FindWithTag(tagid::kWinningPanel);
+  // Never keep a panel of an earlier scene: it went with that scene.
+  winningScript = winningPanel != nullptr ? winningPanel->GetComponent<WinningPanel>() : nullptr;
 }
 
 void Winning::Update() {
   auto& p = platform();
   p.KeepAlive(gameObject());
   FindReferences();
-  winningPanel = p.FindWithTag(tagid::kWinningPanel);
-  // Never keep a panel of an earlier scene: it went with that scene.
-  winningScript = winningPanel != nullptr ? winningPanel->GetComponent<WinningPanel>() : nullptr;
   if (mode == nullptr) return;
   if (mode->ipl || mode->bbl) {
     if (scoring != nullptr && scoring->secondInnings) EndGame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Component.h"
@@ -71,6 +72,7 @@ class Winning : public platform::Component {
   std::string lead;
   std::string lose;
   const platform::GameObject* namesFrom_ = nullptr;  // the umpire the names were read from
+  std::uint64_t referencesAt_ = ~std::uint64_t{0};   // the platform structure they were found in
 };
 
 }  // namespace cricket

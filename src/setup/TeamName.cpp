@@ -17,6 +17,8 @@ void TeamName::Start() {
     if (team->test) teamTest = umpire->GetComponent<TestTeamSelect>();
   }
   secondInnings = SecondInningsOnScorer(platform());
+  firstTeamName_ = SideName(true);
+  secondTeamName_ = SideName(false);
 }
 
 void TeamName::Update() {
@@ -25,24 +27,35 @@ void TeamName::Update() {
 }
 
 // The first team bats in the first innings (and the third); the second team otherwise.
-void TeamName::BattingName() { WriteSide(battingTeamText, !secondInnings); }
-void TeamName::BowlingName() { WriteSide(bowlingTeamText, secondInnings); }
+void TeamName::BattingName() {
+  Write(battingTeamText, secondInnings ? secondTeamName_ : firstTeamName_);
+}
+void TeamName::BowlingName() {
+  Write(bowlingTeamText, secondInnings ? firstTeamName_ : secondTeamName_);
+}
 
-void TeamName::WriteSide(platform::Label* label, bool firstTeam) {
-  if (team == nullptr || label == nullptr) return;
+void TeamName::Write(platform::Label* label, const std::optional<std::string_view>& name) {
+  if (label != nullptr && name) label->SetText(*name);
+}
+
+std::optional<std::string_view> TeamName::SideName(bool firstTeam) const {
+  std::optional<std::string_view> name;
+  if (team == nullptr) return name;
   const std::array<std::pair<bool, const TeamSelection*>, 3> blocks{{
       {team->bbl, teamBBL},
       {team->ipl, teamIPL},
       {team->test, teamTest},
   }};
+  // Every picked team is written in turn, so the last one picked is the one shown.
   for (const auto& [flagged, selection] : blocks) {
     if (!flagged || selection == nullptr) continue;
     const CompetitionInfo& info = selection->competition();
     for (int k = 0; k < kTeamsPerCompetition; ++k) {
       const bool picked = firstTeam ? selection->FirstTeam(k) : selection->SecondTeam(k);
-      if (picked) label->SetText(info.displayNames[static_cast<std::size_t>(k)]);
+      if (picked) name = info.displayNames[static_cast<std::size_t>(k)];
     }
   }
+  return name;
 }
 
 }  // namespace cricket

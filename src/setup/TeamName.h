@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
@@ -29,12 +32,16 @@ class TeamName : public platform::Component {
  private:
   void BattingName();
   void BowlingName();
-  // Writes the display name of the first team (or the second) into `label`.
-  void WriteSide(platform::Label* label, bool firstTeam);
+  // The display name of the first team (or the second), or nothing where the competition
+  // names no sides; the picks are made before the scoreboard, so it is read when it starts.
+  std::optional<std::string_view> SideName(bool firstTeam) const;
+  static void Write(platform::Label* label, const std::optional<std::string_view>& name);
 
   BBLTeamSelect* teamBBL = nullptr;
   IPLTeamSelect* teamIPL = nullptr;
   TestTeamSelect* teamTest = nullptr;
+  std::optional<std::string_view> firstTeamName_;
+  std::optional<std::string_view> secondTeamName_;
 };
 
 }  // namespace cricket
