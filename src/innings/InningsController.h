@@ -88,7 +88,7 @@ class InningsController : public platform::Component {
   void ShiftTimeline();
   int maxOvers_;
   Scorebook* book_ = nullptr;  // the match's record, found with the first ball
-  int creditedRuns_ = 0;        // the sum of the batter cards' runs
+  int creditedRuns_ = 0;       // the sum of the batter cards' runs
   // The numbers the scoreline shows now, so that it is written only when one changes.
   std::array<int, 4> drawnScoreline_{-1, -1, -1, -1};
   const platform::Label* drawnOn_ = nullptr;
