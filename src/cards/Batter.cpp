@@ -4,6 +4,7 @@
 #include "innings/Scoreline.h"
 #include "match/Tags.h"
 #include "platform/Platform.h"
+#include "result/Scorebook.h"
 
 namespace cricket {
 
@@ -69,16 +70,30 @@ void Batter::Wickets() {
     object->SetTag(tagid::kCurrentBatter);
     break;  // one dismissal brings in one batter
   }
-  const Bowler* bowler = nullptr;
-  if (const auto* bowlerObject = p.FindWithTag(tagid::kCurrentBowler)) {
-    bowler = bowlerObject->GetComponent<Bowler>();
-  }
-  outMessage = bowler != nullptr ? bowler->bowlerName : std::string();
+  outMessage = TakenBy();
   if (outText != nullptr) {
     outText->SetActive(true);
     outText->SetText(outMessage);
   }
   isOut = false;
+}
+
+std::string Batter::TakenBy() const {
+  // The record knows who bowled the ball; by now the ball may have passed to the next over's
+  // bowler, so the current bowler is only asked when there is no record.
+  if (const Scorebook* book = FindScorebook(platform());
+      book != nullptr && !book->innings().empty()) {
+    const InningsSheet& sheet = book->innings().back();
+    const auto balls = book->DeliveriesOf(sheet.number);
+    for (auto ball = balls.rbegin(); ball != balls.rend(); ++ball) {
+      if (ball->wicket && ball->striker + 1 == batPos && ball->bowler < sheet.bowlers.size()) {
+        return sheet.bowlers[ball->bowler];
+      }
+    }
+  }
+  const auto* object = platform().FindWithTag(tagid::kCurrentBowler);
+  const Bowler* bowler = object != nullptr ? object->GetComponent<Bowler>() : nullptr;
+  return bowler != nullptr ? bowler->bowlerName : std::string();
 }
 
 void Batter::WriteFields(platform::FieldWriter& out) const {

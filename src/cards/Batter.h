@@ -40,6 +40,8 @@ class Batter : public PlayerCard {
   void WriteFields(platform::FieldWriter& out) const override;
 
  private:
+  // The name of the bowler who bowled this batter.
+  std::string TakenBy() const;
   std::string outMessage;
   // The runs and balls the figures label shows, so that it is written only when they change.
   int shownRuns_ = -1;

@@ -30,7 +30,10 @@ void Bowler::Update() {
   if (gameObject().tagId() == tagid::kCurrentBowler && controller_ != nullptr) {
     ballsLeft = controller_->ballsLeft;
   }
-  const std::array<int, 4> now{wickets, runsAgainst, oversBowled, 6 - ballsLeft};
+  // The frame after an over's last ball, before the over is credited, reads as the whole over
+  // it is ("1.0"), never as a sixth ball.
+  const int balls = 6 - ballsLeft;
+  const std::array<int, 4> now{wickets, runsAgainst, oversBowled + balls / 6, balls % 6};
   if (figuresText != nullptr && now != shown_) {
     shown_ = now;
     figuresText->SetText(Scoreline(now[0], now[1], now[2], now[3]).view());

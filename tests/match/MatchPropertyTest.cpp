@@ -126,6 +126,11 @@ class WholeMatches : public ::testing::TestWithParam<Competition> {
       ASSERT_EQ(line.name, card->batterName) << "seed " << seed;
       ASSERT_EQ(line.runs, card->runs) << "seed " << seed << " batter " << pos;
       ASSERT_EQ(line.balls, card->ballsFaced) << "seed " << seed << " batter " << pos;
+      // A dismissed batter's card names the bowler who bowled him, as the record does.
+      if (batters_[pos - 1]->tag() == cricket::tag::kOutBatter) {
+        ASSERT_EQ("b " + card->outText->text(), line.howOut)
+            << "seed " << seed << " batter " << pos;
+      }
     }
     int bowled = 0;
     for (const cricket::figures::BowlingLine& line : f.bowling) {
