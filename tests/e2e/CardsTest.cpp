@@ -107,11 +107,11 @@ TEST(Cards, ColoursAndFiguresFollowTheInnings) {
   const json& four = run.dumps[1];
   EXPECT_EQ(LabelText(four, "batter1.figures"), "4 (1)");
   EXPECT_EQ(LabelText(four, "bowler2.figures"), "0/4 (0.1)");
-  // A single, then four dots: the batters have crossed, and the sixth ball is on the card
-  // until the over is handed on.
+  // A single, then four dots: the batters have crossed, and the finished over reads as a
+  // whole one even before it is handed on.
   const json& sixth = run.dumps[2];
   EXPECT_EQ(LabelText(sixth, "batter1.figures"), "5 (2)");
-  EXPECT_EQ(LabelText(sixth, "bowler2.figures"), "0/5 (0.6)");
+  EXPECT_EQ(LabelText(sixth, "bowler2.figures"), "0/5 (1.0)");
   EXPECT_EQ(Colour(sixth, 2), kYellow);
   EXPECT_EQ(LabelText(sixth, "bowler5.figures"), "0/0 (0.0)");
   const json& handedOn = run.dumps[3];
