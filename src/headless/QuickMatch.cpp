@@ -4,10 +4,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "cards/Batter.h"
 #include "headless/MatchPlayer.h"
+#include "headless/ScorecardText.h"
 #include "platform/Platform.h"
-#include "setup/Rosters.h"
+#include "result/Scorebook.h"
 
 namespace headless {
 
@@ -20,72 +20,6 @@ std::string Folded(std::string_view word) {
     if (c != ' ') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   return folded;
-}
-
-// Whether the widget of that id is there and shown.
-bool Shown(platform::Platform& p, const std::string& id) {
-  const platform::GameObject* object = p.FindByName(id);
-  return object != nullptr && object->activeInHierarchy();
-}
-
-// The text of the label of that id; nothing when there is no such label.
-std::string Text(platform::Platform& p, const std::string& id) {
-  const auto* label = p.FindWidget<platform::Label>(id);
-  return label != nullptr ? label->text() : std::string();
-}
-
-// The text padded with spaces to the width, on the right or on the left.
-std::string Pad(std::string text, std::size_t width, bool right = false) {
-  if (text.size() >= width) return text;
-  const std::string fill(width - text.size(), ' ');
-  return right ? fill + text : text + fill;
-}
-
-// "1st" to "4th".
-const char* InningsName(int number) {
-  switch (number) {
-    case 1:
-      return "1st";
-    case 2:
-      return "2nd";
-    case 3:
-      return "3rd";
-    default:
-      return "4th";
-  }
-}
-
-// Writes the scorecard the scoreboard shows now: batters, bowlers, score and target.
-void WriteScorecard(platform::Platform& p, int innings, const std::string& batting,
-                    std::ostream& out) {
-  out << '\n' << InningsName(innings) << " innings: " << batting << " batting\n";
-  out << "  " << Pad("Batter", 18) << Pad("How out", 22) << Pad("R (B)", 9, true) << '\n';
-  for (int pos = 1; pos <= cricket::kBatters; ++pos) {
-    const std::string id = "batter" + std::to_string(pos);
-    std::string how;
-    if (Shown(p, id + ".out")) {
-      const std::string bowler = Text(p, id + ".out");
-      how = bowler.empty() ? "out" : "b " + bowler;
-    } else {
-      const platform::GameObject* card = p.FindByName(id + ".background");
-      const bool atCrease =
-          card != nullptr && card->widgetKind() == platform::WidgetKind::Image &&
-          static_cast<const platform::Image&>(*card).color() != cricket::kIdleBatterColor;
-      how = atCrease ? "not out" : "did not bat";
-    }
-    const std::string figures = how == "did not bat" ? "" : Text(p, id + ".figures");
-    out << "  " << Pad(Text(p, id + ".name"), 18) << Pad(how, 22) << Pad(figures, 9, true) << '\n';
-  }
-  out << "  " << Pad("Bowler", 18) << Pad("W/R (Ov)", 13, true) << '\n';
-  for (int pos = 1; pos <= cricket::kBowlers; ++pos) {
-    const std::string id = "bowler" + std::to_string(pos);
-    out << "  " << Pad(Text(p, id + ".name"), 18) << Pad(Text(p, id + ".figures"), 13, true)
-        << '\n';
-  }
-  out << "  Score: " << Text(p, "scoreline") << '\n';
-  if (Shown(p, "target") && !Text(p, "target").empty()) {
-    out << "  Target/lead: " << Text(p, "target") << '\n';
-  }
 }
 
 }  // namespace
@@ -111,13 +45,18 @@ std::optional<int> ParseTeam(const cricket::CompetitionInfo& info, std::string_v
 
 std::string PlayQuickMatch(const QuickMatch& match) {
   std::ostringstream cards;
-  const PlayedMatch played = PlayThroughScenes(match, [&cards](const InningsEnd& end) {
-    WriteScorecard(end.platform, end.innings, end.batting, cards);
+  std::ostringstream margin;
+  const PlayedMatch played = PlayThroughScenes(match, [&](const InningsEnd& end) {
+    const cricket::Scorebook* book = cricket::FindScorebook(end.platform);
+    if (book == nullptr) throw MatchError("the match keeps no scorebook");
+    WriteScorecard(*book, end.innings, cards);
+    if (end.matchOver) WriteMargin(*book, margin);
   });
   std::ostringstream out;
   out << cricket::InfoOf(match.competition).name << ": " << played.teams[0] << " v "
       << played.teams[1] << " (seed " << match.seed << ")\n"
-      << cards.str() << "\nResult: " << played.result << '\n';
+      << cards.str() << "\nResult: " << played.result << '\n'
+      << margin.str();
   return out.str();
 }
 

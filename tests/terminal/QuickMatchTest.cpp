@@ -54,9 +54,9 @@ std::vector<Innings> ReadInnings(const std::string& text) {
   std::istringstream lines(text);
   static const std::regex heading(R"(^(1st|2nd|3rd|4th) innings: .+ batting$)");
   static const std::regex batter(
-      R"(^  \S.{17}(b .+?|not out|did not bat)\s*(?:(\d+) \((\d+)\))?$)");
-  static const std::regex bowler(R"(^  \S.{17}\s*(\d+)/(\d+) \((\d+)\.(\d)\)$)");
-  static const std::regex score(R"(^  Score: (\d+)/(\d+) \((\d+)\.(\d)\)$)");
+      R"(^  \S.{17}(b .+?|not out|did not bat)\s*(?: +(\d+) +(\d+) +\d+ +\d+ +\S+)?$)");
+  static const std::regex bowler(R"(^  \S.{17} *\d+\.\d +\d+ +\d+ +(\d+) +\S+$)");
+  static const std::regex score(R"(^  Total: (\d+)/(\d+) \((\d+)\.(\d) ov, RR \S+\)$)");
   std::smatch m;
   for (std::string line; std::getline(lines, line);) {
     if (std::regex_match(line, heading)) {
@@ -110,15 +110,20 @@ TEST_P(WholeMatch, PlaysToAResultWithScorecardsThatAddUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Competitions, WholeMatch,
-    testing::Values(MatchCase{Competition::BBL, 5, 6, 2,
-                              std::regex("Result: (Scorchers|Sixers) Wins\n|Result: Match Tied\n")},
-                    MatchCase{
-                        Competition::IPL, 0, 7, 2,
-                        std::regex("Result: (Super Kings|Hyderabad) Wins\n|Result: Match Tied\n")},
-                    MatchCase{Competition::ODI, 1, 4, 2,
-                              std::regex("Result: (Team One Wins|Team Two Wins|Match Tied)\n")},
-                    MatchCase{Competition::Test, 3, 0, 4,
-                              std::regex("Result: (Team One Wins|Team Two Wins|Match Tied)\n")}),
+    testing::Values(
+        MatchCase{Competition::BBL, 5, 6, 2,
+                  std::regex("Result: (Scorchers|Sixers) Wins\n(Scorchers|Sixers) won by .+\n|"
+                             "Result: Match Tied\n")},
+        MatchCase{
+            Competition::IPL, 0, 7, 2,
+            std::regex("Result: (Super Kings|Hyderabad) Wins\n(Super Kings|Hyderabad) won by .+\n|"
+                       "Result: Match Tied\n")},
+        MatchCase{Competition::ODI, 1, 4, 2,
+                  std::regex("Result: Team (One|Two) Wins\n(England|South Africa) won by .+\n|"
+                             "Result: Match Tied\n")},
+        MatchCase{Competition::Test, 3, 0, 4,
+                  std::regex("Result: Team (One|Two) Wins\n(New Zealand|Australia) won "
+                             "by .+\n|Result: Match Tied\n")}),
     [](const testing::TestParamInfo<MatchCase>& match) {
       return std::string(cricket::InfoOf(match.param.competition).name);
     });
