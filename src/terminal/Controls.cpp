@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "match/InningsAutoPlay.h"
+#include "match/SceneLayout.h"
 #include "platform/Platform.h"
 #include "result/Scorebook.h"
 #include "terminal/SceneTree.h"
@@ -20,6 +21,13 @@ constexpr int kScorecardKey = 'c';
 constexpr int kChartsKey = 'g';
 constexpr int kEscape = 27;    // a key hint that stands for Esc
 constexpr int kPageStep = 10;  // rows a page moves with Page Up and Page Down
+
+// Whether the pages of the match can be shown: there is a match, and no full-screen panel
+// such as an ad is waiting to be closed.
+bool PagesAvailable(const platform::Platform& platform) {
+  return cricket::FindScorebook(platform) != nullptr &&
+         view::FindGroup(view::ShownGroups(platform), cricket::layout::kOverlay) == nullptr;
+}
 
 // The key that shows the page, and shows the scoreboard again from it.
 int KeyOfPage(Page page) { return page == Page::Scorecard ? kScorecardKey : kChartsKey; }
@@ -71,7 +79,7 @@ void Controls::UpdateHints() {
                    {"q: quit", 'q'}};
     return;
   }
-  if (cricket::FindScorebook(platform_) == nullptr) return;
+  if (!PagesAvailable(platform_)) return;
   state_.keys = {{"Tab/arrows: move"}, {"Enter: press"}};
   if (autoPlay_ != nullptr && autoPlay_->Available()) {
     state_.keys.push_back({"e: sim innings", kPlayOutKey});
@@ -91,6 +99,7 @@ void Controls::Sync() {
     state_.page = Page::Board;
     pending_ = Pending::None;
   }
+  if (state_.page != Page::Board && !PagesAvailable(platform_)) state_.page = Page::Board;
   const auto order = FocusOrder(platform_);
   if (std::find(order.begin(), order.end(), state_.focus) == order.end()) {
     state_.focus = order.empty() ? std::string() : order.front();
@@ -154,8 +163,7 @@ Outcome Controls::OnKey(const Key& key) {
       if (letter == kPlayOutKey && autoPlay_ != nullptr && autoPlay_->Available()) {
         return PlayOutInnings();
       }
-      if ((letter == kScorecardKey || letter == kChartsKey) &&
-          cricket::FindScorebook(platform_) != nullptr) {
+      if ((letter == kScorecardKey || letter == kChartsKey) && PagesAvailable(platform_)) {
         return ShowPage(letter == kScorecardKey ? Page::Scorecard : Page::Charts);
       }
       return Ignore(KeyName(key) + " does nothing here; the keys are shown in [ ], q quits");

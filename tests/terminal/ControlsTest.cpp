@@ -401,7 +401,11 @@ TEST_F(KeyboardMatch, ScorecardAndChartsOpenCloseAndChooseTheInnings) {
   SimulateUntil("next");
   Type("n");
   Frames(40);
-  if (Shown("ad.close")) Type("x");
+  // The ad between the innings is closed first: the pages wait for it.
+  ASSERT_TRUE(Shown("ad.close"));
+  EXPECT_FALSE(OnScreen("c: scorecard")) << lines_.back();
+  EXPECT_EQ(Type(Char('c')), Outcome::Ignored);
+  Type("x");
   Type("s");
   Frames(10);
   EXPECT_TRUE(OnScreen("c: scorecard")) << lines_.back();
