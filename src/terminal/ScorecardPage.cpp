@@ -158,7 +158,8 @@ void DrawScorecard(DrawContext& context, const cricket::Scorebook& book, int inn
   context.map.scrollMax = std::max(0, total - room);
   const int first = std::clamp(context.state.scroll, 0, context.map.scrollMax);
   for (int r = 0; r < room && first + r < total; ++r) {
-    const PageLine& line = lines[static_cast<std::size_t>(first + r)];
+    const int index = first + r;
+    const PageLine& line = lines[static_cast<std::size_t>(index)];
     context.canvas.Write(1 + r, context.left, line.text, line.style, context.width);
   }
   // Where the text runs on past the screen, the last row says so.
