@@ -24,8 +24,6 @@ using view::Detail;
 using view::DrawContext;
 
 constexpr int kMaxContentWidth = 120;
-// TODO(situation): use layout::kSituation once the scenes give it.
-constexpr std::string_view kSituation = "situation";
 
 // The rows the group takes; zero when it shows nothing.
 int Height(const DrawContext& context, const GameObject& group, Detail detail) {
@@ -38,7 +36,7 @@ int Height(const DrawContext& context, const GameObject& group, Detail detail) {
   if (word == layout::kMenu) return view::MenuHeight(context, group, detail);
   if (word == layout::kSelection) return view::SelectionHeight(group, detail);
   if (word == layout::kResult) return view::ResultHeight(context, group);
-  if (word == kSituation) return view::SituationHeight(group);
+  if (word == layout::kSituation) return view::SituationHeight(group);
   const auto items = context.Items(view::WidgetsOf(group));
   if (word == layout::kButtons || word == layout::kFooter) {
     return static_cast<int>(context.PackRows(items).size());
@@ -58,7 +56,7 @@ int DrawBlock(DrawContext& context, const GameObject& group, int row, Detail det
     return view::DrawCards(context, group, row);
   }
   if (word == layout::kResult) return view::DrawResult(context, group, row);
-  if (word == kSituation) return view::DrawSituation(context, group, row);
+  if (word == layout::kSituation) return view::DrawSituation(context, group, row);
   if (word == layout::kButtons) return context.DrawBar(group, row, Style{});
   if (word == layout::kFooter) return context.DrawBar(group, row, Style{.dim = true});
   return context.DrawCentred(context.Items(view::WidgetsOf(group)), row);
