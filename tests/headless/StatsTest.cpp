@@ -60,14 +60,16 @@ struct SimTally {
 
 SimTally TallySims(int matches) {
   SimTally tally;
-  static const std::regex score(R"(\n  Score: \d+/(\d+) )");
-  static const std::regex figures(R"( (\d+) \(\d+\)\n)");
+  static const std::regex score(R"(\n  Total: \d+/(\d+) )");
+  // A batter's row: how out, then runs, balls, fours, sixes and strike rate.
+  static const std::regex figures(R"((?:b .+?|not out) +(\d+) +\d+ +\d+ +\d+ +\S+\n)");
   for (int i = 0; i < matches; ++i) {
     const std::string seed = std::to_string(headless::DerivedSeed(77, static_cast<unsigned>(i)));
     const auto sim = RunProgram({"sim", "bbl", "0", "5", "--seed", seed});
     EXPECT_EQ(sim.exitCode, 0) << sim.err;
     const std::string& text = sim.out;
-    ++tally.results[text.substr(text.rfind("Result: ") + 8)];
+    const std::size_t result = text.rfind("Result: ") + 8;
+    ++tally.results[text.substr(result, text.find('\n', result) + 1 - result)];
     std::smatch m;
     EXPECT_TRUE(std::regex_search(text, m, score));
     const int first = std::stoi(m[1]);
@@ -100,10 +102,10 @@ TEST(Stats, ASmallRunAgreesWithSimOnEveryDerivedSeed) {
   const auto& top = report["highestScore"];
   const auto replay = RunProgram(
       {"sim", "bbl", "0", "5", "--seed", std::to_string(top["seed"].get<std::uint64_t>())});
-  EXPECT_NE(replay.out.find(top["name"].get<std::string>()), std::string::npos);
-  EXPECT_NE(replay.out.find(" " + std::to_string(top["runs"].get<int>()) + " (" +
-                            std::to_string(top["balls"].get<int>()) + ")"),
-            std::string::npos);
+  const std::regex row("  " + top["name"].get<std::string>() + " .+ " +
+                       std::to_string(top["runs"].get<int>()) + " +" +
+                       std::to_string(top["balls"].get<int>()) + " ");
+  EXPECT_TRUE(std::regex_search(replay.out, row)) << replay.out;
 }
 
 TEST(Stats, BadArgumentsGiveOneLineAndStatusTwo) {
