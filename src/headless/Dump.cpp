@@ -56,7 +56,8 @@ Json Widget(const platform::GameObject& object) {
 
 }  // namespace
 
-Json DumpState(const platform::Platform& platform, const std::vector<std::string>& logLines) {
+Json DumpState(const platform::Platform& platform, const std::vector<std::string>& logLines,
+               std::size_t logDropped) {
   Json dump = Json::object();
   dump["scene"] = platform.sceneName();
   dump["frame"] = platform.frame();
@@ -82,6 +83,7 @@ Json DumpState(const platform::Platform& platform, const std::vector<std::string
   dump["objects"] = std::move(objects);
   dump["widgets"] = std::move(widgets);
   dump["log"] = logLines;
+  dump["logDropped"] = logDropped;
   return dump;
 }
 

@@ -7,6 +7,7 @@
 #include "headless/MatchPlayer.h"
 #include "headless/ScorecardText.h"
 #include "platform/Platform.h"
+#include "platform/ShownWord.h"
 #include "result/Scorebook.h"
 
 namespace headless {
@@ -64,7 +65,7 @@ std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::stri
                                          std::string_view team2, std::ostream& err) {
   const auto chosen = ParseCompetition(competition);
   if (!chosen) {
-    err << "dicecricket: unknown competition '" << competition
+    err << "dicecricket: unknown competition '" << platform::ShownWord(competition)
         << "'; choose test, odi, bbl or ipl\n";
     return std::nullopt;
   }
@@ -78,8 +79,8 @@ std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::stri
       std::string known;
       for (const auto& name : info.displayNames)
         known += (known.empty() ? "" : ", ") + std::string(name);
-      err << "dicecricket: no team '" << words[i] << "' in " << info.name << "; give 0-7 or one of "
-          << known << '\n';
+      err << "dicecricket: no team '" << platform::ShownWord(words[i]) << "' in " << info.name
+          << "; give 0-7 or one of " << known << '\n';
       return std::nullopt;
     }
     *picks[i] = *team;

@@ -10,6 +10,7 @@
 #include "headless/Dump.h"
 #include "headless/ScriptedRandom.h"
 #include "match/Game.h"
+#include "platform/ShownWord.h"
 
 namespace headless {
 
@@ -34,7 +35,8 @@ long long ParseInteger(const std::string& word, std::string_view what) {
   const char* end = word.data() + word.size();
   auto [stop, ec] = std::from_chars(word.data(), end, value);
   if (ec != std::errc() || stop != end) {
-    throw ScriptError{std::string(what) + " must be an integer, not '" + word + "'"};
+    throw ScriptError{std::string(what) + " must be an integer, not '" + platform::ShownWord(word) +
+                      "'"};
   }
   return value;
 }
@@ -58,7 +60,7 @@ class Driver {
     if (command == "select") return Select(words);
     if (command == "dice") return Dice(words);
     if (command == "dump") return Dump(words);
-    throw ScriptError{"unknown command '" + command + "'"};
+    throw ScriptError{"unknown command '" + platform::ShownWord(command) + "'"};
   }
 
  private:
@@ -77,7 +79,8 @@ class Driver {
                                std::string_view kindName) {
     platform::GameObject* object = platform().FindByName(id);
     if (object == nullptr || object->widgetKind() == platform::WidgetKind::None) {
-      throw ScriptError{"no widget '" + id + "' in scene " + platform().sceneName()};
+      throw ScriptError{"no widget '" + platform::ShownWord(id) + "' in scene " +
+                        platform().sceneName()};
     }
     if (object->widgetKind() != kind) {
       throw ScriptError{"widget '" + id + "' is not a " + std::string(kindName)};
@@ -100,8 +103,8 @@ class Driver {
     const long long index = ParseInteger(words[2], "the index");
     const auto options = static_cast<long long>(dropdown.options().size());
     if (index < 0 || index >= options) {
-      throw ScriptError{"index " + words[2] + " is outside the " + std::to_string(options) +
-                        " options of '" + words[1] + "'"};
+      throw ScriptError{"index " + platform::ShownWord(words[2]) + " is outside the " +
+                        std::to_string(options) + " options of '" + words[1] + "'"};
     }
     dropdown.SetValue(static_cast<int>(index));
   }
@@ -112,7 +115,7 @@ class Driver {
     for (std::size_t i = 1; i < words.size(); ++i) {
       const long long value = ParseInteger(words[i], "a die");
       if (value < INT32_MIN || value > INT32_MAX)
-        throw ScriptError{"die " + words[i] + " is too large"};
+        throw ScriptError{"die " + platform::ShownWord(words[i]) + " is too large"};
       values.push_back(static_cast<int>(value));
     }
     for (int value : values) random_.Queue(value);
@@ -120,7 +123,8 @@ class Driver {
 
   void Dump(const std::vector<std::string>& words) {
     ExpectArguments(words, 0, 0);
-    out_ << DumpState(platform(), log_.Take()).dump() << '\n';
+    const std::size_t dropped = log_.TakeDropped();
+    out_ << DumpState(platform(), log_.Take(), dropped).dump() << '\n';
   }
 
   std::ostream& out_;

@@ -15,18 +15,25 @@ class DebugLog {
 };
 
 // Keeps the lines in memory until taken. Past the cap the oldest untaken lines are dropped
-// (and counted), so a game left running for hours cannot fill the memory.
+// (and counted), so a game left running for hours cannot fill the memory. A finished match
+// logs its result every frame, so the default cap is about half an hour of frames: a few MB.
 class MemoryLog : public DebugLog {
  public:
-  explicit MemoryLog(std::size_t cap = 1'000'000) : cap_(cap) {}
+  static constexpr std::size_t kDefaultCap = 100'000;
+
+  explicit MemoryLog(std::size_t cap = kDefaultCap) : cap_(cap) {}
   void Write(std::string_view line) override;
   // Hands over the lines written since the last call, oldest first.
   std::vector<std::string> Take();
+  // The lines dropped since the last call, so that whoever takes the log can say so.
+  std::size_t TakeDropped();
+  // The lines dropped since the start.
   std::size_t dropped() const { return dropped_; }
 
  private:
   std::size_t cap_;
   std::size_t dropped_ = 0;
+  std::size_t droppedUntaken_ = 0;
   std::vector<std::string> lines_;
   std::size_t head_ = 0;  // index of the oldest line still kept
 };

@@ -9,6 +9,8 @@
 #include <langinfo.h>
 #include <term.h>
 
+#include "platform/ShownWord.h"
+
 namespace terminal {
 
 namespace {
@@ -67,14 +69,14 @@ std::string TerminalProblem() {
   }
   int status = 0;
   if (setupterm(term, fileno(stdout), &status) != OK) {
-    return "the terminal type '" + std::string(term) +
+    return "the terminal type '" + platform::ShownWord(term) +
            "' is unknown here; install ncurses-term or use TERM=xterm-256color";
   }
   const char* moveTo = tigetstr("cup");
   const bool canMove = moveTo != nullptr && moveTo != reinterpret_cast<char*>(-1);
   del_curterm(cur_term);
   if (!canMove) {
-    return "the terminal type '" + std::string(term) +
+    return "the terminal type '" + platform::ShownWord(term) +
            "' cannot move the cursor; use a full-screen terminal (for example "
            "TERM=xterm-256color), or 'dicecricket sim' for a match without one";
   }

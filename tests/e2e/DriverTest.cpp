@@ -81,6 +81,29 @@ TEST(Driver, DumpsCarryTheLogLinesSinceTheLastDump) {
   EXPECT_EQ(run.dumps[0]["log"], nlohmann::json::array({"2"}));
   EXPECT_EQ(run.dumps[1]["log"], nlohmann::json::array({"1"}));
   EXPECT_TRUE(run.dumps[2]["log"].empty());
+  for (const auto& dump : run.dumps) EXPECT_EQ(dump["logDropped"], 0);
+}
+
+// After the innings ends the first-innings scoreline is logged every frame; past the cap the
+// oldest lines are dropped, and the next dump says how many.
+TEST(Driver, DumpsSayHowManyLogLinesWereDropped) {
+  testing_support::Script script = testing_support::T20Match();
+  for (int i = 0; i < 10; ++i) script.Line("dice 2 5").Line("press bowl").Line("frame");
+  const auto run = RunDriver(script.Line("frame 5")
+                                 .Line("dump")
+                                 .Line("frame 100050")
+                                 .Line("dump")
+                                 .Line("frame")
+                                 .Line("dump")
+                                 .text());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 3u);
+  EXPECT_EQ(run.dumps[0]["logDropped"], 0);
+  EXPECT_EQ(run.dumps[1]["log"].size(), 100000u);
+  EXPECT_EQ(run.dumps[1]["log"].back(), "10/0 (1.4)");
+  EXPECT_EQ(run.dumps[1]["logDropped"], 50);
+  EXPECT_EQ(run.dumps[2]["log"], nlohmann::json::array({"10/0 (1.4)"}));
+  EXPECT_EQ(run.dumps[2]["logDropped"], 0);
 }
 
 struct BadScript {
