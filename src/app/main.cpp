@@ -1,7 +1,8 @@
 // dicecricket: the game's command line.
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -9,25 +10,41 @@
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include "app/StandardStreams.h"
 #include "headless/QuickMatch.h"
 #include "headless/ScriptDriver.h"
 #include "headless/Stats.h"
+#include "platform/ShownWord.h"
 #include "terminal/TerminalApp.h"
 
 namespace {
 constexpr int kUsageError = 2;
 constexpr int kInternalError = 1;
 
+// Plays the script in FILE, or on standard input for "" or "-". A script that cannot be read
+// to its end (a directory, a closed input, a failing disk) is an error, not a short script.
 int RunScriptCommand(const std::string& file, std::uint64_t seed) {
-  if (file.empty() || file == "-") return headless::RunScript(std::cin, std::cout, std::cerr, seed);
-  std::ifstream in(file);
-  if (!in) {
-    std::cerr << "dicecricket: cannot open script '" << file << "'\n";
+  const bool fromInput = file.empty() || file == "-";
+  const std::string source = fromInput ? std::string("the script from standard input")
+                                       : "script '" + platform::ShownWord(file) + "'";
+  const int fd = fromInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    std::cerr << "dicecricket: cannot open " << source << ": " << std::strerror(errno) << '\n';
     return kUsageError;
   }
-  return headless::RunScript(in, std::cout, std::cerr, seed);
+  app::FdReader reader(fd);
+  std::istream in(&reader);
+  const int status = headless::RunScript(in, std::cout, std::cerr, seed);
+  if (!fromInput) ::close(fd);
+  if (status == 0 && reader.error() != 0) {
+    std::cerr << "dicecricket: cannot read " << source << ": " << std::strerror(reader.error())
+              << '\n';
+    return kUsageError;
+  }
+  return status;
 }
 
 // A seed is a whole number from 0 to 2^64-1; CLI11 alone would wrap "-4" round to a huge one.
@@ -37,7 +54,8 @@ const CLI::Validator kSeedCheck(
       const char* end = word.data() + word.size();
       const auto [stop, ec] = std::from_chars(word.data(), end, value);
       if (word.empty() || ec != std::errc() || stop != end) {
-        return "the seed must be a whole number from 0 to 18446744073709551615, not '" + word + "'";
+        return "the seed must be a whole number from 0 to 18446744073709551615, not '" +
+               platform::ShownWord(word) + "'";
       }
       return {};
     },
@@ -49,31 +67,48 @@ std::uint64_t SeedOrFresh(const std::optional<std::uint64_t>& given) {
   std::random_device device;
   return device();
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+// A parse error's message with every argument it quotes made safe to show: a long word cut, a
+// control character or broken UTF-8 escaped.
+std::string ShownMessage(std::string message, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    const std::string shown = platform::ShownWord(word);
+    if (word.empty() || shown == word) continue;
+    for (auto at = message.find(word); at != std::string::npos;
+         at = message.find(word, at + shown.size())) {
+      message.replace(at, word.size(), shown);
+    }
+  }
+  return message;
+}
+
+int Run(int argc, char** argv) {
   CLI::App app{
       "Dice cricket: Test matches, one-day internationals and T20 leagues, one ball at a time.\n"
       "Without a command the game starts in the terminal."};
   app.set_version_flag("--version", std::string("dicecricket ") + DICECRICKET_VERSION);
   app.require_subcommand(0, 1);
 
-  std::optional<std::uint64_t> playSeed;
-  app.add_option("--seed", playSeed, "Seed for the dice, to replay a match (default: a fresh one)")
+  // --seed before the command applies to the command, the same as after it.
+  std::optional<std::uint64_t> leadingSeed;
+  app.add_option("--seed", leadingSeed,
+                 "Seed for the dice, to replay a match (default: a fresh one)")
       ->check(kSeedCheck);
 
+  std::optional<std::uint64_t> playSeed;
   CLI::App* play = app.add_subcommand("play", "Play in the terminal (the default)");
   play->add_option("--seed", playSeed,
                    "Seed for the dice, to replay a match (default: a fresh one)")
       ->check(kSeedCheck);
 
-  std::uint64_t seed = 1;
+  std::optional<std::uint64_t> scriptSeed;
   std::string file;
   CLI::App* script = app.add_subcommand(
       "script", "Play a script of frames, presses, selections, dice and dumps headless");
-  script->add_option("--seed", seed, "Seed for the dice once the scripted dice run out")
+  script->add_option("--seed", scriptSeed, "Seed for the dice once the scripted dice run out")
       ->check(kSeedCheck)
-      ->default_val(1);
+      ->default_str("1");
   script->add_option("FILE", file, "Script to read ('-' or absent: standard input)");
   script->footer(
       "Commands, one a line ('#' starts a comment):\n"
@@ -115,24 +150,44 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "dicecricket: " << e.what() << '\n';
+    std::cerr << "dicecricket: " << ShownMessage(e.what(), argc, argv) << '\n';
     return kUsageError;
   }
 
+  // The seed of the command: given before it or after it, not both.
+  const std::optional<std::uint64_t>& commandSeed = *script  ? scriptSeed
+                                                    : *sim   ? simSeed
+                                                    : *stats ? statsOptions.seed
+                                                             : playSeed;
+  if (leadingSeed && commandSeed) {
+    std::cerr << "dicecricket: --seed is given twice; give it once\n";
+    return kUsageError;
+  }
+  const std::optional<std::uint64_t> seed = leadingSeed ? leadingSeed : commandSeed;
+
   try {
-    if (*script) return RunScriptCommand(file, seed);
+    if (*script) return RunScriptCommand(file, seed.value_or(1));
     if (*stats) {
+      statsOptions.seed = seed;
       return headless::RunStats(statsCompetition, statsTeam1, statsTeam2, statsOptions, std::cout,
                                 std::cerr, isatty(STDERR_FILENO) == 1);
     }
     if (*sim) {
-      return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(simSeed), std::cout,
+      return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(seed), std::cout,
                                      std::cerr);
     }
-    return terminal::RunTerminal(SeedOrFresh(playSeed), std::cerr);
+    return terminal::RunTerminal(SeedOrFresh(seed), std::cerr);
   } catch (const std::exception& e) {
     // Nothing the game does should get here; if it does, say so in one line.
     std::cerr << "dicecricket: internal error: " << e.what() << '\n';
     return kInternalError;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Every command's output is checked once it is all written.
+  app::CheckedOutput output;
+  return output.Finish(Run(argc, argv), std::cerr);
 }

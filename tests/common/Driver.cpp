@@ -35,11 +35,17 @@ std::string Quote(const std::string& word) {
 }  // namespace
 
 DriverRun RunProgram(const std::vector<std::string>& arguments, const std::string& input) {
+  return RunRedirected(arguments, "", "", input);
+}
+
+DriverRun RunRedirected(const std::vector<std::string>& arguments, const std::string& stdinFrom,
+                        const std::string& stdoutTo, const std::string& input) {
   const std::string in = TempPath("in"), out = TempPath("out"), err = TempPath("err");
   std::ofstream(in) << input;
   std::string command = Quote(DICECRICKET_BINARY);
   for (const auto& argument : arguments) command += " " + Quote(argument);
-  command += " <" + in + " >" + out + " 2>" + err;
+  command += " " + (stdinFrom.empty() ? "<" + in : stdinFrom) + " " +
+             (stdoutTo.empty() ? ">" + out : stdoutTo) + " 2>" + err;
   const int status = std::system(command.c_str());
   DriverRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

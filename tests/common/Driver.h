@@ -19,6 +19,10 @@ struct DriverRun {
 DriverRun RunDriver(const std::string& script, long long seed = 1);
 // Runs the program with the given arguments; standard input is empty.
 DriverRun RunProgram(const std::vector<std::string>& arguments, const std::string& input = {});
+// The same with shell redirections of standard input and output in place of the files that
+// carry `input` and collect `out`, such as "<&-" (closed) or ">/dev/full"; "" keeps the file.
+DriverRun RunRedirected(const std::vector<std::string>& arguments, const std::string& stdinFrom,
+                        const std::string& stdoutTo, const std::string& input = {});
 
 // Runs `script` with a dump at its end, expects a clean exit, and returns that dump.
 nlohmann::json LastDump(const std::string& script, long long seed = 1);
