@@ -7,9 +7,10 @@ PLAY_PACKAGES := cmake g++ make git libncurses-dev nlohmann-json3-dev libcli11-d
 TEST_PACKAGES := libgtest-dev libgmock-dev clang-format tmux
 TIDY_PACKAGES := clang-tidy
 BENCH_PACKAGES := libbenchmark-dev
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 install = @tools/install-packages $(1)
 
-.PHONY: all build test test-asan test-tsan format-check play bench format tidy clean
+.PHONY: all build test test-asan test-tsan format-check play bench format tidy fuzz clean
 
 all: build
 
@@ -22,6 +23,7 @@ test: build format-check
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory test-tsan
+	$(MAKE) --no-print-directory fuzz
 
 # Fails when a source file is not formatted as .clang-format says.
 format-check:
@@ -61,6 +63,22 @@ format:
 	$(call install,$(TEST_PACKAGES))
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
+# Fuzzes the scripted driver for FUZZ_SECONDS (a minute by default, as in `make test`), from the
+# seed corpus of real scripts in tests/fuzz/corpus; what it learns stays in build-fuzz/corpus.
+# A crash stops it with the input saved as build-fuzz/crash-*: make that a regression test.
+FUZZ_SECONDS ?= 60
+fuzz:
+	$(call install,$(PLAY_PACKAGES) $(FUZZ_PACKAGES))
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	@mkdir -p build-fuzz/corpus
+	@echo "Fuzzing the scripted driver for $(FUZZ_SECONDS) s..."
+	@./build-fuzz/tests/fuzz/script_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=2048 \
+	  -timeout=10 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
+	  build-fuzz/corpus tests/fuzz/corpus >build-fuzz/fuzz.log 2>&1 \
+	  || { tail -n 40 build-fuzz/fuzz.log; exit 1; }
+	@grep -E '^(Done|stat::new_units_added)' build-fuzz/fuzz.log | tr '\n' ' '; echo "(no crash)"
+
 # Static checks of the sources (see .clang-tidy); slower than a build, so not part of `make test`.
 tidy: build
 	$(call install,$(TIDY_PACKAGES))
@@ -68,4 +86,4 @@ tidy: build
 
 
 clean:
-	rm -rf build build-asan build-release build-tsan build-play
+	rm -rf build build-asan build-release build-tsan build-play build-fuzz

@@ -1,5 +1,6 @@
 #include "headless/ScriptDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -51,7 +52,8 @@ void ExpectArguments(const std::vector<std::string>& words, std::size_t min, std
 
 class Driver {
  public:
-  Driver(std::ostream& out, std::uint64_t seed) : out_(out), random_(seed), game_(random_, log_) {}
+  Driver(std::ostream& out, std::uint64_t seed, long long frameBudget)
+      : out_(out), framesLeft_(frameBudget), random_(seed), game_(random_, log_) {}
 
   void Run(const std::vector<std::string>& words) {
     const std::string& command = words[0];
@@ -72,7 +74,9 @@ class Driver {
     if (count < 1 || count > kMaxFrames) {
       throw ScriptError{"the frame count must be from 1 to " + std::to_string(kMaxFrames)};
     }
-    for (long long i = 0; i < count; ++i) platform().RunFrame();
+    const long long run = std::min(count, framesLeft_);
+    framesLeft_ -= run;
+    for (long long i = 0; i < run; ++i) platform().RunFrame();
   }
 
   platform::GameObject& Widget(const std::string& id, platform::WidgetKind kind,
@@ -128,6 +132,7 @@ class Driver {
   }
 
   std::ostream& out_;
+  long long framesLeft_;
   ScriptedRandom random_;
   platform::MemoryLog log_;
   cricket::Game game_;
@@ -135,8 +140,9 @@ class Driver {
 
 }  // namespace
 
-int RunScript(std::istream& in, std::ostream& out, std::ostream& err, std::uint64_t seed) {
-  Driver driver(out, seed);
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err, std::uint64_t seed,
+              const ScriptLimits& limits) {
+  Driver driver(out, seed, limits.frameBudget);
   std::string line;
   for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
     const auto words = Words(line);
