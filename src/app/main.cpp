@@ -20,6 +20,11 @@
 #include "platform/ShownWord.h"
 #include "terminal/TerminalApp.h"
 
+namespace app {
+// The git commit the program is built from; written at build time.
+extern const char kBuildCommit[];
+}  // namespace app
+
 namespace {
 constexpr int kUsageError = 2;
 constexpr int kInternalError = 1;
@@ -87,7 +92,8 @@ int Run(int argc, char** argv) {
   CLI::App app{
       "Dice cricket: Test matches, one-day internationals and T20 leagues, one ball at a time.\n"
       "Without a command the game starts in the terminal."};
-  app.set_version_flag("--version", std::string("dicecricket ") + DICECRICKET_VERSION);
+  app.set_version_flag("--version", std::string("dicecricket ") + DICECRICKET_VERSION +
+                                        " (commit " + app::kBuildCommit + ")");
   app.require_subcommand(0, 1);
 
   // --seed before the command applies to the command, the same as after it.
@@ -128,6 +134,11 @@ int Run(int argc, char** argv) {
   sim->add_option("--seed", simSeed, "Seed for the dice, to replay a match (default: a fresh one)")
       ->check(kSeedCheck);
 
+  std::string listed;
+  CLI::App* teams = app.add_subcommand(
+      "teams", "List a competition's teams, one a line in team-index order (0 first)");
+  teams->add_option("COMPETITION", listed, "test, odi, bbl or ipl")->required();
+
   std::string statsCompetition, statsTeam1, statsTeam2;
   headless::StatsOptions statsOptions;
   CLI::App* stats = app.add_subcommand(
@@ -163,10 +174,15 @@ int Run(int argc, char** argv) {
     std::cerr << "dicecricket: --seed is given twice; give it once\n";
     return kUsageError;
   }
+  if (leadingSeed && *teams) {
+    std::cerr << "dicecricket: --seed has no effect on 'teams'\n";
+    return kUsageError;
+  }
   const std::optional<std::uint64_t> seed = leadingSeed ? leadingSeed : commandSeed;
 
   try {
     if (*script) return RunScriptCommand(file, seed.value_or(1));
+    if (*teams) return headless::RunTeamList(listed, std::cout, std::cerr);
     if (*stats) {
       statsOptions.seed = seed;
       return headless::RunStats(statsCompetition, statsTeam1, statsTeam2, statsOptions, std::cout,

@@ -61,14 +61,24 @@ std::string PlayQuickMatch(const QuickMatch& match) {
   return out.str();
 }
 
+namespace {
+
+// The competition the word names, or nothing after a one-line error on `err`.
+std::optional<cricket::Competition> ReadCompetition(std::string_view word, std::ostream& err) {
+  const auto chosen = ParseCompetition(word);
+  if (!chosen) {
+    err << "dicecricket: unknown competition '" << platform::ShownWord(word)
+        << "'; choose test, odi, bbl or ipl\n";
+  }
+  return chosen;
+}
+
+}  // namespace
+
 std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::string_view team1,
                                          std::string_view team2, std::ostream& err) {
-  const auto chosen = ParseCompetition(competition);
-  if (!chosen) {
-    err << "dicecricket: unknown competition '" << platform::ShownWord(competition)
-        << "'; choose test, odi, bbl or ipl\n";
-    return std::nullopt;
-  }
+  const auto chosen = ReadCompetition(competition, err);
+  if (!chosen) return std::nullopt;
   const cricket::CompetitionInfo& info = cricket::InfoOf(*chosen);
   QuickMatch match{*chosen, 0, 0, 1};
   int* picks[2] = {&match.team1, &match.team2};
@@ -99,6 +109,13 @@ int RunQuickMatch(std::string_view competition, std::string_view team1, std::str
     err << "dicecricket: " << e.what() << '\n';
     return 1;
   }
+  return 0;
+}
+
+int RunTeamList(std::string_view competition, std::ostream& out, std::ostream& err) {
+  const auto chosen = ReadCompetition(competition, err);
+  if (!chosen) return 2;
+  for (const auto& name : cricket::InfoOf(*chosen).displayNames) out << name << '\n';
   return 0;
 }
 

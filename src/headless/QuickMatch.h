@@ -38,4 +38,8 @@ std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::stri
 int RunQuickMatch(std::string_view competition, std::string_view team1, std::string_view team2,
                   std::uint64_t seed, std::ostream& out, std::ostream& err);
 
+// The `teams` command: the competition's teams, one a line in team-index order (0 first), or
+// a one-line error on `err` and 2 for an unknown competition.
+int RunTeamList(std::string_view competition, std::ostream& out, std::ostream& err);
+
 }  // namespace headless

@@ -2,6 +2,7 @@
 // written, a seed given before the command, and bad words shown safely.
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,11 @@ TEST(CommandLine, AScriptThatCannotBeReadIsAnErrorNotAShortScript) {
 
 TEST(CommandLine, EveryCommandReportsOutputItCouldNotWrite) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  const std::vector<std::string> commands[] = {
-      {"script"}, {"sim", "bbl", "0", "1", "--seed", "3"}, {"--version"}, {"--help"}};
+  const std::vector<std::string> commands[] = {{"script"},
+                                               {"sim", "bbl", "0", "1", "--seed", "3"},
+                                               {"teams", "odi"},
+                                               {"--version"},
+                                               {"--help"}};
   const struct {
     std::string stdoutTo;
     std::string reason;
@@ -56,6 +60,23 @@ TEST(CommandLine, EveryCommandReportsOutputItCouldNotWrite) {
           << command[0];
     }
   }
+}
+
+TEST(CommandLine, VersionNamesTheBuildsCommitAndTeamsListsACompetition) {
+  const auto version = RunProgram({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(
+      std::regex_match(version.out, std::regex("dicecricket [0-9]+\\.[0-9]+\\.[0-9]+ \\(commit "
+                                               "([0-9a-f]{12}(-modified)?|unknown)\\)\n")))
+      << version.out;
+  const auto teams = RunProgram({"teams", "ipl"});
+  EXPECT_EQ(teams.exitCode, 0);
+  EXPECT_EQ(teams.out.substr(0, teams.out.find('\n', teams.out.find('\n') + 1)),
+            "Super Kings\nCapitals");
+  EXPECT_EQ(std::count(teams.out.begin(), teams.out.end(), '\n'), 8);
+  const auto unknown = RunProgram({"teams", "t20"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_EQ(unknown.err, "dicecricket: unknown competition 't20'; choose test, odi, bbl or ipl\n");
 }
 
 TEST(CommandLine, ASeedBeforeTheCommandAppliesToIt) {
@@ -74,6 +95,9 @@ TEST(CommandLine, ASeedBeforeTheCommandAppliesToIt) {
   const auto twice = RunProgram({"--seed", "5", "sim", "bbl", "0", "1", "--seed", "6"});
   EXPECT_EQ(twice.exitCode, 2);
   EXPECT_EQ(twice.err, "dicecricket: --seed is given twice; give it once\n");
+  const auto idle = RunProgram({"--seed", "5", "teams", "bbl"});
+  EXPECT_EQ(idle.exitCode, 2);
+  EXPECT_EQ(idle.err, "dicecricket: --seed has no effect on 'teams'\n");
 }
 
 // A bad word is shown escaped and cut, in the driver and on the command line alike.
