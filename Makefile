@@ -8,9 +8,10 @@ TEST_PACKAGES := libgtest-dev libgmock-dev clang-format tmux
 TIDY_PACKAGES := clang-tidy
 BENCH_PACKAGES := libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+PACKAGE_PACKAGES := dpkg-dev lintian man-db
 install = @tools/install-packages $(1)
 
-.PHONY: all build test test-asan test-tsan format-check play bench format tidy fuzz clean
+.PHONY: all build test test-asan test-tsan format-check play bench format tidy fuzz package package-test clean
 
 all: build
 
@@ -24,6 +25,7 @@ test: build format-check
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory test-tsan
 	$(MAKE) --no-print-directory fuzz
+	$(MAKE) --no-print-directory package-test
 
 # Fails when a source file is not formatted as .clang-format says.
 format-check:
@@ -79,6 +81,22 @@ fuzz:
 	  || { tail -n 40 build-fuzz/fuzz.log; exit 1; }
 	@grep -E '^(Done|stat::new_units_added)' build-fuzz/fuzz.log | tr '\n' ' '; echo "(no crash)"
 
+# The Debian package, build-package/dicecricket_VERSION_amd64.deb, checked by lintian (which
+# fails it on an error; the warnings it prints are listed in the README).
+package:
+	$(call install,$(PLAY_PACKAGES) $(PACKAGE_PACKAGES))
+	cmake --preset package >/dev/null
+	cmake --build --preset package -j $(JOBS)
+	@rm -f build-package/*.deb
+	@cd build-package && cpack >cpack.log 2>&1 || { cat cpack.log; exit 1; }
+	@ls build-package/*.deb
+	@lintian --fail-on error build-package/*.deb >build-package/lintian.log 2>&1; status=$$?; \
+	  grep -v 'running with root privileges' build-package/lintian.log; exit $$status
+
+# Unpacks the package into a scratch root and runs what it installs.
+package-test: package
+	@sh tests/package/package_test.sh build-package/dicecricket_*_amd64.deb
+
 # Static checks of the sources (see .clang-tidy); slower than a build, so not part of `make test`.
 tidy: build
 	$(call install,$(TIDY_PACKAGES))
@@ -86,4 +104,4 @@ tidy: build
 
 
 clean:
-	rm -rf build build-asan build-release build-tsan build-play build-fuzz
+	rm -rf build build-asan build-release build-tsan build-play build-fuzz build-package
