@@ -1,4 +1,5 @@
 // dicecricket: the game's command line.
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -85,7 +87,15 @@ std::string ShownMessage(std::string message, int argc, char** argv) {
       message.replace(at, word.size(), shown);
     }
   }
-  return message;
+  // What is left of a word only in part (the value of --seed=VALUE) is made safe word by word.
+  std::string safe;
+  for (std::size_t from = 0; from <= message.size();) {
+    const std::size_t space = std::min(message.find(' ', from), message.size());
+    safe += platform::ShownWord(std::string_view(message).substr(from, space - from));
+    if (space < message.size()) safe += ' ';
+    from = space + 1;
+  }
+  return safe;
 }
 
 int Run(int argc, char** argv) {

@@ -119,6 +119,7 @@ TEST(CommandLine, BadWordsAreShownEscapedAndCut) {
       {{"sim", "bbl", longArgument, "1"}, "", "no team '" + cut + "' in BBL"},
       {{"\x1b[31m"}, "", "The following argument was not expected: \\x1b[31m"},
       {{"script", "--seed", "4\t"}, "", "not '4\\x09'"},
+      {{"stats", "bbl", "0", "1", "--matches=5\x02"}, "", "5\\x02"},
   };
   for (const auto& c : cases) {
     const auto run = RunProgram(c.arguments, c.input);
