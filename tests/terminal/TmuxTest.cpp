@@ -326,6 +326,23 @@ TEST(Tmux, PlaysAnInningsOutShowsTheCardAndChartsAndAsksBeforeLeaving) {
   pane.WaitFor("exit status 0");
 }
 
+// With a ten-digit seed at 80x24 the bottom row still shows the keys and the whole message of
+// a key that does nothing: the ad and the seed give way.
+TEST(Tmux, BottomRowKeepsKeysAndMessagesWholeWithATenDigitSeed) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane pane(80, 24, Game("--seed 4294967296"));
+  std::string screen = pane.WaitFor("Choose a competition");
+  EXPECT_NE(SplitLines(screen).back().find("q: quit"), std::string::npos) << screen;
+  pane.Keys({"z"});
+  screen = pane.WaitFor("Key 'z' does nothing here; the keys are shown in [ ], q quits");
+  pane.Keys({"2", "b", "c"});
+  screen = pane.WaitFor("[b] Bowl");
+  const std::string bottom = SplitLines(screen).back();
+  for (const char* key : {"e: sim innings", "c: scorecard", "g: charts", "q: quit"}) {
+    EXPECT_NE(bottom.find(key), std::string::npos) << key << " on\n" << bottom;
+  }
+}
+
 struct QuitCase {
   std::string name;
   std::function<void(TmuxPane&)> quit;
