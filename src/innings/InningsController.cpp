@@ -1,5 +1,7 @@
 #include "innings/InningsController.h"
 
+#include <algorithm>
+
 #include "cards/Batter.h"
 #include "cards/Bowler.h"
 #include "innings/Scoreline.h"
@@ -85,11 +87,17 @@ bool InningsController::ReadyToBowl() {
   return true;
 }
 
-void InningsController::ShiftTimeline() {
-  for (std::size_t i = timeline.size() - 1; i > 0; --i) {
-    if (timeline[i] != nullptr && timeline[i - 1] != nullptr) {
-      timeline[i]->SetText(timeline[i - 1]->text());
-    }
+void InningsController::PushTimeline(std::string_view symbol) {
+  // The newest ball takes the slot before the last newest; the labels show the ring from
+  // there, so the older balls move one label along.
+  newestBall_ = (newestBall_ + timelineBalls_.size() - 1) % timelineBalls_.size();
+  BallSymbol& slot = timelineBalls_[newestBall_];
+  slot.size = static_cast<std::uint8_t>(std::min(symbol.size(), slot.text.size()));
+  std::copy_n(symbol.begin(), slot.size, slot.text.begin());
+  for (std::size_t i = 0; i < timeline.size(); ++i) {
+    if (timeline[i] == nullptr) continue;
+    const BallSymbol& ball = timelineBalls_[(newestBall_ + i) % timelineBalls_.size()];
+    timeline[i]->SetText(std::string_view(ball.text.data(), ball.size));
   }
 }
 
@@ -123,18 +131,16 @@ void InningsController::ApplyBall(const Ball& ball) {
     if (bowler != nullptr) ++bowler->wickets;
   }
   RecordBall(ball, striker, partner, bowler);
-  if (platform::Label* newest = timeline[0]) {
-    switch (ball.kind) {
-      case Ball::Runs:
-        newest->SetText(ScoreText().Int(ball.runs).view());
-        break;
-      case Ball::Wicket:
-        newest->SetText("W");
-        break;
-      default:
-        newest->SetText("-");
-        break;
-    }
+  switch (ball.kind) {
+    case Ball::Runs:
+      PushTimeline(ScoreText().Int(ball.runs).view());
+      break;
+    case Ball::Wicket:
+      PushTimeline("W");
+      break;
+    default:
+      PushTimeline("-");
+      break;
   }
   if (ball.changesEnds) ChangeEnds();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 
 #include "innings/Dice.h"
 #include "match/Tags.h"
@@ -60,7 +62,7 @@ class InningsController : public platform::Component {
   // Whether a ball may be bowled now; ends a simulate run when the innings or the match is
   // over. No ball is bowled while an over change or a dismissal waits to be settled.
   bool ReadyToBowl();
-  // Shifts the timeline, rolls the dice and credits the ball to striker, bowler and innings.
+  // Rolls the dice and credits the ball to striker, bowler, innings and timeline.
   template <class Self, std::size_t N>
   void BowlBall(Self& self, const std::array<Die<Self>, N>& dice, bool logFirstDie);
   // The opening bowler: a random position among all six, no quota.
@@ -85,19 +87,26 @@ class InningsController : public platform::Component {
   // Writes the ball just credited into the match's scorebook, as the cards have it.
   void RecordBall(const Ball& ball, const Batter* striker, const Batter* partner,
                   const Bowler* bowler);
-  void ShiftTimeline();
+  // Shows a new ball first on the timeline, the older ones moved along.
+  void PushTimeline(std::string_view symbol);
   int maxOvers_;
   Scorebook* book_ = nullptr;  // the match's record, found with the first ball
   int creditedRuns_ = 0;       // the sum of the batter cards' runs
   // The numbers the scoreline shows now, so that it is written only when one changes.
   std::array<int, 4> drawnScoreline_{-1, -1, -1, -1};
   const platform::Label* drawnOn_ = nullptr;
+  // The balls the timeline shows, kept as a ring: no text moves when a ball is added.
+  struct BallSymbol {
+    std::array<char, 3> text{};
+    std::uint8_t size = 0;  // 0: no ball yet
+  };
+  std::array<BallSymbol, 12> timelineBalls_{};
+  std::size_t newestBall_ = 0;
 };
 
 template <class Self, std::size_t N>
 void InningsController::BowlBall(Self& self, const std::array<Die<Self>, N>& dice,
                                  bool logFirstDie) {
-  ShiftTimeline();
   const Ball ball =
       RollDice(self, dice, platform().random(), logFirstDie ? &platform().log() : nullptr);
   ApplyBall(ball);

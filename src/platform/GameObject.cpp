@@ -26,11 +26,12 @@ void GameObject::SetActive(bool shown) {
   Touch();
 }
 
-bool GameObject::activeInHierarchy() const {
+void GameObject::Reactivate() const {
+  activeAt_ = *structure_;
+  active_ = true;
   for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-    if (!o->shown_ || o->destroyed_) return false;
+    if (!o->shown_ || o->destroyed_) active_ = false;
   }
-  return true;
 }
 
 void GameObject::Touch() { platform_->Touch(); }

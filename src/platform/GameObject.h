@@ -39,8 +39,12 @@ class GameObject {
   // Shows or hides the object, and with it every object below it.
   void SetActive(bool shown);
   bool activeSelf() const { return shown_; }
-  // Shown, and every object above it shown, and not destroyed.
-  bool activeInHierarchy() const;
+  // Shown, and every object above it shown, and not destroyed. Asked many times a frame, so
+  // the answer is kept until the platform's objects next change.
+  bool activeInHierarchy() const {
+    if (activeAt_ != *structure_) Reactivate();
+    return active_;
+  }
   bool destroyed() const { return destroyed_; }
 
   GameObject* parent() const { return parent_; }
@@ -82,6 +86,7 @@ class GameObject {
  private:
   friend class Platform;
   void Attach(std::unique_ptr<Component> component, ComponentKind kind);
+  void Reactivate() const;
 
   Platform* platform_ = nullptr;
   std::string name_;
@@ -94,6 +99,11 @@ class GameObject {
   bool shown_ = true;
   bool destroyed_ = false;
   bool keepAlive_ = false;
+  // The platform's structure count, and the count at which active_ was worked out.
+  const std::uint64_t* structure_ = &kNeverChanged;
+  mutable std::uint64_t activeAt_ = ~std::uint64_t{0};
+  mutable bool active_ = false;
+  static constexpr std::uint64_t kNeverChanged = 0;
 };
 
 }  // namespace platform

@@ -2,8 +2,7 @@
 
 namespace platform {
 
-void Label::SetText(std::string_view text) {
-  if (text_ == text) return;
+void Label::Replace(std::string_view text) {
   text_.assign(text);
   Touch();
 }

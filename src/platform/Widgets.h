@@ -16,9 +16,16 @@ class Label : public GameObject {
   static constexpr WidgetKind kKind = WidgetKind::Label;
   WidgetKind widgetKind() const override { return kKind; }
   const std::string& text() const { return text_; }
-  void SetText(std::string_view text);
+  // Sets the text; the same text again changes nothing, so it is cheap to say every frame.
+  void SetText(std::string_view text) {
+    if (text.size() == text_.size() &&
+        std::char_traits<char>::compare(text.data(), text_.data(), text.size()) == 0)
+      return;
+    Replace(text);
+  }
 
  private:
+  void Replace(std::string_view text);
   std::string text_;
 };
 

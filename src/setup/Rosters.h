@@ -58,13 +58,14 @@ struct RosterTexts {
 const RosterTexts& RosterTextsOf(RosterId id);
 
 // A roster record: one team's batters (element 0 bats first) and bowlers (element 0 is
-// bowling position 1). Built fresh by each card; it only refers to the fixed texts.
+// bowling position 1). Built fresh by each card; it only refers to the fixed texts, so
+// building one copies nothing.
 template <RosterId Id>
 class Roster {
  public:
   Roster() : batters(RosterTextsOf(Id).batters), bowlers(RosterTextsOf(Id).bowlers) {}
-  std::array<std::string_view, kBatters> batters;
-  std::array<std::string_view, kBowlers> bowlers;
+  const std::array<std::string_view, kBatters>& batters;
+  const std::array<std::string_view, kBowlers>& bowlers;
 };
 
 using Strikers = Roster<RosterId::Strikers>;
