@@ -1,10 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <iosfwd>
 #include <streambuf>
 
 namespace app {
+
+// Bytes read or written at a time.
+inline constexpr std::size_t kStreamBuffer = std::size_t{64} * 1024;
 
 // Reads a file descriptor and keeps the error of a failed read, which a stream would only
 // show as the end of the data.
@@ -20,7 +24,7 @@ class FdReader : public std::streambuf {
  private:
   int fd_;
   int error_ = 0;
-  std::array<char, 64 * 1024> buffer_{};
+  std::array<char, kStreamBuffer> buffer_{};
 };
 
 // Writes to a file descriptor and keeps the error of the first write that failed; what comes
@@ -40,7 +44,7 @@ class FdWriter : public std::streambuf {
 
   int fd_;
   int error_ = 0;
-  std::array<char, 64 * 1024> buffer_{};
+  std::array<char, kStreamBuffer> buffer_{};
 };
 
 // Puts std::cout on standard output through an FdWriter for as long as it lives, so that a

@@ -72,8 +72,8 @@ std::string TerminalProblem() {
     return "the terminal type '" + platform::ShownWord(term) +
            "' is unknown here; install ncurses-term or use TERM=xterm-256color";
   }
-  const char* moveTo = tigetstr("cup");
-  const bool canMove = moveTo != nullptr && moveTo != reinterpret_cast<char*>(-1);
+  // "cup" is a string capability, so it is there or absent (null), never the -1 of a wrong name.
+  const bool canMove = tigetstr("cup") != nullptr;
   del_curterm(cur_term);
   if (!canMove) {
     return "the terminal type '" + platform::ShownWord(term) +
