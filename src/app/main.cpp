@@ -132,7 +132,8 @@ int Run(int argc, char** argv) {
       "  press ID           press the visible button ID\n"
       "  select ID INDEX    pick option INDEX (from 0) of dropdown ID\n"
       "  dice V [V ...]     queue dice for the next draws; then the seed takes over\n"
-      "  dump               print the game's state as one line of JSON");
+      "  dump               print the game's state as one line of JSON\n"
+      "  scorebook          print the match so far as one line of Cricsheet JSON");
 
   std::string competition, team1, team2;
   std::optional<std::uint64_t> simSeed;
@@ -143,6 +144,12 @@ int Run(int argc, char** argv) {
   sim->add_option("TEAM2", team2, "The other side: team index 0-7 or name")->required();
   sim->add_option("--seed", simSeed, "Seed for the dice, to replay a match (default: a fresh one)")
       ->check(kSeedCheck);
+  std::optional<std::string> cricsheetFile;
+  sim->add_option("--cricsheet", cricsheetFile,
+                  "Also write the match to FILE as Cricsheet JSON, whole or not at all ('-': "
+                  "print the JSON alone instead of the scorecard; dated by SOURCE_DATE_EPOCH "
+                  "when set, else today in UTC)")
+      ->type_name("FILE");
 
   std::string listed;
   CLI::App* teams = app.add_subcommand(
@@ -200,7 +207,7 @@ int Run(int argc, char** argv) {
     }
     if (*sim) {
       return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(seed), std::cout,
-                                     std::cerr);
+                                     std::cerr, cricsheetFile);
     }
     return terminal::RunTerminal(SeedOrFresh(seed), std::cerr);
   } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "headless/Cricsheet.h"
 #include "headless/MatchPlayer.h"
 #include "headless/ScorecardText.h"
 #include "platform/Platform.h"
@@ -44,14 +45,17 @@ std::optional<int> ParseTeam(const cricket::CompetitionInfo& info, std::string_v
   return std::nullopt;
 }
 
-std::string PlayQuickMatch(const QuickMatch& match) {
+std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet,
+                           const std::string& date) {
   std::ostringstream cards;
   std::ostringstream margin;
   const PlayedMatch played = PlayThroughScenes(match, [&](const InningsEnd& end) {
     const cricket::Scorebook* book = cricket::FindScorebook(end.platform);
     if (book == nullptr) throw MatchError("the match keeps no scorebook");
     WriteScorecard(*book, end.innings, cards);
-    if (end.matchOver) WriteMargin(*book, margin);
+    if (!end.matchOver) return;
+    WriteMargin(*book, margin);
+    if (cricsheet != nullptr) *cricsheet = CricsheetText(*book, date);
   });
   std::ostringstream out;
   out << cricket::InfoOf(match.competition).name << ": " << played.teams[0] << " v "
@@ -99,14 +103,51 @@ std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::stri
 }
 
 int RunQuickMatch(std::string_view competition, std::string_view team1, std::string_view team2,
-                  std::uint64_t seed, std::ostream& out, std::ostream& err) {
+                  std::uint64_t seed, std::ostream& out, std::ostream& err,
+                  const std::optional<std::string>& cricsheet) {
   std::optional<QuickMatch> match = ReadMatchWords(competition, team1, team2, err);
   if (!match) return 2;
   match->seed = seed;
+  if (!cricsheet) {
+    try {
+      out << PlayQuickMatch(*match);
+    } catch (const MatchError& e) {
+      err << "dicecricket: " << e.what() << '\n';
+      return 1;
+    }
+    return 0;
+  }
+  // Everything that can be found wrong with the export is found before the match is played.
+  std::string dateError;
+  const std::optional<std::string> date = ExportDate(dateError);
+  if (!date) {
+    err << "dicecricket: " << dateError << '\n';
+    return 2;
+  }
+  const bool toOut = *cricsheet == "-";
+  std::optional<WholeFile> file;
+  if (!toOut) {
+    file.emplace(*cricsheet);
+    if (!file->ok()) {
+      err << "dicecricket: " << file->error() << '\n';
+      return 2;
+    }
+  }
+  std::string json;
+  std::string text;
   try {
-    out << PlayQuickMatch(*match);
+    text = PlayQuickMatch(*match, &json, *date);
   } catch (const MatchError& e) {
     err << "dicecricket: " << e.what() << '\n';
+    return 1;
+  }
+  if (toOut) {
+    out << json << '\n';
+    return 0;
+  }
+  out << text;
+  if (!file->Commit(json + "\n")) {
+    err << "dicecricket: " << file->error() << '\n';
     return 1;
   }
   return 0;

@@ -25,8 +25,10 @@ std::optional<cricket::Competition> ParseCompetition(std::string_view word);
 std::optional<int> ParseTeam(const cricket::CompetitionInfo& info, std::string_view word);
 
 // Plays the match through the real scenes, pressing their buttons as a player would, and
-// returns every innings' scorecard and the result. The same match gives the same text.
-std::string PlayQuickMatch(const QuickMatch& match);
+// returns every innings' scorecard, the result and the margin. The same match gives the same
+// text. With `cricsheet`, also gives the whole match as one line of Cricsheet JSON dated `date`.
+std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet = nullptr,
+                           const std::string& date = {});
 
 // The match the words of `sim` and `stats` name (its seed left at 1), or nothing after a
 // one-line error on `err`.
@@ -34,9 +36,12 @@ std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::stri
                                          std::string_view team2, std::ostream& err);
 
 // The `sim` command: reads the words, prints the match on `out`, or a one-line error on `err`
-// and returns 2 for words it cannot read.
+// and returns 2 for words it cannot read. With a `cricsheet` path the match is also written
+// there as Cricsheet JSON, whole or not at all; "-" prints the JSON alone on `out` instead of
+// the scorecard. A path that cannot be written is found out before the match is played.
 int RunQuickMatch(std::string_view competition, std::string_view team1, std::string_view team2,
-                  std::uint64_t seed, std::ostream& out, std::ostream& err);
+                  std::uint64_t seed, std::ostream& out, std::ostream& err,
+                  const std::optional<std::string>& cricsheet = std::nullopt);
 
 // The `teams` command: the competition's teams, one a line in team-index order (0 first), or
 // a one-line error on `err` and 2 for an unknown competition.

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "headless/Cricsheet.h"
 #include "headless/Dump.h"
 #include "headless/ScriptedRandom.h"
 #include "match/Game.h"
 #include "platform/ShownWord.h"
+#include "result/Scorebook.h"
 
 namespace headless {
 
@@ -62,6 +64,7 @@ class Driver {
     if (command == "select") return Select(words);
     if (command == "dice") return Dice(words);
     if (command == "dump") return Dump(words);
+    if (command == "scorebook") return ExportScorebook(words);
     throw ScriptError{"unknown command '" + platform::ShownWord(command) + "'"};
   }
 
@@ -129,6 +132,16 @@ class Driver {
     ExpectArguments(words, 0, 0);
     const std::size_t dropped = log_.TakeDropped();
     out_ << DumpState(platform(), log_.Take(), dropped).dump() << '\n';
+  }
+
+  void ExportScorebook(const std::vector<std::string>& words) {
+    ExpectArguments(words, 0, 0);
+    const cricket::Scorebook* book = cricket::FindScorebook(platform());
+    if (book == nullptr) throw ScriptError{"no match to export: the scorebook comes with a match"};
+    std::string error;
+    const std::optional<std::string> date = ExportDate(error);
+    if (!date) throw ScriptError{error};
+    out_ << CricsheetText(*book, *date) << '\n';
   }
 
   std::ostream& out_;

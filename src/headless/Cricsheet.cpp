@@ -1,0 +1,275 @@
+#include "headless/Cricsheet.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "result/ScoreFigures.h"
+#include "result/Scorebook.h"
+#include "setup/Competition.h"
+
+namespace headless {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace figures = cricket::figures;
+
+constexpr std::string_view kDataVersion = "1.1.0";
+
+bool IsT20(cricket::Competition competition) {
+  return competition == cricket::Competition::BBL || competition == cricket::Competition::IPL;
+}
+
+// The names a side's sheets give, or its roster's before it has batted or bowled.
+struct Side {
+  std::vector<std::string> batters;
+  std::vector<std::string> bowlers;
+};
+
+Side SideOf(const cricket::Scorebook& book, int side) {
+  const cricket::RosterTexts& roster =
+      cricket::RosterTextsOf(cricket::RosterAt(book.info(), book.team(side)));
+  Side names{{roster.batters.begin(), roster.batters.end()},
+             {roster.bowlers.begin(), roster.bowlers.end()}};
+  bool batted = false, bowled = false;
+  for (const cricket::InningsSheet& sheet : book.innings()) {
+    if (sheet.battingSide == side && !batted) {
+      names.batters.assign(sheet.batters.begin(), sheet.batters.end());
+      batted = true;
+    }
+    if (sheet.battingSide != side && !bowled) {
+      names.bowlers.assign(sheet.bowlers.begin(), sheet.bowlers.end());
+      bowled = true;
+    }
+  }
+  return names;
+}
+
+// The eleven in batting order, then any bowler who is not among them.
+Json PlayersOf(const Side& side) {
+  Json players = Json::array();
+  for (const std::string& name : side.batters) players.push_back(name);
+  for (const std::string& name : side.bowlers) {
+    if (std::find(side.batters.begin(), side.batters.end(), name) == side.batters.end()) {
+      players.push_back(name);
+    }
+  }
+  return players;
+}
+
+Json OutcomeOf(const cricket::Scorebook& book) {
+  if (figures::StateOf(book) == figures::MatchState::Tied) return Json{{"result", "tie"}};
+  const auto margin = figures::MarginOf(book);
+  Json by = Json::object();
+  switch (margin->kind) {
+    case figures::Margin::Runs:
+      by["runs"] = margin->amount;
+      break;
+    case figures::Margin::Wickets:
+      by["wickets"] = margin->amount;
+      break;
+    case figures::Margin::InningsAndRuns:
+      by["innings"] = 1;
+      by["runs"] = margin->amount;
+      break;
+  }
+  return Json{{"winner", std::string(book.teamName(margin->winnerSide))}, {"by", std::move(by)}};
+}
+
+Json InfoOf(const cricket::Scorebook& book, const std::string& date) {
+  const cricket::CompetitionInfo& info = book.info();
+  const bool limited = info.maxOvers > 0;
+  Json out = Json::object();
+  out["balls_per_over"] = 6;
+  out["dates"] = Json::array({date});
+  out["event"] = Json{{"name", std::string(info.name)}};
+  out["gender"] = "male";
+  out["match_type"] = IsT20(info.id) ? "T20" : std::string(info.name);
+  if (limited) out["overs"] = info.maxOvers;
+  out["team_type"] = IsT20(info.id) ? "club" : "international";
+  const std::string first(book.teamName(0)), second(book.teamName(1));
+  out["teams"] = Json::array({first, second});
+  Json players = Json::object();
+  players[first] = PlayersOf(SideOf(book, 0));
+  // A side playing itself is listed once.
+  if (second != first) players[second] = PlayersOf(SideOf(book, 1));
+  out["players"] = std::move(players);
+  if (figures::StateOf(book) != figures::MatchState::InPlay) out["outcome"] = OutcomeOf(book);
+  return out;
+}
+
+// The names of one innings as JSON strings, quoted and escaped once for all its balls.
+struct QuotedNames {
+  std::array<std::string, 11> batters;
+  std::array<std::string, 6> bowlers;
+
+  explicit QuotedNames(const cricket::InningsSheet& sheet) {
+    for (std::size_t i = 0; i < batters.size(); ++i) batters[i] = Json(sheet.batters[i]).dump();
+    for (std::size_t i = 0; i < bowlers.size(); ++i) bowlers[i] = Json(sheet.bowlers[i]).dump();
+  }
+  const std::string& Batter(std::size_t i) const {
+    return batters[std::min(i, batters.size() - 1)];
+  }
+  const std::string& Bowler(std::size_t i) const {
+    return bowlers[std::min(i, bowlers.size() - 1)];
+  }
+};
+
+void AppendDelivery(std::string& text, const cricket::Delivery& ball, const QuotedNames& names) {
+  const std::string runs = std::to_string(ball.runs);
+  text += "{\"batter\":";
+  text += names.Batter(ball.striker);
+  text += ",\"bowler\":";
+  text += names.Bowler(ball.bowler);
+  text += ",\"non_striker\":";
+  text += names.Batter(ball.nonStriker);
+  text += ",\"runs\":{\"batter\":" + runs + ",\"extras\":0,\"total\":" + runs + "}";
+  if (ball.wicket) {
+    text += ",\"wickets\":[{\"player_out\":";
+    text += names.Batter(ball.striker);
+    text += ",\"kind\":\"bowled\"}]";
+  }
+  text += '}';
+}
+
+// One innings: the side, its overs from 0 with their deliveries, and in a limited-overs chase
+// the target. The deliveries, thousands in a Test, are written straight out as text, the
+// names quoted by the JSON library; the rest is built as JSON.
+void AppendInnings(std::string& text, const cricket::Scorebook& book,
+                   const cricket::InningsSheet& sheet) {
+  const QuotedNames names(sheet);
+  text +=
+      "{\"team\":" + Json(std::string(book.teamName(sheet.battingSide))).dump() + ",\"overs\":[";
+  int over = -1;
+  for (const cricket::Delivery& ball : book.DeliveriesOf(sheet.number)) {
+    if (ball.over != over) {
+      if (over >= 0) text += "]},";
+      over = ball.over;
+      text += "{\"over\":" + std::to_string(over) + ",\"deliveries\":[";
+    } else {
+      text += ',';
+    }
+    AppendDelivery(text, ball, names);
+  }
+  if (over >= 0) text += "]}";
+  text += ']';
+  if (book.info().maxOvers > 0 && sheet.number == 2) {
+    const Json target{{"runs", figures::FiguresOf(book, 1).runs + 1},
+                      {"overs", book.info().maxOvers}};
+    text += ",\"target\":" + target.dump();
+  }
+  text += '}';
+}
+
+std::string DateOf(std::chrono::sys_seconds when) {
+  const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(when)};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+  return text;
+}
+
+}  // namespace
+
+std::string CricsheetText(const cricket::Scorebook& book, const std::string& date) {
+  Json head = Json::object();
+  head["meta"] = Json{{"data_version", kDataVersion}, {"created", date}, {"revision", 1}};
+  head["info"] = InfoOf(book, date);
+  std::string text = head.dump();
+  text.pop_back();  // the innings follow inside the same object
+  text.reserve(text.size() + 128 * book.deliveries().size() + 256);
+  text += ",\"innings\":[";
+  for (const cricket::InningsSheet& sheet : book.innings()) {
+    if (&sheet != book.innings().data()) text += ',';
+    AppendInnings(text, book, sheet);
+  }
+  text += "]}";
+  return text;
+}
+
+std::optional<std::string> ExportDate(std::string& error) {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr) {
+    return DateOf(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+  }
+  const std::string_view word(epoch);
+  long long seconds = 0;
+  const auto [stop, ec] = std::from_chars(word.data(), word.data() + word.size(), seconds);
+  // Up to the year 9999, so that the date keeps its four digits.
+  constexpr long long kLastSecond = 253402300799;
+  if (word.empty() || ec != std::errc() || stop != word.data() + word.size() || seconds < 0 ||
+      seconds > kLastSecond) {
+    error = "SOURCE_DATE_EPOCH must be a whole number of seconds, not '" + std::string(word) + "'";
+    return std::nullopt;
+  }
+  return DateOf(std::chrono::sys_seconds(std::chrono::seconds(seconds)));
+}
+
+WholeFile::WholeFile(std::string path) : path_(std::move(path)) {
+  struct stat info {};
+  if (path_.empty()) {
+    error_ = "cannot write '': no file named";
+    return;
+  }
+  if (::stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    error_ = "cannot write '" + path_ + "': it is a folder";
+    return;
+  }
+  std::vector<char> temp(path_.begin(), path_.end());
+  const std::string suffix = ".tmp-XXXXXX";
+  temp.insert(temp.end(), suffix.begin(), suffix.end());
+  temp.push_back('\0');
+  fd_ = ::mkstemp(temp.data());
+  if (fd_ < 0) {
+    error_ = "cannot write '" + path_ + "': " + std::strerror(errno);
+    return;
+  }
+  temp_ = temp.data();
+}
+
+WholeFile::~WholeFile() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(temp_.c_str());
+}
+
+bool WholeFile::Commit(const std::string& text) {
+  if (fd_ < 0) return false;
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd_, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error_ = "cannot write '" + path_ + "': " + std::strerror(errno);
+      return false;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  // Readable as an ordinary new file would be, rather than mkstemp's owner-only mode.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd_, 0666 & ~mask);
+  const bool flushed = ::fsync(fd_) == 0;
+  const bool closed = ::close(fd_) == 0;
+  fd_ = -1;
+  if (!flushed || !closed || ::rename(temp_.c_str(), path_.c_str()) != 0) {
+    error_ = "cannot write '" + path_ + "': " + std::strerror(errno);
+    ::unlink(temp_.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace headless
