@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/ShownWord.h"
 #include "result/ScoreFigures.h"
 #include "result/Scorebook.h"
 #include "setup/Competition.h"
@@ -211,7 +212,8 @@ std::optional<std::string> ExportDate(std::string& error) {
   constexpr long long kLastSecond = 253402300799;
   if (word.empty() || ec != std::errc() || stop != word.data() + word.size() || seconds < 0 ||
       seconds > kLastSecond) {
-    error = "SOURCE_DATE_EPOCH must be a whole number of seconds, not '" + std::string(word) + "'";
+    error = "SOURCE_DATE_EPOCH must be a whole number of seconds, not '" +
+            platform::ShownWord(word) + "'";
     return std::nullopt;
   }
   return DateOf(std::chrono::sys_seconds(std::chrono::seconds(seconds)));
@@ -224,7 +226,7 @@ WholeFile::WholeFile(std::string path) : path_(std::move(path)) {
     return;
   }
   if (::stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    error_ = "cannot write '" + path_ + "': it is a folder";
+    error_ = "cannot write '" + platform::ShownWord(path_) + "': it is a folder";
     return;
   }
   std::vector<char> temp(path_.begin(), path_.end());
@@ -233,7 +235,7 @@ WholeFile::WholeFile(std::string path) : path_(std::move(path)) {
   temp.push_back('\0');
   fd_ = ::mkstemp(temp.data());
   if (fd_ < 0) {
-    error_ = "cannot write '" + path_ + "': " + std::strerror(errno);
+    error_ = "cannot write '" + platform::ShownWord(path_) + "': " + std::strerror(errno);
     return;
   }
   temp_ = temp.data();
@@ -252,7 +254,7 @@ bool WholeFile::Commit(const std::string& text) {
     const ssize_t n = ::write(fd_, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      error_ = "cannot write '" + path_ + "': " + std::strerror(errno);
+      error_ = "cannot write '" + platform::ShownWord(path_) + "': " + std::strerror(errno);
       return false;
     }
     written += static_cast<std::size_t>(n);
@@ -265,7 +267,7 @@ bool WholeFile::Commit(const std::string& text) {
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;
   if (!flushed || !closed || ::rename(temp_.c_str(), path_.c_str()) != 0) {
-    error_ = "cannot write '" + path_ + "': " + std::strerror(errno);
+    error_ = "cannot write '" + platform::ShownWord(path_) + "': " + std::strerror(errno);
     ::unlink(temp_.c_str());
     return false;
   }
