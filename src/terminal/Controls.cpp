@@ -1,12 +1,10 @@
 #include "terminal/Controls.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "match/InningsAutoPlay.h"
-#include "match/SceneLayout.h"
 #include "platform/Platform.h"
-#include "result/Scorebook.h"
+#include "terminal/ControlKeys.h"
 #include "terminal/SceneTree.h"
 
 namespace terminal {
@@ -16,38 +14,11 @@ namespace {
 constexpr int kCtrlC = 3;
 // The scoreboard's button back to the mode menu, which ends the match.
 constexpr std::string_view kMenuButton = "back";
-constexpr int kPlayOutKey = 'e';
-constexpr int kScorecardKey = 'c';
-constexpr int kChartsKey = 'g';
-constexpr int kEscape = 27;    // a key hint that stands for Esc
-constexpr int kPageStep = 10;  // rows a page moves with Page Up and Page Down
-
-// Whether the pages of the match can be shown: there is a match, and no full-screen panel
-// such as an ad is waiting to be closed.
-bool PagesAvailable(const platform::Platform& platform) {
-  return cricket::FindScorebook(platform) != nullptr &&
-         view::FindGroup(view::ShownGroups(platform), cricket::layout::kOverlay) == nullptr;
-}
-
-// The key that shows the page, and shows the scoreboard again from it.
-int KeyOfPage(Page page) { return page == Page::Scorecard ? kScorecardKey : kChartsKey; }
 
 // q, Q and Ctrl-C end the game from anywhere.
 bool IsQuit(const Key& key) {
   return key.kind == KeyKind::Interrupt ||
          (key.kind == KeyKind::Char && (key.ch == 'q' || key.ch == 'Q'));
-}
-
-// The lower case of an ASCII letter; anything else unchanged.
-int Lower(int ch) { return ch >= 0 && ch < 128 ? std::tolower(ch) : ch; }
-
-// How the bottom row names a key the player pressed.
-std::string KeyName(const Key& key) {
-  if (key.kind == KeyKind::Char && key.ch > ' ' && key.ch < 127) {
-    return std::string("Key '") + static_cast<char>(key.ch) + "'";
-  }
-  if (key.kind == KeyKind::Char && key.ch == ' ') return "Space";
-  return "That key";
 }
 
 }  // namespace
@@ -56,37 +27,6 @@ void Controls::Draw(Canvas& canvas) {
   Sync();
   UpdateHints();
   map_ = DrawScene(platform_, state_, canvas);
-}
-
-void Controls::UpdateHints() {
-  state_.keys.clear();
-  if (autoPlay_ != nullptr && autoPlay_->running()) {
-    state_.keys = {{"Simulating to the end of the innings; any key stops"}};
-    return;
-  }
-  if (state_.page == Page::Scorecard) {
-    state_.keys = {{"Esc: back", kEscape},
-                   {"Left/Right: innings"},
-                   {"Up/Down: scroll"},
-                   {"g: charts", kChartsKey},
-                   {"q: quit", 'q'}};
-    return;
-  }
-  if (state_.page == Page::Charts) {
-    state_.keys = {{"Esc: back", kEscape},
-                   {"Left/Right: innings"},
-                   {"c: scorecard", kScorecardKey},
-                   {"q: quit", 'q'}};
-    return;
-  }
-  if (!PagesAvailable(platform_)) return;
-  state_.keys = {{"Tab/arrows: move"}, {"Enter: press"}};
-  if (autoPlay_ != nullptr && autoPlay_->Available()) {
-    state_.keys.push_back({"e: sim innings", kPlayOutKey});
-  }
-  state_.keys.push_back({"c: scorecard", kScorecardKey});
-  state_.keys.push_back({"g: charts", kChartsKey});
-  state_.keys.push_back({"q: quit", 'q'});
 }
 
 void Controls::Sync() {
@@ -129,7 +69,7 @@ Outcome Controls::OnKey(const Key& key) {
   if (autoPlay_ != nullptr && autoPlay_->running()) {
     autoPlay_->Stop();
     state_.status.clear();
-    if (key.kind == KeyKind::Char && Lower(key.ch) == kPlayOutKey) return Outcome::Moved;
+    if (key.kind == KeyKind::Char && keys::Lower(key.ch) == keys::kPlayOut) return Outcome::Moved;
   }
   if (pending_ != Pending::None) return OnAnswer(key);
   if (IsQuit(key)) return Quit();
@@ -154,24 +94,24 @@ Outcome Controls::OnKey(const Key& key) {
         const auto* object = platform_.FindByName(id);
         if (object == nullptr || object->widgetKind() != platform::WidgetKind::Button) continue;
         const char shortcut = static_cast<const platform::Button*>(object)->shortcut();
-        if (shortcut != 0 && Lower(shortcut) == Lower(key.ch)) {
+        if (shortcut != 0 && keys::Lower(shortcut) == keys::Lower(key.ch)) {
           state_.focus = id;
           return Activate(id);
         }
       }
-      const int letter = Lower(key.ch);
-      if (letter == kPlayOutKey && autoPlay_ != nullptr && autoPlay_->Available()) {
+      const int letter = keys::Lower(key.ch);
+      if (letter == keys::kPlayOut && autoPlay_ != nullptr && autoPlay_->Available()) {
         return PlayOutInnings();
       }
-      if ((letter == kScorecardKey || letter == kChartsKey) && PagesAvailable(platform_)) {
-        return ShowPage(letter == kScorecardKey ? Page::Scorecard : Page::Charts);
+      if ((letter == keys::kScorecard || letter == keys::kCharts) && PagesAvailable(platform_)) {
+        return ShowPage(letter == keys::kScorecard ? Page::Scorecard : Page::Charts);
       }
-      return Ignore(KeyName(key) + " does nothing here; the keys are shown in [ ], q quits");
+      return Ignore(keys::KeyName(key) + " does nothing here; the keys are shown in [ ], q quits");
     }
     case KeyKind::Escape:
       return Ignore("Press q to quit");
     default:
-      return Ignore(KeyName(key) + " does nothing here; the keys are shown in [ ], q quits");
+      return Ignore(keys::KeyName(key) + " does nothing here; the keys are shown in [ ], q quits");
   }
 }
 
@@ -191,9 +131,9 @@ Outcome Controls::Ask(std::string question, Pending pending, std::string id) {
 }
 
 Outcome Controls::OnAnswer(const Key& key) {
-  const bool yes = key.kind == KeyKind::Char && Lower(key.ch) == 'y';
+  const bool yes = key.kind == KeyKind::Char && keys::Lower(key.ch) == 'y';
   const bool no =
-      (key.kind == KeyKind::Char && Lower(key.ch) == 'n') || key.kind == KeyKind::Escape;
+      (key.kind == KeyKind::Char && keys::Lower(key.ch) == 'n') || key.kind == KeyKind::Escape;
   if (!yes && !no) return Outcome::Ignored;  // the question stays until it is answered
   const Pending pending = pending_;
   const std::string id = pendingId_;
@@ -207,61 +147,6 @@ Outcome Controls::OnAnswer(const Key& key) {
 Outcome Controls::PlayOutInnings() {
   state_.status.clear();
   return autoPlay_->Start() ? Outcome::Acted : Ignore("Nothing to simulate now");
-}
-
-Outcome Controls::ShowPage(Page page) {
-  state_.page = page;
-  state_.innings = 0;
-  state_.scroll = 0;
-  state_.status.clear();
-  state_.openList.clear();
-  return Outcome::Moved;
-}
-
-Outcome Controls::OnPageKey(const Key& key) {
-  state_.status.clear();
-  const int shown =
-      state_.innings >= 1 && state_.innings <= map_.innings ? state_.innings : map_.innings;
-  const auto scrollTo = [this](int row) {
-    state_.scroll = std::clamp(row, 0, map_.scrollMax);
-    return Outcome::Moved;
-  };
-  const auto chooseInnings = [this](int innings) {
-    if (innings < 1 || innings > map_.innings) return Ignore("No such innings yet");
-    state_.innings = innings;
-    state_.scroll = 0;
-    return Outcome::Moved;
-  };
-  switch (key.kind) {
-    case KeyKind::Escape:
-      return ShowPage(Page::Board);
-    case KeyKind::Up:
-      return scrollTo(state_.scroll - 1);
-    case KeyKind::Down:
-      return scrollTo(state_.scroll + 1);
-    case KeyKind::PageUp:
-      return scrollTo(state_.scroll - kPageStep);
-    case KeyKind::PageDown:
-      return scrollTo(state_.scroll + kPageStep);
-    case KeyKind::Home:
-      return scrollTo(0);
-    case KeyKind::End:
-      return scrollTo(map_.scrollMax);
-    case KeyKind::Left:
-    case KeyKind::BackTab:
-      return chooseInnings(std::max(1, shown - 1));
-    case KeyKind::Right:
-    case KeyKind::Tab:
-      return chooseInnings(std::min(map_.innings, shown + 1));
-    case KeyKind::Char:
-      if (Lower(key.ch) == KeyOfPage(state_.page)) return ShowPage(Page::Board);
-      if (Lower(key.ch) == kScorecardKey) return ShowPage(Page::Scorecard);
-      if (Lower(key.ch) == kChartsKey) return ShowPage(Page::Charts);
-      if (key.ch >= '1' && key.ch <= '9') return chooseInnings(key.ch - '0');
-      [[fallthrough]];
-    default:
-      return Ignore(KeyName(key) + " does nothing here; Esc returns to the scoreboard");
-  }
 }
 
 Outcome Controls::OnListKey(const Key& key) {
@@ -299,15 +184,16 @@ Outcome Controls::OnListKey(const Key& key) {
       for (int step = 1; step <= count; ++step) {
         const int i = (state_.highlight + step) % count;
         const std::string& option = dropdown.options()[static_cast<std::size_t>(i)];
-        if (!option.empty() && Lower(static_cast<unsigned char>(option[0])) == Lower(key.ch)) {
+        if (!option.empty() &&
+            keys::Lower(static_cast<unsigned char>(option[0])) == keys::Lower(key.ch)) {
           state_.highlight = i;
           return Outcome::Moved;
         }
       }
-      return Ignore("No choice starts with " + KeyName(key).substr(4));
+      return Ignore("No choice starts with " + keys::KeyName(key).substr(4));
     }
     default:
-      return Ignore(KeyName(key) + " does nothing in a list; Enter picks, Esc closes");
+      return Ignore(keys::KeyName(key) + " does nothing in a list; Enter picks, Esc closes");
   }
 }
 
@@ -361,7 +247,8 @@ Outcome Controls::OnClick(int row, int col) {
   const Hit* hit = map_.At(row, col);
   // A key hint types its key; the y and n of a question answer it.
   if (hit != nullptr && hit->kind == HitKind::Key) {
-    return OnKey(hit->option == kEscape ? Key{KeyKind::Escape} : Key{KeyKind::Char, hit->option});
+    return OnKey(hit->option == keys::kEscape ? Key{KeyKind::Escape}
+                                              : Key{KeyKind::Char, hit->option});
   }
   if (pending_ != Pending::None) return Outcome::Ignored;
   if (!state_.openList.empty()) {
