@@ -1,12 +1,10 @@
 // dicecricket: the game's command line.
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,7 +18,10 @@
 #include "headless/ScriptDriver.h"
 #include "headless/Stats.h"
 #include "platform/ShownWord.h"
+#include "session/Seed.h"
+#ifdef DICECRICKET_TERMINAL
 #include "terminal/TerminalApp.h"
+#endif
 
 namespace app {
 // The git commit the program is built from; written at build time.
@@ -57,10 +58,7 @@ int RunScriptCommand(const std::string& file, std::uint64_t seed) {
 // A seed is a whole number from 0 to 2^64-1; CLI11 alone would wrap "-4" round to a huge one.
 const CLI::Validator kSeedCheck(
     [](const std::string& word) -> std::string {
-      std::uint64_t value = 0;
-      const char* end = word.data() + word.size();
-      const auto [stop, ec] = std::from_chars(word.data(), end, value);
-      if (word.empty() || ec != std::errc() || stop != end) {
+      if (!session::ParseSeed(word)) {
         return "the seed must be a whole number from 0 to 18446744073709551615, not '" +
                platform::ShownWord(word) + "'";
       }
@@ -70,9 +68,7 @@ const CLI::Validator kSeedCheck(
 
 // A seed of its own for every launch, unless one is given to replay a match.
 std::uint64_t SeedOrFresh(const std::optional<std::uint64_t>& given) {
-  if (given) return *given;
-  std::random_device device;
-  return device();
+  return given ? *given : session::FreshSeed();
 }
 
 // A parse error's message with every argument it quotes made safe to show: a long word cut, a
@@ -101,7 +97,9 @@ std::string ShownMessage(std::string message, int argc, char** argv) {
 int Run(int argc, char** argv) {
   CLI::App app{
       "Dice cricket: Test matches, one-day internationals and T20 leagues, one ball at a time.\n"
-      "Without a command the game starts in the terminal."};
+      "Without a command the game starts in the terminal.",
+      // Named, not taken from argv[0], so that the usage reads the same however it is run.
+      "dicecricket"};
   app.set_version_flag("--version", std::string("dicecricket ") + DICECRICKET_VERSION +
                                         " (commit " + app::kBuildCommit + ")");
   app.require_subcommand(0, 1);
@@ -209,7 +207,12 @@ int Run(int argc, char** argv) {
       return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(seed), std::cout,
                                      std::cerr, cricsheetFile);
     }
+#ifdef DICECRICKET_TERMINAL
     return terminal::RunTerminal(SeedOrFresh(seed), std::cerr);
+#else
+    std::cerr << "dicecricket: this build has no terminal game; 'dicecricket sim' plays a match\n";
+    return kUsageError;
+#endif
   } catch (const std::exception& e) {
     // Nothing the game does should get here; if it does, say so in one line.
     std::cerr << "dicecricket: internal error: " << e.what() << '\n';

@@ -9,22 +9,17 @@
 #include <vector>
 
 #include "headless/Cricsheet.h"
-#include "headless/Dump.h"
-#include "headless/ScriptedRandom.h"
-#include "match/Game.h"
 #include "platform/ShownWord.h"
+#include "platform/Widgets.h"
 #include "result/Scorebook.h"
+#include "session/Session.h"
 
 namespace headless {
 
 namespace {
 
-constexpr long long kMaxFrames = 10'000'000;
-
-// A bad script line; the message names what is wrong.
-struct ScriptError {
-  std::string message;
-};
+// A bad script line is refused like a bad press; the message names what is wrong.
+using ScriptError = session::Refusal;
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream stream(line);
@@ -38,24 +33,24 @@ long long ParseInteger(const std::string& word, std::string_view what) {
   const char* end = word.data() + word.size();
   auto [stop, ec] = std::from_chars(word.data(), end, value);
   if (ec != std::errc() || stop != end) {
-    throw ScriptError{std::string(what) + " must be an integer, not '" + platform::ShownWord(word) +
-                      "'"};
+    throw ScriptError(std::string(what) + " must be an integer, not '" + platform::ShownWord(word) +
+                      "'");
   }
   return value;
 }
 
 void ExpectArguments(const std::vector<std::string>& words, std::size_t min, std::size_t max) {
   const std::size_t given = words.size() - 1;
-  if (given < min) throw ScriptError{"'" + words[0] + "' is missing an argument"};
+  if (given < min) throw ScriptError("'" + words[0] + "' is missing an argument");
   if (given > max)
-    throw ScriptError{"'" + words[0] + "' takes at most " + std::to_string(max) + " argument" +
-                      (max == 1 ? "" : "s")};
+    throw ScriptError("'" + words[0] + "' takes at most " + std::to_string(max) + " argument" +
+                      (max == 1 ? "" : "s"));
 }
 
 class Driver {
  public:
   Driver(std::ostream& out, std::uint64_t seed, long long frameBudget)
-      : out_(out), framesLeft_(frameBudget), random_(seed), game_(random_, log_) {}
+      : out_(out), framesLeft_(frameBudget), session_(seed, {}, session::Session::Log::Kept) {}
 
   void Run(const std::vector<std::string>& words) {
     const std::string& command = words[0];
@@ -65,55 +60,30 @@ class Driver {
     if (command == "dice") return Dice(words);
     if (command == "dump") return Dump(words);
     if (command == "scorebook") return ExportScorebook(words);
-    throw ScriptError{"unknown command '" + platform::ShownWord(command) + "'"};
+    throw ScriptError("unknown command '" + platform::ShownWord(command) + "'");
   }
 
  private:
-  platform::Platform& platform() { return game_.platform(); }
-
   void Frames(const std::vector<std::string>& words) {
     ExpectArguments(words, 0, 1);
     const long long count = words.size() > 1 ? ParseInteger(words[1], "the frame count") : 1;
-    if (count < 1 || count > kMaxFrames) {
-      throw ScriptError{"the frame count must be from 1 to " + std::to_string(kMaxFrames)};
-    }
+    session::Session::CheckFrameCount(count);
+    // Past the budget the line is still checked, but runs no more frames.
     const long long run = std::min(count, framesLeft_);
     framesLeft_ -= run;
-    for (long long i = 0; i < run; ++i) platform().RunFrame();
-  }
-
-  platform::GameObject& Widget(const std::string& id, platform::WidgetKind kind,
-                               std::string_view kindName) {
-    platform::GameObject* object = platform().FindByName(id);
-    if (object == nullptr || object->widgetKind() == platform::WidgetKind::None) {
-      throw ScriptError{"no widget '" + platform::ShownWord(id) + "' in scene " +
-                        platform().sceneName()};
-    }
-    if (object->widgetKind() != kind) {
-      throw ScriptError{"widget '" + id + "' is not a " + std::string(kindName)};
-    }
-    return *object;
+    if (run > 0) session_.RunFrames(run);
   }
 
   void Press(const std::vector<std::string>& words) {
     ExpectArguments(words, 1, 1);
-    auto& button =
-        static_cast<platform::Button&>(Widget(words[1], platform::WidgetKind::Button, "button"));
-    if (!button.activeInHierarchy()) throw ScriptError{"button '" + words[1] + "' is not visible"};
-    platform().Press(button);
+    session_.Press(words[1]);
   }
 
   void Select(const std::vector<std::string>& words) {
     ExpectArguments(words, 2, 2);
-    auto& dropdown = static_cast<platform::Dropdown&>(
-        Widget(words[1], platform::WidgetKind::Dropdown, "dropdown"));
-    const long long index = ParseInteger(words[2], "the index");
-    const auto options = static_cast<long long>(dropdown.options().size());
-    if (index < 0 || index >= options) {
-      throw ScriptError{"index " + platform::ShownWord(words[2]) + " is outside the " +
-                        std::to_string(options) + " options of '" + words[1] + "'"};
-    }
-    dropdown.SetValue(static_cast<int>(index));
+    // The widget is checked before the index is read.
+    platform::Dropdown& dropdown = session_.DropdownOf(words[1]);
+    session_.Select(dropdown, ParseInteger(words[2], "the index"), words[2]);
   }
 
   void Dice(const std::vector<std::string>& words) {
@@ -122,33 +92,30 @@ class Driver {
     for (std::size_t i = 1; i < words.size(); ++i) {
       const long long value = ParseInteger(words[i], "a die");
       if (value < INT32_MIN || value > INT32_MAX)
-        throw ScriptError{"die " + platform::ShownWord(words[i]) + " is too large"};
+        throw ScriptError("die " + platform::ShownWord(words[i]) + " is too large");
       values.push_back(static_cast<int>(value));
     }
-    for (int value : values) random_.Queue(value);
+    for (int value : values) session_.dice().Queue(value);
   }
 
   void Dump(const std::vector<std::string>& words) {
     ExpectArguments(words, 0, 0);
-    const std::size_t dropped = log_.TakeDropped();
-    out_ << DumpState(platform(), log_.Take(), dropped).dump() << '\n';
+    out_ << session_.Dump().dump() << '\n';
   }
 
   void ExportScorebook(const std::vector<std::string>& words) {
     ExpectArguments(words, 0, 0);
-    const cricket::Scorebook* book = cricket::FindScorebook(platform());
-    if (book == nullptr) throw ScriptError{"no match to export: the scorebook comes with a match"};
+    const cricket::Scorebook* book = cricket::FindScorebook(session_.platform());
+    if (book == nullptr) throw ScriptError("no match to export: the scorebook comes with a match");
     std::string error;
     const std::optional<std::string> date = ExportDate(error);
-    if (!date) throw ScriptError{error};
+    if (!date) throw ScriptError(error);
     out_ << CricsheetText(*book, *date) << '\n';
   }
 
   std::ostream& out_;
   long long framesLeft_;
-  ScriptedRandom random_;
-  platform::MemoryLog log_;
-  cricket::Game game_;
+  session::Session session_;
 };
 
 }  // namespace
@@ -162,10 +129,7 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err, std::uint6
     if (words.empty() || words[0][0] == '#') continue;
     try {
       driver.Run(words);
-    } catch (const ScriptError& e) {
-      err << "dicecricket: line " << lineNumber << ": " << e.message << '\n';
-      return kScriptError;
-    } catch (const DieOutOfRange& e) {
+    } catch (const session::Refusal& e) {
       err << "dicecricket: line " << lineNumber << ": " << e.what() << '\n';
       return kScriptError;
     }

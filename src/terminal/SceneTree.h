@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "session/SceneTree.h"
+
 namespace platform {
 class GameObject;
 class Platform;
@@ -12,8 +14,8 @@ class Platform;
 // Questions the scene view asks of the scene's widget tree; internal to the scene view.
 namespace terminal::view {
 
-// Every shown widget at or below the group, in tree order.
-std::vector<const platform::GameObject*> WidgetsOf(const platform::GameObject& group);
+using session::ShownGroups;
+using session::WidgetsOf;
 
 // Every label at or below the group, shown or hidden, in tree order: the rows a block keeps
 // for labels that come and go, so that the board does not jump.
@@ -24,9 +26,6 @@ const std::string& TextOf(const platform::GameObject& widget);
 
 // The text of a label that is shown; nothing for a hidden or missing one.
 std::string ShownText(const platform::GameObject* label);
-
-// The top-level groups and loose widgets of the scene that are shown, in creation order.
-std::vector<const platform::GameObject*> ShownGroups(const platform::Platform& platform);
 
 // The first of the groups with the layout word, or nothing.
 const platform::GameObject* FindGroup(const std::vector<const platform::GameObject*>& groups,

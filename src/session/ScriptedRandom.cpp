@@ -1,6 +1,6 @@
-#include "headless/ScriptedRandom.h"
+#include "session/ScriptedRandom.h"
 
-namespace headless {
+namespace session {
 
 int ScriptedRandom::Range(int min, int max) {
   if (queue_.empty()) return seeded_.Range(min, max);
@@ -10,4 +10,4 @@ int ScriptedRandom::Range(int min, int max) {
   return value;
 }
 
-}  // namespace headless
+}  // namespace session

@@ -1,8 +1,9 @@
-#include "headless/Dump.h"
+#include "session/Dump.h"
 
 #include "platform/Platform.h"
+#include "session/WidgetJson.h"
 
-namespace headless {
+namespace session {
 
 namespace {
 
@@ -21,36 +22,11 @@ class JsonFields : public platform::FieldWriter {
   Json& out_;
 };
 
-Json Color(const platform::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
-
 Json Widget(const platform::GameObject& object) {
   Json widget = Json::object();
-  switch (object.widgetKind()) {
-    case platform::WidgetKind::Label:
-      widget["kind"] = "label";
-      widget["visible"] = object.activeInHierarchy();
-      widget["text"] = static_cast<const platform::Label&>(object).text();
-      break;
-    case platform::WidgetKind::Button:
-      widget["kind"] = "button";
-      widget["visible"] = object.activeInHierarchy();
-      break;
-    case platform::WidgetKind::Dropdown: {
-      const auto& dropdown = static_cast<const platform::Dropdown&>(object);
-      widget["kind"] = "dropdown";
-      widget["visible"] = object.activeInHierarchy();
-      widget["options"] = dropdown.options();
-      widget["selected"] = dropdown.value();
-      break;
-    }
-    case platform::WidgetKind::Image:
-      widget["kind"] = "image";
-      widget["visible"] = object.activeInHierarchy();
-      widget["color"] = Color(static_cast<const platform::Image&>(object).color());
-      break;
-    case platform::WidgetKind::None:
-      break;
-  }
+  widget["kind"] = KindName(object.widgetKind());
+  widget["visible"] = object.activeInHierarchy();
+  AddShownFields(object, widget);
   return widget;
 }
 
@@ -87,4 +63,4 @@ Json DumpState(const platform::Platform& platform, const std::vector<std::string
   return dump;
 }
 
-}  // namespace headless
+}  // namespace session

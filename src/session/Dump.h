@@ -9,7 +9,7 @@ namespace platform {
 class Platform;
 }
 
-namespace headless {
+namespace session {
 
 // The state of the game as one JSON value: scene, frame, objects with their components'
 // fields, widgets by id, the given log lines and how many lines the log dropped before them.
@@ -17,4 +17,4 @@ nlohmann::ordered_json DumpState(const platform::Platform& platform,
                                  const std::vector<std::string>& logLines,
                                  std::size_t logDropped = 0);
 
-}  // namespace headless
+}  // namespace session

@@ -2,19 +2,19 @@
 
 #include <cstdint>
 #include <deque>
-#include <stdexcept>
 #include <string>
 
 #include "platform/Random.h"
+#include "session/Refusal.h"
 
-namespace headless {
+namespace session {
 
 // A queued die that does not fit the draw that takes it.
-class DieOutOfRange : public std::runtime_error {
+class DieOutOfRange : public Refusal {
  public:
   DieOutOfRange(int value, int min, int max)
-      : std::runtime_error("scripted die " + std::to_string(value) + " is outside the draw [" +
-                           std::to_string(min) + ", " + std::to_string(max) + ")") {}
+      : Refusal("scripted die " + std::to_string(value) + " is outside the draw [" +
+                std::to_string(min) + ", " + std::to_string(max) + ")") {}
 };
 
 // Dice for scripted matches: queued values first, then a seeded generator.
@@ -30,4 +30,4 @@ class ScriptedRandom : public platform::RandomSource {
   platform::SeededRandom seeded_;
 };
 
-}  // namespace headless
+}  // namespace session

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace session {
+
+// A seed written as a whole number from 0 to 2^64-1 in plain decimal; nothing for any other
+// word ("-4", "1e3", " 7", "").
+std::optional<std::uint64_t> ParseSeed(std::string_view word);
+
+// A seed of its own for a new launch, from the system's entropy.
+std::uint64_t FreshSeed();
+
+}  // namespace session
