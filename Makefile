@@ -9,9 +9,13 @@ TIDY_PACKAGES := clang-tidy
 BENCH_PACKAGES := libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev lintian man-db
+# The WebAssembly build, its node programs and the browser tests. A Node installed from
+# elsewhere brings its own npm, which Debian's npm package would conflict with.
+WEB_PACKAGES := emscripten chromium $(if $(shell command -v node),,nodejs) \
+  $(if $(shell command -v npm),,npm)
 install = @tools/install-packages $(1)
 
-.PHONY: all build test test-asan test-tsan format-check play bench format tidy fuzz package package-test clean
+.PHONY: all build test test-asan test-tsan test-wasm format-check play bench format tidy fuzz package package-test clean
 
 all: build
 
@@ -26,6 +30,7 @@ test: build format-check
 	$(MAKE) --no-print-directory test-tsan
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory package-test
+	$(MAKE) --no-print-directory test-wasm
 
 # Fails when a source file is not formatted as .clang-format says.
 format-check:
@@ -44,6 +49,14 @@ test-tsan:
 	cmake --build --preset tsan -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --matches 300 --threads 4 --seed 1 >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats test 0 5 --matches 16 --threads 4 --seed 1 >/dev/null
+
+# The WebAssembly build: the unit and property tests under node, and the node program's
+# output compared with the native program's (built by `build`).
+test-wasm: build
+	$(call install,$(WEB_PACKAGES))
+	cmake --preset wasm >/dev/null
+	cmake --build --preset wasm -j $(JOBS)
+	ctest --preset wasm -j $(JOBS)
 
 # Builds only the program, in its own folder without the tests, and says nothing unless the
 # build fails (then the whole build output is shown).
@@ -104,4 +117,4 @@ tidy: build
 
 
 clean:
-	rm -rf build build-asan build-release build-tsan build-play build-fuzz build-package
+	rm -rf build build-asan build-release build-tsan build-play build-fuzz build-package build-wasm

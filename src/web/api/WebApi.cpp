@@ -1,0 +1,112 @@
+// The game's C interface for the web page: a thin layer over one shared game session. Every
+// call that can fail returns 0 when done, 2 when refused (dc_error() says why) and 1 for a
+// fault of the game itself. Returned strings stay valid until the next call of the same kind.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <emscripten/emscripten.h>
+
+#include "session/Seed.h"
+#include "session/Session.h"
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFault = 1;
+constexpr int kRefused = 2;
+
+struct WebGame {
+  std::unique_ptr<session::Session> session;
+  std::string error;
+  std::string seed;
+  std::string view;
+  std::string dump;
+};
+
+WebGame& Web() {
+  static WebGame web;
+  return web;
+}
+
+// Runs the request against the game, turning a refusal into its message.
+template <class Request>
+int Attempt(Request&& request) {
+  WebGame& web = Web();
+  web.error.clear();
+  if (!web.session) {
+    web.error = "no game: call dc_new_game first";
+    return kRefused;
+  }
+  try {
+    request(*web.session);
+    return kDone;
+  } catch (const session::Refusal& e) {
+    web.error = e.what();
+    return kRefused;
+  } catch (const std::exception& e) {
+    web.error = std::string("internal error: ") + e.what();
+    return kFault;
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int dc_new_game(const char* seed) {
+  WebGame& web = Web();
+  web.error.clear();
+  const std::string word = seed != nullptr ? seed : "";
+  std::uint64_t value = 0;
+  if (word.empty()) {
+    value = session::FreshSeed();
+  } else if (const auto parsed = session::ParseSeed(word)) {
+    value = *parsed;
+  } else {
+    web.error = "the seed must be a whole number from 0 to 18446744073709551615, not '" + word + "'";
+    return kRefused;
+  }
+  web.session = std::make_unique<session::Session>(value);
+  return kDone;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dc_seed() {
+  WebGame& web = Web();
+  web.seed = web.session ? std::to_string(web.session->seed()) : std::string();
+  return web.seed.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int dc_frame(int count) {
+  return Attempt([count](session::Session& game) { game.RunFrames(count); });
+}
+
+EMSCRIPTEN_KEEPALIVE int dc_press(const char* id) {
+  return Attempt([id](session::Session& game) { game.Press(id != nullptr ? id : ""); });
+}
+
+EMSCRIPTEN_KEEPALIVE int dc_select(const char* id, int index) {
+  return Attempt([id, index](session::Session& game) { game.Select(id != nullptr ? id : "", index); });
+}
+
+EMSCRIPTEN_KEEPALIVE double dc_revision() {
+  WebGame& web = Web();
+  return web.session ? static_cast<double>(web.session->revision()) : 0.0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dc_view() {
+  WebGame& web = Web();
+  web.view = web.session ? web.session->View().dump() : "null";
+  return web.view.c_str();
+}
+
+// The script driver's dump of the whole state, for tests that compare with the native game.
+EMSCRIPTEN_KEEPALIVE const char* dc_dump() {
+  WebGame& web = Web();
+  web.dump = web.session ? web.session->Dump().dump() : "null";
+  return web.dump.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dc_error() { return Web().error.c_str(); }
+
+}  // extern "C"

@@ -1,0 +1,74 @@
+// The game for the web page: the WebAssembly build of the C++ game behind a small object.
+// Calls that can fail return 0 when done and 2 when refused, with error() saying why.
+import createDiceCricket from './dicecricket.mjs';
+
+/**
+ * @typedef {object} ViewNode
+ * @property {string} id the widget or group id
+ * @property {string} [layout] a group's layout word ("header", "battingCard", ...)
+ * @property {string} [tag] a group's tag, when it has one ("CurrentBowler", ...)
+ * @property {ViewNode[]} [children] a group's shown children, in order
+ * @property {'label'|'button'|'dropdown'|'image'} [kind] a widget's kind
+ * @property {string} [text] a label's text
+ * @property {string} [caption] a button's caption
+ * @property {string} [key] a button's shortcut key
+ * @property {string[]} [options] a dropdown's options
+ * @property {number} [selected] a dropdown's selected option, from 0
+ * @property {number[]} [color] an image's colour as [r, g, b, a], each from 0 to 1
+ */
+
+/**
+ * @typedef {object} View
+ * @property {string} scene the scene's name ("GameMode", "Scoreboard", ...)
+ * @property {number} frame frames run since the game began
+ * @property {number} revision goes up when anything shown changes
+ * @property {ViewNode[]} groups the shown top-level groups and loose widgets, in order
+ */
+
+/**
+ * @typedef {object} Game
+ * @property {(seed?: string|number|bigint) => number} newGame a new game at the mode menu;
+ *   a decimal 64-bit seed, or '' for a fresh one; 2 for a bad seed
+ * @property {() => string} seed the seed of the game, in decimal
+ * @property {(count?: number) => number} frame runs 1 to 10000000 frames
+ * @property {(id: string) => number} press presses a shown button; 2 when there is none
+ * @property {(id: string, index: number) => number} select picks option `index` of a dropdown
+ * @property {() => number} revision goes up when anything shown changes
+ * @property {() => View} view what the scene shows
+ * @property {() => object} dump the whole state, as the script driver's `dump` prints it
+ * @property {() => string} error why the last refused call was refused ('' after a done one)
+ */
+
+/**
+ * Loads the game. Options go to the emscripten module (for example `locateFile`).
+ * @param {object} [options]
+ * @returns {Promise<Game>}
+ */
+export async function createGame(options = {}) {
+  // A count or index that is not a whole number in range is passed on as -1, which the game
+  // refuses, rather than rounded to some other number.
+  const whole = (n) => (Number.isSafeInteger(n) && Math.abs(n) < 2 ** 31 ? n : -1);
+  const module = await createDiceCricket(options);
+  const api = {
+    newGame: module.cwrap('dc_new_game', 'number', ['string']),
+    seed: module.cwrap('dc_seed', 'string', []),
+    frame: module.cwrap('dc_frame', 'number', ['number']),
+    press: module.cwrap('dc_press', 'number', ['string']),
+    select: module.cwrap('dc_select', 'number', ['string', 'number']),
+    revision: module.cwrap('dc_revision', 'number', []),
+    view: module.cwrap('dc_view', 'string', []),
+    dump: module.cwrap('dc_dump', 'string', []),
+    error: module.cwrap('dc_error', 'string', []),
+  };
+  return {
+    newGame: (seed = '') => api.newGame(String(seed)),
+    seed: () => api.seed(),
+    frame: (count = 1) => api.frame(whole(count)),
+    press: (id) => api.press(String(id)),
+    select: (id, index) => api.select(String(id), whole(index)),
+    revision: () => api.revision(),
+    view: () => JSON.parse(api.view()),
+    dump: () => JSON.parse(api.dump()),
+    error: () => api.error(),
+  };
+}

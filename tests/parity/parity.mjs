@@ -1,0 +1,88 @@
+// The native program and its WebAssembly build under node must give byte-identical standard
+// output, standard error and exit status: for every script of the corpus (whole matches of
+// every competition, scripted dice and every kind of bad line), for bad command lines, and
+// for `sim` over many seeds.
+//   node tests/parity/parity.mjs NATIVE_PROGRAM NODE_PROGRAM.js SCRIPTS_FOLDER [SIM_SEEDS]
+import { execFile } from 'node:child_process';
+import { readdirSync } from 'node:fs';
+import { availableParallelism } from 'node:os';
+import path from 'node:path';
+
+const [native, wasm, folder, seedsWord = '300'] = process.argv.slice(2);
+if (!native || !wasm || !folder) {
+  process.stderr.write('usage: node parity.mjs NATIVE NODE_PROGRAM.js SCRIPTS [SIM_SEEDS]\n');
+  process.exit(2);
+}
+
+// The runs side by side at most: both programs are single-threaded.
+const kParallel = Math.max(1, Math.min(4, availableParallelism()));
+const kCompetitions = ['test', 'odi', 'bbl', 'ipl'];
+
+function run(file, args, input) {
+  return new Promise((resolve) => {
+    const child = execFile(file, args, { maxBuffer: 1 << 30, encoding: 'buffer' },
+      (error, stdout, stderr) => {
+        const status = error ? (error.code ?? error.signal) : 0;
+        resolve({ status, stdout, stderr });
+      });
+    // A program that never reads its input closes the pipe first.
+    child.stdin.on('error', () => {});
+    child.stdin.end(input ?? '');
+  });
+}
+
+// Where the two outputs first part, for the failure message.
+function firstDifference(a, b) {
+  let i = 0;
+  while (i < a.length && i < b.length && a[i] === b[i]) ++i;
+  const around = (buffer) => JSON.stringify(buffer.subarray(Math.max(0, i - 40), i + 40).toString());
+  return `at byte ${i}: native ${around(a)}, wasm ${around(b)}`;
+}
+
+async function compare(name, args, input) {
+  const [mine, theirs] = await Promise.all([run(native, args, input),
+    run(process.execPath, [wasm, ...args], input)]);
+  const faults = [];
+  if (mine.status !== theirs.status) {
+    faults.push(`exit status: native ${mine.status}, wasm ${theirs.status}`);
+  }
+  for (const stream of ['stdout', 'stderr']) {
+    if (!mine[stream].equals(theirs[stream])) {
+      faults.push(`${stream} ${firstDifference(mine[stream], theirs[stream])}`);
+    }
+  }
+  return faults.length === 0 ? null : `${name}: ${faults.join('; ')}`;
+}
+
+const cases = [];
+for (const file of readdirSync(folder).filter((f) => f.endsWith('.txt')).sort()) {
+  const script = path.join(folder, file);
+  cases.push([`script ${file}`, ['script', '--seed', '5', script]]);
+}
+// The same script from standard input, and bad command lines.
+cases.push(['script from standard input', ['script', '-'], 'press t20\npress ipl\ndump\n']);
+cases.push(['missing script', ['script', path.join(folder, 'no-such-script')]]);
+cases.push(['negative seed', ['script', '--seed', '-4']]);
+cases.push(['script help', ['script', '--help']]);
+cases.push(['unknown competition', ['sim', 'county', '0', '1', '--seed', '1']]);
+cases.push(['unknown team', ['sim', 'bbl', '0', 'Wanderers', '--seed', '1']]);
+cases.push(['team by name', ['sim', 'ipl', 'super kings', 'Titans', '--seed', '9']]);
+for (let seed = 1; seed <= Number(seedsWord); ++seed) {
+  const competition = kCompetitions[seed % kCompetitions.length];
+  const teams = [String(seed % 8), String((seed * 3 + 1) % 8)];
+  cases.push([`sim ${competition} seed ${seed}`, ['sim', competition, ...teams, '--seed', String(seed)]]);
+}
+
+const failures = [];
+let next = 0;
+async function worker() {
+  while (next < cases.length) {
+    const [name, args, input] = cases[next++];
+    const failure = await compare(name, args, input);
+    if (failure) failures.push(failure);
+  }
+}
+await Promise.all(Array.from({ length: kParallel }, worker));
+for (const failure of failures) process.stdout.write(`${failure}\n`);
+process.stdout.write(`${cases.length - failures.length} of ${cases.length} runs alike\n`);
+process.exit(failures.length === 0 ? 0 : 1);
