@@ -38,6 +38,35 @@ TEST(SessionRevision, MovesWhenAnotherBowlerTakesTheBall) {
   EXPECT_GT(game.revision(), before);
 }
 
+// Every front end simulates to the end of the innings the same way: over the frames that
+// follow, until the innings ends or the player presses a button.
+TEST(SessionSimulateToEnd, PlaysOnOverTheFramesUntilTheInningsEnds) {
+  Session game(5);
+  EXPECT_THROW(game.SimulateToEnd(), session::Refusal);
+  game.Press("t20");
+  game.Press("bbl");
+  game.Press("continue");
+  game.RunFrames(2);
+  game.SimulateToEnd();
+  game.RunFrames(3000);
+  EXPECT_TRUE(game.platform().FindByName("next")->activeInHierarchy());
+  EXPECT_FALSE(game.autoPlay().running());
+}
+
+TEST(SessionSimulateToEnd, StopsAtThePlayersPress) {
+  Session game(5);
+  game.Press("odi");
+  game.Press("continue");
+  game.RunFrames(2);
+  game.SimulateToEnd();
+  game.RunFrames(20);
+  ASSERT_TRUE(game.autoPlay().running());
+  game.Press("bowl");
+  EXPECT_FALSE(game.autoPlay().running());
+  game.RunFrames(200);
+  EXPECT_FALSE(game.platform().FindByName("next")->activeInHierarchy());
+}
+
 TEST(SessionRefusals, LeaveTheGameAsItWas) {
   Session game(3);
   const std::string before = game.Dump().dump();

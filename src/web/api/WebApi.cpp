@@ -64,7 +64,8 @@ EMSCRIPTEN_KEEPALIVE int dc_new_game(const char* seed) {
   } else if (const auto parsed = session::ParseSeed(word)) {
     value = *parsed;
   } else {
-    web.error = "the seed must be a whole number from 0 to 18446744073709551615, not '" + word + "'";
+    web.error =
+        "the seed must be a whole number from 0 to 18446744073709551615, not '" + word + "'";
     return kRefused;
   }
   web.session = std::make_unique<session::Session>(value);
@@ -86,7 +87,13 @@ EMSCRIPTEN_KEEPALIVE int dc_press(const char* id) {
 }
 
 EMSCRIPTEN_KEEPALIVE int dc_select(const char* id, int index) {
-  return Attempt([id, index](session::Session& game) { game.Select(id != nullptr ? id : "", index); });
+  return Attempt(
+      [id, index](session::Session& game) { game.Select(id != nullptr ? id : "", index); });
+}
+
+// Simulates to the end of the innings over the next frames; any press stops it.
+EMSCRIPTEN_KEEPALIVE int dc_simulate_to_end() {
+  return Attempt([](session::Session& game) { game.SimulateToEnd(); });
 }
 
 EMSCRIPTEN_KEEPALIVE double dc_revision() {

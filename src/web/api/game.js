@@ -33,6 +33,8 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {(count?: number) => number} frame runs 1 to 10000000 frames
  * @property {(id: string) => number} press presses a shown button; 2 when there is none
  * @property {(id: string, index: number) => number} select picks option `index` of a dropdown
+ * @property {() => number} simulateToEnd simulates to the end of the innings over the next
+ *   frames, until a press stops it; 2 when there is nothing to simulate
  * @property {() => number} revision goes up when anything shown changes
  * @property {() => View} view what the scene shows
  * @property {() => object} dump the whole state, as the script driver's `dump` prints it
@@ -55,6 +57,7 @@ export async function createGame(options = {}) {
     frame: module.cwrap('dc_frame', 'number', ['number']),
     press: module.cwrap('dc_press', 'number', ['string']),
     select: module.cwrap('dc_select', 'number', ['string', 'number']),
+    simulateToEnd: module.cwrap('dc_simulate_to_end', 'number', []),
     revision: module.cwrap('dc_revision', 'number', []),
     view: module.cwrap('dc_view', 'string', []),
     dump: module.cwrap('dc_dump', 'string', []),
@@ -66,6 +69,7 @@ export async function createGame(options = {}) {
     frame: (count = 1) => api.frame(whole(count)),
     press: (id) => api.press(String(id)),
     select: (id, index) => api.select(String(id), whole(index)),
+    simulateToEnd: () => api.simulateToEnd(),
     revision: () => api.revision(),
     view: () => JSON.parse(api.view()),
     dump: () => JSON.parse(api.dump()),
