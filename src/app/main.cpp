@@ -22,6 +22,9 @@
 #ifdef DICECRICKET_TERMINAL
 #include "terminal/TerminalApp.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 namespace app {
 // The git commit the program is built from; written at build time.
@@ -65,6 +68,15 @@ const CLI::Validator kSeedCheck(
       return {};
     },
     "SEED");
+
+// Whether standard error is a terminal, for the progress line; under node only node knows.
+bool ErrIsTerminal() {
+#ifdef __EMSCRIPTEN__
+  return EM_ASM_INT({ return require('tty').isatty(2) ? 1 : 0; }) == 1;
+#else
+  return isatty(STDERR_FILENO) == 1;
+#endif
+}
 
 // A seed of its own for every launch, unless one is given to replay a match.
 std::uint64_t SeedOrFresh(const std::optional<std::uint64_t>& given) {
@@ -201,7 +213,7 @@ int Run(int argc, char** argv) {
     if (*stats) {
       statsOptions.seed = seed;
       return headless::RunStats(statsCompetition, statsTeam1, statsTeam2, statsOptions, std::cout,
-                                std::cerr, isatty(STDERR_FILENO) == 1);
+                                std::cerr, ErrIsTerminal());
     }
     if (*sim) {
       return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(seed), std::cout,

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "match/Game.h"
 #include "match/SceneLayout.h"
 #include "platform/Platform.h"
+#include "session/Session.h"
 
 namespace headless {
 
@@ -18,14 +18,6 @@ constexpr int kIdleFrames = 20;
 
 bool Shown(const platform::GameObject* object) {
   return object != nullptr && object->activeInHierarchy();
-}
-
-// Presses the shown button of that id, as a player taps it.
-void Press(platform::Platform& p, const std::string& id) {
-  auto* button = p.FindWidget<platform::Button>(id);
-  if (button == nullptr) throw MatchError("no button '" + id + "' in scene " + p.sceneName());
-  if (!button->activeInHierarchy()) throw MatchError("button '" + id + "' is not shown");
-  p.Press(*button);
 }
 
 // The innings a scoreboard scene plays, from its name.
@@ -91,51 +83,50 @@ void Settle(platform::Platform& p) {
 }
 
 // The mode menu, then the T20 menu for the two leagues, then the teams, as a player goes.
-std::array<std::string, 2> PickTeams(platform::Platform& p, const QuickMatch& match) {
-  switch (match.competition) {
-    case cricket::Competition::Test:
-      Press(p, "test");
-      break;
-    case cricket::Competition::ODI:
-      Press(p, "odi");
-      break;
-    case cricket::Competition::BBL:
-      Press(p, "t20");
-      p.RunFrame();
-      Press(p, "bbl");
-      break;
-    case cricket::Competition::IPL:
-      Press(p, "t20");
-      p.RunFrame();
-      Press(p, "ipl");
-      break;
-  }
-  p.RunFrame();
-  std::array<std::string, 2> names;
-  const int picks[2] = {match.team1, match.team2};
-  const char* pickers[2] = {"team1", "team2"};
-  for (std::size_t i = 0; i < 2; ++i) {
-    auto* picker = p.FindWidget<platform::Dropdown>(pickers[i]);
-    if (picker == nullptr) throw MatchError(std::string("no team list in scene ") + p.sceneName());
-    if (picks[i] < 0 || picks[i] >= static_cast<int>(picker->options().size())) {
-      throw MatchError("team index " + std::to_string(picks[i]) + " is out of range");
+std::array<std::string, 2> PickTeams(session::Session& game, const QuickMatch& match) {
+  platform::Platform& p = game.platform();
+  try {
+    switch (match.competition) {
+      case cricket::Competition::Test:
+        game.Press("test");
+        break;
+      case cricket::Competition::ODI:
+        game.Press("odi");
+        break;
+      case cricket::Competition::BBL:
+        game.Press("t20");
+        p.RunFrame();
+        game.Press("bbl");
+        break;
+      case cricket::Competition::IPL:
+        game.Press("t20");
+        p.RunFrame();
+        game.Press("ipl");
+        break;
     }
-    picker->SetValue(picks[i]);
-    names[i] = picker->options()[static_cast<std::size_t>(picks[i])];
+    p.RunFrame();
+    std::array<std::string, 2> names;
+    const int picks[2] = {match.team1, match.team2};
+    const char* pickers[2] = {"team1", "team2"};
+    for (std::size_t i = 0; i < 2; ++i) {
+      platform::Dropdown& picker = game.DropdownOf(pickers[i]);
+      game.Select(picker, picks[i]);
+      names[i] = picker.options()[static_cast<std::size_t>(picks[i])];
+    }
+    game.Press("continue");
+    return names;
+  } catch (const session::Refusal& e) {
+    throw MatchError(e.what());
   }
-  Press(p, "continue");
-  return names;
 }
 
 }  // namespace
 
 PlayedMatch PlayThroughScenes(const QuickMatch& match,
                               const std::function<void(const InningsEnd&)>& inningsOver) {
-  platform::SeededRandom random(match.seed);
-  platform::NullLog log;
-  cricket::Game game(random, log);
+  session::Session game(match.seed);
   platform::Platform& p = game.platform();
-  PlayedMatch played{PickTeams(p, match), {}};
+  PlayedMatch played{PickTeams(game, match), {}};
 
   ScoreboardView view(p);
   std::string lastScore;

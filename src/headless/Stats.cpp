@@ -94,10 +94,10 @@ int RunStats(std::string_view competition, std::string_view team1, std::string_v
     return 2;
   }
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const int threads = options.threads.value_or(std::min(cores, kMostStatsThreads));
-  if (threads < 1 || threads > kMostStatsThreads) {
-    err << "dicecricket: --threads must be from 1 to " << kMostStatsThreads << ", not " << threads
-        << '\n';
+  const int most = kThreadsAvailable ? kMostStatsThreads : 1;
+  const int threads = options.threads.value_or(std::min(cores, most));
+  if (threads < 1 || threads > most) {
+    err << "dicecricket: --threads must be from 1 to " << most << ", not " << threads << '\n';
     return 2;
   }
   if (options.seed) {

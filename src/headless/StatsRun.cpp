@@ -63,6 +63,14 @@ std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index) {
 
 Tally PlayMatches(const StatsRun& run, const std::atomic<bool>& stop,
                   const std::function<void(std::uint64_t done)>& progress) {
+  if constexpr (!kThreadsAvailable) {
+    // One worker, on this thread, with the progress told once at the end.
+    Worker worker;
+    Play(run, 0, stop, worker);
+    if (worker.failure) std::rethrow_exception(worker.failure);
+    if (progress) progress(worker.done.load());
+    return worker.tally;
+  }
   const auto count = static_cast<std::size_t>(run.threads);
   std::vector<std::unique_ptr<Worker>> workers;
   for (std::size_t t = 0; t < count; ++t) workers.push_back(std::make_unique<Worker>());

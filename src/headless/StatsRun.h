@@ -15,6 +15,13 @@ namespace headless {
 // seed replays it.
 std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index);
 
+// Whether this build can start threads: the WebAssembly build plays on the calling thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kThreadsAvailable = false;
+#else
+inline constexpr bool kThreadsAvailable = true;
+#endif
+
 // A run of many matches of one fixture.
 struct StatsRun {
   QuickMatch fixture;  // the competition and teams; its seed is the run's seed

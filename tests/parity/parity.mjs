@@ -1,7 +1,7 @@
 // The native program and its WebAssembly build under node must give byte-identical standard
 // output, standard error and exit status: for every script of the corpus (whole matches of
-// every competition, scripted dice and every kind of bad line), for bad command lines, and
-// for `sim` over many seeds.
+// every competition, scripted dice and every kind of bad line), for bad command lines, for
+// `stats` and for `sim` over many seeds.
 //   node tests/parity/parity.mjs NATIVE_PROGRAM NODE_PROGRAM.js SCRIPTS_FOLDER [SIM_SEEDS]
 import { execFile } from 'node:child_process';
 import { readdirSync } from 'node:fs';
@@ -67,6 +67,8 @@ cases.push(['script help', ['script', '--help']]);
 cases.push(['unknown competition', ['sim', 'county', '0', '1', '--seed', '1']]);
 cases.push(['unknown team', ['sim', 'bbl', '0', 'Wanderers', '--seed', '1']]);
 cases.push(['team by name', ['sim', 'ipl', 'super kings', 'Titans', '--seed', '9']]);
+cases.push(['stats', ['stats', 'odi', '2', '3', '--matches', '40', '--seed', '4']]);
+cases.push(['stats as JSON', ['stats', 'test', '1', '6', '--matches', '10', '--seed', '5', '--json']]);
 for (let seed = 1; seed <= Number(seedsWord); ++seed) {
   const competition = kCompetitions[seed % kCompetitions.length];
   const teams = [String(seed % 8), String((seed * 3 + 1) % 8)];
