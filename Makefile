@@ -15,7 +15,7 @@ WEB_PACKAGES := emscripten chromium $(if $(shell command -v node),,nodejs) \
   $(if $(shell command -v npm),,npm)
 install = @tools/install-packages $(1)
 
-.PHONY: all build test test-asan test-tsan test-wasm format-check play bench format tidy fuzz package package-test clean
+.PHONY: all build test test-asan test-tsan test-wasm web format-check play bench format tidy fuzz package package-test clean
 
 all: build
 
@@ -57,6 +57,16 @@ test-wasm: build
 	cmake --preset wasm >/dev/null
 	cmake --build --preset wasm -j $(JOBS)
 	ctest --preset wasm -j $(JOBS)
+
+# The phone page, built and served on http://$(HOST):$(PORT)/ until Ctrl-C; HOST=0.0.0.0
+# opens it to a phone on the same network.
+HOST ?= 127.0.0.1
+PORT ?= 8000
+web:
+	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES))
+	cmake --preset wasm >/dev/null
+	cmake --build --preset wasm -j $(JOBS) --target web_site
+	node src/web/server/serve.mjs build-wasm/site --host $(HOST) --port $(PORT)
 
 # Builds only the program, in its own folder without the tests, and says nothing unless the
 # build fails (then the whole build output is shown).
