@@ -9,10 +9,11 @@ void Scorebook::BeginMatch(Competition competition, int firstTeam, int secondTea
   competition_ = competition;
   teams_ = {firstTeam, secondTeam};
   // Room for every ball a whole match is likely to bring, so recording one never waits.
-  const int innings = info().maxOvers > 0 ? 2 : 4;
-  const int balls = info().maxOvers > 0 ? info().maxOvers * 6 : 800;
-  deliveries_.reserve(static_cast<std::size_t>(innings * balls));
-  innings_.reserve(static_cast<std::size_t>(innings));
+  const bool limited = info().maxOvers > 0;
+  const std::size_t innings = limited ? 2 : 4;
+  const std::size_t balls = limited ? static_cast<std::size_t>(info().maxOvers) * 6 : 800;
+  deliveries_.reserve(innings * balls);
+  innings_.reserve(innings);
   ++revision_;
 }
 
