@@ -17,10 +17,12 @@ if (!native || !wasm || !folder) {
 // The runs side by side at most: both programs are single-threaded.
 const kParallel = Math.max(1, Math.min(4, availableParallelism()));
 const kCompetitions = ['test', 'odi', 'bbl', 'ipl'];
+// A fixed date for the Cricsheet exports, so that a run across midnight compares alike.
+const kEnv = { ...process.env, SOURCE_DATE_EPOCH: '1766448000' };
 
 function run(file, args, input) {
   return new Promise((resolve) => {
-    const child = execFile(file, args, { maxBuffer: 1 << 30, encoding: 'buffer' },
+    const child = execFile(file, args, { maxBuffer: 1 << 30, encoding: 'buffer', env: kEnv },
       (error, stdout, stderr) => {
         const status = error ? (error.code ?? error.signal) : 0;
         resolve({ status, stdout, stderr });
@@ -67,6 +69,7 @@ cases.push(['script help', ['script', '--help']]);
 cases.push(['unknown competition', ['sim', 'county', '0', '1', '--seed', '1']]);
 cases.push(['unknown team', ['sim', 'bbl', '0', 'Wanderers', '--seed', '1']]);
 cases.push(['team by name', ['sim', 'ipl', 'super kings', 'Titans', '--seed', '9']]);
+cases.push(['sim with its Cricsheet file', ['sim', 'odi', '4', '1', '--seed', '8', '--cricsheet', '-']]);
 cases.push(['stats', ['stats', 'odi', '2', '3', '--matches', '40', '--seed', '4']]);
 cases.push(['stats as JSON', ['stats', 'test', '1', '6', '--matches', '10', '--seed', '5', '--json']]);
 for (let seed = 1; seed <= Number(seedsWord); ++seed) {
