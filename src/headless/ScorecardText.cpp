@@ -63,8 +63,7 @@ void WriteBatting(const figures::InningsFigures& f, std::ostream& out) {
     while (!row.empty() && row.back() == ' ') row.pop_back();
     out << row << '\n';
   }
-  out << "  Total: " << f.wickets << '/' << f.runs << " (" << figures::OversText(f.balls)
-      << " ov, RR " << figures::EconomyText(f.runs, f.balls) << ")\n";
+  out << "  Total: " << figures::TotalText(f) << '\n';
 }
 
 void WriteBowling(const figures::InningsFigures& f, std::ostream& out) {

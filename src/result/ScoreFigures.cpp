@@ -213,6 +213,11 @@ std::string EconomyText(int runs, int balls) {
   return balls > 0 ? std::string(RateLine(runs, balls).view()) : "-";
 }
 
+std::string TotalText(const InningsFigures& innings) {
+  return std::to_string(innings.wickets) + "/" + std::to_string(innings.runs) + " (" +
+         OversText(innings.balls) + " ov, RR " + EconomyText(innings.runs, innings.balls) + ")";
+}
+
 std::string FallOfWicketText(const FallOfWicket& fall) {
   return std::to_string(fall.wicket) + "-" + std::to_string(fall.score) + " (" + fall.batter +
          ", " + std::to_string(fall.over) + "." + std::to_string(fall.ball) + " ov)";

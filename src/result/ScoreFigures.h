@@ -74,6 +74,7 @@ std::optional<Chase> ChaseOf(const Scorebook& book);
 std::string OversText(int balls);                        // "12.3"
 std::string StrikeRateText(int runs, int balls);         // "133.3", "-" for no ball faced
 std::string EconomyText(int runs, int balls);            // "7.40"
+std::string TotalText(const InningsFigures& innings);    // "10/130 (15.5 ov, RR 8.21)"
 std::string FallOfWicketText(const FallOfWicket& fall);  // "1-12 (J. Tallowby, 2.3 ov)"
 std::string MarginText(const Scorebook& book,
                        const Margin& margin);  // "Sixers won by 4 wickets (9 balls left)"

@@ -1,7 +1,9 @@
 #include "session/View.h"
 
 #include "platform/Platform.h"
+#include "result/Scorebook.h"
 #include "session/SceneTree.h"
+#include "session/ScorebookView.h"
 #include "session/WidgetJson.h"
 
 namespace session {
@@ -46,6 +48,10 @@ Json ViewOf(const platform::Platform& platform, std::uint64_t revision) {
   Json groups = Json::array();
   for (const GameObject* group : ShownGroups(platform)) groups.push_back(Node(*group));
   view["groups"] = std::move(groups);
+  // Only while a match is on: the record comes with the match and goes with it.
+  if (const cricket::Scorebook* book = cricket::FindScorebook(platform)) {
+    view["scorebook"] = ScorebookView(*book);
+  }
   return view;
 }
 

@@ -16,6 +16,7 @@ namespace session {
 //   {"id", "layout", "tag" (when it has one), "children": [NODE, ...]}
 // and a widget {"id", "kind", ...} with a label's "text", a button's "caption" and "key", a
 // dropdown's "options" and "selected", an image's "color". Hidden objects are left out.
+// While a match is on, "scorebook" holds its record's figures (see ScorebookView.h).
 nlohmann::ordered_json ViewOf(const platform::Platform& platform, std::uint64_t revision);
 
 }  // namespace session

@@ -7,6 +7,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include "headless/Cricsheet.h"
+#include "result/Scorebook.h"
 #include "session/Seed.h"
 #include "session/Session.h"
 
@@ -22,6 +24,7 @@ struct WebGame {
   std::string seed;
   std::string view;
   std::string dump;
+  std::string scorebook;
 };
 
 WebGame& Web() {
@@ -112,6 +115,18 @@ EMSCRIPTEN_KEEPALIVE const char* dc_dump() {
   WebGame& web = Web();
   web.dump = web.session ? web.session->Dump().dump() : "null";
   return web.dump.c_str();
+}
+
+// The match so far in Cricsheet's JSON format, dated today; "null" outside a match.
+EMSCRIPTEN_KEEPALIVE const char* dc_scorebook() {
+  WebGame& web = Web();
+  web.scorebook = "null";
+  const cricket::Scorebook* book =
+      web.session ? cricket::FindScorebook(web.session->platform()) : nullptr;
+  std::string error;
+  const std::optional<std::string> date = headless::ExportDate(error);
+  if (book != nullptr && date) web.scorebook = headless::CricsheetText(*book, *date);
+  return web.scorebook.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dc_error() { return Web().error.c_str(); }

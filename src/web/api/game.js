@@ -23,6 +23,8 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {number} frame frames run since the game began
  * @property {number} revision goes up when anything shown changes
  * @property {ViewNode[]} groups the shown top-level groups and loose widgets, in order
+ * @property {object} [scorebook] while a match is on, its figures innings by innings: batting,
+ *   bowling, total, fall of wickets, partnerships and overs (see src/session/ScorebookView.h)
  */
 
 /**
@@ -37,6 +39,8 @@ import createDiceCricket from './dicecricket.mjs';
  *   frames, until a press stops it; 2 when there is nothing to simulate
  * @property {() => number} revision goes up when anything shown changes
  * @property {() => View} view what the scene shows
+ * @property {() => object|null} scorebook the match so far in Cricsheet's JSON format, or null
+ *   outside a match
  * @property {() => object} dump the whole state, as the script driver's `dump` prints it
  * @property {() => string} error why the last refused call was refused ('' after a done one)
  */
@@ -60,6 +64,7 @@ export async function createGame(options = {}) {
     simulateToEnd: module.cwrap('dc_simulate_to_end', 'number', []),
     revision: module.cwrap('dc_revision', 'number', []),
     view: module.cwrap('dc_view', 'string', []),
+    scorebook: module.cwrap('dc_scorebook', 'string', []),
     dump: module.cwrap('dc_dump', 'string', []),
     error: module.cwrap('dc_error', 'string', []),
   };
@@ -72,6 +77,7 @@ export async function createGame(options = {}) {
     simulateToEnd: () => api.simulateToEnd(),
     revision: () => api.revision(),
     view: () => JSON.parse(api.view()),
+    scorebook: () => JSON.parse(api.scorebook()),
     dump: () => JSON.parse(api.dump()),
     error: () => api.error(),
   };
