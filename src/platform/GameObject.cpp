@@ -22,12 +22,12 @@ void GameObject::SetTag(TagId tag) {
 void GameObject::SetActive(bool shown) {
   if (shown_ == shown) return;
   shown_ = shown;
-  platform_->Reshape();
+  platform_->ShowOrHide();
   Touch();
 }
 
 void GameObject::Reactivate() const {
-  activeAt_ = *structure_;
+  activeAt_ = *visibility_;
   active_ = true;
   for (const GameObject* o = this; o != nullptr; o = o->parent_) {
     if (!o->shown_ || o->destroyed_) active_ = false;

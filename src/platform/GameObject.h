@@ -42,7 +42,7 @@ class GameObject {
   // Shown, and every object above it shown, and not destroyed. Asked many times a frame, so
   // the answer is kept until the platform's objects next change.
   bool activeInHierarchy() const {
-    if (activeAt_ != *structure_) Reactivate();
+    if (activeAt_ != *visibility_) Reactivate();
     return active_;
   }
   bool destroyed() const { return destroyed_; }
@@ -99,8 +99,8 @@ class GameObject {
   bool shown_ = true;
   bool destroyed_ = false;
   bool keepAlive_ = false;
-  // The platform's structure count, and the count at which active_ was worked out.
-  const std::uint64_t* structure_ = &kNeverChanged;
+  // The platform's visibility count, and the count at which active_ was worked out.
+  const std::uint64_t* visibility_ = &kNeverChanged;
   mutable std::uint64_t activeAt_ = ~std::uint64_t{0};
   mutable bool active_ = false;
   static constexpr std::uint64_t kNeverChanged = 0;

@@ -32,7 +32,7 @@ void Platform::LoadScene(std::string_view name) {
 void Platform::Adopt(std::unique_ptr<GameObject> object, std::string_view name,
                      GameObject* parent) {
   object->platform_ = this;
-  object->structure_ = &structure_;
+  object->visibility_ = &visibility_;
   object->name_ = std::string(name);
   object->serial_ = nextSerial_++;
   object->parent_ = parent;

@@ -120,9 +120,12 @@ class Platform {
   std::uint64_t frame() const { return frame_; }
   // Goes up whenever a widget or an object's shown flag changes; front ends redraw on change.
   std::uint64_t revision() const { return revision_; }
-  // Goes up whenever an object is made, destroyed, shown or hidden: only then can a lookup by
-  // tag or name find something else, so whoever keeps what it found looks again on change.
+  // Goes up whenever an object is made or destroyed: a pointer to an object stays good, and a
+  // lookup by name finds the same, until it changes.
   std::uint64_t structure() const { return structure_; }
+  // Goes up with structure() and whenever an object is shown or hidden: a lookup by tag finds
+  // the same until it changes, so whoever keeps what it found looks again on change.
+  std::uint64_t visibility() const { return visibility_; }
 
  private:
   friend class GameObject;
@@ -141,7 +144,11 @@ class Platform {
   void OnComponentAdded(Component& component);
   void OnTagChanged(GameObject& object, TagId oldTag);
   void Touch() { ++revision_; }
-  void Reshape() { ++structure_; }
+  void Reshape() {
+    ++structure_;
+    ++visibility_;
+  }
+  void ShowOrHide() { ++visibility_; }
   const TagBucket* FindBucket(std::string_view tag) const;
   void Unindex(GameObject& object);
   void MarkDestroyed(GameObject& object);
@@ -172,6 +179,7 @@ class Platform {
   std::uint64_t frame_ = 0;
   std::uint64_t revision_ = 0;
   std::uint64_t structure_ = 0;
+  std::uint64_t visibility_ = 0;
   mutable int visiting_ = 0;  // inside ForEachWithTag, where tags must stay put
 };
 

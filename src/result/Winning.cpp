@@ -37,8 +37,8 @@ void Winning::Start() {
 void Winning::FindReferences() {
   auto& p = platform();
   // What the lookups find changes only when objects come, go, show or hide.
-  if (referencesAt_ == p.structure()) return;
-  referencesAt_ = p.structure();
+  if (referencesAt_ == p.visibility()) return;
+  referencesAt_ = p.visibility();
   umpire = p.FindWithTag(tagid::kUmpire);
   mode = umpire != nullptr ? umpire->GetComponent<Teams>() : nullptr;
   scorer = p.FindWithTag(tagid::kScorer);

@@ -72,7 +72,7 @@ class Winning : public platform::Component {
   std::string lead;
   std::string lose;
   const platform::GameObject* namesFrom_ = nullptr;  // the umpire the names were read from
-  std::uint64_t referencesAt_ = ~std::uint64_t{0};   // the platform structure they were found in
+  std::uint64_t referencesAt_ = ~std::uint64_t{0};   // the platform visibility they were found at
 };
 
 }  // namespace cricket
