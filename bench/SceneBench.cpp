@@ -6,9 +6,18 @@
 #include "match/Game.h"
 #include "match/Tags.h"
 #include "platform/DebugLog.h"
+#include "platform/Recycler.h"
 
 namespace bench {
 namespace {
+
+// The heap in use: what is live, less the blocks the platform keeps for reuse.
+HeapUse InUse() {
+  HeapUse use = CurrentHeap();
+  use.bytes -= static_cast<long long>(platform::RecycledBytesKept());
+  use.blocks -= static_cast<long long>(platform::RecycledBlocksKept());
+  return use;
+}
 
 // A scene with nothing in it, so that a scoreboard's heap can be told from the rest.
 constexpr std::string_view kEmptyScene = "BenchEmpty";
@@ -52,10 +61,11 @@ BENCHMARK(BM_ContinueToScoreboard)
 
 // Heap held by one T20 chasing scoreboard: live bytes with it loaded, less live bytes with an
 // empty scene loaded in its place. game_bytes is everything the game holds at that point.
+// Blocks the platform keeps for reuse hold no object, so they are not counted.
 void BM_ScoreboardHeap(benchmark::State& state) {
   platform::NullLog log;
   ReseedableDice dice(MatchSeed(0));
-  const HeapUse beforeGame = CurrentHeap();
+  const HeapUse beforeGame = InUse();
   cricket::Game game(dice, log);
   platform::Platform& platform = game.platform();
   platform.RegisterScene(std::string(kEmptyScene), [](platform::Platform&) {});
@@ -64,9 +74,9 @@ void BM_ScoreboardHeap(benchmark::State& state) {
   HeapUse loaded;
   for (auto _ : state) {
     platform.LoadScene(kEmptyScene);
-    empty = CurrentHeap();
+    empty = InUse();
     platform.LoadScene(cricket::scene::kInningsTwo);
-    loaded = CurrentHeap();
+    loaded = InUse();
   }
   state.counters["heap_bytes"] = static_cast<double>(loaded.bytes - empty.bytes);
   state.counters["heap_blocks"] = static_cast<double>(loaded.blocks - empty.blocks);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/Recycler.h"
+
 namespace platform {
 
 class GameObject;
@@ -39,7 +41,7 @@ enum class FramePhase : int {
 };
 
 // Base of every game component. Only override the steps you need.
-class Component {
+class Component : public Recycled {
  public:
   Component() = default;
   Component(const Component&) = delete;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Recycler.h"
 
 namespace platform {
 
@@ -23,7 +24,7 @@ enum class WidgetKind { None, Label, Button, Dropdown, Image };
 
 // A scene object: a name, one tag, a shown flag, an optional parent, and its components.
 // Widgets are objects too (see Widgets.h); a plain object may group widgets for layout.
-class GameObject {
+class GameObject : public Recycled {
  public:
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;

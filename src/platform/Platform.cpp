@@ -36,7 +36,11 @@ void Platform::Adopt(std::unique_ptr<GameObject> object, std::string_view name,
   object->name_ = std::string(name);
   object->serial_ = nextSerial_++;
   object->parent_ = parent;
-  if (parent != nullptr) parent->children_.push_back(object.get());
+  if (parent != nullptr) {
+    // Rows and groups hold a few widgets each: room for them at once, not one at a time.
+    if (parent->children_.empty()) parent->children_.reserve(4);
+    parent->children_.push_back(object.get());
+  }
   tags_[object->tagId_].objects.push_back(object.get());
   objects_.push_back(std::move(object));
   Reshape();
