@@ -142,6 +142,8 @@ class Page {
       performance.mark(`dicecricket:${this.markedScene}`);
     }
     root.removeAttribute('aria-busy');
+    // Every screen has one main heading: the scene's own, or the game's name.
+    $('app-title').hidden = root.querySelector('h1') !== null;
     this.updateTools();
     this.announce(announce);
   }
@@ -167,6 +169,7 @@ class Page {
     const scoreboard = kScoreboards.has(this.view.scene);
     const overlay = this.renderer.root.querySelector('.g-overlay') !== null;
     $('tools').hidden = !scoreboard || overlay;
+    document.querySelector('.seedbar').inert = overlay;
     $('tool-auto').hidden = this.renderer.widget('simulate') === null ||
                             typeof this.game.simulateToEnd !== 'function';
     this.book.update(scoreboard ? this.view.scorebook : null);
