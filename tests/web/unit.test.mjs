@@ -70,6 +70,9 @@ test('a journal replays its actions at their frames and ends at the saved frame'
   assert.equal(replay(game, parseJournal(JSON.stringify(good), kGame).journal), null);
   assert.deepEqual(game.calls, ['press t20', 'frame 3', 'press bbl', 'frame 2', 'select team1 4',
                                 'frame 35', 'simulate to end', 'frame 50']);
+  const long = recordingGame();
+  replay(long, { entries: [[2500000, 'p', 'bowl']], frame: 2500000 });
+  assert.deepEqual(long.calls, ['frame 1000000', 'frame 1000000', 'frame 500000', 'press bowl']);
   const refusing = recordingGame('bbl');
   assert.deepEqual(replay(refusing, good), [3, 'p', 'bbl']);
   assert.equal(refusing.calls.at(-1), 'press bbl');

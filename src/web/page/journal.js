@@ -99,18 +99,26 @@ export class Journal {
   }
 }
 
+// The most frames the game runs in one call.
+const kFramesPerCall = 1000000;
+
+// Runs `count` frames, in calls the game accepts however long the match has been open.
+function runFrames(game, count) {
+  for (let left = count; left > 0; left -= kFramesPerCall) game.frame(Math.min(left, kFramesPerCall));
+}
+
 // Plays the journal's actions on a freshly started game, frame by frame as they came.
 // Returns the action that the game refused, or null when all of them replayed.
 export function replay(game, journal) {
   let frame = 0;
   for (const entry of journal.entries) {
-    if (entry[0] > frame) game.frame(entry[0] - frame);
+    if (entry[0] > frame) runFrames(game, entry[0] - frame);
     frame = entry[0];
     const status = entry[1] === 'p'   ? game.press(entry[2])
                    : entry[1] === 's' ? game.select(entry[2], entry[3])
                                       : game.simulateToEnd();
     if (status !== 0) return entry;
   }
-  if (journal.frame > frame) game.frame(journal.frame - frame);
+  if (journal.frame > frame) runFrames(game, journal.frame - frame);
   return null;
 }
