@@ -124,3 +124,23 @@ test('a damaged or foreign saved match is discarded with a notice, and the menu 
     await done(page);
   }
 });
+
+test('nothing runs while the page is hidden, and the time away is not played afterwards', async () => {
+  const page = await phonePage();
+  await page.goto(`${env.server.url}?seed=4`);
+  await page.locator('[data-widget="test"]').waitFor();
+  const frameNow = () => page.evaluate(() => window.dicecricket.frame);
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  const hiddenAt = await frameNow();
+  await page.waitForTimeout(1500);
+  assert.equal(await frameNow(), hiddenAt);
+  await setHidden(false);
+  await page.waitForFunction((f) => window.dicecricket.frame > f, hiddenAt);
+  // Back from 1.5 s away: the game goes on from where it stopped, not 90 frames later.
+  assert.ok((await frameNow()) - hiddenAt < 90, 'the 90 frames of the time away were played');
+  await done(page);
+});
