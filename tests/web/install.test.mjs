@@ -2,7 +2,10 @@
 // visit it plays with the server gone.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchPersistent, serverAndBrowser, tap } from './support.mjs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { kSite, launchPersistent, serverAndBrowser, startServer, tap } from './support.mjs';
 
 const env = serverAndBrowser(launchPersistent);
 
@@ -53,4 +56,35 @@ test('after one visit the game loads and plays with the server stopped', async (
   await page.locator('[data-widget="test"]').waitFor();
   assert.equal(await page.locator('#seed').getAttribute('data-seed'), '5');
   await page.close();
+});
+
+test('a new build installs beside the old one and takes over at the next launch', async () => {
+  const site = mkdtempSync(path.join(tmpdir(), 'dicecricket-site-'));
+  cpSync(kSite, site, { recursive: true });
+  const server = await startServer(site);
+  const caches = (page) => page.evaluate(() => caches.keys());
+  try {
+    let page = await env.browser.context.newPage();
+    await page.goto(`${server.url}?seed=3`);
+    await installed(page);
+    const [first] = await caches(page);
+    // The next build: another content hash, so another cache name.
+    const worker = path.join(site, 'sw.js');
+    writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const kVersion = "[^"]*"/, 'const kVersion = "next"'));
+    await page.reload();
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    // The new build installs and waits while the old one runs the page.
+    await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null);
+    assert.deepEqual((await caches(page)).sort(), [first, 'dicecricket-next'].sort());
+    await page.close();
+    // The next launch: the old build has no page left, the new one takes over and clears up.
+    page = await env.browser.context.newPage();
+    await page.goto(`${server.url}?seed=3`);
+    await page.waitForFunction(async () => (await caches.keys()).join() === 'dicecricket-next');
+    await page.locator('[data-widget="test"]').waitFor();
+    await page.close();
+  } finally {
+    await server.stop();
+    rmSync(site, { recursive: true, force: true });
+  }
 });

@@ -16,9 +16,9 @@ const kChromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 export const kPhone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
                         deviceScaleFactor: 2 };
 
-// Starts the page's own server on a free port of 127.0.0.1; resolves to { url, stop }.
-export function startServer() {
-  const child = spawn(process.execPath, [path.join(repo, 'src/web/server/serve.mjs'), kSite, '--port', '0'],
+// Starts the page's own server for `root` on a free port of 127.0.0.1; resolves to { url, stop }.
+export function startServer(root = kSite) {
+  const child = spawn(process.execPath, [path.join(repo, 'src/web/server/serve.mjs'), root, '--port', '0'],
                       { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     let out = '';
