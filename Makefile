@@ -15,7 +15,7 @@ WEB_PACKAGES := emscripten chromium $(if $(shell command -v node),,nodejs) \
   $(if $(shell command -v npm),,npm)
 install = @tools/install-packages $(1)
 
-.PHONY: all build test test-asan test-tsan test-wasm web format-check play bench format tidy fuzz package package-test clean
+.PHONY: all build test test-asan test-tsan test-wasm test-web web-test-tools bench-web web format-check play bench format tidy fuzz package package-test clean
 
 all: build
 
@@ -31,6 +31,7 @@ test: build format-check
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory package-test
 	$(MAKE) --no-print-directory test-wasm
+	$(MAKE) --no-print-directory test-web
 
 # Fails when a source file is not formatted as .clang-format says.
 format-check:
@@ -57,6 +58,22 @@ test-wasm: build
 	cmake --preset wasm >/dev/null
 	cmake --build --preset wasm -j $(JOBS)
 	ctest --preset wasm -j $(JOBS)
+
+# The phone site and the browser tests' tools, pinned by tests/web/package-lock.json.
+web-test-tools:
+	$(call install,$(WEB_PACKAGES))
+	cmake --preset wasm >/dev/null
+	cmake --build --preset wasm -j $(JOBS) --target web_site
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+
+# The phone page in Debian's Chromium: whole matches checked against the native program's
+# dumps, resuming, offline play, installability and axe-core.
+test-web: build web-test-tools
+	cd tests/web && node --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs
+
+# The phone page's figures in headless Chromium: what a first visit downloads, load times.
+bench-web: web-test-tools
+	cd tests/web && node ../../bench/web/page-bench.mjs
 
 # The phone page, built and served on http://$(HOST):$(PORT)/ until Ctrl-C; HOST=0.0.0.0
 # opens it to a phone on the same network.

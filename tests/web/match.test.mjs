@@ -39,14 +39,10 @@ test('a BBL match by taps from the menu to the result shows what the native game
   await done(page);
 });
 
-test('a Test match by keys, simulating to the end of each innings, reaches its result', async (t) => {
+test('a Test match by keys, simulating to the end of each innings, reaches its result', async () => {
   const page = await phonePage();
   await page.goto(`${env.server.url}?seed=99`);
   await page.locator('[data-widget="test"]').waitFor();
-  if (!(await page.evaluate(() => typeof window.dicecricket.game.simulateToEnd === 'function'))) {
-    t.skip('this game module has no simulate to the end of the innings');
-    return;
-  }
   await page.keyboard.press('t');
   await page.locator('[data-widget="team1"]').selectOption({ index: 2 });
   await page.keyboard.press('c');

@@ -170,8 +170,7 @@ class Page {
     const overlay = this.renderer.root.querySelector('.g-overlay') !== null;
     $('tools').hidden = !scoreboard || overlay;
     document.querySelector('.seedbar').inert = overlay;
-    $('tool-auto').hidden = this.renderer.widget('simulate') === null ||
-                            typeof this.game.simulateToEnd !== 'function';
+    $('tool-auto').hidden = this.renderer.widget('simulate') === null;
     this.book.update(scoreboard ? this.view.scorebook : null);
   }
 
