@@ -135,17 +135,24 @@ export async function playToResult(page, { bowlFirst = 0, auto = false, keys = f
   // A tap can meet the ad that has just covered the scene: look again and go on.
   const press = async (id, key) => (keys ? page.keyboard.press(key) : tap(page, id, { timeout: 2000 }).catch(() => {}));
   let bowled = 0;
+  let s = null;
   for (let step = 0; step < 3000; ++step) {
-    const s = await matchState(page);
+    s = await matchState(page);
     if (s.result) return;
+    const revision = await page.evaluate(() => window.dicecricket.game.revision());
     if (s.close) await press('ad.close', 'x');
     else if (s.next) await press('next', 'n');
     else if (s.bowl && bowled < bowlFirst) await press('bowl', 'b'), ++bowled;
     else if (auto && s.auto) await (keys ? page.keyboard.press('e') : page.locator('#tool-auto').tap());
     else if (!auto && s.simulate) await press('simulate', 's');
-    await page.waitForTimeout(20);
+    // Each press moves the game on within a frame or two; a press that changes nothing (a
+    // simulate run already going) is met again after the next ball.
+    await page.waitForFunction((r) => window.dicecricket.game.revision() !== r, revision, { timeout: 5000 })
+        .catch(() => {});
   }
-  throw new Error('the match did not reach a result');
+  const shot = await snapshot(page);
+  throw new Error(`the match did not reach a result: ${JSON.stringify({ ...s, scene: shot.scene,
+    scoreline: shot.texts.scoreline, actions: shot.entries.length })}`);
 }
 
 // From the menu to the scoreboard of a competition with two chosen teams, by taps.
