@@ -15,7 +15,7 @@ WEB_PACKAGES := emscripten chromium $(if $(shell command -v node),,nodejs) \
   $(if $(shell command -v npm),,npm)
 install = @tools/install-packages $(1)
 
-.PHONY: all build test test-asan test-tsan test-wasm test-web web-test-tools bench-web web format-check play bench format tidy fuzz package package-test clean
+.PHONY: all build test test-asan test-tsan test-wasm test-web web-test-tools bench-web web format-check play bench bench-wasm format tidy fuzz package package-test clean
 
 all: build
 
@@ -100,6 +100,19 @@ bench:
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	./build-release/bench/dicecricket_bench
+	$(MAKE) --no-print-directory bench-wasm
+
+# The frame benchmark built for WebAssembly and run under node, and what the browser module
+# weighs, as sent and gzipped.
+WEB_MODULE := build-wasm/web/dicecricket.wasm build-wasm/web/dicecricket.mjs build-wasm/web/game.js
+bench-wasm:
+	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES))
+	cmake --preset wasm >/dev/null
+	cmake --build --preset wasm -j $(JOBS) --target dicecricket_frame_bench dicecricket_web
+	node build-wasm/bench/wasm/dicecricket_frame_bench.js
+	@for file in $(WEB_MODULE); do \
+	  printf '%-18s %7d bytes, %6d gzip\n' $$(basename $$file) $$(wc -c <$$file) $$(gzip -9c $$file | wc -c); \
+	done
 
 format:
 	$(call install,$(TEST_PACKAGES))

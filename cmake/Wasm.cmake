@@ -26,8 +26,12 @@ find_program(DICECRICKET_NODE NAMES node nodejs REQUIRED)
 
 # Programs run under node: exit status from main, files and standard input from the host,
 # and the wasm inside the .js file, so that a plain `node dicecricket.js` runs.
-set(DICECRICKET_NODE_LINK_OPTIONS -sEXIT_RUNTIME=1 -sNODERAWFS=1 -sENVIRONMENT=node -sSINGLE_FILE=1
-  --pre-js ${CMAKE_CURRENT_LIST_DIR}/NodeEnvironment.js)
+set(DICECRICKET_NODE_PRE_JS ${CMAKE_CURRENT_LIST_DIR}/NodeEnvironment.js)
+function(dicecricket_node_program target)
+  target_link_options(${target} PRIVATE -sEXIT_RUNTIME=1 -sNODERAWFS=1 -sENVIRONMENT=node
+    -sSINGLE_FILE=1 --pre-js ${DICECRICKET_NODE_PRE_JS})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${DICECRICKET_NODE_PRE_JS})
+endfunction()
 
 if(DICECRICKET_TESTS)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
