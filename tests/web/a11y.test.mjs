@@ -41,6 +41,8 @@ function smallTargets(page) {
 test('menu, team selection, scoreboard, scorecard and result pass axe, with thumb-sized controls', async () => {
   const context = await env.browser.newContext(kPhone);
   const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(`${env.server.url}?seed=2024`);
   const found = [];
   const check = async (screen) => {
@@ -61,14 +63,16 @@ test('menu, team selection, scoreboard, scorecard and result pass axe, with thum
   await check('scoreboard');
   await page.emulateMedia({ colorScheme: 'light', reducedMotion: 'reduce' });
   await page.screenshot({ path: kScreenshot });
-  if (await page.locator('#tool-card').isVisible()) {
-    await page.locator('#tool-card').tap();
-    await check('scorecard');
-    await page.locator('#tool-card').tap();
-  }
+  await page.locator('#tool-card').tap();
+  // The first innings' full card: eleven batters, the bowlers who bowled, both charts.
+  assert.equal(await page.locator('#book table.figures').first().locator('tbody tr').count(), 11);
+  assert.equal(await page.locator('#book svg.chart').count(), 2);
+  await check('scorecard');
+  await page.locator('#tool-card').tap();
   await playToResult(page);
   await check('result');
   assert.deepEqual(found, []);
+  assert.deepEqual(errors, [], 'errors on the page');
   await context.close();
 });
 

@@ -14,8 +14,10 @@ function table(caption, columns, rows, numericFrom) {
   t.append(el('caption', {}, caption));
   const head = el('tr');
   columns.forEach((c, i) => head.append(el('th', { scope: 'col', class: i >= numericFrom ? 'num' : undefined }, c)));
-  t.append(el('thead')).append(head);
-  const body = t.appendChild(el('tbody'));
+  const thead = el('thead');
+  thead.append(head);
+  const body = el('tbody');
+  t.append(thead, body);
   for (const row of rows) {
     const tr = body.appendChild(el('tr'));
     row.forEach((cell, i) => tr.append(el(i === 0 ? 'th' : 'td', {
