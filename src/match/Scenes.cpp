@@ -124,6 +124,10 @@ void BuildTeamSelection(Platform& p, const GameSettings& settings) {
   AddBackButton(p, bar, menu);
 }
 
+// Room for the longest line a scorebook label shows ("5.3 H. Dowerin to C. Kilbride, FOUR"),
+// made when the scene is built so that no ball has to wait for it.
+constexpr std::size_t kLongestLine = 64;
+
 // How one scoreboard scene differs from the others.
 struct InningsScene {
   bool secondInnings;  // the second team bats
@@ -166,6 +170,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   Label& target = AddLabel(p, "target", header);
   Label& chase = AddLabel(p, "chase", header);
   Label& rates = AddLabel(p, "rates", header);
+  for (Label* growing : {&chase, &rates}) growing->Reserve(kLongestLine);
   auto& teamName = p.Create("teamNames").AddComponent<TeamName>();
   teamName.battingTeamText = &batting;
   teamName.bowlingTeamText = &bowling;
@@ -179,6 +184,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   Label& thisOver = AddLabel(p, "thisOver", situation);
   Label& partnership = AddLabel(p, "partnership", situation);
   Label& commentary = AddLabel(p, "commentary", situation);
+  for (Label* growing : {&thisOver, &partnership, &commentary}) growing->Reserve(kLongestLine);
 
   std::array<const Batter*, kBatters> batters{};
   std::array<const Bowler*, kBowlers> bowlers{};
@@ -220,6 +226,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   auto& panel = panelObject.AddComponent<WinningPanel>();
   panel.winningText = &AddLabel(p, "result", panelObject);
   Label& margin = AddLabel(p, "result.margin", panelObject);
+  margin.Reserve(kLongestLine);
 
   GameObject& bar = Group(p, "buttonBar", layout::kButtons);
   Button& bowl = AddButton(p, "bowl", bar, "Bowl", 'b');

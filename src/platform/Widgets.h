@@ -23,6 +23,9 @@ class Label : public GameObject {
       return;
     Replace(text);
   }
+  // Makes room for texts of up to `size` characters at once, for a label whose text grows
+  // during play: setting it later then never waits on the heap in the middle of a frame.
+  void Reserve(std::size_t size) { text_.reserve(size); }
 
  private:
   void Replace(std::string_view text);
@@ -34,7 +37,10 @@ class Button : public GameObject {
  public:
   static constexpr WidgetKind kKind = WidgetKind::Button;
   WidgetKind widgetKind() const override { return kKind; }
-  void Bind(std::function<void()> operation) { bindings_.push_back(std::move(operation)); }
+  void Bind(std::function<void()> operation) {
+    if (bindings_.empty()) bindings_.reserve(kUsualBindings);
+    bindings_.push_back(std::move(operation));
+  }
   // Calls every bound operation; use Platform::Press to press it as a player does.
   void Invoke() const;
   // The caption front ends draw, and the key that presses it.
@@ -43,6 +49,7 @@ class Button : public GameObject {
   void SetCaption(std::string caption, char shortcut);
 
  private:
+  static constexpr std::size_t kUsualBindings = 3;  // one for each innings controller
   std::vector<std::function<void()>> bindings_;
   std::string caption_;
   char shortcut_ = 0;

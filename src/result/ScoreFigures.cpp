@@ -29,11 +29,6 @@ ScoreText& AddCounted(ScoreText& text, int count, std::string_view word) {
   if (count != 1) text.Text("s");
   return text;
 }
-ScoreText Counted(int count, std::string_view word) {
-  ScoreText text;
-  AddCounted(text, count, word);
-  return text;
-}
 
 std::string_view SymbolOf(const Delivery& ball) {
   static constexpr std::array<std::string_view, 7> kRuns{"-", "1", "2", "3", "4", "5", "6"};
@@ -224,18 +219,23 @@ std::string FallOfWicketText(const FallOfWicket& fall) {
 }
 
 std::string MarginText(const Scorebook& book, const Margin& margin) {
-  std::string text = std::string(book.teamName(margin.winnerSide)) + " won by ";
+  return std::string(MarginLine(book, margin).view());
+}
+
+ScoreText MarginLine(const Scorebook& book, const Margin& margin) {
+  ScoreText text;
+  text.Text(book.teamName(margin.winnerSide)).Text(" won by ");
   switch (margin.kind) {
     case Margin::Runs:
-      return text + std::string(Counted(margin.amount, "run").view());
+      AddCounted(text, margin.amount, "run");
+      break;
     case Margin::InningsAndRuns:
-      return text + "an innings and " + std::string(Counted(margin.amount, "run").view());
+      AddCounted(text.Text("an innings and "), margin.amount, "run");
+      break;
     case Margin::Wickets:
-      text += Counted(margin.amount, "wicket").view();
-      if (margin.ballsLeft) {
-        text += " (" + std::string(Counted(*margin.ballsLeft, "ball").view()) + " left)";
-      }
-      return text;
+      AddCounted(text, margin.amount, "wicket");
+      if (margin.ballsLeft) AddCounted(text.Text(" ("), *margin.ballsLeft, "ball").Text(" left)");
+      break;
   }
   return text;
 }

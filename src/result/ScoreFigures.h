@@ -96,6 +96,7 @@ ScoreText ChaseLine(const Chase& chase);
 ScoreText RatesLine(const Scorebook& book);
 ScoreText RatesLine(const Scorebook& book, const std::optional<Chase>& chase);  // chase known
 ScoreText ThisOverLine(const Scorebook& book);
+ScoreText MarginLine(const Scorebook& book, const Margin& margin);
 ScoreText PartnershipLine(const Scorebook& book);
 ScoreText CommentaryLine(const Scorebook& book);
 

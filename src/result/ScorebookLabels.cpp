@@ -52,7 +52,7 @@ void ScorebookLabels::DrawMargin() {
   if (margin == nullptr) return;
   const std::optional<figures::Margin> won =
       drawnResult_ ? figures::MarginOf(*book_) : std::nullopt;
-  Show(margin, won ? figures::MarginText(*book_, *won) : std::string());
+  Show(margin, won ? figures::MarginLine(*book_, *won).view() : std::string_view());
 }
 
 void ScorebookLabels::WriteFields(platform::FieldWriter& out) const {
