@@ -1,5 +1,5 @@
 // Writes the whole-match scripts of the parity corpus: each plays one match from the mode menu
-// to its result as a player would, with a dump at the end of every innings. The native
+// to its result as a player would, with a dump and the scorebook at the end of every innings. The native
 // program decides each next step, so the scripts only need making again when the game's
 // scenes change.
 //   node tests/parity/generate.mjs build/dicecricket tests/parity/scripts
@@ -38,13 +38,13 @@ function wholeMatch({ name, menu, teams, seed }) {
     const widgets = stateAfter(lines, seed).widgets;
     const shown = (id) => widgets[id] !== undefined && widgets[id].visible;
     if (shown('result') && widgets.result.text !== '') {
-      lines.push('frame 3', 'dump');
+      lines.push('frame 3', 'dump', 'scorebook');
       return lines;
     }
     if (shown('ad.close')) {
       lines.push('press ad.close');
     } else if (shown('next')) {
-      lines.push('frame 3', 'dump', 'press next', 'frame 2');
+      lines.push('frame 3', 'dump', 'scorebook', 'press next', 'frame 2');
     } else if (shown('simulate')) {
       lines.push('press simulate', 'frame 40');
     } else if (shown('bowl')) {

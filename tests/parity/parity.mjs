@@ -4,7 +4,7 @@
 // `stats` and for `sim` over many seeds.
 //   node tests/parity/parity.mjs NATIVE_PROGRAM NODE_PROGRAM.js SCRIPTS_FOLDER [SIM_SEEDS]
 import { execFile } from 'node:child_process';
-import { readdirSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import path from 'node:path';
 
@@ -41,10 +41,22 @@ function firstDifference(a, b) {
   return `at byte ${i}: native ${around(a)}, wasm ${around(b)}`;
 }
 
-async function compare(name, args, input) {
+// A whole-match script that no longer reaches a result: the game has changed under it.
+function staleMatch(stdout) {
+  // The last dump, not a scorebook export, which is a line of JSON too.
+  const dumps = stdout.toString().trim().split('\n').filter((line) => line.startsWith('{'))
+      .map((line) => JSON.parse(line)).filter((json) => json.widgets !== undefined);
+  const result = dumps.at(-1)?.widgets?.result;
+  return result?.visible && result.text !== '' ? null
+      : 'no longer plays to a result: make it again with tests/parity/generate.mjs';
+}
+
+async function compare(name, args, input, check) {
   const [mine, theirs] = await Promise.all([run(native, args, input),
     run(process.execPath, [wasm, ...args], input)]);
   const faults = [];
+  const stale = check ? check(mine.stdout) : null;
+  if (stale) faults.push(stale);
   if (mine.status !== theirs.status) {
     faults.push(`exit status: native ${mine.status}, wasm ${theirs.status}`);
   }
@@ -57,9 +69,13 @@ async function compare(name, args, input) {
 }
 
 const cases = [];
+// A script plays with the seed its first line names ("# A whole bbl match, seed 13"), else 5;
+// a whole match ("match-*.txt") must still end in a result.
 for (const file of readdirSync(folder).filter((f) => f.endsWith('.txt')).sort()) {
   const script = path.join(folder, file);
-  cases.push([`script ${file}`, ['script', '--seed', '5', script]]);
+  const seed = /\bseed (\d+)/.exec(readFileSync(script, 'utf8').split('\n', 1)[0])?.[1] ?? '5';
+  const check = file.startsWith('match-') ? staleMatch : undefined;
+  cases.push([`script ${file}`, ['script', '--seed', seed, script], undefined, check]);
 }
 // The same script from standard input, and bad command lines.
 cases.push(['script from standard input', ['script', '-'], 'press t20\npress ipl\ndump\n']);
@@ -82,8 +98,8 @@ const failures = [];
 let next = 0;
 async function worker() {
   while (next < cases.length) {
-    const [name, args, input] = cases[next++];
-    const failure = await compare(name, args, input);
+    const [name, args, input, check] = cases[next++];
+    const failure = await compare(name, args, input, check);
     if (failure) failures.push(failure);
   }
 }
