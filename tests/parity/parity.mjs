@@ -4,7 +4,7 @@
 // `stats` and for `sim` over many seeds.
 //   node tests/parity/parity.mjs NATIVE_PROGRAM NODE_PROGRAM.js SCRIPTS_FOLDER [SIM_SEEDS]
 import { execFile } from 'node:child_process';
-import { readFileSync, readdirSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import path from 'node:path';
 
@@ -12,6 +12,12 @@ const [native, wasm, folder, seedsWord = '300'] = process.argv.slice(2);
 if (!native || !wasm || !folder) {
   process.stderr.write('usage: node parity.mjs NATIVE NODE_PROGRAM.js SCRIPTS [SIM_SEEDS]\n');
   process.exit(2);
+}
+for (const [what, file] of [['native program', native], ['node program', wasm]]) {
+  if (!existsSync(file)) {
+    process.stderr.write(`parity: no ${what} at ${file}: build it first (make build, make test-wasm)\n`);
+    process.exit(2);
+  }
 }
 
 // The runs side by side at most: both programs are single-threaded.
