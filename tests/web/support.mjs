@@ -1,7 +1,7 @@
 // What the browser tests share: the static server (started and stopped by process id), Debian's
 // Chromium as a phone, and reading the page's widgets and journal.
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -12,7 +12,16 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '..', '..');
 export const kSite = path.resolve(repo, process.env.DICECRICKET_SITE ?? 'build-wasm/site');
 export const kNative = path.resolve(repo, process.env.DICECRICKET_BIN ?? 'build/dicecricket');
-const kChromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+// Debian's Chromium: $CHROMIUM when set, else the first `chromium` on the PATH.
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH ?? '').split(path.delimiter).filter(Boolean)) {
+    const candidate = path.join(dir, 'chromium');
+    if (existsSync(candidate)) return candidate;
+  }
+  return '/usr/bin/chromium';
+}
+const kChromium = findChromium();
 export const kPhone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
                         deviceScaleFactor: 2 };
 

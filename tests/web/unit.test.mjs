@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { FrameClock, kFrameMs } from '../../src/web/page/loop.js';
 import { Journal, parseJournal, replay } from '../../src/web/page/journal.js';
 import { niceScale, wormPoints } from '../../src/web/page/charts.js';
+import { resolveInside } from '../../src/web/server/serve.mjs';
 
 // Frames played in one second of display refreshes at `hz`.
 function framesInOneSecond(hz) {
@@ -101,4 +102,14 @@ test('the worm climbs by each over\'s runs, a part over counting its balls', () 
   const overs = [{ over: 0, runs: 4, wickets: 0, balls: 6 }, { over: 1, runs: 0, wickets: 1, balls: 6 },
                  { over: 2, runs: 11, wickets: 0, balls: 3 }];
   assert.deepEqual(wormPoints(overs), [[0, 0], [1, 4], [2, 4], [2.5, 15]]);
+});
+
+test('the server serves files inside its folder and nothing outside it', () => {
+  const root = '/srv/site';
+  const cases = [['/', '/srv/site/index.html'], ['/?seed=5', '/srv/site/index.html'],
+                 ['/icons/icon-192.png', '/srv/site/icons/icon-192.png'], ['/icons/', '/srv/site/icons/index.html'],
+                 ['/a/../main.js', '/srv/site/main.js'], ['/../etc/passwd', '/srv/site/etc/passwd'],
+                 ['/%2e%2e/%2e%2e/etc/passwd', '/srv/site/etc/passwd'], ['/..%2f..%2fetc', '/srv/site/etc'],
+                 ['/a%00b', null], ['/%E0%A4%A', null]];
+  for (const [url, file] of cases) assert.equal(resolveInside(root, url), file, url);
 });
