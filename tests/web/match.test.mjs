@@ -99,6 +99,20 @@ test('leaving a live match asks first, and the menu ends its journal', async () 
   assert.match(page.url(), new RegExp(`seed=${shot.seed}$`));
 });
 
+test('an address with a seed the game cannot play gives a fresh match and says so', async () => {
+  for (const seed of ['abc', '99999999999999999999']) {
+    const page = await phonePage();
+    await page.goto(`${env.server.url}?seed=${seed}`);
+    await page.locator('#notice').waitFor();
+    assert.match(await page.locator('#notice').textContent(), /is not a seed/);
+    const shot = await snapshot(page);
+    assert.equal(shot.scene, 'GameMode');
+    assert.match(shot.seed, /^\d+$/);
+    assert.notEqual(shot.seed, seed);
+    await done(page);
+  }
+});
+
 test('a damaged or foreign saved match is discarded with a notice, and the menu works', async () => {
   const foreign = JSON.stringify({ v: 1, game: 'another build', seed: '1', frame: 0, entries: [] });
   const cases = [['{"v":1,"seed":', /damaged/], [foreign, /another version/],

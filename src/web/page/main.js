@@ -71,7 +71,10 @@ class Page {
   }
 
   newMatch(seed) {
-    if (this.game.newGame(seed) !== 0) this.game.newGame('');
+    if (this.game.newGame(seed) !== 0) {
+      this.notify(`"${seed}" is not a seed the game can play: playing a fresh match.`);
+      this.game.newGame('');
+    }
     this.frame = 0;
     this.journal = new Journal(localStorage, kBuild.game, this.game.seed());
     this.book.close();
