@@ -102,7 +102,7 @@ void DrawWorm(DrawContext& context, const std::vector<figures::InningsFigures>& 
     if (context.state.colours) style.fg = kInningsHues[i];
     const std::string mark =
         context.state.unicode ? kShades[i] : std::string(1, static_cast<char>('1' + i));
-    const std::string text = " " + std::string(book.teamName(cards[i].battingSide)) + " " +
+    const std::string text = std::string(" ").append(book.teamName(cards[i].battingSide)) + " " +
                              std::to_string(cards[i].runs) + "   ";
     col += context.canvas.Write(top + rows + 1, col, mark, style);
     col += context.canvas.Write(top + rows + 1, col, text, Style{},
@@ -174,8 +174,8 @@ void DrawManhattan(DrawContext& context, const figures::InningsFigures& card,
   const std::string per =
       x.valuesPerCell > 1 ? std::to_string(x.valuesPerCell) + " overs" : std::string("over");
   context.canvas.Write(top + rows + 1, context.left + kGutter,
-                       " " + std::string(book.teamName(card.battingSide)) + ": runs per " + per +
-                           ", W for each wicket",
+                       std::string(" ").append(book.teamName(card.battingSide)) + ": runs per " +
+                           per + ", W for each wicket",
                        Style{}, context.width - kGutter);
 }
 

@@ -49,9 +49,10 @@ void AddPacked(const std::vector<std::string>& texts, int width, std::vector<Pag
   for (const std::string& text : texts) {
     if (Columns(row) > 1 && Columns(row) + 3 + Columns(text) > width) {
       lines.push_back({row, {}});
-      row = " ";
+      row.assign(1, ' ');
     }
-    row += (Columns(row) > 1 ? "   " : " ") + text;
+    row += Columns(row) > 1 ? "   " : " ";
+    row += text;
   }
   lines.push_back({Columns(row) > 1 ? row : "  none", {}});
 }
@@ -66,11 +67,13 @@ std::vector<PageLine> CardLines(const figures::InningsFigures& card, int width) 
     how = std::max(how, Columns(batter.howOut));
   }
   Narrow(name, how, width - 2 - 30);
-  lines.push_back({" " + Fit("Batter", name) + " " + Fit("How out", how) + Right("R", 5) +
-                       Right("B", 5) + Right("4s", 5) + Right("6s", 5) + Right("SR", 8),
+  lines.push_back({std::string(" ").append(Fit("Batter", name)) + " " + Fit("How out", how) +
+                       Right("R", 5) + Right("B", 5) + Right("4s", 5) + Right("6s", 5) +
+                       Right("SR", 8),
                    heading});
   for (const auto& batter : card.batting) {
-    std::string line = " " + Fit(batter.name, name) + " " + Fit(batter.howOut, how);
+    std::string line =
+        std::string(" ").append(Fit(batter.name, name)) + " " + Fit(batter.howOut, how);
     if (batter.batted) {
       line += Right(std::to_string(batter.runs), 5) + Right(std::to_string(batter.balls), 5) +
               Right(std::to_string(batter.fours), 5) + Right(std::to_string(batter.sixes), 5) +
@@ -87,16 +90,16 @@ std::vector<PageLine> CardLines(const figures::InningsFigures& card, int width) 
   int bowler = kMinColumn, unused = 0;
   for (const auto& line : card.bowling) bowler = std::max(bowler, Columns(line.name));
   Narrow(bowler, unused, width - 2 - 26);
-  lines.push_back({" " + Fit("Bowler", bowler) + Right("O", 7) + Right("M", 4) + Right("R", 5) +
-                       Right("W", 4) + Right("Econ", 7),
+  lines.push_back({std::string(" ").append(Fit("Bowler", bowler)) + Right("O", 7) + Right("M", 4) +
+                       Right("R", 5) + Right("W", 4) + Right("Econ", 7),
                    heading});
   for (const auto& line : card.bowling) {
-    lines.push_back({" " + Fit(line.name, bowler) + Right(figures::OversText(line.balls), 7) +
-                         Right(std::to_string(line.maidens), 4) +
-                         Right(std::to_string(line.runs), 5) +
-                         Right(std::to_string(line.wickets), 4) +
-                         Right(figures::EconomyText(line.runs, line.balls), 7),
-                     {}});
+    lines.push_back(
+        {std::string(" ").append(Fit(line.name, bowler)) +
+             Right(figures::OversText(line.balls), 7) + Right(std::to_string(line.maidens), 4) +
+             Right(std::to_string(line.runs), 5) + Right(std::to_string(line.wickets), 4) +
+             Right(figures::EconomyText(line.runs, line.balls), 7),
+         {}});
   }
   if (card.bowling.empty()) lines.push_back({"  no ball bowled yet", {}});
   lines.push_back({});
@@ -137,7 +140,7 @@ int DrawPageTitle(DrawContext& context, const cricket::Scorebook& book, int inni
   // The innings to choose from, at the right; a click on one shows it.
   int col = context.left + context.width;
   for (int n = count; n >= 1 && count > 1; --n) {
-    const std::string chip = " " + std::to_string(n) + " ";
+    const std::string chip = std::string(" ").append(std::to_string(n)) + " ";
     col -= Columns(chip);
     const Style style = n == innings ? Focused(Style{}) : Style{};
     context.canvas.Write(0, col, chip, style);
