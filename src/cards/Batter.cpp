@@ -25,7 +25,7 @@ void Batter::Start() {
 void Batter::Name() { LookUpName(Side::Batting, batPos, batterName, tagid::kBatter); }
 
 void Batter::Update() {
-  Wickets();
+  if (isOut) Wickets();
   const bool atCrease = gameObject().tagId() == tagid::kCurrentBatter;
   // Only one striker: give up the strike while another batter at the crease holds it. A card
   // away from the crease is never on strike, so only the two at the crease need to look.
@@ -37,10 +37,12 @@ void Batter::Update() {
       }
     });
   }
-  if (background != nullptr) {
-    background->SetColor(!atCrease  ? kIdleBatterColor
-                         : onStrike ? kStrikerColor
-                                    : kNonStrikerColor);
+  const platform::Color* color = !atCrease  ? &kIdleBatterColor
+                                 : onStrike ? &kStrikerColor
+                                            : &kNonStrikerColor;
+  if (background != nullptr && color != shownColor_) {
+    shownColor_ = color;
+    background->SetColor(*color);
   }
   if (figuresText != nullptr && (runs != shownRuns_ || ballsFaced != shownBalls_)) {
     shownRuns_ = runs;

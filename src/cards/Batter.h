@@ -46,6 +46,8 @@ class Batter : public PlayerCard {
   // The runs and balls the figures label shows, so that it is written only when they change.
   int shownRuns_ = -1;
   int shownBalls_ = -1;
+  // The card colour last set, so that the card is only painted when the batter's state changes.
+  const platform::Color* shownColor_ = nullptr;
 };
 
 }  // namespace cricket

@@ -50,8 +50,9 @@ class Component : public Recycled {
 
   // Runs once in the component's life, when its scene starts, before any per-frame step there.
   virtual void Start() {}
-  // Runs once per frame while the component's object is shown.
-  virtual void Update() {}
+  // Runs once per frame while the component's object is shown. A component with no per-frame
+  // step keeps this one, which takes it off the frame's list from the next frame on.
+  virtual void Update() { everyFrame_ = false; }
   // The phase of the frame in which Update runs.
   virtual FramePhase Phase() const { return FramePhase::Display; }
   // The class name shown in state dumps.
@@ -65,7 +66,9 @@ class Component : public Recycled {
 
  private:
   friend class GameObject;
+  friend class Platform;
   GameObject* object_ = nullptr;
+  bool everyFrame_ = true;  // until its Update turns out to do nothing
   ComponentKind kind_ = nullptr;
 };
 

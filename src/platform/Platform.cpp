@@ -174,7 +174,9 @@ void Platform::RebuildUpdateOrder() {
   updateOrder_.clear();
   for (const auto& object : objects_) {
     if (object->destroyed_) continue;
-    for (const auto& component : object->components_) updateOrder_.push_back(component.get());
+    for (const auto& component : object->components_) {
+      if (component->everyFrame_) updateOrder_.push_back(component.get());
+    }
   }
   // Stable: within a phase, creation order of objects and then order on the object.
   std::stable_sort(updateOrder_.begin(), updateOrder_.end(),
@@ -187,9 +189,14 @@ void Platform::RunFrame() {
   StartPending();
   if (updateOrderDirty_) RebuildUpdateOrder();
   // The list is only rebuilt between frames; destroyed objects wait until the frame ends.
+  bool anyIdle = false;
   for (Component* component : updateOrder_) {
-    if (component->gameObject().activeInHierarchy()) component->Update();
+    if (!component->gameObject().activeInHierarchy()) continue;
+    component->Update();
+    anyIdle = anyIdle || !component->everyFrame_;
   }
+  // Components found to have no per-frame step leave the list in place, the order kept.
+  if (anyIdle) std::erase_if(updateOrder_, [](const Component* c) { return !c->everyFrame_; });
   ResumeRoutines();
   ++frame_;
   --busy_;

@@ -28,6 +28,12 @@ class Recorder : public Component {
   FramePhase phase_;
 };
 
+// Has no per-frame step of its own.
+class Quiet : public Component {
+ public:
+  std::string_view ClassName() const override { return "Quiet"; }
+};
+
 class PlatformTest : public ::testing::Test {
  protected:
   PlatformTest() : random(1), platform(random, log) {}
@@ -43,11 +49,15 @@ class PlatformTest : public ::testing::Test {
   std::vector<std::string> journal;
 };
 
+// Components with no per-frame step leave the frame's list after their first frame; the others
+// keep their order on every frame after that.
 TEST_F(PlatformTest, EveryStartRunsBeforeTheFirstFrameInPhaseThenCreationOrder) {
   platform.RegisterScene("A", [&](Platform& p) {
+    p.Create("quiet").AddComponent<Quiet>();
     AddRecorder(p.Create("late"), "display", FramePhase::Display);
     AddRecorder(p.Create("card"), "card", FramePhase::Cards);
     GameObject& both = p.Create("both");
+    both.AddComponent<Quiet>();
     AddRecorder(both, "innings", FramePhase::Innings);
     AddRecorder(both, "card2", FramePhase::Cards);
   });
@@ -55,14 +65,15 @@ TEST_F(PlatformTest, EveryStartRunsBeforeTheFirstFrameInPhaseThenCreationOrder) 
   EXPECT_EQ(journal, (std::vector<std::string>{"start display", "start card", "start innings",
                                                "start card2"}));
   journal.clear();
-  platform.RunFrame();
-  platform.RunFrame();
   const std::vector<std::string> frame{"update card", "update card2", "update innings",
                                        "update display"};
-  std::vector<std::string> twoFrames = frame;
-  twoFrames.insert(twoFrames.end(), frame.begin(), frame.end());
-  EXPECT_EQ(journal, twoFrames);
-  EXPECT_EQ(platform.frame(), 2u);
+  std::vector<std::string> threeFrames;
+  for (int i = 0; i < 3; ++i) {
+    platform.RunFrame();
+    threeFrames.insert(threeFrames.end(), frame.begin(), frame.end());
+  }
+  EXPECT_EQ(journal, threeFrames);
+  EXPECT_EQ(platform.frame(), 3u);
 }
 
 TEST_F(PlatformTest, LoadAskedDuringAFrameWaitsForTheFrameToEnd) {
