@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Player.h"
-#include "headless/Cricsheet.h"
 #include "result/Scorebook.h"
+#include "session/Cricsheet.h"
 
 namespace bench {
 namespace {
@@ -21,7 +21,7 @@ void BM_CricsheetTestMatch(benchmark::State& state) {
   }
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = headless::CricsheetText(*book, "2025-12-23");
+    const std::string text = session::CricsheetText(*book, "2025-12-23");
     bytes = text.size();
     benchmark::DoNotOptimize(text.data());
   }

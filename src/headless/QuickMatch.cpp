@@ -4,12 +4,12 @@
 #include <ostream>
 #include <sstream>
 
-#include "headless/Cricsheet.h"
 #include "headless/MatchPlayer.h"
 #include "headless/ScorecardText.h"
 #include "platform/Platform.h"
 #include "platform/ShownWord.h"
 #include "result/Scorebook.h"
+#include "session/Cricsheet.h"
 
 namespace headless {
 
@@ -55,7 +55,7 @@ std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet,
     WriteScorecard(*book, end.innings, cards);
     if (!end.matchOver) return;
     WriteMargin(*book, margin);
-    if (cricsheet != nullptr) *cricsheet = CricsheetText(*book, date);
+    if (cricsheet != nullptr) *cricsheet = session::CricsheetText(*book, date);
   });
   std::ostringstream out;
   out << cricket::InfoOf(match.competition).name << ": " << played.teams[0] << " v "
@@ -119,13 +119,13 @@ int RunQuickMatch(std::string_view competition, std::string_view team1, std::str
   }
   // Everything that can be found wrong with the export is found before the match is played.
   std::string dateError;
-  const std::optional<std::string> date = ExportDate(dateError);
+  const std::optional<std::string> date = session::ExportDate(dateError);
   if (!date) {
     err << "dicecricket: " << dateError << '\n';
     return 2;
   }
   const bool toOut = *cricsheet == "-";
-  std::optional<WholeFile> file;
+  std::optional<session::WholeFile> file;
   if (!toOut) {
     file.emplace(*cricsheet);
     if (!file->ok()) {

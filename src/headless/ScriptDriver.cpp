@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "headless/Cricsheet.h"
 #include "platform/ShownWord.h"
 #include "platform/Widgets.h"
 #include "result/Scorebook.h"
+#include "session/Cricsheet.h"
 #include "session/Session.h"
 
 namespace headless {
@@ -108,9 +108,9 @@ class Driver {
     const cricket::Scorebook* book = cricket::FindScorebook(session_.platform());
     if (book == nullptr) throw ScriptError("no match to export: the scorebook comes with a match");
     std::string error;
-    const std::optional<std::string> date = ExportDate(error);
+    const std::optional<std::string> date = session::ExportDate(error);
     if (!date) throw ScriptError(error);
-    out_ << CricsheetText(*book, *date) << '\n';
+    out_ << session::CricsheetText(*book, *date) << '\n';
   }
 
   std::ostream& out_;

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Driver.h"
-#include "headless/Cricsheet.h"
+#include "session/Cricsheet.h"
 
 namespace {
 
@@ -254,17 +254,17 @@ TEST(CricsheetDate, FromSourceDateEpochOrToday) {
   for (const auto& [epoch, date] : cases) {
     setenv("SOURCE_DATE_EPOCH", epoch, 1);
     std::string error;
-    EXPECT_EQ(headless::ExportDate(error), date) << epoch;
+    EXPECT_EQ(session::ExportDate(error), date) << epoch;
   }
   for (const char* bad : {"", "-1", "12x", "99999999999999"}) {
     setenv("SOURCE_DATE_EPOCH", bad, 1);
     std::string error;
-    EXPECT_FALSE(headless::ExportDate(error)) << bad;
+    EXPECT_FALSE(session::ExportDate(error)) << bad;
     EXPECT_NE(error.find("SOURCE_DATE_EPOCH"), std::string::npos);
   }
   unsetenv("SOURCE_DATE_EPOCH");
   std::string error;
-  const auto today = headless::ExportDate(error);
+  const auto today = session::ExportDate(error);
   ASSERT_TRUE(today);
   EXPECT_TRUE(std::regex_match(*today, std::regex(R"(\d{4}-\d\d-\d\d)"))) << *today;
 }

@@ -7,8 +7,8 @@
 
 #include <emscripten/emscripten.h>
 
-#include "headless/Cricsheet.h"
 #include "result/Scorebook.h"
+#include "session/Cricsheet.h"
 #include "session/Seed.h"
 #include "session/Session.h"
 
@@ -124,8 +124,8 @@ EMSCRIPTEN_KEEPALIVE const char* dc_scorebook() {
   const cricket::Scorebook* book =
       web.session ? cricket::FindScorebook(web.session->platform()) : nullptr;
   std::string error;
-  const std::optional<std::string> date = headless::ExportDate(error);
-  if (book != nullptr && date) web.scorebook = headless::CricsheetText(*book, *date);
+  const std::optional<std::string> date = session::ExportDate(error);
+  if (book != nullptr && date) web.scorebook = session::CricsheetText(*book, *date);
   return web.scorebook.c_str();
 }
 

@@ -7,7 +7,7 @@ namespace cricket {
 class Scorebook;
 }
 
-namespace headless {
+namespace session {
 
 // The match so far in Cricsheet's JSON format (data version 1.1.0), as one line of JSON text
 // that the tools reading Cricsheet matches load; `date` ("2026-12-23") is both when it was
@@ -42,4 +42,4 @@ class WholeFile {
   int fd_ = -1;
 };
 
-}  // namespace headless
+}  // namespace session

@@ -1,4 +1,4 @@
-#include "headless/Cricsheet.h"
+#include "session/Cricsheet.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +20,7 @@
 #include "result/Scorebook.h"
 #include "setup/Competition.h"
 
-namespace headless {
+namespace session {
 
 namespace {
 
@@ -274,4 +274,4 @@ bool WholeFile::Commit(const std::string& text) {
   return true;
 }
 
-}  // namespace headless
+}  // namespace session
