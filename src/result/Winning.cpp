@@ -172,7 +172,8 @@ bool Winning::Decided() {
 
 void Winning::EndGame() {
   const Verdict verdict = Judge();
-  if (verdict == Verdict::None) return;
+  // A verdict needs the competition record, but say so here too for the static checks.
+  if (verdict == Verdict::None || mode == nullptr) return;
   const bool t20 = mode->ipl || mode->bbl;
   std::string message;
   switch (verdict) {
