@@ -75,11 +75,6 @@ void Platform::OnTagChanged(GameObject& object, TagId oldTag) {
   now.insert(at, &object);
 }
 
-void Platform::Unindex(GameObject& object) {
-  auto& bucket = tags_[object.tagId_].objects;
-  bucket.erase(std::remove(bucket.begin(), bucket.end(), &object), bucket.end());
-}
-
 GameObject* Platform::FirstShown(const TagBucket& bucket) {
   for (GameObject* object : bucket.objects) {
     if (object->activeInHierarchy()) return object;
@@ -134,7 +129,6 @@ void Platform::MarkDestroyed(GameObject& object) {
   if (object.destroyed_) return;
   object.destroyed_ = true;
   Reshape();
-  Unindex(object);
   for (GameObject* child : object.children_) MarkDestroyed(*child);
   std::erase_if(routines_,
                 [&](const RunningRoutine& r) { return &r.owner->gameObject() == &object; });
@@ -158,6 +152,11 @@ void Platform::FreeDestroyed() {
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
   RebuildUpdateOrder();
+  // Tag lookups already pass over destroyed objects; a whole scene leaves its buckets in one
+  // sweep here rather than one object at a time.
+  for (TagBucket& bucket : tags_) {
+    std::erase_if(bucket.objects, [](const GameObject* o) { return o->destroyed_; });
+  }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 

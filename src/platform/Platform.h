@@ -150,7 +150,6 @@ class Platform {
   }
   void ShowOrHide() { ++visibility_; }
   const TagBucket* FindBucket(std::string_view tag) const;
-  void Unindex(GameObject& object);
   void MarkDestroyed(GameObject& object);
   void StartPending();
   void ApplyPendingLoad();
