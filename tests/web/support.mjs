@@ -152,8 +152,16 @@ export async function playToResult(page, { bowlFirst = 0, auto = false, keys = f
     if (s.close) await press('ad.close', 'x');
     else if (s.next) await press('next', 'n');
     else if (s.bowl && bowled < bowlFirst) await press('bowl', 'b'), ++bowled;
-    else if (auto && s.auto) await (keys ? page.keyboard.press('e') : page.locator('#tool-auto').tap());
-    else if (!auto && s.simulate) await press('simulate', 's');
+    else if (auto && s.auto) {
+      // Simulating to the end plays one ball a frame: wait for the innings to end (or an ad to
+      // cover it) rather than pressing again, which would stop the run and journal a fresh one.
+      await (keys ? page.keyboard.press('e') : page.locator('#tool-auto').tap());
+      await page.waitForFunction(() => {
+        const shown = (id) => document.querySelector(`#scene [data-widget="${id}"]`) !== null;
+        return shown('result') || shown('next') || shown('ad.close') || !shown('simulate');
+      }, null, { timeout: 120000, polling: 100 }).catch(() => {});
+      continue;
+    } else if (!auto && s.simulate) await press('simulate', 's');
     // Each press moves the game on within a frame or two; a press that changes nothing (a
     // simulate run already going) is met again after the next ball.
     await page.waitForFunction((r) => window.dicecricket.game.revision() !== r, revision, { timeout: 5000 })
