@@ -33,6 +33,13 @@ platform::GameObject* LowestUnderQuota(const platform::ObjectList& cards, int qu
 }
 }  // namespace
 
+InningsController::InningsController(int maxOvers) : maxOvers_(maxOvers) {
+  for (std::size_t i = 0; i < timelineSlots_.size(); ++i) {
+    timelineSlots_[i].owner = this;
+    timelineSlots_[i].age = i;
+  }
+}
+
 bool InningsController::InningsOver() const {
   return wickets == 10 || (maxOvers_ > 0 && oversBowled == maxOvers_);
 }
@@ -95,10 +102,14 @@ void InningsController::PushTimeline(std::string_view symbol) {
   slot.size = static_cast<std::uint8_t>(std::min(symbol.size(), slot.text.size()));
   std::copy_n(symbol.begin(), slot.size, slot.text.begin());
   for (std::size_t i = 0; i < timeline.size(); ++i) {
-    if (timeline[i] == nullptr) continue;
-    const BallSymbol& ball = timelineBalls_[(newestBall_ + i) % timelineBalls_.size()];
-    timeline[i]->SetText(std::string_view(ball.text.data(), ball.size));
+    if (timeline[i] != nullptr) timeline[i]->SetTextFrom(timelineSlots_[i]);
   }
+}
+
+void InningsController::TimelineSlot::WriteText(std::string& text) const {
+  const auto& ring = owner->timelineBalls_;
+  const BallSymbol& ball = ring[(owner->newestBall_ + age) % ring.size()];
+  text.assign(ball.text.data(), ball.size);
 }
 
 void InningsController::ApplyBall(const Ball& ball) {

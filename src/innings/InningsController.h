@@ -52,7 +52,7 @@ class InningsController : public platform::Component {
   virtual platform::Button* SimulateButton() const = 0;
 
  protected:
-  explicit InningsController(int maxOvers) : maxOvers_(maxOvers) {}
+  explicit InningsController(int maxOvers);
 
   // The counters every innings starts from.
   void ResetInnings();
@@ -102,6 +102,14 @@ class InningsController : public platform::Component {
   };
   std::array<BallSymbol, 12> timelineBalls_{};
   std::size_t newestBall_ = 0;
+  // Each timeline label's text: the ball `age` places back from the newest, read off the ring
+  // when the label is read, so a simulated ball costs no text at all.
+  struct TimelineSlot final : platform::TextSource {
+    const InningsController* owner = nullptr;
+    std::size_t age = 0;
+    void WriteText(std::string& text) const override;
+  };
+  std::array<TimelineSlot, 12> timelineSlots_;
 };
 
 template <class Self, std::size_t N>

@@ -3,8 +3,15 @@
 namespace platform {
 
 void Label::Replace(std::string_view text) {
+  source_ = nullptr;
   text_.assign(text);
   Touch();
+}
+
+void Label::WriteFromSource() const {
+  const TextSource* source = source_;
+  source_ = nullptr;
+  source->WriteText(text_);
 }
 
 void Button::Invoke() const {

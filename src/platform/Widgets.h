@@ -10,18 +10,38 @@
 
 namespace platform {
 
+// Writes a label's text from numbers it keeps. A label given a source costs nothing more until
+// someone reads it, so the balls of a simulated match, which nobody draws, are never turned
+// into text.
+class TextSource {
+ public:
+  virtual void WriteText(std::string& text) const = 0;
+
+ protected:
+  ~TextSource() = default;
+};
+
 // A line of text. The widget id is the object's name.
 class Label : public GameObject {
  public:
   static constexpr WidgetKind kKind = WidgetKind::Label;
   WidgetKind widgetKind() const override { return kKind; }
-  const std::string& text() const { return text_; }
+  const std::string& text() const {
+    if (source_ != nullptr) WriteFromSource();
+    return text_;
+  }
   // Sets the text; the same text again changes nothing, so it is cheap to say every frame.
   void SetText(std::string_view text) {
-    if (text.size() == text_.size() &&
+    if (source_ == nullptr && text.size() == text_.size() &&
         std::char_traits<char>::compare(text.data(), text_.data(), text.size()) == 0)
       return;
     Replace(text);
+  }
+  // The text becomes what `source` writes when the label is next read. The source must keep
+  // its numbers as they are until then, or until it is given to the label again.
+  void SetTextFrom(const TextSource& source) {
+    source_ = &source;
+    Touch();
   }
   // Makes room for texts of up to `size` characters at once, for a label whose text grows
   // during play: setting it later then never waits on the heap in the middle of a frame.
@@ -29,7 +49,10 @@ class Label : public GameObject {
 
  private:
   void Replace(std::string_view text);
-  std::string text_;
+  void WriteFromSource() const;
+  // Written on demand from the source, hence mutable: reading a label changes nothing shown.
+  mutable std::string text_;
+  mutable const TextSource* source_ = nullptr;
 };
 
 // A pressable button; its bound operations run in binding order.

@@ -271,10 +271,14 @@ ScoreText ChaseLine(const Chase& chase) {
 ScoreText RatesLine(const Scorebook& book) { return RatesLine(book, ChaseOf(book)); }
 
 ScoreText RatesLine(const Scorebook& book, const std::optional<Chase>& chase) {
-  ScoreText text;
   const InningsSheet* latest = Latest(book);
-  if (latest == nullptr || latest->balls == 0) return text;
-  text.Text("CRR ").Fixed(static_cast<long long>(kBallsPerOver) * latest->runs, latest->balls, 2);
+  return latest != nullptr ? RatesLine(latest->runs, latest->balls, chase) : ScoreText();
+}
+
+ScoreText RatesLine(int runs, int balls, const std::optional<Chase>& chase) {
+  ScoreText text;
+  if (balls == 0) return text;
+  text.Text("CRR ").Fixed(static_cast<long long>(kBallsPerOver) * runs, balls, 2);
   if (chase && chase->ballsLeft && *chase->ballsLeft > 0) {
     text.Text("  RRR ").Fixed(static_cast<long long>(kBallsPerOver) * chase->needed,
                               *chase->ballsLeft, 2);
@@ -282,39 +286,50 @@ ScoreText RatesLine(const Scorebook& book, const std::optional<Chase>& chase) {
   return text;
 }
 
-ScoreText ThisOverLine(const Scorebook& book) {
-  ScoreText text;
-  text.Text("This over:");
+std::span<const Delivery> OverInProgress(const Scorebook& book) {
   const InningsSheet* latest = Latest(book);
-  if (latest == nullptr) return text;
+  if (latest == nullptr) return {};
   const auto balls = book.DeliveriesOf(latest->number);
-  if (balls.empty()) return text;
+  if (balls.empty()) return {};
   const int over = balls.back().over;
   std::size_t first = balls.size();
   while (first > 0 && balls[first - 1].over == over) --first;
-  for (std::size_t i = first; i < balls.size(); ++i) text.Text(" ").Text(SymbolOf(balls[i]));
+  return balls.subspan(first);
+}
+
+ScoreText ThisOverLine(const Scorebook& book) { return ThisOverLine(OverInProgress(book)); }
+
+ScoreText ThisOverLine(std::span<const Delivery> over) {
+  ScoreText text;
+  text.Text("This over:");
+  for (const Delivery& ball : over) text.Text(" ").Text(SymbolOf(ball));
   return text;
 }
 
 ScoreText PartnershipLine(const Scorebook& book) {
-  ScoreText text;
   const InningsSheet* latest = Latest(book);
-  const int runs = latest != nullptr ? latest->pairRuns : 0;
-  const int balls = latest != nullptr ? latest->pairBalls : 0;
+  return latest != nullptr ? PartnershipLine(latest->pairRuns, latest->pairBalls)
+                           : PartnershipLine(0, 0);
+}
+
+ScoreText PartnershipLine(int runs, int balls) {
+  ScoreText text;
   text.Text("Partnership ").Int(runs).Text(" (").Int(balls).Text(")");
   return text;
 }
 
 ScoreText CommentaryLine(const Scorebook& book) {
-  ScoreText text;
   const InningsSheet* latest = Latest(book);
-  if (latest == nullptr) return text;
+  if (latest == nullptr) return {};
   const auto balls = book.DeliveriesOf(latest->number);
-  if (balls.empty()) return text;
-  const Delivery& ball = balls.back();
+  return balls.empty() ? ScoreText() : CommentaryLine(*latest, balls.back());
+}
+
+ScoreText CommentaryLine(const InningsSheet& sheet, const Delivery& ball) {
+  ScoreText text;
   text.Int(ball.over).Text(".").Int(ball.ball).Text(" ");
-  text.Text(NameAt(latest->bowlers, ball.bowler)).Text(" to ");
-  text.Text(NameAt(latest->batters, ball.striker)).Text(", ");
+  text.Text(NameAt(sheet.bowlers, ball.bowler)).Text(" to ");
+  text.Text(NameAt(sheet.batters, ball.striker)).Text(", ");
   if (ball.wicket) {
     text.Text("OUT, bowled");
     return text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -99,5 +100,15 @@ ScoreText ThisOverLine(const Scorebook& book);
 ScoreText MarginLine(const Scorebook& book, const Margin& margin);
 ScoreText PartnershipLine(const Scorebook& book);
 ScoreText CommentaryLine(const Scorebook& book);
+
+// The same lines from the numbers they are made of, for labels that are written out only when
+// someone reads them.
+ScoreText RatesLine(int runs, int balls, const std::optional<Chase>& chase);  // empty, no ball
+ScoreText ThisOverLine(std::span<const Delivery> over);  // the over's balls, oldest first
+ScoreText PartnershipLine(int runs, int balls);
+ScoreText CommentaryLine(const InningsSheet& sheet, const Delivery& ball);
+// The balls of the latest innings' last over, in progress or just finished; none before the
+// innings' first ball.
+std::span<const Delivery> OverInProgress(const Scorebook& book);
 
 }  // namespace cricket::figures

@@ -8,7 +8,7 @@ namespace cricket {
 
 namespace {
 // Shows the label with the text, or hides it when the text is empty.
-void Show(platform::Label* label, std::string_view text) {
+void ShowNow(platform::Label* label, std::string_view text) {
   if (label == nullptr) return;
   label->SetActive(!text.empty());
   if (!text.empty()) label->SetText(text);
@@ -37,14 +37,57 @@ void ScorebookLabels::Update() {
   Draw();
 }
 
+template <class Numbers, ScoreText (*Write)(const Numbers&)>
+void ScorebookLabels::Show(platform::Label* label, bool shown, Line<Numbers, Write>& line,
+                           const Numbers& numbers) {
+  if (label == nullptr) return;
+  label->SetActive(shown);
+  if (!shown) return;
+  line.numbers = numbers;
+  label->SetTextFrom(line);
+}
+
 void ScorebookLabels::Draw() {
   const std::optional<figures::Chase> now = figures::ChaseOf(*book_);
-  Show(chase, now ? figures::ChaseLine(*now).view() : std::string_view());
-  Show(rates, figures::RatesLine(*book_, now).view());
-  Show(thisOver, figures::ThisOverLine(*book_).view());
-  Show(partnership, figures::PartnershipLine(*book_).view());
-  Show(commentary, figures::CommentaryLine(*book_).view());
+  const auto& sheets = book_->innings();
+  const InningsSheet* latest = sheets.empty() ? nullptr : &sheets.back();
+  const bool bowled = latest != nullptr && latest->balls > 0;
+  const std::size_t last = book_->deliveries().size();
+  const std::span<const Delivery> over = figures::OverInProgress(*book_);
+  Show(chase, now.has_value(), chaseLine_, now.value_or(figures::Chase{}));
+  Show(rates, bowled, ratesLine_,
+       RatesNumbers{bowled ? latest->runs : 0, bowled ? latest->balls : 0, now});
+  Show(thisOver, true, thisOverLine_, BallsNumbers{book_, 0, last - over.size(), over.size()});
+  Show(partnership, true, partnershipLine_,
+       latest != nullptr ? PartnershipNumbers{latest->pairRuns, latest->pairBalls}
+                         : PartnershipNumbers{});
+  if (bowled) {
+    Show(commentary, true, commentaryLine_, BallsNumbers{book_, sheets.size() - 1, last - 1, 1});
+  } else {
+    Show(commentary, false, commentaryLine_, BallsNumbers{});
+  }
   DrawMargin();
+}
+
+ScoreText ScorebookLabels::WriteChase(const figures::Chase& chase) {
+  return figures::ChaseLine(chase);
+}
+
+ScoreText ScorebookLabels::WriteRates(const RatesNumbers& rates) {
+  return figures::RatesLine(rates.runs, rates.balls, rates.chase);
+}
+
+ScoreText ScorebookLabels::WriteThisOver(const BallsNumbers& over) {
+  return figures::ThisOverLine(over.book->deliveries().subspan(over.first, over.count));
+}
+
+ScoreText ScorebookLabels::WritePartnership(const PartnershipNumbers& pair) {
+  return figures::PartnershipLine(pair.runs, pair.balls);
+}
+
+ScoreText ScorebookLabels::WriteCommentary(const BallsNumbers& ball) {
+  return figures::CommentaryLine(ball.book->innings()[ball.innings],
+                                 ball.book->deliveries()[ball.first]);
 }
 
 void ScorebookLabels::DrawMargin() {
@@ -52,7 +95,7 @@ void ScorebookLabels::DrawMargin() {
   if (margin == nullptr) return;
   const std::optional<figures::Margin> won =
       drawnResult_ ? figures::MarginOf(*book_) : std::nullopt;
-  Show(margin, won ? figures::MarginLine(*book_, *won).view() : std::string_view());
+  ShowNow(margin, won ? figures::MarginLine(*book_, *won).view() : std::string_view());
 }
 
 void ScorebookLabels::WriteFields(platform::FieldWriter& out) const {

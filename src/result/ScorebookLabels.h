@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "platform/Component.h"
 #include "platform/Widgets.h"
+#include "result/ScoreFigures.h"
 
 namespace cricket {
 
@@ -12,7 +15,8 @@ class Scorebook;
 // Draws what a follower reads off the record beside the scoreboard: the sides, the chase, the
 // run rates, this over, the partnership, the last ball in words and the margin of a result.
 // Runs after everything else in the frame and redraws only when the record or the result
-// has changed since it last drew.
+// has changed since it last drew. A redraw keeps the numbers of each line; the text is written
+// out when a front end or a dump reads the label.
 class ScorebookLabels : public platform::Component {
  public:
   platform::Label* teams = nullptr;
@@ -33,6 +37,40 @@ class ScorebookLabels : public platform::Component {
  private:
   void Draw();
   void DrawMargin();
+
+  // The numbers each line is written from, as they stood when the line was last shown.
+  struct RatesNumbers {
+    int runs = 0, balls = 0;
+    std::optional<figures::Chase> chase;
+  };
+  struct PartnershipNumbers {
+    int runs = 0, balls = 0;
+  };
+  // A stretch of the record: the over in progress, or the last ball and its innings.
+  struct BallsNumbers {
+    const Scorebook* book = nullptr;
+    std::size_t innings = 0, first = 0, count = 0;
+  };
+  static ScoreText WriteChase(const figures::Chase& chase);
+  static ScoreText WriteRates(const RatesNumbers& rates);
+  static ScoreText WriteThisOver(const BallsNumbers& over);
+  static ScoreText WritePartnership(const PartnershipNumbers& pair);
+  static ScoreText WriteCommentary(const BallsNumbers& ball);
+  template <class Numbers, ScoreText (*Write)(const Numbers&)>
+  struct Line final : platform::TextSource {
+    Numbers numbers;
+    void WriteText(std::string& text) const override { text.assign(Write(numbers).view()); }
+  };
+  // Shows the label with `numbers` kept for its text, or hides it and leaves its text be.
+  template <class Numbers, ScoreText (*Write)(const Numbers&)>
+  static void Show(platform::Label* label, bool shown, Line<Numbers, Write>& line,
+                   const Numbers& numbers);
+
+  Line<figures::Chase, &WriteChase> chaseLine_;
+  Line<RatesNumbers, &WriteRates> ratesLine_;
+  Line<BallsNumbers, &WriteThisOver> thisOverLine_;
+  Line<PartnershipNumbers, &WritePartnership> partnershipLine_;
+  Line<BallsNumbers, &WriteCommentary> commentaryLine_;
 
   const Scorebook* book_ = nullptr;  // the match's, which outlives this scene
   std::uint64_t drawnRevision_ = 0;

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "common/Player.h"
@@ -92,6 +95,38 @@ TEST(ScorebookLabels, TestChaseAndODISides) {
   odi.platform().RunFrame();
   EXPECT_EQ(odi.Text("teams"), "Australia v West Indies");
   EXPECT_EQ(odi.Text("team.batting"), "Batting");
+}
+
+// The scorebook labels and the timeline are written out only when read. Read late (after a
+// press of Bowl that has not had its frame yet, or once the chase is over and hidden), each
+// still shows what its last frame drew, as a twin game read after every step shows.
+TEST(ScorebookLabels, ALabelReadLateShowsWhatItsLastFrameDrew) {
+  std::vector<std::string> ids{"chase", "rates", "thisOver", "partnership", "commentary"};
+  for (int i = 1; i <= 12; ++i) ids.push_back("timeline" + std::to_string(i));
+  const auto texts = [&ids](Player& player) {
+    std::vector<std::string> all;
+    for (const std::string& id : ids) all.push_back(player.Text(id));
+    return all;
+  };
+  Player eager(23);
+  Player late(23);
+  for (Player* player : {&eager, &late}) player->StartMatch("bbl", 2, 5);
+  std::vector<std::string> seen;
+  for (int step = 0; step < 20000 && !eager.Visible("result"); ++step) {
+    const bool bowlByHand = step % 7 == 3;
+    for (Player* player : {&eager, &late}) {
+      player->Press(player->Visible("next") ? "next" : bowlByHand ? "bowl" : "simulate");
+    }
+    seen = texts(eager);
+    if (bowlByHand) {
+      ASSERT_EQ(texts(late), seen) << "after a press at step " << step;
+    }
+    for (Player* player : {&eager, &late}) player->platform().RunFrame();
+    seen = texts(eager);
+  }
+  ASSERT_TRUE(late.Visible("result"));
+  EXPECT_FALSE(late.Visible("chase"));
+  EXPECT_EQ(texts(late), seen);
 }
 
 }  // namespace
