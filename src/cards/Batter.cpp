@@ -49,6 +49,8 @@ void Batter::Update() {
     shownBalls_ = ballsFaced;
     figuresText->SetText(ScoreText().Int(runs).Text(" (").Int(ballsFaced).Text(")").view());
   }
+  // Nothing more to show until a ball, a change of ends or a wicket wakes the card.
+  Sleep();
 }
 
 void Batter::Wickets() {
@@ -72,6 +74,8 @@ void Batter::Wickets() {
     object->SetTag(tagid::kCurrentBatter);
     break;  // one dismissal brings in one batter
   }
+  // The batters at the crease settle the strike between them again.
+  WakeBattersAtCrease(p);
   outMessage = TakenBy();
   if (outText != nullptr) {
     outText->SetActive(true);
@@ -96,6 +100,12 @@ std::string Batter::TakenBy() const {
   const auto* object = platform().FindWithTag(tagid::kCurrentBowler);
   const Bowler* bowler = object != nullptr ? object->GetComponent<Bowler>() : nullptr;
   return bowler != nullptr ? bowler->bowlerName : std::string();
+}
+
+void WakeBattersAtCrease(const platform::Platform& platform) {
+  platform.ForEachWithTag(tagid::kCurrentBatter, [](platform::GameObject& object) {
+    if (Batter* card = object.GetComponent<Batter>()) card->Wake();
+  });
 }
 
 void Batter::WriteFields(platform::FieldWriter& out) const {

@@ -15,7 +15,8 @@ inline constexpr platform::Color kIdleBatterColor{0.5f, 0.5f, 0.5f, 1.0f};
 
 // A batter's card on the scoreboard: name, runs (balls), state by colour, and the bowler who
 // took the wicket. Tagged "Batter" while waiting, "CurrentBatter" at the crease and
-// "OutBatter" once dismissed.
+// "OutBatter" once dismissed. The card sleeps between changes: whoever credits a ball to it,
+// changes its strike or marks it out wakes it, and it shows the change on its next step.
 class Batter : public PlayerCard {
  public:
   std::string batterName;
@@ -49,5 +50,8 @@ class Batter : public PlayerCard {
   // The card colour last set, so that the card is only painted when the batter's state changes.
   const platform::Color* shownColor_ = nullptr;
 };
+
+// Wakes the cards of the batters at the crease, whose strike is settled between them.
+void WakeBattersAtCrease(const platform::Platform& platform);
 
 }  // namespace cricket

@@ -38,6 +38,8 @@ void Bowler::Update() {
     shown_ = now;
     figuresText->SetText(Scoreline(now[0], now[1], now[2], now[3]).view());
   }
+  // Nothing more to show until a ball or a change of bowler wakes the card.
+  Sleep();
 }
 
 void Bowler::WriteFields(platform::FieldWriter& out) const {

@@ -11,7 +11,8 @@ namespace cricket {
 class InningsController;
 
 // A bowler's card: name and figures "2/31 (3.4)". Tagged "Bowler", or "CurrentBowler" while
-// it bowls the current over. The innings controllers keep its counts.
+// it bowls the current over. The innings controllers keep its counts and wake the card when a
+// ball is bowled; a change of bowler wakes it through its tag.
 class Bowler : public PlayerCard {
  public:
   std::string bowlerName;

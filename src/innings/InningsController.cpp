@@ -130,12 +130,15 @@ void InningsController::ApplyBall(const Ball& ball) {
       partner = card;
     }
     ++card->ballsFaced;
+    card->Wake();
     if (ball.kind == Ball::Runs) {
       card->runs += ball.runs;
       creditedRuns_ += ball.runs;
     }
     if (ball.kind == Ball::Wicket) card->isOut = true;
   });
+  // The bowler's card shows this over's balls as well as his runs and wickets.
+  if (bowler != nullptr) bowler->Wake();
   if (ball.kind == Ball::Runs && bowler != nullptr) bowler->runsAgainst += ball.runs;
   if (ball.kind == Ball::Wicket) {
     ++wickets;
@@ -177,7 +180,10 @@ void InningsController::RecordBall(const Ball& ball, const Batter* striker, cons
 
 void InningsController::ChangeEnds() {
   platform().ForEachWithTag(tagid::kCurrentBatter, [](platform::GameObject& object) {
-    if (Batter* card = object.GetComponent<Batter>()) card->onStrike = !card->onStrike;
+    if (Batter* card = object.GetComponent<Batter>()) {
+      card->onStrike = !card->onStrike;
+      card->Wake();
+    }
   });
 }
 

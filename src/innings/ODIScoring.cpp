@@ -34,7 +34,11 @@ void ODIScoring::RefreshCounts() {
 }
 
 void ODIScoring::Update() {
-  if (!isODI) return;
+  // Another controller runs this match, for the whole scene.
+  if (!isODI) {
+    Sleep();
+    return;
+  }
   if (InningsOver()) isSimulating = false;
   RefreshCounts();
   if (simNum >= kSimulateRun) {

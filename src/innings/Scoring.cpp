@@ -21,7 +21,11 @@ void Scoring::Start() {
 }
 
 void Scoring::Update() {
-  if (!isT20) return;
+  // Another controller runs this match, for the whole scene.
+  if (!isT20) {
+    Sleep();
+    return;
+  }
   InningsRefresh();
   if (isSimulating) {
     DiceRoll();

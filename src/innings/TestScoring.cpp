@@ -56,7 +56,11 @@ void TestScoring::InningsRefresh() {
 }
 
 void TestScoring::Update() {
-  if (!isTest) return;
+  // Another controller runs this match, for the whole scene.
+  if (!isTest) {
+    Sleep();
+    return;
+  }
   if (wickets == 10) isSimulating = false;
   InningsRefresh();
   if (isSimulating) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/Recycler.h"
@@ -50,9 +51,13 @@ class Component : public Recycled {
 
   // Runs once in the component's life, when its scene starts, before any per-frame step there.
   virtual void Start() {}
-  // Runs once per frame while the component's object is shown. A component with no per-frame
-  // step keeps this one, which takes it off the frame's list from the next frame on.
-  virtual void Update() { everyFrame_ = false; }
+  // Runs once per frame while the component's object is shown and the component is awake. A
+  // component with no per-frame step keeps this one, which takes it off the frame's list for
+  // good from the next frame on.
+  virtual void Update() {
+    everyFrame_ = false;
+    asleep_ = true;
+  }
   // The phase of the frame in which Update runs.
   virtual FramePhase Phase() const { return FramePhase::Display; }
   // The class name shown in state dumps.
@@ -64,11 +69,30 @@ class Component : public Recycled {
   Platform& platform() const;
   ComponentKind kind() const { return kind_; }
 
+  // Puts a sleeping component back on the frame's list: its step runs later in this frame if
+  // its turn has not come yet, otherwise from the next frame. Whoever changes what a sleeping
+  // component shows tells it so here; a change of its object's tag wakes it by itself.
+  void Wake() {
+    if (asleep_ && everyFrame_) WakeUp();
+  }
+  bool asleep() const { return asleep_; }
+
+ protected:
+  // Called from Update: the step has nothing more to do until the component is woken, so the
+  // frame passes it by from the next frame on.
+  void Sleep() { asleep_ = true; }
+
  private:
   friend class GameObject;
   friend class Platform;
   GameObject* object_ = nullptr;
+  void WakeUp();
   bool everyFrame_ = true;  // until its Update turns out to do nothing
+  bool asleep_ = false;     // off the frame's list until woken
+  bool listed_ = false;     // on the platform's list of steps to run
+  // The step's place in the frame order the platform last worked out, or kUnplaced.
+  std::size_t place_ = kUnplaced;
+  static constexpr std::size_t kUnplaced = ~std::size_t{0};
   ComponentKind kind_ = nullptr;
 };
 

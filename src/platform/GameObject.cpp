@@ -6,6 +6,11 @@ namespace platform {
 
 Platform& Component::platform() const { return object_->platform(); }
 
+void Component::WakeUp() {
+  asleep_ = false;
+  platform().OnWoken(*this);
+}
+
 GameObject::~GameObject() = default;
 
 const std::string& GameObject::tag() const { return platform_->TagName(tagId_); }
@@ -16,7 +21,10 @@ void GameObject::SetTag(TagId tag) {
   if (tagId_ == tag) return;
   const TagId old = tagId_;
   tagId_ = tag;
-  if (!destroyed_) platform_->OnTagChanged(*this, old);
+  if (destroyed_) return;
+  platform_->OnTagChanged(*this, old);
+  // A tag is state (a card's tag says whether its batter bats): what the object shows may change.
+  for (const auto& component : components_) component->Wake();
 }
 
 void GameObject::SetActive(bool shown) {

@@ -180,22 +180,51 @@ void Platform::RebuildUpdateOrder() {
   // Stable: within a phase, creation order of objects and then order on the object.
   std::stable_sort(updateOrder_.begin(), updateOrder_.end(),
                    [](Component* a, Component* b) { return a->Phase() < b->Phase(); });
+  // Every step keeps its place, so that a sleeping one woken later goes back where it belongs.
+  for (std::size_t place = 0; place < updateOrder_.size(); ++place) {
+    Component* component = updateOrder_[place];
+    component->place_ = place;
+    component->listed_ = !component->asleep_;
+  }
+  std::erase_if(updateOrder_, [](const Component* c) { return c->asleep_; });
   updateOrderDirty_ = false;
+}
+
+void Platform::OnWoken(Component& component) {
+  // A component made since the order was worked out is listed when it is next worked out.
+  if (component.listed_ || component.place_ == Component::kUnplaced) return;
+  const auto at =
+      std::upper_bound(updateOrder_.begin(), updateOrder_.end(), component.place_,
+                       [](std::size_t place, const Component* c) { return place < c->place_; });
+  // Woken behind the frame's current step: it runs from the next frame.
+  if (static_cast<std::size_t>(at - updateOrder_.begin()) < nextUpdate_) ++nextUpdate_;
+  updateOrder_.insert(at, &component);
+  component.listed_ = true;
 }
 
 void Platform::RunFrame() {
   ++busy_;
   StartPending();
   if (updateOrderDirty_) RebuildUpdateOrder();
-  // The list is only rebuilt between frames; destroyed objects wait until the frame ends.
-  bool anyIdle = false;
-  for (Component* component : updateOrder_) {
+  // The list is only rebuilt between frames; destroyed objects wait until the frame ends. A
+  // component woken during the frame joins the list at its place.
+  bool anyAsleep = false;
+  for (nextUpdate_ = 0; nextUpdate_ < updateOrder_.size();) {
+    Component* component = updateOrder_[nextUpdate_++];
     if (!component->gameObject().activeInHierarchy()) continue;
     component->Update();
-    anyIdle = anyIdle || !component->everyFrame_;
+    anyAsleep = anyAsleep || component->asleep_;
   }
-  // Components found to have no per-frame step leave the list in place, the order kept.
-  if (anyIdle) std::erase_if(updateOrder_, [](const Component* c) { return !c->everyFrame_; });
+  nextUpdate_ = 0;
+  // Components gone to sleep, or found to have no per-frame step, leave the list in place, the
+  // order kept.
+  if (anyAsleep) {
+    std::erase_if(updateOrder_, [](Component* c) {
+      if (!c->asleep_) return false;
+      c->listed_ = false;
+      return true;
+    });
+  }
   ResumeRoutines();
   ++frame_;
   --busy_;

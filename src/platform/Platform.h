@@ -27,8 +27,9 @@ using Routine = std::function<bool()>;
 // The frame loop. RunFrame runs, in this order:
 //   1. the scene-start step of every component added since the last frame (normally none:
 //      a scene load starts its components at once);
-//   2. the per-frame step of every component whose object is shown, ordered by FramePhase,
-//      then by the object's creation order, then by the component's order on the object;
+//   2. the per-frame step of every awake component whose object is shown, ordered by
+//      FramePhase, then by the object's creation order, then by the component's order on the
+//      object (a sleeping component is passed by until it is woken);
 //   3. every paused routine, in the order they were started;
 //   4. a scene load asked for during the frame, if any.
 // A press (Press) calls the button's bound operations in binding order, then carries out a
@@ -129,6 +130,7 @@ class Platform {
 
  private:
   friend class GameObject;
+  friend class Component;
   struct TagBucket {
     std::string tag;
     std::vector<GameObject*> objects;  // in creation order
@@ -143,6 +145,7 @@ class Platform {
   void Adopt(std::unique_ptr<GameObject> object, std::string_view name, GameObject* parent);
   void OnComponentAdded(Component& component);
   void OnTagChanged(GameObject& object, TagId oldTag);
+  void OnWoken(Component& component);
   void Touch() { ++revision_; }
   void Reshape() {
     ++structure_;
@@ -169,7 +172,9 @@ class Platform {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<TagBucket> tags_;  // by id; "Untagged" first
   std::vector<Component*> pendingStart_;
+  // The awake components with a per-frame step, in frame order.
   std::vector<Component*> updateOrder_;
+  std::size_t nextUpdate_ = 0;  // during a frame: the next step on the list to run
   bool updateOrderDirty_ = false;
   std::vector<RunningRoutine> routines_;
   std::vector<RunningRoutine> resuming_;

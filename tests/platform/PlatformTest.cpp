@@ -34,6 +34,16 @@ class Quiet : public Component {
   std::string_view ClassName() const override { return "Quiet"; }
 };
 
+// Goes to sleep after every step, until something wakes it.
+class Sleeper : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void Update() override {
+    Recorder::Update();
+    Sleep();
+  }
+};
+
 class PlatformTest : public ::testing::Test {
  protected:
   PlatformTest() : random(1), platform(random, log) {}
@@ -74,6 +84,48 @@ TEST_F(PlatformTest, EveryStartRunsBeforeTheFirstFrameInPhaseThenCreationOrder) 
   }
   EXPECT_EQ(journal, threeFrames);
   EXPECT_EQ(platform.frame(), 3u);
+}
+
+// A sleeping step is passed by until woken. Woken before its turn in a frame it runs in that
+// frame, woken after it from the next; sleepers woken together keep the frame order.
+TEST_F(PlatformTest, SleepingStepsRunOnlyOnceWokenAndInTheirPlace) {
+  Sleeper* one = nullptr;
+  Sleeper* two = nullptr;
+  Recorder* early = nullptr;
+  Recorder* late = nullptr;
+  platform.RegisterScene("A", [&](Platform& p) {
+    late = &AddRecorder(p.Create("late"), "late", FramePhase::Display);
+    one = &p.Create("one").AddComponent<Sleeper>(journal, "one", FramePhase::Innings);
+    two = &p.Create("two").AddComponent<Sleeper>(journal, "two", FramePhase::Innings);
+    early = &AddRecorder(p.Create("early"), "early", FramePhase::Cards);
+  });
+  platform.LoadScene("A");
+  const auto frame = [&] {
+    journal.clear();
+    platform.RunFrame();
+    return journal;
+  };
+  using Steps = std::vector<std::string>;
+  EXPECT_EQ(frame(), (Steps{"update early", "update one", "update two", "update late"}));
+  EXPECT_TRUE(one->asleep());
+  EXPECT_EQ(frame(), (Steps{"update early", "update late"}));
+
+  two->Wake();  // between frames, as a press would
+  one->Wake();
+  EXPECT_EQ(frame(), (Steps{"update early", "update one", "update two", "update late"}));
+
+  early->onUpdate = [&] { two->Wake(); };
+  late->onUpdate = [&] { one->Wake(); };
+  EXPECT_EQ(frame(), (Steps{"update early", "update two", "update late"}));
+  early->onUpdate = nullptr;
+  late->onUpdate = nullptr;
+  EXPECT_EQ(frame(), (Steps{"update early", "update one", "update late"}));
+
+  // A new tag may change what the object shows.
+  two->gameObject().SetTag("Batter");
+  EXPECT_EQ(frame(), (Steps{"update early", "update two", "update late"}));
+  two->gameObject().SetTag("Batter");
+  EXPECT_EQ(frame(), (Steps{"update early", "update late"}));
 }
 
 TEST_F(PlatformTest, LoadAskedDuringAFrameWaitsForTheFrameToEnd) {
