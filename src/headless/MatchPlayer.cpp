@@ -122,14 +122,40 @@ std::array<std::string, 2> PickTeams(session::Session& game, const QuickMatch& m
 
 }  // namespace
 
-PlayedMatch PlayThroughScenes(const QuickMatch& match,
-                              const std::function<void(const InningsEnd&)>& inningsOver) {
-  session::Session game(match.seed);
+struct MatchPlayer::Table {
+  explicit Table(std::uint64_t seed) : game(seed), view(game.platform()) {}
+  session::Session game;
+  ScoreboardView view;
+};
+
+MatchPlayer::MatchPlayer() = default;
+MatchPlayer::~MatchPlayer() = default;
+
+PlayedMatch MatchPlayer::Play(const QuickMatch& match, const InningsWatcher& inningsOver) {
+  try {
+    if (table_) {
+      table_->game.Restart(match.seed);
+    } else {
+      table_ = std::make_unique<Table>(match.seed);
+    }
+    return PlayOn(*table_, match, inningsOver);
+  } catch (...) {
+    // A match that broke off leaves the game anywhere: the next one starts on a new game.
+    table_.reset();
+    throw;
+  }
+}
+
+PlayedMatch MatchPlayer::PlayOn(Table& table, const QuickMatch& match,
+                                const InningsWatcher& inningsOver) {
+  session::Session& game = table.game;
+  ScoreboardView& view = table.view;
   platform::Platform& p = game.platform();
   PlayedMatch played{PickTeams(game, match), {}};
 
-  ScoreboardView view(p);
-  std::string lastScore;
+  // Kept from match to match, so that it keeps its room.
+  std::string& lastScore = lastScore_;
+  lastScore.clear();
   int quiet = 0;
   for (long frame = 0;; ++frame) {
     if (frame == kMaxFrames) throw MatchError("the match did not finish");
@@ -173,6 +199,10 @@ PlayedMatch PlayThroughScenes(const QuickMatch& match,
       return played;
     }
   }
+}
+
+PlayedMatch PlayThroughScenes(const QuickMatch& match, const InningsWatcher& inningsOver) {
+  return MatchPlayer().Play(match, inningsOver);
 }
 
 }  // namespace headless

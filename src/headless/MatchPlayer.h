@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,9 @@
 
 namespace platform {
 class Platform;
+}
+namespace session {
+class Session;
 }
 
 namespace headless {
@@ -32,12 +36,35 @@ struct PlayedMatch {
   std::string result;                // the result label's text, or "no result"
 };
 
-// Plays the match through the real scenes as a player would: picks the competition and the
+using InningsWatcher = std::function<void(const InningsEnd&)>;
+
+// Plays matches through the real scenes as a player would: picks the competition and the
 // teams, starts a simulate run whenever the last has ended (or bowls where there is none),
 // closes an ad as soon as it shows and presses next innings. `inningsOver` sees every
 // innings' scoreboard at its end, before the next innings starts or once the result shows.
 // The same match plays the same way every time. Throws MatchError when it cannot go on.
-PlayedMatch PlayThroughScenes(const QuickMatch& match,
-                              const std::function<void(const InningsEnd&)>& inningsOver);
+//
+// One player keeps one game for all its matches: after a match it goes back to the mode menu
+// and the dice start again from the next match's seed, which plays exactly the match a game
+// just made would, for a fraction of the cost of building one. A player belongs to one thread.
+class MatchPlayer {
+ public:
+  MatchPlayer();
+  ~MatchPlayer();
+  MatchPlayer(const MatchPlayer&) = delete;
+  MatchPlayer& operator=(const MatchPlayer&) = delete;
+
+  PlayedMatch Play(const QuickMatch& match, const InningsWatcher& inningsOver);
+
+ private:
+  struct Table;  // the game and what the player watches on it
+  PlayedMatch PlayOn(Table& table, const QuickMatch& match, const InningsWatcher& inningsOver);
+
+  std::unique_ptr<Table> table_;  // none before the first match and after a failed one
+  std::string lastScore_;
+};
+
+// One match on a game of its own.
+PlayedMatch PlayThroughScenes(const QuickMatch& match, const InningsWatcher& inningsOver);
 
 }  // namespace headless

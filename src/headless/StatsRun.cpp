@@ -22,22 +22,23 @@ struct alignas(64) Worker {
   std::exception_ptr failure;
 };
 
-MatchRecord PlayOne(const QuickMatch& fixture) {
+MatchRecord PlayOne(MatchPlayer& player, const QuickMatch& fixture) {
   MatchRecord record;
   const PlayedMatch played =
-      PlayThroughScenes(fixture, [&record](const InningsEnd& end) { record.AddInnings(end); });
+      player.Play(fixture, [&record](const InningsEnd& end) { record.AddInnings(end); });
   record.Finish(played.result != "no result");
   return record;
 }
 
 void Play(const StatsRun& run, int first, const std::atomic<bool>& stop, Worker& worker) {
   try {
+    MatchPlayer player;  // this thread's game, played match after match
     QuickMatch match = run.fixture;
     const auto step = static_cast<std::uint64_t>(run.threads);
     for (auto i = static_cast<std::uint64_t>(first); i < run.matches; i += step) {
       if (stop.load(std::memory_order_relaxed)) return;
       match.seed = DerivedSeed(run.fixture.seed, i);
-      worker.tally.Add(PlayOne(match), i);
+      worker.tally.Add(PlayOne(player, match), i);
       worker.done.fetch_add(1, std::memory_order_relaxed);
       // The same path as a Ctrl-C from the keyboard, at a known point.
       if (run.interruptAfter && i + 1 == *run.interruptAfter) std::raise(SIGINT);

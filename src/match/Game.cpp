@@ -1,5 +1,6 @@
 #include "match/Game.h"
 
+#include "match/ModeSelect.h"
 #include "match/Scenes.h"
 #include "match/Tags.h"
 
@@ -12,6 +13,12 @@ Game::Game(platform::RandomSource& random, platform::DebugLog& log, GameSettings
   platform_.SetAdService(&ads_);
   RegisterScenes(platform_, settings_);
   platform_.LoadScene(scene::kGameMode);
+}
+
+void Game::ReturnToMenu() {
+  // Reset first: the menu's banner asks the service again as soon as the menu loads.
+  ads_.Reset();
+  EndMatch(platform_);
 }
 
 }  // namespace cricket

@@ -20,6 +20,10 @@ class Game {
   platform::Platform& platform() { return platform_; }
   const platform::Platform& platform() const { return platform_; }
   const GameSettings& settings() const { return settings_; }
+  // Ends any match and goes back to the mode menu from whatever scene shows, with the ad
+  // service as at launch, so the next match plays as in a game just opened (only the frame
+  // count and the change counters run on). Called between frames and presses.
+  void ReturnToMenu();
 
  private:
   GameSettings settings_;

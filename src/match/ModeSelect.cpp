@@ -11,11 +11,12 @@ void ModeSelect::ODISelect() { platform().LoadScene(scene::kODI); }
 void ModeSelect::BBLSelect() { platform().LoadScene(scene::kBBL); }
 void ModeSelect::IPLSelect() { platform().LoadScene(scene::kIPL); }
 
-void ModeSelect::GameModeSelect() {
-  auto& p = platform();
+void EndMatch(platform::Platform& p) {
   if (auto* winner = p.FindWithTag(tagid::kWinner)) p.Destroy(*winner);
   if (auto* umpire = p.FindWithTag(tagid::kUmpire)) p.Destroy(*umpire);
   p.LoadScene(scene::kGameMode);
 }
+
+void ModeSelect::GameModeSelect() { EndMatch(platform()); }
 
 }  // namespace cricket

@@ -2,7 +2,14 @@
 
 #include "platform/Component.h"
 
+namespace platform {
+class Platform;
+}
+
 namespace cricket {
+
+// Ends the match: drops the kept-alive winner and umpire objects and loads the mode menu.
+void EndMatch(platform::Platform& p);
 
 // The mode menu's operations, each bound to a menu button. Holds no state.
 class ModeSelect : public platform::Component {
@@ -12,7 +19,7 @@ class ModeSelect : public platform::Component {
   void ODISelect();
   void BBLSelect();
   void IPLSelect();
-  // Ends the match: drops the kept-alive winner and umpire objects and returns to the menu.
+  // Ends the match and returns to the menu.
   void GameModeSelect();
 
   std::string_view ClassName() const override { return "ModeSelect"; }

@@ -37,6 +37,9 @@ class StandInAdService : public AdService {
   // The stand-in has one corner for its banner: the bottom right.
   void SetBannerPosition(BannerPosition) override {}
   void ShowBanner(std::string_view placement) override;
+  // Forgets the initialisation, as a service just made: the placements are ready again a
+  // fixed number of frames after the next one.
+  void Reset() { initialised_ = false; }
 
  private:
   std::string Marked(std::string_view text) const;

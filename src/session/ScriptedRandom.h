@@ -22,6 +22,11 @@ class ScriptedRandom : public platform::RandomSource {
  public:
   explicit ScriptedRandom(std::uint64_t seed) : seeded_(seed) {}
   void Queue(int value) { queue_.push_back(value); }
+  // Starts again as new dice of `seed` would, with nothing queued.
+  void Reseed(std::uint64_t seed) {
+    queue_.clear();
+    seeded_ = platform::SeededRandom(seed);
+  }
   // Takes the next queued value, which must lie in [min, max); else draws from the seed.
   int Range(int min, int max) override;
 

@@ -15,6 +15,15 @@ Session::Session(std::uint64_t seed, cricket::GameSettings settings, Log log)
             std::move(settings)),
       autoPlay_(game_.platform()) {}
 
+void Session::Restart(std::uint64_t seed) {
+  autoPlay_.Stop();
+  seed_ = seed;
+  dice_.Reseed(seed);
+  game_.ReturnToMenu();
+  log_.Take();
+  log_.TakeDropped();
+}
+
 void Session::CheckFrameCount(long long count) {
   if (count < 1 || count > kMaxFrames) {
     throw Refusal("the frame count must be from 1 to " + std::to_string(kMaxFrames));

@@ -30,6 +30,11 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // Ends any match and starts again at the mode menu with the dice of `seed`, nothing queued
+  // and the log's lines dropped: the next match plays exactly as in a new session of that
+  // seed, without building the game again. The frame count and `revision` run on.
+  void Restart(std::uint64_t seed);
+
   std::uint64_t seed() const { return seed_; }
   platform::Platform& platform() { return game_.platform(); }
   const platform::Platform& platform() const { return game_.platform(); }

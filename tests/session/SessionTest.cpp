@@ -85,3 +85,37 @@ TEST(Seeds, AreWholeDecimalNumbersOf64Bits) {
 }
 
 }  // namespace
+
+// A restarted session is a new one of that seed: the same menu, dice and ad clock (the banner
+// comes up as many frames after the restart as after a launch), and a match in the middle of
+// an over leaves nothing behind. Only the frame count runs on.
+TEST(SessionRestart, StartsAgainAsANewSessionOfThatSeed) {
+  const auto shown = [](Session& game) {
+    nlohmann::ordered_json dump = game.Dump();
+    dump.erase("frame");
+    return dump;
+  };
+  Session reused(3);
+  reused.Press("test");
+  reused.Press("continue");
+  reused.SimulateToEnd();
+  reused.RunFrames(40);
+  reused.dice().Queue(1);
+  reused.Restart(8);
+  Session fresh(8);
+  EXPECT_EQ(reused.seed(), 8u);
+  // Frame by frame until well after the banner is up, then into a match and its first balls.
+  for (int frame = 0; frame < 35; ++frame) {
+    ASSERT_EQ(shown(reused), shown(fresh)) << "frame " << frame << " after the restart";
+    reused.RunFrames(1);
+    fresh.RunFrames(1);
+  }
+  for (Session* game : {&reused, &fresh}) {
+    game->Press("odi");
+    game->Press("continue");
+    game->RunFrames(1);
+    game->Press("simulate");
+    game->RunFrames(14);
+  }
+  EXPECT_EQ(shown(reused), shown(fresh));
+}

@@ -1,0 +1,56 @@
+// One game played match after match, as each `stats` thread plays them, against a new game
+// for every match, as `sim` plays one.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "headless/MatchPlayer.h"
+#include "session/Dump.h"
+
+namespace {
+
+using cricket::Competition;
+using headless::InningsEnd;
+using headless::MatchPlayer;
+using headless::QuickMatch;
+
+// Every innings' scoreboard at its end as the driver dumps it, and the result. The frame
+// count is left out: it runs on from match to match in a game that is kept.
+std::vector<std::string> Watch(MatchPlayer& player, const QuickMatch& match) {
+  std::vector<std::string> seen;
+  const headless::PlayedMatch played = player.Play(match, [&seen](const InningsEnd& end) {
+    nlohmann::ordered_json dump = session::DumpState(end.platform, {});
+    dump.erase("frame");
+    seen.push_back(std::to_string(end.innings) + " " + end.batting + " " + dump.dump());
+  });
+  seen.push_back(played.teams[0] + " v " + played.teams[1] + ": " + played.result);
+  return seen;
+}
+
+TEST(MatchPlayer, AKeptGamePlaysEveryMatchAsANewGameDoes) {
+  // A Test match leaves four innings and the kept-alive objects behind, an ODI a fifty-over
+  // chase; the same fixture comes round again with another seed and then with its own.
+  const std::vector<QuickMatch> matches = {
+      {Competition::Test, 2, 3, 11}, {Competition::BBL, 0, 1, 12}, {Competition::ODI, 4, 5, 13},
+      {Competition::IPL, 6, 7, 14},  {Competition::BBL, 0, 1, 15}, {Competition::Test, 1, 1, 16},
+      {Competition::BBL, 0, 1, 12},
+  };
+  MatchPlayer kept;
+  for (const QuickMatch& match : matches) {
+    MatchPlayer once;
+    EXPECT_EQ(Watch(kept, match), Watch(once, match))
+        << cricket::InfoOf(match.competition).name << " with seed " << match.seed;
+  }
+}
+
+TEST(MatchPlayer, AMatchThatCannotBePlayedLeavesTheNextOneAsNew) {
+  MatchPlayer kept;
+  const QuickMatch good{Competition::ODI, 3, 2, 21};
+  Watch(kept, {Competition::Test, 0, 1, 20});
+  EXPECT_THROW(Watch(kept, {Competition::BBL, 0, 9, 22}), headless::MatchError);
+  MatchPlayer once;
+  EXPECT_EQ(Watch(kept, good), Watch(once, good));
+}
+
+}  // namespace
