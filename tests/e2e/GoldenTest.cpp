@@ -1,6 +1,7 @@
 // The golden corpus: driver scripts whose dumps are recorded in tests/golden, replayed and
 // compared byte for byte. They pin down every field, text and die of whole matches in every
 // competition, so that work on speed can prove it changed nothing a player or a script sees.
+// Beside them, `sim` and `stats` commands (a .command file holds the words) with their output.
 // After a change that means to alter the dumps, run tests/golden/regenerate.sh and read the
 // diff before committing it.
 #include <algorithm>
@@ -18,10 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> GoldenScripts() {
+// The names of the recorded files of one kind (".script" or ".command").
+std::vector<std::string> Recorded(const std::string& extension) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(DICECRICKET_GOLDEN_DIR)) {
-    if (entry.path().extension() == ".script") names.push_back(entry.path().stem().string());
+    if (entry.path().extension() == extension) names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -41,19 +43,20 @@ std::string SeedOf(const std::string& script) {
   return script.substr(prefix.size(), script.find('\n') - prefix.size());
 }
 
-// Where two outputs part: the dump (from 1) and the column, with a little of each side.
+// Where two outputs part: the line (from 1; a dump is one line) and the column, with a little
+// of each side.
 std::string FirstDifference(const std::string& expected, const std::string& actual) {
   const auto parted =
       std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end()).first;
   const auto at = static_cast<std::size_t>(parted - expected.begin());
-  const auto dump = std::count(expected.begin(), parted, '\n') + 1;
+  const auto line = std::count(expected.begin(), parted, '\n') + 1;
   const auto lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
   const auto column = lineStart == std::string::npos || at == 0 ? at : at - lineStart - 1;
   const auto around = [at](const std::string& text) {
     const std::size_t from = at < 60 ? 0 : at - 60;
     return text.substr(from, 120);
   };
-  return "dump " + std::to_string(dump) + ", column " + std::to_string(column) +
+  return "line " + std::to_string(line) + ", column " + std::to_string(column) +
          "\n  expected: ..." + around(expected) + "...\n  actual:   ..." + around(actual) + "...";
 }
 
@@ -72,7 +75,31 @@ TEST_P(Golden, DumpsMatchTheRecordedOnesByteForByte) {
   if (run.out != expected) FAIL() << FirstDifference(expected, run.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, Golden, ::testing::ValuesIn(GoldenScripts()),
+INSTANTIATE_TEST_SUITE_P(Corpus, Golden, ::testing::ValuesIn(Recorded(".script")),
+                         [](const auto& run) { return run.param; });
+
+// The words of a command line, split at spaces.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+class GoldenCommand : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenCommand, PrintsTheRecordedOutputByteForByte) {
+  const fs::path dir(DICECRICKET_GOLDEN_DIR);
+  const std::vector<std::string> words = Words(ReadFile(dir / (GetParam() + ".command")));
+  ASSERT_FALSE(words.empty());
+  const std::string expected = ReadFile(dir / (GetParam() + ".out"));
+  ASSERT_FALSE(expected.empty()) << "no recorded output; run tests/golden/regenerate.sh";
+  const auto run = testing_support::RunProgram(words);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  if (run.out != expected) FAIL() << FirstDifference(expected, run.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, GoldenCommand, ::testing::ValuesIn(Recorded(".command")),
                          [](const auto& run) { return run.param; });
 
 }  // namespace

@@ -1,0 +1,1 @@
+sim bbl 0 1 --seed 12

@@ -1,0 +1,1 @@
+sim ipl 6 7 --seed 14

@@ -1,0 +1,1 @@
+sim odi 4 5 --seed 13

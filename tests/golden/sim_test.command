@@ -1,0 +1,1 @@
+sim test 2 3 --seed 11
