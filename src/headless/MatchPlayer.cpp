@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "innings/InningsController.h"
+#include "match/InningsAutoPlay.h"
 #include "match/SceneLayout.h"
 #include "platform/Platform.h"
 #include "session/Session.h"
@@ -11,8 +13,8 @@ namespace headless {
 namespace {
 
 constexpr long kMaxFrames = 1'000'000;
-// Frames without a change of the scoreline after which a simulate run has ended.
-constexpr int kQuietFrames = 2;
+// Frames in which the cards show the last wicket of an innings.
+constexpr int kSettleFrames = 2;
 // Frames without anything to press after which the last innings is taken as over.
 constexpr int kIdleFrames = 20;
 
@@ -34,12 +36,13 @@ class ScoreboardView {
  public:
   explicit ScoreboardView(platform::Platform& p) : p_(p) {}
 
+  // Every scene load makes objects, so a new scene is always looked at afresh.
   void Refresh() {
-    if (seen_ == p_.structure() && seenScene_ == p_.sceneName()) return;
+    if (seen_ == p_.structure()) return;
     seen_ = p_.structure();
-    seenScene_ = p_.sceneName();
+    innings = InningsNumber(p_.sceneName());
+    controller = cricket::ControllerInCharge(p_);
     result = p_.FindWidget<platform::Label>("result");
-    scoreline = p_.FindWidget<platform::Label>("scoreline");
     next = p_.FindWidget<platform::Button>("next");
     simulate = p_.FindWidget<platform::Button>("simulate");
     bowl = p_.FindWidget<platform::Button>("bowl");
@@ -64,8 +67,10 @@ class ScoreboardView {
     return false;
   }
 
+  int innings = 1;
+  // The innings controller in charge, which says whether a simulate run is under way.
+  const cricket::InningsController* controller = nullptr;
   const platform::Label* result = nullptr;
-  const platform::Label* scoreline = nullptr;
   platform::Button* next = nullptr;
   platform::Button* simulate = nullptr;
   platform::Button* bowl = nullptr;
@@ -73,13 +78,12 @@ class ScoreboardView {
  private:
   platform::Platform& p_;
   std::uint64_t seen_ = ~std::uint64_t{0};
-  std::string seenScene_;
   std::vector<platform::GameObject*> overlays_;
 };
 
 // Runs the frames in which the cards show the last wicket of the innings.
 void Settle(platform::Platform& p) {
-  for (int i = 0; i < kQuietFrames; ++i) p.RunFrame();
+  for (int i = 0; i < kSettleFrames; ++i) p.RunFrame();
 }
 
 // The mode menu, then the T20 menu for the two leagues, then the teams, as a player goes.
@@ -153,15 +157,12 @@ PlayedMatch MatchPlayer::PlayOn(Table& table, const QuickMatch& match,
   platform::Platform& p = game.platform();
   PlayedMatch played{PickTeams(game, match), {}};
 
-  // Kept from match to match, so that it keeps its room.
-  std::string& lastScore = lastScore_;
-  lastScore.clear();
-  int quiet = 0;
+  int idle = 0;
   for (long frame = 0;; ++frame) {
     if (frame == kMaxFrames) throw MatchError("the match did not finish");
     p.RunFrame();
     view.Refresh();
-    const int innings = InningsNumber(p.sceneName());
+    const int innings = view.innings;
     const std::string& batting = played.teams[innings % 2 == 1 ? 0 : 1];
     if (Shown(view.result)) {
       Settle(p);
@@ -173,27 +174,24 @@ PlayedMatch MatchPlayer::PlayOn(Table& table, const QuickMatch& match,
       Settle(p);
       inningsOver({p, innings, batting, false});
       p.Press(*view.next);
-      lastScore.clear();
-      quiet = 0;
+      idle = 0;
       continue;
     }
     // A player closes an ad before playing on.
     if (view.CloseOverlay()) continue;
-    const std::string_view score =
-        view.scoreline != nullptr ? std::string_view(view.scoreline->text()) : std::string_view();
-    if (score == lastScore) {
-      ++quiet;
-    } else {
-      quiet = 0;
-      lastScore.assign(score);
+    // Watching a simulate run: its balls come one a frame.
+    if (view.controller != nullptr && view.controller->isSimulating) {
+      idle = 0;
+      continue;
     }
-    if (quiet < kQuietFrames) continue;
     // The last run has ended: start another, or bowl a ball where there is no simulate.
-    if (Shown(view.simulate)) {
-      p.Press(*view.simulate);
-    } else if (Shown(view.bowl)) {
-      p.Press(*view.bowl);
-    } else if (quiet >= kIdleFrames) {
+    platform::Button* play = Shown(view.simulate) ? view.simulate
+                             : Shown(view.bowl)   ? view.bowl
+                                                  : nullptr;
+    if (play != nullptr) {
+      p.Press(*play);
+      idle = 0;
+    } else if (++idle >= kIdleFrames) {
       inningsOver({p, innings, batting, true});
       played.result = "no result";
       return played;

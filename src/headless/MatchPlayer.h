@@ -39,7 +39,7 @@ struct PlayedMatch {
 using InningsWatcher = std::function<void(const InningsEnd&)>;
 
 // Plays matches through the real scenes as a player would: picks the competition and the
-// teams, starts a simulate run whenever the last has ended (or bowls where there is none),
+// teams, starts a simulate run as soon as the last has ended (or bowls where there is none),
 // closes an ad as soon as it shows and presses next innings. `inningsOver` sees every
 // innings' scoreboard at its end, before the next innings starts or once the result shows.
 // The same match plays the same way every time. Throws MatchError when it cannot go on.
@@ -61,7 +61,6 @@ class MatchPlayer {
   PlayedMatch PlayOn(Table& table, const QuickMatch& match, const InningsWatcher& inningsOver);
 
   std::unique_ptr<Table> table_;  // none before the first match and after a failed one
-  std::string lastScore_;
 };
 
 // One match on a game of its own.

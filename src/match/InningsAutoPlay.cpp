@@ -6,10 +6,7 @@
 
 namespace cricket {
 
-namespace {
-
-// The innings controller that runs the match in this scene, or nothing outside a scoreboard.
-const InningsController* InCharge(const platform::Platform& platform) {
+const InningsController* ControllerInCharge(const platform::Platform& platform) {
   const platform::GameObject* scorer = platform.FindWithTag(tagid::kScorer);
   if (scorer == nullptr) return nullptr;
   for (const auto& component : scorer->components()) {
@@ -19,17 +16,15 @@ const InningsController* InCharge(const platform::Platform& platform) {
   return nullptr;
 }
 
-}  // namespace
-
 platform::Button* InningsAutoPlay::ShownSimulate() const {
-  const InningsController* controller = InCharge(platform_);
+  const InningsController* controller = ControllerInCharge(platform_);
   if (controller == nullptr) return nullptr;
   platform::Button* simulate = controller->SimulateButton();
   return simulate != nullptr && simulate->activeInHierarchy() ? simulate : nullptr;
 }
 
 bool InningsAutoPlay::Simulating() const {
-  const InningsController* controller = InCharge(platform_);
+  const InningsController* controller = ControllerInCharge(platform_);
   return controller != nullptr && controller->isSimulating;
 }
 
