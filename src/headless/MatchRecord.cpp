@@ -1,5 +1,7 @@
 #include "headless/MatchRecord.h"
 
+#include <tuple>
+
 #include "headless/MatchPlayer.h"
 #include "result/ScoreFigures.h"
 #include "result/Scorebook.h"
@@ -36,17 +38,49 @@ bool BetterBowling(const Performance& a, const Performance& b) {
 void MatchRecord::AddInnings(const InningsEnd& end) {
   const cricket::Scorebook* book = cricket::FindScorebook(end.platform);
   if (book == nullptr || inningsPlayed >= static_cast<int>(innings.size())) return;
-  const cricket::figures::InningsFigures figures = cricket::figures::FiguresOf(*book, end.innings);
-  const int batting = figures.battingSide;
-  innings[static_cast<std::size_t>(inningsPlayed++)] = {batting, figures.runs, figures.wickets,
-                                                        figures.balls};
-  for (const cricket::figures::BattingLine& line : figures.batting) {
-    const Performance score{line.name, batting, end.innings, line.runs, line.balls, 0};
-    if (line.batted && BetterScore(score, topScore)) topScore = score;
-  }
-  for (const cricket::figures::BowlingLine& line : figures.bowling) {
-    const Performance bowling{line.name, 1 - batting, end.innings, line.runs, 0, line.wickets};
-    if (BetterBowling(bowling, bestBowling)) bestBowling = bowling;
+  InningsTotal& total = innings[static_cast<std::size_t>(inningsPlayed++)];
+  total = {};
+  const cricket::InningsSheet* sheet = cricket::figures::SheetOf(*book, end.innings);
+  if (sheet != nullptr) {
+    // Each player's numbers straight off the balls, without the scorecard's texts; a name is
+    // copied only for a new best.
+    total.side = sheet->battingSide;
+    struct Numbers {
+      int runs = 0, balls = 0, wickets = 0;
+    };
+    std::array<Numbers, std::tuple_size_v<decltype(sheet->batters)>> batters{};
+    std::array<Numbers, std::tuple_size_v<decltype(sheet->bowlers)>> bowlers{};
+    for (const cricket::Delivery& ball : book->DeliveriesOf(end.innings)) {
+      ++total.balls;
+      total.runs += ball.runs;
+      if (ball.wicket) ++total.wickets;
+      if (ball.striker < batters.size()) {
+        ++batters[ball.striker].balls;
+        batters[ball.striker].runs += ball.runs;
+      }
+      if (ball.bowler < bowlers.size()) {
+        Numbers& bowler = bowlers[ball.bowler];
+        ++bowler.balls;
+        bowler.runs += ball.runs;
+        if (ball.wicket) ++bowler.wickets;
+      }
+    }
+    for (std::size_t i = 0; i < batters.size(); ++i) {
+      const Numbers& batter = batters[i];
+      if (!cricket::figures::Batted(static_cast<int>(i), total.wickets, batter.balls)) continue;
+      Performance score{{}, total.side, end.innings, batter.runs, batter.balls, 0};
+      if (!BetterScore(score, topScore)) continue;
+      topScore = std::move(score);
+      topScore.name = sheet->batters[i];
+    }
+    for (std::size_t i = 0; i < bowlers.size(); ++i) {
+      const Numbers& bowler = bowlers[i];
+      if (bowler.balls == 0) continue;  // only those who bowled
+      Performance bowling{{}, 1 - total.side, end.innings, bowler.runs, 0, bowler.wickets};
+      if (!BetterBowling(bowling, bestBowling)) continue;
+      bestBowling = std::move(bowling);
+      bestBowling.name = sheet->bowlers[i];
+    }
   }
   if (!end.matchOver) return;
   if (const auto won = cricket::figures::MarginOf(*book)) {

@@ -5,16 +5,16 @@
 
 namespace cricket::figures {
 
-namespace {
-constexpr int kBallsPerOver = 6;
-constexpr int kAllOut = 10;
-
 const InningsSheet* SheetOf(const Scorebook& book, int number) {
   for (const InningsSheet& sheet : book.innings()) {
     if (sheet.number == number) return &sheet;
   }
   return nullptr;
 }
+
+namespace {
+constexpr int kBallsPerOver = 6;
+constexpr int kAllOut = 10;
 
 template <std::size_t N>
 std::string_view NameAt(const std::array<std::string, N>& names, int index) {
@@ -158,11 +158,9 @@ InningsFigures FiguresOf(const Scorebook& book, int inningsNumber) {
     }
   }
   if (figures.wickets < kAllOut) figures.partnerships.push_back(pair);
-  // The openers are in from the start, and each wicket brings the next batter in.
-  const int in = std::min(static_cast<int>(figures.batting.size()), figures.wickets + 2);
   for (int i = 0; i < static_cast<int>(figures.batting.size()); ++i) {
     BattingLine& line = figures.batting[static_cast<std::size_t>(i)];
-    line.batted = i < in || line.balls > 0;
+    line.batted = Batted(i, figures.wickets, line.balls);
     if (line.howOut.empty()) line.howOut = line.batted ? "not out" : "did not bat";
   }
   for (std::size_t i = 0; i < bowlers.size(); ++i) {

@@ -47,6 +47,15 @@ struct InningsFigures {
 };
 
 InningsFigures FiguresOf(const Scorebook& book, int inningsNumber);
+// The sheet of innings `number` (from 1), or nothing before it has begun.
+const InningsSheet* SheetOf(const Scorebook& book, int number);
+
+// Whether the batter at `position` in the order (from 0) has batted in an innings with
+// `wickets` down: the openers are in from the start, each wicket brings the next batter in,
+// and anyone who has faced a ball has batted.
+inline bool Batted(int position, int wickets, int ballsFaced) {
+  return position < wickets + 2 || ballsFaced > 0;
+}
 
 // How a decided match was won; nothing for a tie or an undecided match.
 struct Margin {
