@@ -211,10 +211,8 @@ constexpr std::array<RosterTexts, kRosterCount> BuildTexts() {
   return all;
 }
 
-constexpr std::array<RosterTexts, kRosterCount> kTexts = BuildTexts();
-
 }  // namespace
 
-const RosterTexts& RosterTextsOf(RosterId id) { return kTexts[static_cast<std::size_t>(id)]; }
+constexpr std::array<RosterTexts, kRosterCount> kRosterTexts = BuildTexts();
 
 }  // namespace cricket
