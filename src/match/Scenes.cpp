@@ -1,5 +1,7 @@
 #include "match/Scenes.h"
 
+#include <array>
+#include <charconv>
 #include <string>
 
 #include "cards/Batter.h"
@@ -124,6 +126,27 @@ void BuildTeamSelection(Platform& p, const GameSettings& settings) {
   AddBackButton(p, bar, menu);
 }
 
+// A numbered widget id and the ids of its parts ("batter10", "batter10.figures"), built in
+// place rather than as a new string for each part.
+class NumberedId {
+ public:
+  NumberedId(std::string_view stem, int number) {
+    size_ = stem.copy(text_.data(), kRoom);
+    size_ = static_cast<std::size_t>(
+        std::to_chars(text_.data() + size_, text_.data() + kRoom, number).ptr - text_.data());
+  }
+  std::string_view id() const { return {text_.data(), size_}; }
+  // The id with a part's suffix (".name") after it.
+  std::string_view Part(std::string_view suffix) {
+    return {text_.data(), size_ + suffix.copy(text_.data() + size_, kRoom - size_)};
+  }
+
+ private:
+  static constexpr std::size_t kRoom = 32;  // "timeline12", "batter10.background"
+  std::array<char, kRoom> text_{};
+  std::size_t size_ = 0;
+};
+
 // Room for the longest line a scorebook label shows ("5.3 H. Dowerin to C. Kilbride, FOUR"),
 // made when the scene is built so that no ball has to wait for it.
 constexpr std::size_t kLongestLine = 64;
@@ -178,7 +201,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   GameObject& timelineGroup = Group(p, "timeline", layout::kTimeline);
   std::array<Label*, 12> timeline{};
   for (std::size_t i = 0; i < timeline.size(); ++i) {
-    timeline[i] = &AddLabel(p, "timeline" + std::to_string(i + 1), timelineGroup);
+    timeline[i] = &AddLabel(p, NumberedId("timeline", static_cast<int>(i) + 1).id(), timelineGroup);
   }
   GameObject& situation = Group(p, "situation", layout::kSituation);
   Label& thisOver = AddLabel(p, "thisOver", situation);
@@ -190,28 +213,28 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   std::array<const Bowler*, kBowlers> bowlers{};
   GameObject& battingCard = Group(p, "battingCard", layout::kBattingCard);
   for (int pos = 1; pos <= kBatters; ++pos) {
-    const std::string id = "batter" + std::to_string(pos);
-    GameObject& card = Group(p, id, layout::kBatterRow, &battingCard);
+    NumberedId id("batter", pos);
+    GameObject& card = Group(p, id.id(), layout::kBatterRow, &battingCard);
     card.SetTag(tagid::kBatter);
     auto& batter = card.AddComponent<Batter>();
     batter.batPos = pos;
     batters[static_cast<std::size_t>(pos - 1)] = &batter;
-    batter.background = &p.Create<Image>(id + ".background", &card);
-    batter.nameText = &AddLabel(p, id + ".name", card);
-    batter.figuresText = &AddLabel(p, id + ".figures", card, "0 (0)");
-    batter.outText = &AddLabel(p, id + ".out", card);
+    batter.background = &p.Create<Image>(id.Part(".background"), &card);
+    batter.nameText = &AddLabel(p, id.Part(".name"), card);
+    batter.figuresText = &AddLabel(p, id.Part(".figures"), card, "0 (0)");
+    batter.outText = &AddLabel(p, id.Part(".out"), card);
   }
 
   GameObject& bowlingCard = Group(p, "bowlingCard", layout::kBowlingCard);
   for (int pos = 1; pos <= kBowlers; ++pos) {
-    const std::string id = "bowler" + std::to_string(pos);
-    GameObject& card = Group(p, id, layout::kBowlerRow, &bowlingCard);
+    NumberedId id("bowler", pos);
+    GameObject& card = Group(p, id.id(), layout::kBowlerRow, &bowlingCard);
     card.SetTag(tagid::kBowler);
     auto& bowler = card.AddComponent<Bowler>();
     bowler.bowlPos = pos;
     bowlers[static_cast<std::size_t>(pos - 1)] = &bowler;
-    bowler.nameText = &AddLabel(p, id + ".name", card);
-    bowler.figuresText = &AddLabel(p, id + ".figures", card, "0/0 (0.0)");
+    bowler.nameText = &AddLabel(p, id.Part(".name"), card);
+    bowler.figuresText = &AddLabel(p, id.Part(".figures"), card, "0/0 (0.0)");
   }
 
   // Made after the cards, so that it starts once they have looked their names up.

@@ -49,7 +49,7 @@ class GameObject : public Recycled {
   bool destroyed() const { return destroyed_; }
 
   GameObject* parent() const { return parent_; }
-  const std::vector<GameObject*>& children() const { return children_; }
+  const RecycledVector<GameObject*>& children() const { return children_; }
 
   // A free word that tells front ends how to lay out this object's children ("header", ...).
   const std::string& layout() const { return layout_; }
@@ -74,7 +74,7 @@ class GameObject : public Recycled {
     return nullptr;
   }
 
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const RecycledVector<std::unique_ptr<Component>>& components() const { return components_; }
   Platform& platform() const { return *platform_; }
   // Creation order across the whole run: lower was made earlier.
   unsigned long serial() const { return serial_; }
@@ -94,8 +94,8 @@ class GameObject : public Recycled {
   TagId tagId_ = kUntaggedId;
   std::string layout_;
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  RecycledVector<GameObject*> children_;
+  RecycledVector<std::unique_ptr<Component>> components_;
   unsigned long serial_ = 0;
   bool shown_ = true;
   bool destroyed_ = false;

@@ -33,7 +33,7 @@ void Platform::Adopt(std::unique_ptr<GameObject> object, std::string_view name,
                      GameObject* parent) {
   object->platform_ = this;
   object->visibility_ = &visibility_;
-  object->name_ = std::string(name);
+  object->name_.assign(name);
   object->serial_ = nextSerial_++;
   object->parent_ = parent;
   if (parent != nullptr) {
@@ -67,9 +67,16 @@ const Platform::TagBucket* Platform::FindBucket(std::string_view tag) const {
 
 void Platform::OnTagChanged(GameObject& object, TagId oldTag) {
   assert(visiting_ == 0 && "a tag changed inside ForEachWithTag");
+  // Scenes tag most objects just after making them: look from the newest end, and a newest
+  // object joins its new bucket at the end.
   auto& old = tags_[oldTag].objects;
-  old.erase(std::remove(old.begin(), old.end(), &object), old.end());
+  const auto found = std::find(old.rbegin(), old.rend(), &object);
+  if (found != old.rend()) old.erase(std::next(found).base());
   auto& now = tags_[object.tagId_].objects;
+  if (now.empty() || now.back()->serial_ < object.serial_) {
+    now.push_back(&object);
+    return;
+  }
   auto at = std::upper_bound(now.begin(), now.end(), &object,
                              [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
   now.insert(at, &object);
@@ -151,7 +158,9 @@ void Platform::Destroy(GameObject& object) {
 void Platform::FreeDestroyed() {
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
-  RebuildUpdateOrder();
+  // The frame list may hold freed components: the next frame builds it afresh.
+  updateOrder_.clear();
+  updateOrderDirty_ = true;
   // Tag lookups already pass over destroyed objects; a whole scene leaves its buckets in one
   // sweep here rather than one object at a time.
   for (TagBucket& bucket : tags_) {
@@ -170,23 +179,28 @@ void Platform::StartPending() {
 }
 
 void Platform::RebuildUpdateOrder() {
-  updateOrder_.clear();
+  // By phase, then in creation order of objects and order on the object: each component's
+  // place in that order breaks ties, so a plain sort (which needs no scratch heap) keeps it.
+  ranked_.clear();
   for (const auto& object : objects_) {
     if (object->destroyed_) continue;
     for (const auto& component : object->components_) {
-      if (component->everyFrame_) updateOrder_.push_back(component.get());
+      if (!component->everyFrame_) continue;
+      const auto place = static_cast<std::uint32_t>(ranked_.size());
+      ranked_.push_back({component->Phase(), place, component.get()});
     }
   }
-  // Stable: within a phase, creation order of objects and then order on the object.
-  std::stable_sort(updateOrder_.begin(), updateOrder_.end(),
-                   [](Component* a, Component* b) { return a->Phase() < b->Phase(); });
+  std::sort(ranked_.begin(), ranked_.end(), [](const Ranked& a, const Ranked& b) {
+    return std::tie(a.phase, a.place) < std::tie(b.phase, b.place);
+  });
   // Every step keeps its place, so that a sleeping one woken later goes back where it belongs.
-  for (std::size_t place = 0; place < updateOrder_.size(); ++place) {
-    Component* component = updateOrder_[place];
+  updateOrder_.clear();
+  for (std::size_t place = 0; place < ranked_.size(); ++place) {
+    Component* component = ranked_[place].component;
     component->place_ = place;
     component->listed_ = !component->asleep_;
+    if (component->listed_) updateOrder_.push_back(component);
   }
-  std::erase_if(updateOrder_, [](const Component* c) { return c->asleep_; });
   updateOrderDirty_ = false;
 }
 
@@ -271,7 +285,6 @@ void Platform::LoadNow(const std::string& name) {
   sceneName_ = name;
   scenes_.at(name)(*this);
   StartPending();
-  RebuildUpdateOrder();
   Touch();
   --busy_;
   // A start step may itself have asked for a load.

@@ -137,6 +137,11 @@ class Platform {
   };
   static GameObject* FirstShown(const TagBucket& bucket);
   static ObjectList AllShown(const TagBucket& bucket);
+  struct Ranked {  // a component's place in the frame order, while it is worked out
+    FramePhase phase;
+    std::uint32_t place;
+    Component* component;
+  };
   struct RunningRoutine {
     Component* owner;
     Routine routine;
@@ -176,6 +181,7 @@ class Platform {
   std::vector<Component*> updateOrder_;
   std::size_t nextUpdate_ = 0;  // during a frame: the next step on the list to run
   bool updateOrderDirty_ = false;
+  std::vector<Ranked> ranked_;  // kept for its room
   std::vector<RunningRoutine> routines_;
   std::vector<RunningRoutine> resuming_;
   bool anyDestroyed_ = false;

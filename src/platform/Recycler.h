@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace platform {
 
@@ -22,5 +23,21 @@ class Recycled {
   static void* operator new(std::size_t size) { return RecycledAllocate(size); }
   static void operator delete(void* block, std::size_t size) noexcept { RecycledFree(block, size); }
 };
+
+// The same memory for the small lists an object keeps (its children, its components), so
+// that a scene's lists reuse the lists of the scene before it.
+template <class T>
+struct RecycledAllocator {
+  using value_type = T;
+  RecycledAllocator() = default;
+  template <class U>
+  explicit RecycledAllocator(const RecycledAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(RecycledAllocate(n * sizeof(T))); }
+  void deallocate(T* block, std::size_t n) noexcept { RecycledFree(block, n * sizeof(T)); }
+  friend bool operator==(const RecycledAllocator&, const RecycledAllocator&) { return true; }
+};
+
+template <class T>
+using RecycledVector = std::vector<T, RecycledAllocator<T>>;
 
 }  // namespace platform

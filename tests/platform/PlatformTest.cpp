@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,46 @@ TEST_F(PlatformTest, TagLookupsSkipHiddenAndDestroyedObjects) {
   EXPECT_EQ(platform.FindWithTag("Nobody"), nullptr);
 }
 
+// Wherever an object stands among its old tag's objects, and wherever it lands among its new
+// tag's, both lookups keep creation order.
+TEST_F(PlatformTest, RetaggingKeepsCreationOrderInBothLookups) {
+  using Names = std::vector<std::string>;
+  struct Case {
+    Names retagged;  // to "Bowler", one after the other
+    Names fielders;
+    Names bowlers;
+  };
+  const Case cases[] = {
+      {{"a"}, {"b", "c", "e"}, {"a", "d"}},       // the oldest, landing first
+      {{"c"}, {"a", "b", "e"}, {"c", "d"}},       // from the middle
+      {{"e"}, {"a", "b", "c"}, {"d", "e"}},       // the newest, landing last
+      {{"e", "b"}, {"a", "c"}, {"b", "d", "e"}},  // landing between two
+  };
+  platform.RegisterScene("A", [&](Platform& p) {
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+      p.Create(name).SetTag(std::string_view(name) == "d" ? "Bowler" : "Fielder");
+    }
+  });
+  auto names = [&](std::string_view tag) {
+    Names found;
+    for (GameObject* o : platform.FindAllWithTag(tag)) found.push_back(o->name());
+    return found;
+  };
+  for (const Case& c : cases) {
+    platform.LoadScene("A");
+    for (const std::string& name : c.retagged) platform.FindByName(name)->SetTag("Bowler");
+    EXPECT_EQ(names("Fielder"), c.fielders) << c.retagged.back();
+    EXPECT_EQ(names("Bowler"), c.bowlers) << c.retagged.back();
+    // And back again, to where it was made.
+    platform.FindByName(c.retagged.back())->SetTag("Fielder");
+    const ObjectList back = platform.FindAllWithTag("Fielder");
+    EXPECT_EQ(back.size(), c.fielders.size() + 1);
+    EXPECT_TRUE(std::is_sorted(back.begin(), back.end(), [](GameObject* x, GameObject* y) {
+      return x->serial() < y->serial();
+    }));
+  }
+}
+
 TEST_F(PlatformTest, ComponentsAreFoundByExactKind) {
   struct Other : Component {
     std::string_view ClassName() const override { return "Other"; }
@@ -237,6 +278,32 @@ TEST_F(PlatformTest, DestroyedObjectsStopUpdatingAtOnce) {
   journal.clear();
   platform.RunFrame();
   EXPECT_EQ(journal, (std::vector<std::string>{"update killer"}));
+}
+
+// Between frames a destroyed object is freed at once; the next frame still runs everything
+// left, in phase and then creation order, and nothing of what was freed.
+TEST_F(PlatformTest, DestroyedBetweenFramesTheRestKeepTheirOrder) {
+  platform.RegisterScene("A", [&](Platform& p) {
+    AddRecorder(p.Create("late"), "display", FramePhase::Display);
+    GameObject& group = p.Create("group");
+    AddRecorder(p.Create("gone", &group), "gone", FramePhase::Cards);
+    AddRecorder(p.Create("card"), "card", FramePhase::Cards);
+    AddRecorder(p.Create("scorer"), "innings", FramePhase::Innings);
+  });
+  platform.LoadScene("A");
+  platform.RunFrame();
+  platform.Destroy(*platform.FindByName("group"));
+  EXPECT_EQ(platform.FindByName("gone"), nullptr);
+  AddRecorder(*platform.FindByName("late"), "result", FramePhase::Result);
+  journal.clear();
+  platform.RunFrame();
+  platform.RunFrame();
+  const std::vector<std::string> frame{"update card", "update innings", "update result",
+                                       "update display"};
+  std::vector<std::string> twoFrames{"start result"};
+  twoFrames.insert(twoFrames.end(), frame.begin(), frame.end());
+  twoFrames.insert(twoFrames.end(), frame.begin(), frame.end());
+  EXPECT_EQ(journal, twoFrames);
 }
 
 TEST_F(PlatformTest, RoutinesRunAtOnceThenOncePerFrameUntilDoneAndDieWithTheirOwner) {
