@@ -11,9 +11,6 @@
 namespace platform {
 class Platform;
 }
-namespace session {
-class Session;
-}
 
 namespace headless {
 
@@ -46,7 +43,7 @@ using InningsWatcher = std::function<void(const InningsEnd&)>;
 //
 // One player keeps one game for all its matches: after a match it goes back to the mode menu
 // and the dice start again from the next match's seed, which plays exactly the match a game
-// just made would, for a fraction of the cost of building one. A player belongs to one thread.
+// just made would, so a `stats` thread builds its game once. A player belongs to one thread.
 class MatchPlayer {
  public:
   MatchPlayer();
