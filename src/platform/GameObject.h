@@ -57,9 +57,16 @@ class GameObject : public Recycled {
 
   virtual WidgetKind widgetKind() const { return WidgetKind::None; }
 
+  // Every member of a component has its own initializer (or its constructor sets it), so a
+  // component is not zeroed before it is made: a card is most of a kilobyte.
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    std::unique_ptr<T> component;
+    if constexpr (sizeof...(Args) == 0) {
+      component.reset(new T);
+    } else {
+      component.reset(new T(std::forward<Args>(args)...));
+    }
     T& ref = *component;
     Attach(std::move(component), KindOf<T>());
     return ref;

@@ -137,9 +137,8 @@ void Platform::MarkDestroyed(GameObject& object) {
   object.destroyed_ = true;
   Reshape();
   for (GameObject* child : object.children_) MarkDestroyed(*child);
-  std::erase_if(routines_,
-                [&](const RunningRoutine& r) { return &r.owner->gameObject() == &object; });
-  std::erase_if(pendingStart_, [&](Component* c) { return &c->gameObject() == &object; });
+  // Routines and start steps of destroyed objects never run again (see ResumeRoutines and
+  // StartPending); they leave their lists when the objects are freed.
   anyDestroyed_ = true;
   updateOrderDirty_ = true;
 }
@@ -161,6 +160,9 @@ void Platform::FreeDestroyed() {
   // The frame list may hold freed components: the next frame builds it afresh.
   updateOrder_.clear();
   updateOrderDirty_ = true;
+  std::erase_if(routines_,
+                [](const RunningRoutine& r) { return r.owner->gameObject().destroyed(); });
+  std::erase_if(pendingStart_, [](const Component* c) { return c->gameObject().destroyed(); });
   // Tag lookups already pass over destroyed objects; a whole scene leaves its buckets in one
   // sweep here rather than one object at a time.
   for (TagBucket& bucket : tags_) {

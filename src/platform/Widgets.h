@@ -73,7 +73,7 @@ class Button : public GameObject {
 
  private:
   static constexpr std::size_t kUsualBindings = 3;  // one for each innings controller
-  std::vector<std::function<void()>> bindings_;
+  RecycledVector<std::function<void()>> bindings_;
   std::string caption_;
   char shortcut_ = 0;
 };

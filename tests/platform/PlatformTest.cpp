@@ -14,13 +14,17 @@ class Recorder : public Component {
  public:
   Recorder(std::vector<std::string>& journal, std::string name, FramePhase phase)
       : journal_(journal), name_(std::move(name)), phase_(phase) {}
-  void Start() override { journal_.push_back("start " + name_); }
+  void Start() override {
+    journal_.push_back("start " + name_);
+    if (onStart) onStart();
+  }
   void Update() override {
     journal_.push_back("update " + name_);
     if (onUpdate) onUpdate();
   }
   FramePhase Phase() const override { return phase_; }
   std::string_view ClassName() const override { return "Recorder"; }
+  std::function<void()> onStart;
   std::function<void()> onUpdate;
 
  private:
@@ -127,6 +131,33 @@ TEST_F(PlatformTest, SleepingStepsRunOnlyOnceWokenAndInTheirPlace) {
   EXPECT_EQ(frame(), (Steps{"update early", "update two", "update late"}));
   two->gameObject().SetTag("Batter");
   EXPECT_EQ(frame(), (Steps{"update early", "update late"}));
+}
+
+// A start step that destroys an object (one already started, or one still waiting) leaves
+// every other new component to start in turn.
+TEST_F(PlatformTest, AStartStepThatDestroysAnObjectSkipsNoOtherStart) {
+  struct Case {
+    const char* destroyer;
+    const char* victim;
+    std::vector<std::string> starts;
+  };
+  const Case cases[] = {
+      {"b", "a", {"start a", "start b", "start c", "start d"}},  // one already started
+      {"b", "c", {"start a", "start b", "start d"}},             // the next one waiting
+  };
+  for (const Case& c : cases) {
+    platform.RegisterScene("A", [&](Platform& p) {
+      for (const char* name : {"a", "b", "c", "d"}) {
+        auto& recorder = AddRecorder(p.Create(name), name);
+        if (std::string_view(name) == c.destroyer) {
+          recorder.onStart = [&p, victim = c.victim] { p.Destroy(*p.FindByName(victim)); };
+        }
+      }
+    });
+    journal.clear();
+    platform.LoadScene("A");
+    EXPECT_EQ(journal, c.starts) << c.destroyer << " destroys " << c.victim;
+  }
 }
 
 TEST_F(PlatformTest, LoadAskedDuringAFrameWaitsForTheFrameToEnd) {
