@@ -241,7 +241,7 @@ void Platform::RunFrame() {
       return true;
     });
   }
-  ResumeRoutines();
+  if (!routines_.empty()) ResumeRoutines();
   ++frame_;
   --busy_;
   ApplyPendingLoad();

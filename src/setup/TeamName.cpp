@@ -24,6 +24,8 @@ void TeamName::Start() {
 void TeamName::Update() {
   BattingName();
   BowlingName();
+  // The sides are known when the scene starts and change only with the next scene.
+  Sleep();
 }
 
 // The first team bats in the first innings (and the third); the second team otherwise.

@@ -10,13 +10,15 @@ namespace cricket {
 
 void TeamSelection::Start() {
   umpire = platform().FindWithTag(tagid::kUmpire);
-  // Asked at once as well as every frame: a continue pressed before the first frame must
-  // not lose the umpire object.
+  // Asked at once as well as on the first frame: a continue pressed before the first frame
+  // must not lose the umpire object.
   if (umpire != nullptr) platform().KeepAlive(*umpire);
 }
 
 void TeamSelection::Update() {
   if (umpire != nullptr) platform().KeepAlive(*umpire);
+  // Kept alive for good: there is nothing to ask again on later frames.
+  Sleep();
 }
 
 void TeamSelection::OnContinue() {

@@ -21,7 +21,7 @@ class TeamSelection : public platform::Component {
 
   // Finds the umpire object and asks to keep it across scene loads.
   void Start() override;
-  // Keeps asking, every frame, that the umpire object be kept; harmless when repeated.
+  // Asks again on the first frame that the umpire object be kept, which holds for good.
   void Update() override;
   platform::FramePhase Phase() const override { return platform::FramePhase::Match; }
   // Marks the competition, records both picks as flags and loads the scoreboard.
