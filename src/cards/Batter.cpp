@@ -44,13 +44,15 @@ void Batter::Update() {
     shownColor_ = color;
     background->SetColor(*color);
   }
-  if (figuresText != nullptr && (runs != shownRuns_ || ballsFaced != shownBalls_)) {
-    shownRuns_ = runs;
-    shownBalls_ = ballsFaced;
-    figuresText->SetText(ScoreText().Int(runs).Text(" (").Int(ballsFaced).Text(")").view());
-  }
+  if (figuresText != nullptr) figures_.Show(*figuresText, {runs, ballsFaced});
   // Nothing more to show until a ball, a change of ends or a wicket wakes the card.
   Sleep();
+}
+
+ScoreText Batter::Figures(const std::array<int, 2>& runsBalls) {
+  ScoreText text;
+  text.Int(runsBalls[0]).Text(" (").Int(runsBalls[1]).Text(")");
+  return text;
 }
 
 void Batter::Wickets() {

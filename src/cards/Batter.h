@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "cards/CardFigures.h"
 #include "cards/PlayerCard.h"
 #include "platform/Color.h"
 #include "platform/Widgets.h"
@@ -44,9 +46,9 @@ class Batter : public PlayerCard {
   // The name of the bowler who bowled this batter.
   std::string TakenBy() const;
   std::string outMessage;
-  // The runs and balls the figures label shows, so that it is written only when they change.
-  int shownRuns_ = -1;
-  int shownBalls_ = -1;
+  // Runs and balls, "27 (19)".
+  static ScoreText Figures(const std::array<int, 2>& runsBalls);
+  CardFigures<2, &Batter::Figures> figures_;
   // The card colour last set, so that the card is only painted when the batter's state changes.
   const platform::Color* shownColor_ = nullptr;
 };

@@ -33,13 +33,15 @@ void Bowler::Update() {
   // The frame after an over's last ball, before the over is credited, reads as the whole over
   // it is ("1.0"), never as a sixth ball.
   const int balls = 6 - ballsLeft;
-  const std::array<int, 4> now{wickets, runsAgainst, oversBowled + balls / 6, balls % 6};
-  if (figuresText != nullptr && now != shown_) {
-    shown_ = now;
-    figuresText->SetText(Scoreline(now[0], now[1], now[2], now[3]).view());
+  if (figuresText != nullptr) {
+    figures_.Show(*figuresText, {wickets, runsAgainst, oversBowled + balls / 6, balls % 6});
   }
   // Nothing more to show until a ball or a change of bowler wakes the card.
   Sleep();
+}
+
+ScoreText Bowler::Figures(const std::array<int, 4>& figures) {
+  return Scoreline(figures[0], figures[1], figures[2], figures[3]);
 }
 
 void Bowler::WriteFields(platform::FieldWriter& out) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "cards/CardFigures.h"
 #include "cards/PlayerCard.h"
 #include "platform/Widgets.h"
 
@@ -36,8 +37,9 @@ class Bowler : public PlayerCard {
   // The controller whose over count the card shows while it bowls, found when the scene
   // starts: the scorer is made with the cards and lives as long as they do.
   const InningsController* controller_ = nullptr;
-  // The figures the label shows, so that it is written only when one of them changes.
-  std::array<int, 4> shown_{-1, -1, -1, -1};
+  // Wickets, runs, overs and balls, "2/31 (3.4)".
+  static ScoreText Figures(const std::array<int, 4>& figures);
+  CardFigures<4, &Bowler::Figures> figures_;
 };
 
 }  // namespace cricket
