@@ -5,7 +5,9 @@
 #include "innings/InningsController.h"
 #include "match/InningsAutoPlay.h"
 #include "match/SceneLayout.h"
+#include "match/Tags.h"
 #include "platform/Platform.h"
+#include "result/WinningPanel.h"
 #include "session/Session.h"
 
 namespace headless {
@@ -41,11 +43,15 @@ class ScoreboardView {
     if (seen_ == p_.structure()) return;
     seen_ = p_.structure();
     innings = InningsNumber(p_.sceneName());
+    // The scene's buttons as the controller in charge holds them, and the result as the
+    // winner object finds it, by the panel's tag: no search by name.
     controller = cricket::ControllerInCharge(p_);
-    result = p_.FindWidget<platform::Label>("result");
-    next = p_.FindWidget<platform::Button>("next");
-    simulate = p_.FindWidget<platform::Button>("simulate");
-    bowl = p_.FindWidget<platform::Button>("bowl");
+    next = controller != nullptr ? controller->nextInnings : nullptr;
+    simulate = controller != nullptr ? controller->SimulateButton() : nullptr;
+    bowl = controller != nullptr ? controller->bowlButton : nullptr;
+    const platform::GameObject* panel = p_.FindWithTag(cricket::tagid::kWinningPanel);
+    const auto* winning = panel != nullptr ? panel->GetComponent<cricket::WinningPanel>() : nullptr;
+    result = winning != nullptr ? winning->winningText : nullptr;
     overlays_.clear();
     for (platform::GameObject* object : p_.Objects()) {
       if (object->layout() == cricket::layout::kOverlay) overlays_.push_back(object);
