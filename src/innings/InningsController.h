@@ -95,6 +95,12 @@ class InningsController : public platform::Component {
   // The numbers the scoreline shows now, so that it is written only when one changes.
   std::array<int, 4> drawnScoreline_{-1, -1, -1, -1};
   const platform::Label* drawnOn_ = nullptr;
+  // The scoreline's text, written from those numbers when the label is read.
+  struct ScorelineText final : platform::TextSource {
+    const InningsController* owner = nullptr;
+    void WriteText(std::string& text) const override;
+  };
+  ScorelineText scorelineText_;
   // The balls the timeline shows, kept as a ring: no text moves when a ball is added.
   struct BallSymbol {
     std::array<char, 3> text{};

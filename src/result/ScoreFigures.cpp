@@ -181,15 +181,16 @@ std::optional<Margin> MarginOf(const Scorebook& book) {
 
 std::optional<Chase> ChaseOf(const Scorebook& book) {
   const InningsSheet* latest = Latest(book);
-  if (latest == nullptr || StateOf(book) != MatchState::InPlay) return std::nullopt;
+  const bool limited = book.info().maxOvers > 0;
+  // Only the last innings has a chase; the result is judged only then.
+  if (latest == nullptr || latest->number != (limited ? 2 : 4)) return std::nullopt;
+  if (StateOf(book) != MatchState::InPlay) return std::nullopt;
   const int runs = TotalOf(book, latest->number);
-  if (book.info().maxOvers > 0) {
-    if (latest->number != 2) return std::nullopt;
+  if (limited) {
     const int target = TotalOf(book, 1) + 1;
     const int balls = BallsOf(book, 2);
     return Chase{target, target - runs, LimitOf(book) - balls};
   }
-  if (latest->number != 4) return std::nullopt;
   const int target = TotalOf(book, 1) + TotalOf(book, 3) - TotalOf(book, 2) + 1;
   return Chase{target, target - runs, std::nullopt};
 }
@@ -287,7 +288,8 @@ ScoreText RatesLine(int runs, int balls, const std::optional<Chase>& chase) {
 std::span<const Delivery> OverInProgress(const Scorebook& book) {
   const InningsSheet* latest = Latest(book);
   if (latest == nullptr) return {};
-  const auto balls = book.DeliveriesOf(latest->number);
+  // The latest innings' balls are the last in the record.
+  const auto balls = book.deliveries().subspan(latest->firstDelivery);
   if (balls.empty()) return {};
   const int over = balls.back().over;
   std::size_t first = balls.size();
