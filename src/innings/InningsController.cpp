@@ -63,8 +63,15 @@ void InningsController::RunsRefresh() {
 }
 
 Winning* InningsController::FindWinning() const {
-  platform::GameObject* winner = platform().FindWithTag(tagid::kWinner);
-  return winner != nullptr ? winner->GetComponent<Winning>() : nullptr;
+  // The winner object keeps its tag for the whole match: only objects coming, going, showing
+  // or hiding can change what the lookup finds.
+  const auto& p = platform();
+  if (winningAt_ != p.visibility()) {
+    winningAt_ = p.visibility();
+    platform::GameObject* winner = p.FindWithTag(tagid::kWinner);
+    winning_ = winner != nullptr ? winner->GetComponent<Winning>() : nullptr;
+  }
+  return winning_;
 }
 
 Bowler* InningsController::CurrentBowler() const {
