@@ -5,6 +5,7 @@ namespace platform {
 void Label::Replace(std::string_view text) {
   source_ = nullptr;
   text_.assign(text);
+  ++changes_;
   Touch();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,8 +42,12 @@ class Label : public GameObject {
   // its numbers as they are until then, or until it is given to the label again.
   void SetTextFrom(const TextSource& source) {
     source_ = &source;
+    ++changes_;
     Touch();
   }
+  // Goes up whenever the text may have changed: a reader that copies it need only copy again
+  // when this has moved.
+  std::uint64_t textChanges() const { return changes_; }
   // Makes room for texts of up to `size` characters at once, for a label whose text grows
   // during play: setting it later then never waits on the heap in the middle of a frame.
   void Reserve(std::size_t size) { text_.reserve(size); }
@@ -53,6 +58,7 @@ class Label : public GameObject {
   // Written on demand from the source, hence mutable: reading a label changes nothing shown.
   mutable std::string text_;
   mutable const TextSource* source_ = nullptr;
+  std::uint64_t changes_ = 0;
 };
 
 // A pressable button; its bound operations run in binding order.

@@ -112,6 +112,7 @@ void Winning::TargetText() {
   if (mode == nullptr) return;
   if ((mode->ipl || mode->bbl) && scoring != nullptr && scoring->figuresText != nullptr) {
     targetString = scoring->figuresText->text();
+    targetFrom_ = {};
     targetRuns = scoring->targetRuns;
     platform().log().Write(targetString);
   }
@@ -119,12 +120,23 @@ void Winning::TargetText() {
     CountTestRuns();
     // The lead or deficit of the side batting now; level keeps the previous text.
     const auto leadText = [this](int batting, int fielding) {
-      if (batting > fielding) targetString = lead + std::to_string(batting - fielding);
-      if (batting < fielding) targetString = lose + std::to_string(fielding - batting);
+      if (batting == fielding) return;
+      const bool ahead = batting > fielding;
+      const TargetFrom now{ahead ? TargetFrom::Lead : TargetFrom::Deficit,
+                           ahead ? batting - fielding : fielding - batting};
+      if (now == targetFrom_) return;
+      targetFrom_ = now;
+      targetString = (ahead ? lead : lose) + std::to_string(now.runs);
     };
     switch (testScoring->inningsNumber) {
       case 1:
-        if (testScoring->figuresText != nullptr) targetString = testScoring->figuresText->text();
+        if (const platform::Label* scoreline = testScoring->figuresText) {
+          const TargetFrom now{TargetFrom::FirstInningsScore, 0, scoreline,
+                               scoreline->textChanges()};
+          if (now == targetFrom_) break;
+          targetFrom_ = now;
+          targetString = scoreline->text();
+        }
         break;
       case 2:  // the aggregates are the two first innings here
         leadText(testTwoRuns, testOneRuns);
@@ -141,6 +153,7 @@ void Winning::TargetText() {
   }
   if (mode->odi && odiScoring != nullptr && odiScoring->figuresText != nullptr) {
     targetString = odiScoring->figuresText->text();
+    targetFrom_ = {};
     targetRuns = odiScoring->targetRuns;
     platform().log().Write(targetString);
   }

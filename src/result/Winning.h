@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Widgets.h"
 
 namespace platform {
 class GameObject;
@@ -73,6 +74,16 @@ class Winning : public platform::Component {
   std::string lose;
   const platform::GameObject* namesFrom_ = nullptr;  // the umpire the names were read from
   std::uint64_t referencesAt_ = ~std::uint64_t{0};   // the platform visibility they were found at
+  // What the target text was last written from, so that a Test's lead or first-innings
+  // scoreline is written again only when it changes; only TargetText writes the text.
+  struct TargetFrom {
+    enum Kind { Other, Lead, Deficit, FirstInningsScore } kind = Other;
+    int runs = 0;
+    const platform::Label* scoreline = nullptr;
+    std::uint64_t scorelineChanges = 0;
+    bool operator==(const TargetFrom&) const = default;
+  };
+  TargetFrom targetFrom_;
 };
 
 }  // namespace cricket
