@@ -16,10 +16,16 @@ class ScoreText {
     if (ec == std::errc()) size_ = static_cast<std::size_t>(end - buffer_.data());
     return *this;
   }
-  // Appends as much of the text as there is room for.
+  // Appends as much of the text as there is room for. A text that fits is copied by its own
+  // length, which for the short literals of the scoreboard the compiler copies in place.
   ScoreText& Text(std::string_view text) {
-    const std::size_t n = std::min(text.size(), buffer_.size() - size_);
-    std::memcpy(buffer_.data() + size_, text.data(), n);
+    const std::size_t room = buffer_.size() - size_;
+    const std::size_t n = text.size() <= room ? text.size() : room;
+    if (text.size() <= room) {
+      std::memcpy(buffer_.data() + size_, text.data(), text.size());
+    } else {
+      std::memcpy(buffer_.data() + size_, text.data(), room);
+    }
     size_ += n;
     return *this;
   }
