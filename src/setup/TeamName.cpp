@@ -22,9 +22,6 @@ void TeamName::Start() {
 }
 
 void TeamName::Update() {
-  const Written now{battingTeamText, bowlingTeamText, secondInnings};
-  if (written_ == now) return;
-  written_ = now;
   BattingName();
   BowlingName();
   // The sides are known when the scene starts and change only with the next scene.

@@ -42,15 +42,6 @@ class TeamName : public platform::Component {
   TestTeamSelect* teamTest = nullptr;
   std::optional<std::string_view> firstTeamName_;
   std::optional<std::string_view> secondTeamName_;
-  // What the labels were last written for: nothing else writes them, so the same side batting
-  // on the same labels needs no writing.
-  struct Written {
-    const platform::Label* batting = nullptr;
-    const platform::Label* bowling = nullptr;
-    bool secondInnings = false;
-    bool operator==(const Written&) const = default;
-  };
-  std::optional<Written> written_;
 };
 
 }  // namespace cricket
