@@ -86,14 +86,18 @@ bool InningsController::ReadyToBowl() {
   }
   // The opening bowler or the next over is still to be settled by the next refresh.
   if (startBowler || ballsLeft <= 0) return false;
-  // A dismissed batter stays at the crease until his card has shown the wicket.
-  bool dismissalPending = false;
-  platform().ForEachWithTag(tagid::kCurrentBatter, [&](platform::GameObject& object) {
-    if (const Batter* card = object.GetComponent<Batter>(); card != nullptr && card->isOut) {
-      dismissalPending = true;
-    }
-  });
-  if (dismissalPending) return false;
+  // A dismissed batter stays at the crease until his card has shown the wicket. Only a wicket
+  // credited here makes a card wait, so the cards are looked at only after one.
+  if (wicketToShow_) {
+    bool dismissalPending = false;
+    platform().ForEachWithTag(tagid::kCurrentBatter, [&](platform::GameObject& object) {
+      if (const Batter* card = object.GetComponent<Batter>(); card != nullptr && card->isOut) {
+        dismissalPending = true;
+      }
+    });
+    wicketToShow_ = dismissalPending;
+    if (dismissalPending) return false;
+  }
   RunsRefresh();
   if (Winning* winning = FindWinning(); winning != nullptr && winning->Decided()) {
     isSimulating = false;
@@ -143,7 +147,10 @@ void InningsController::ApplyBall(const Ball& ball) {
       card->runs += ball.runs;
       creditedRuns_ += ball.runs;
     }
-    if (ball.kind == Ball::Wicket) card->isOut = true;
+    if (ball.kind == Ball::Wicket) {
+      card->isOut = true;
+      wicketToShow_ = true;
+    }
   });
   // The bowler's card shows this over's balls as well as his runs and wickets.
   if (bowler != nullptr) bowler->Wake();
@@ -208,7 +215,6 @@ void InningsController::ChooseFirstBowler() {
 
 void InningsController::ChangeOverWithQuota(int quota) {
   auto& p = platform();
-  if (bowlButton != nullptr) bowlButton->SetActive(false);
   platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
   if (finished != nullptr) {
     if (Bowler* card = BowlerOf(finished)) ++card->oversBowled;
@@ -238,6 +244,7 @@ void InningsController::ChangeOverWithQuota(int quota) {
       if (pick != nullptr) pick->SetTag(tagid::kCurrentBowler);
     }
   }
+  // Bowl is shown once the new bowler has the ball; nothing reads it while he is chosen.
   if (bowlButton != nullptr) bowlButton->SetActive(true);
   ++oversBowled;
   ChangeEnds();

@@ -94,7 +94,8 @@ class InningsController : public platform::Component {
   // The winner object's component as last looked up, and the visibility count it was found at.
   mutable Winning* winning_ = nullptr;
   mutable std::uint64_t winningAt_ = ~std::uint64_t{0};
-  int creditedRuns_ = 0;  // the sum of the batter cards' runs
+  int creditedRuns_ = 0;       // the sum of the batter cards' runs
+  bool wicketToShow_ = false;  // a wicket credited whose card may not have shown it yet
   // The numbers the scoreline shows now, so that it is written only when one changes.
   std::array<int, 4> drawnScoreline_{-1, -1, -1, -1};
   const platform::Label* drawnOn_ = nullptr;

@@ -6,7 +6,13 @@
 namespace cricket::figures {
 
 const InningsSheet* SheetOf(const Scorebook& book, int number) {
-  for (const InningsSheet& sheet : book.innings()) {
+  // Innings are opened in order, so innings n is the n-th sheet once it has begun.
+  const auto sheets = book.innings();
+  if (number >= 1 && static_cast<std::size_t>(number) <= sheets.size() &&
+      sheets[static_cast<std::size_t>(number) - 1].number == number) {
+    return &sheets[static_cast<std::size_t>(number) - 1];
+  }
+  for (const InningsSheet& sheet : sheets) {
     if (sheet.number == number) return &sheet;
   }
   return nullptr;
