@@ -42,8 +42,6 @@ void GameObject::Reactivate() const {
   }
 }
 
-void GameObject::Touch() { platform_->Touch(); }
-
 void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind) {
   component->object_ = this;
   component->kind_ = kind;

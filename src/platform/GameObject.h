@@ -88,8 +88,9 @@ class GameObject : public Recycled {
 
  protected:
   GameObject() = default;
-  // Marks the widgets as changed so that front ends redraw.
-  void Touch();
+  // Marks the widgets as changed so that front ends redraw. Said on every text a ball
+  // changes, so it counts on the platform's revision directly.
+  void Touch() { ++*revision_; }
 
  private:
   friend class Platform;
@@ -109,6 +110,7 @@ class GameObject : public Recycled {
   bool keepAlive_ = false;
   // The platform's visibility count, and the count at which active_ was worked out.
   const std::uint64_t* visibility_ = &kNeverChanged;
+  std::uint64_t* revision_ = nullptr;  // the platform's revision, set when it adopts the object
   mutable std::uint64_t activeAt_ = ~std::uint64_t{0};
   mutable bool active_ = false;
   static constexpr std::uint64_t kNeverChanged = 0;

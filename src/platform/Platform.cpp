@@ -33,6 +33,7 @@ void Platform::Adopt(std::unique_ptr<GameObject> object, std::string_view name,
                      GameObject* parent) {
   object->platform_ = this;
   object->visibility_ = &visibility_;
+  object->revision_ = &revision_;
   object->name_.assign(name);
   object->serial_ = nextSerial_++;
   object->parent_ = parent;
