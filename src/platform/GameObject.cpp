@@ -27,8 +27,7 @@ void GameObject::SetTag(TagId tag) {
   for (const auto& component : components_) component->Wake();
 }
 
-void GameObject::SetActive(bool shown) {
-  if (shown_ == shown) return;
+void GameObject::ChangeShown(bool shown) {
   shown_ = shown;
   platform_->ShowOrHide();
   Touch();

@@ -38,7 +38,9 @@ class GameObject : public Recycled {
   void SetTag(TagId tag);
 
   // Shows or hides the object, and with it every object below it.
-  void SetActive(bool shown);
+  void SetActive(bool shown) {
+    if (shown_ != shown) ChangeShown(shown);
+  }
   bool activeSelf() const { return shown_; }
   // Shown, and every object above it shown, and not destroyed. Asked many times a frame, so
   // the answer is kept until the platform's objects next change.
@@ -96,6 +98,7 @@ class GameObject : public Recycled {
   friend class Platform;
   void Attach(std::unique_ptr<Component> component, ComponentKind kind);
   void Reactivate() const;
+  void ChangeShown(bool shown);
 
   Platform* platform_ = nullptr;
   std::string name_;
