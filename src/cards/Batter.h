@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "cards/CardFigures.h"
 #include "cards/PlayerCard.h"
+#include "innings/ShownNumbers.h"
 #include "platform/Color.h"
 #include "platform/Widgets.h"
 
@@ -48,7 +48,7 @@ class Batter : public PlayerCard {
   std::string outMessage;
   // Runs and balls, "27 (19)".
   static ScoreText Figures(const std::array<int, 2>& runsBalls);
-  CardFigures<2, &Batter::Figures> figures_;
+  ShownNumbers<2, &Batter::Figures> figures_;
   // The card colour last set, so that the card is only painted when the batter's state changes.
   const platform::Color* shownColor_ = nullptr;
 };

@@ -40,10 +40,6 @@ void Bowler::Update() {
   Sleep();
 }
 
-ScoreText Bowler::Figures(const std::array<int, 4>& figures) {
-  return Scoreline(figures[0], figures[1], figures[2], figures[3]);
-}
-
 void Bowler::WriteFields(platform::FieldWriter& out) const {
   out.Text("bowlerName", bowlerName);
   out.Int("bowlPos", bowlPos);

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "cards/CardFigures.h"
 #include "cards/PlayerCard.h"
+#include "innings/ShownNumbers.h"
 #include "platform/Widgets.h"
 
 namespace cricket {
@@ -38,8 +38,7 @@ class Bowler : public PlayerCard {
   // starts: the scorer is made with the cards and lives as long as they do.
   const InningsController* controller_ = nullptr;
   // Wickets, runs, overs and balls, "2/31 (3.4)".
-  static ScoreText Figures(const std::array<int, 4>& figures);
-  CardFigures<4, &Bowler::Figures> figures_;
+  ShownNumbers<4, &Scoreline> figures_;
 };
 
 }  // namespace cricket

@@ -34,7 +34,6 @@ platform::GameObject* LowestUnderQuota(const platform::ObjectList& cards, int qu
 }  // namespace
 
 InningsController::InningsController(int maxOvers) : maxOvers_(maxOvers) {
-  scorelineText_.owner = this;
   for (std::size_t i = 0; i < timelineSlots_.size(); ++i) {
     timelineSlots_[i].owner = this;
     timelineSlots_[i].age = i;
@@ -254,18 +253,7 @@ void InningsController::ChangeOverWithQuota(int quota) {
 
 void InningsController::DrawScoreline() {
   if (figuresText == nullptr) return;
-  const std::array<int, 4> now{wickets, totalRuns, oversBowled, kBallsPerOver - ballsLeft};
-  if (now == drawnScoreline_ && figuresText == drawnOn_) return;
-  // A scoreline drawn on before keeps the numbers it was given: write them out first.
-  if (drawnOn_ != nullptr && drawnOn_ != figuresText) drawnOn_->text();
-  drawnScoreline_ = now;
-  drawnOn_ = figuresText;
-  figuresText->SetTextFrom(scorelineText_);
-}
-
-void InningsController::ScorelineText::WriteText(std::string& text) const {
-  const auto& shown = owner->drawnScoreline_;
-  text.assign(Scoreline(shown[0], shown[1], shown[2], shown[3]).view());
+  scoreline_.Show(*figuresText, {wickets, totalRuns, oversBowled, kBallsPerOver - ballsLeft});
 }
 
 void InningsController::DrawTarget(bool shown) {

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "innings/Dice.h"
+#include "innings/Scoreline.h"
+#include "innings/ShownNumbers.h"
 #include "match/Tags.h"
 #include "platform/Platform.h"
 
@@ -97,14 +99,7 @@ class InningsController : public platform::Component {
   int creditedRuns_ = 0;       // the sum of the batter cards' runs
   bool wicketToShow_ = false;  // a wicket credited whose card may not have shown it yet
   // The numbers the scoreline shows now, so that it is written only when one changes.
-  std::array<int, 4> drawnScoreline_{-1, -1, -1, -1};
-  const platform::Label* drawnOn_ = nullptr;
-  // The scoreline's text, written from those numbers when the label is read.
-  struct ScorelineText final : platform::TextSource {
-    const InningsController* owner = nullptr;
-    void WriteText(std::string& text) const override;
-  };
-  ScorelineText scorelineText_;
+  ShownNumbers<4, &Scoreline> scoreline_;
   // The balls the timeline shows, kept as a ring: no text moves when a ball is added.
   struct BallSymbol {
     std::array<char, 3> text{};

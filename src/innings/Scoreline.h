@@ -62,5 +62,9 @@ inline ScoreText Scoreline(int wickets, int runs, int overs, int balls) {
   text.Int(wickets).Text("/").Int(runs).Text(" (").Int(overs).Text(".").Int(balls).Text(")");
   return text;
 }
+// The same from {wickets, runs, overs, balls}.
+inline ScoreText Scoreline(const std::array<int, 4>& figures) {
+  return Scoreline(figures[0], figures[1], figures[2], figures[3]);
+}
 
 }  // namespace cricket

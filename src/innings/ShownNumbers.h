@@ -9,10 +9,10 @@
 
 namespace cricket {
 
-// The numbers a card's figures label shows, given to the label as its text source: the balls
-// of a simulated innings that nobody looks at are never written out as text.
+// The numbers a score label shows (the scoreline, a card's figures), given to the label as its
+// text source: the balls of a simulated innings that nobody looks at are never written out.
 template <std::size_t N, ScoreText (*Format)(const std::array<int, N>&)>
-class CardFigures final : public platform::TextSource {
+class ShownNumbers final : public platform::TextSource {
  public:
   // Shows `now` on the label unless it shows these numbers already.
   void Show(platform::Label& label, const std::array<int, N>& now) {
