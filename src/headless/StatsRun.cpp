@@ -48,6 +48,14 @@ void Play(const StatsRun& run, int first, const std::atomic<bool>& stop, Worker&
   }
 }
 
+// SplitMix64's output for the state: every bit of the state reaches every bit of the result.
+std::uint64_t SplitMix64(std::uint64_t state) {
+  std::uint64_t z = state + 0x9e3779b97f4a7c15ULL;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
 void PlayAndFinish(const StatsRun& run, int first, const std::atomic<bool>& stop, Worker& worker) {
   Play(run, first, stop, worker);
   worker.finished.store(true, std::memory_order_release);
@@ -56,10 +64,7 @@ void PlayAndFinish(const StatsRun& run, int first, const std::atomic<bool>& stop
 }  // namespace
 
 std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index) {
-  std::uint64_t z = runSeed + index + 0x9e3779b97f4a7c15ULL;
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
+  return SplitMix64(SplitMix64(runSeed) + index);
 }
 
 Tally PlayMatches(const StatsRun& run, const std::atomic<bool>& stop,

@@ -10,9 +10,9 @@
 
 namespace headless {
 
-// The seed of match `index` of a run seeded with `runSeed`: the SplitMix64 output for the
-// state runSeed + index, so that every match has its own well-mixed seed and `sim` with that
-// seed replays it.
+// The seed of match `index` of a run seeded with `runSeed`: SplitMix64 of the mixed run seed
+// plus the index, so that every match has its own well-mixed seed, `sim` with that seed
+// replays it, and runs with different seeds (even adjacent ones) share no matches.
 std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index);
 
 // Whether this build can start threads: the WebAssembly build plays on the calling thread.

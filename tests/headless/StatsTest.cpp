@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,29 @@ TEST(Stats, ASmallRunAgreesWithSimOnEveryDerivedSeed) {
                        std::to_string(top["runs"].get<int>()) + " +" +
                        std::to_string(top["balls"].get<int>()) + " ");
   EXPECT_TRUE(std::regex_search(replay.out, row)) << replay.out;
+}
+
+// Runs on adjacent seeds play unrelated matches: no match of one run is a match of the other,
+// so their reports differ by more than one match could make them.
+TEST(Stats, AdjacentSeedsPlayUnrelatedSamples) {
+  for (const std::uint64_t seed : {0ull, 1ull, 77ull, ~0ull - 1}) {
+    std::set<std::uint64_t> first;
+    for (std::uint64_t i = 0; i < 10000; ++i) first.insert(headless::DerivedSeed(seed, i));
+    for (std::uint64_t i = 0; i < 10000; ++i) {
+      ASSERT_EQ(first.count(headless::DerivedSeed(seed + 1, i)), 0u)
+          << "seeds " << seed << " and " << seed + 1 << " share match " << i;
+    }
+  }
+  // Two runs that shared all but one match would have win counts within one of each other.
+  std::vector<int> wins;
+  for (const char* seed : {"1", "2", "3"}) {
+    const auto run = RunProgram(
+        {"stats", "bbl", "0", "5", "--matches", "400", "--seed", seed, "--threads", "4", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    wins.push_back(json::parse(run.out)["results"]["firstTeamWon"]["matches"].get<int>());
+  }
+  EXPECT_GT(std::abs(wins[0] - wins[1]), 1);
+  EXPECT_GT(std::abs(wins[1] - wins[2]), 1);
 }
 
 TEST(Stats, BadArgumentsGiveOneLineAndStatusTwo) {
