@@ -37,11 +37,14 @@ bool BetterBowling(const Performance& a, const Performance& b) {
 
 void MatchRecord::AddInnings(const InningsEnd& end) {
   const cricket::Scorebook* book = cricket::FindScorebook(end.platform);
-  if (book == nullptr || inningsPlayed >= static_cast<int>(innings.size())) return;
-  InningsTotal& total = innings[static_cast<std::size_t>(inningsPlayed++)];
-  total = {};
+  if (book == nullptr) return;
+  // An innings the match was decided before, such as the fourth after a win by an innings,
+  // has no total; the margin still comes with it.
   const cricket::InningsSheet* sheet = cricket::figures::SheetOf(*book, end.innings);
-  if (sheet != nullptr) {
+  if (sheet != nullptr && cricket::figures::Played(*book, end.innings) &&
+      inningsPlayed < static_cast<int>(innings.size())) {
+    InningsTotal& total = innings[static_cast<std::size_t>(inningsPlayed++)];
+    total = {};
     // Each player's numbers straight off the balls, without the scorecard's texts; a name is
     // copied only for a new best.
     total.side = sheet->battingSide;

@@ -79,6 +79,7 @@ void WriteBowling(const figures::InningsFigures& f, std::ostream& out) {
 }  // namespace
 
 void WriteScorecard(const cricket::Scorebook& book, int innings, std::ostream& out) {
+  if (!figures::Played(book, innings)) return;
   const figures::InningsFigures f = figures::FiguresOf(book, innings);
   out << '\n' << Ordinal(innings) << " innings: " << book.teamName(f.battingSide) << " batting\n";
   WriteBatting(f, out);

@@ -45,7 +45,7 @@ Side SideOf(const cricket::Scorebook& book, int side) {
   Side names{{roster.batters.begin(), roster.batters.end()},
              {roster.bowlers.begin(), roster.bowlers.end()}};
   bool batted = false, bowled = false;
-  for (const cricket::InningsSheet& sheet : book.innings()) {
+  for (const cricket::InningsSheet& sheet : figures::PlayedInnings(book)) {
     if (sheet.battingSide == side && !batted) {
       names.batters.assign(sheet.batters.begin(), sheet.batters.end());
       batted = true;
@@ -192,8 +192,12 @@ std::string CricsheetText(const cricket::Scorebook& book, const std::string& dat
   text.pop_back();  // the innings follow inside the same object
   text.reserve(text.size() + 128 * book.deliveries().size() + 256);
   text += ",\"innings\":[";
-  for (const cricket::InningsSheet& sheet : book.innings()) {
-    if (&sheet != book.innings().data()) text += ',';
+  // Only innings with a ball in them: an export's every innings has overs.
+  bool any = false;
+  for (const cricket::InningsSheet& sheet : figures::PlayedInnings(book)) {
+    if (sheet.balls == 0) continue;
+    if (any) text += ',';
+    any = true;
     AppendInnings(text, book, sheet);
   }
   text += "]}";

@@ -91,7 +91,7 @@ Json ScorebookView(const cricket::Scorebook& book) {
   if (const auto margin = figures::MarginOf(book))
     out["margin"] = figures::MarginText(book, *margin);
   Json& innings = out["innings"] = Json::array();
-  for (const cricket::InningsSheet& sheet : book.innings()) {
+  for (const cricket::InningsSheet& sheet : figures::PlayedInnings(book)) {
     innings.push_back(Innings(book, figures::FiguresOf(book, sheet.number)));
   }
   return out;

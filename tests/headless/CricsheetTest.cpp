@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -12,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "common/Driver.h"
+#include "headless/MatchPlayer.h"
+#include "result/Scorebook.h"
 #include "session/Cricsheet.h"
+#include "session/ScorebookView.h"
 
 namespace {
 
@@ -199,6 +203,40 @@ TEST_P(EveryCompetition, TheDriverExportsTheSameMatchAsSim) {
 
 INSTANTIATE_TEST_SUITE_P(Cricsheet, EveryCompetition, ::testing::ValuesIn(Competitions()),
                          [](const auto& param) { return std::string(param.param.word); });
+
+// A Test won by an innings bowls no ball in the fourth innings: `sim` prints three innings,
+// and the export holds three, with the win by an innings as its outcome.
+TEST_F(DatedExport, ATestWonByAnInningsRecordsNoFourthInnings) {
+  const std::vector<std::string> words{"sim", "test", "0", "1", "--seed", "31"};
+  const auto printed = RunProgram(words);
+  ASSERT_EQ(printed.exitCode, 0) << printed.err;
+  EXPECT_NE(printed.out.find("\nEngland won by an innings and 228 runs\n"), std::string::npos)
+      << printed.out;
+  EXPECT_NE(printed.out.find("3rd innings: Australia batting"), std::string::npos);
+  EXPECT_EQ(printed.out.find("4th innings"), std::string::npos) << printed.out;
+  EXPECT_EQ(PrintedTotals(printed.out).size(), 3u);
+
+  std::vector<std::string> exportWords = words;
+  exportWords.insert(exportWords.end(), {"--cricsheet", "-"});
+  const auto exported = RunProgram(exportWords);
+  ASSERT_EQ(exported.exitCode, 0) << exported.err;
+  const json match = json::parse(exported.out);
+  ASSERT_EQ(match["innings"].size(), 3u);
+  EXPECT_EQ(match["innings"][2]["team"], "Australia");
+  EXPECT_EQ(match["info"]["outcome"],
+            json({{"winner", "England"}, {"by", {{"innings", 1}, {"runs", 228}}}}));
+
+  // The scorecard a front end draws has the same three innings.
+  std::optional<json> view;
+  headless::PlayThroughScenes(
+      {cricket::Competition::Test, 0, 1, 31}, [&view](const headless::InningsEnd& end) {
+        if (!end.matchOver) return;
+        view = session::ScorebookView(*cricket::FindScorebook(end.platform));
+      });
+  ASSERT_TRUE(view);
+  EXPECT_EQ((*view)["state"], "won");
+  EXPECT_EQ((*view)["innings"].size(), 3u);
+}
 
 TEST_F(DatedExport, AFileIsWrittenWholeBesideTheScorecard) {
   const fs::path dir = fs::path(::testing::TempDir()) / "cricsheet-export";

@@ -132,6 +132,43 @@ TEST(Stats, AdjacentSeedsPlayUnrelatedSamples) {
   EXPECT_GT(std::abs(wins[1] - wins[2]), 1);
 }
 
+// A Test won by an innings has no fourth innings to count: its totals are of the fourth
+// innings played, as `sim` shows them on the same seeds.
+TEST(Stats, AFourthInningsNeverPlayedIsNotCounted) {
+  constexpr int kMatches = 12;
+  const auto run = RunProgram({"stats", "test", "0", "1", "--matches", std::to_string(kMatches),
+                               "--seed", "4", "--threads", "3", "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const json report = json::parse(run.out);
+  int byInnings = 0;
+  for (const auto& kind : report["wins"]) {
+    if (kind["by"] == "an innings") byInnings += kind["matches"].get<int>();
+  }
+  int simByInnings = 0, fourths = 0, lowest = 1 << 30;
+  static const std::regex total(R"(\n  Total: \d+/(\d+) )");
+  for (int i = 0; i < kMatches; ++i) {
+    const auto sim = RunProgram(
+        {"sim", "test", "0", "1", "--seed", std::to_string(headless::DerivedSeed(4, i))});
+    ASSERT_EQ(sim.exitCode, 0) << sim.err;
+    if (sim.out.find(" won by an innings and ") != std::string::npos) ++simByInnings;
+    std::vector<int> totals;
+    for (auto it = std::sregex_iterator(sim.out.begin(), sim.out.end(), total);
+         it != std::sregex_iterator(); ++it) {
+      totals.push_back(std::stoi((*it)[1]));
+    }
+    if (totals.size() == 4) {
+      ++fourths;
+      lowest = std::min(lowest, totals[3]);
+    }
+  }
+  ASSERT_GE(simByInnings, 1) << "the sample must hold a win by an innings";
+  EXPECT_EQ(byInnings, simByInnings);
+  const json& fourth = report["innings"][3];
+  EXPECT_EQ(fourth["matches"], kMatches - byInnings);
+  EXPECT_EQ(fourth["matches"], fourths);
+  EXPECT_EQ(fourth["lowest"], lowest);
+}
+
 TEST(Stats, BadArgumentsGiveOneLineAndStatusTwo) {
   const std::vector<std::vector<std::string>> bad{
       {"stats", "bbl", "0", "5", "--matches", "0"},

@@ -177,6 +177,22 @@ InningsFigures FiguresOf(const Scorebook& book, int inningsNumber) {
   return figures;
 }
 
+std::span<const InningsSheet> PlayedInnings(const Scorebook& book) {
+  const auto sheets = book.innings();
+  // Only the last innings can be unplayed: no innings opens after a ball of the next one.
+  if (!sheets.empty() && sheets.back().balls == 0 && StateOf(book) != MatchState::InPlay) {
+    return sheets.first(sheets.size() - 1);
+  }
+  return sheets;
+}
+
+bool Played(const Scorebook& book, int number) {
+  for (const InningsSheet& sheet : PlayedInnings(book)) {
+    if (sheet.number == number) return true;
+  }
+  return false;
+}
+
 MatchState StateOf(const Scorebook& book) { return Judge(book).state; }
 
 std::optional<Margin> MarginOf(const Scorebook& book) {

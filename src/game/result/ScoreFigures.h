@@ -50,6 +50,13 @@ InningsFigures FiguresOf(const Scorebook& book, int inningsNumber);
 // The sheet of innings `number` (from 1), or nothing before it has begun.
 const InningsSheet* SheetOf(const Scorebook& book, int number);
 
+// The innings of the match as it is recorded: every innings opened, less a last one that the
+// match was decided before it began. A Test won by an innings still opens the fourth innings'
+// scoreboard, but that innings is never played, so no card, export or tally shows it.
+std::span<const InningsSheet> PlayedInnings(const Scorebook& book);
+// Whether innings `number` (from 1) is among the played innings.
+bool Played(const Scorebook& book, int number);
+
 // Whether the batter at `position` in the order (from 0) has batted in an innings with
 // `wickets` down: the openers are in from the start, each wicket brings the next batter in,
 // and anyone who has faced a ball has batted.

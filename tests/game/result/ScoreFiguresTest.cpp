@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "common/BookWriter.h"
@@ -195,10 +197,16 @@ TEST(ScoreFigures, TestMatchMargins) {
   innings.Innings(2).Balls("6 6 6 6 6 6 6 6 6 6 4 4 1").Repeat("W", 10);
   innings.Innings(3).Repeat("W", 10);
   EXPECT_EQ(figures::StateOf(innings.book), figures::MatchState::InPlay);
+  EXPECT_EQ(figures::PlayedInnings(innings.book).size(), 3u);
   innings.Innings(4);
   EXPECT_EQ(figures::MarginText(innings.book, *figures::MarginOf(innings.book)),
             "England won by an innings and 63 runs");
   EXPECT_FALSE(figures::ChaseOf(innings.book));
+  // The fourth innings' scoreboard opened its sheet, but the innings was never played.
+  EXPECT_EQ(innings.book.innings().size(), 4u);
+  EXPECT_EQ(figures::PlayedInnings(innings.book).size(), 3u);
+  EXPECT_TRUE(figures::Played(innings.book, 3));
+  EXPECT_FALSE(figures::Played(innings.book, 4));
 
   // Level on aggregate with the fourth innings all out: a tie.
   BookWriter tie(Competition::Test, kEngland, kIndia);
@@ -208,6 +216,38 @@ TEST(ScoreFigures, TestMatchMargins) {
   tie.Innings(4).Balls("6").Repeat("W", 10);
   EXPECT_EQ(figures::StateOf(tie.book), figures::MatchState::Tied);
   EXPECT_FALSE(figures::MarginOf(tie.book));
+}
+
+// An innings opened with the match still to be decided is played from its first ball on, even
+// before it; one opened after the match was decided never is.
+TEST(ScoreFigures, PlayedInnings) {
+  struct Case {
+    const char* name;
+    Competition competition;
+    int opened;  // innings opened, the last with no ball yet
+    int firstTeamRuns;
+    int played;
+  };
+  const Case cases[] = {
+      {"the first innings before its first ball", Competition::BBL, 1, 0, 1},
+      {"a chase before its first ball", Competition::ODI, 2, 6, 2},
+      {"a Test's fourth innings with runs to get", Competition::Test, 4, 6, 4},
+      {"a Test's fourth innings after a win by an innings", Competition::Test, 4, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BookWriter w(c.competition, kEngland, kIndia);
+    for (int n = 1; n < c.opened; ++n) {
+      // The first team scores its runs in the first innings, the second a four in the second.
+      w.Innings(n).Balls(n == 1 && c.firstTeamRuns > 0 ? std::to_string(c.firstTeamRuns)
+                         : n == 2                      ? "4"
+                                                       : "-");
+      w.Repeat("W", 10);
+    }
+    w.Innings(c.opened);
+    EXPECT_EQ(static_cast<int>(figures::PlayedInnings(w.book).size()), c.played);
+    EXPECT_EQ(figures::Played(w.book, c.opened), c.played == c.opened);
+  }
 }
 
 TEST(ScoreFigures, MarginTexts) {
