@@ -68,9 +68,10 @@ void MatchRecord::AddInnings(const InningsEnd& end) {
         if (ball.wicket) ++bowler.wickets;
       }
     }
+    const int battersIn = cricket::figures::BattersIn(*book, *sheet);
     for (std::size_t i = 0; i < batters.size(); ++i) {
       const Numbers& batter = batters[i];
-      if (!cricket::figures::Batted(static_cast<int>(i), total.wickets, batter.balls)) continue;
+      if (!cricket::figures::Batted(static_cast<int>(i), battersIn, batter.balls)) continue;
       Performance score{{}, total.side, end.innings, batter.runs, batter.balls, 0};
       if (!BetterScore(score, topScore)) continue;
       topScore = std::move(score);

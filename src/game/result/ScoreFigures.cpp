@@ -163,10 +163,13 @@ InningsFigures FiguresOf(const Scorebook& book, int inningsNumber) {
       ++bowlers[ball.bowler].maidens;
     }
   }
-  if (figures.wickets < kAllOut) figures.partnerships.push_back(pair);
+  // Two batters at the crease make an unbroken stand; none is left after the last wicket,
+  // nor after a wicket off the innings' last ball.
+  const int battersIn = BattersIn(book, *sheet);
+  if (battersIn == figures.wickets + 2) figures.partnerships.push_back(pair);
   for (int i = 0; i < static_cast<int>(figures.batting.size()); ++i) {
     BattingLine& line = figures.batting[static_cast<std::size_t>(i)];
-    line.batted = Batted(i, figures.wickets, line.balls);
+    line.batted = Batted(i, battersIn, line.balls);
     if (line.howOut.empty()) line.howOut = line.batted ? "not out" : "did not bat";
   }
   for (std::size_t i = 0; i < bowlers.size(); ++i) {
@@ -179,7 +182,8 @@ InningsFigures FiguresOf(const Scorebook& book, int inningsNumber) {
 
 std::span<const InningsSheet> PlayedInnings(const Scorebook& book) {
   const auto sheets = book.innings();
-  // Only the last innings can be unplayed: no innings opens after a ball of the next one.
+  // A match is decided within its latest innings, so only an innings opened after that, the
+  // last, can be unplayed.
   if (!sheets.empty() && sheets.back().balls == 0 && StateOf(book) != MatchState::InPlay) {
     return sheets.first(sheets.size() - 1);
   }
@@ -191,6 +195,20 @@ bool Played(const Scorebook& book, int number) {
     if (sheet.number == number) return true;
   }
   return false;
+}
+
+bool InningsOver(const Scorebook& book, const InningsSheet& sheet) {
+  const bool limited = book.info().maxOvers > 0;
+  if (sheet.wickets >= kAllOut || (limited && sheet.balls >= LimitOf(book))) return true;
+  return &sheet != Latest(book) || StateOf(book) != MatchState::InPlay;
+}
+
+int BattersIn(const Scorebook& book, const InningsSheet& sheet) {
+  const int openersAndReplacements = std::min(sheet.wickets + 2, kAllOut + 1);
+  const auto balls = book.DeliveriesOf(sheet.number);
+  const bool endedOnWicket = !balls.empty() && balls.back().wicket && InningsOver(book, sheet);
+  return endedOnWicket && sheet.wickets < kAllOut ? openersAndReplacements - 1
+                                                  : openersAndReplacements;
 }
 
 MatchState StateOf(const Scorebook& book) { return Judge(book).state; }

@@ -57,11 +57,18 @@ std::span<const InningsSheet> PlayedInnings(const Scorebook& book);
 // Whether innings `number` (from 1) is among the played innings.
 bool Played(const Scorebook& book, int number);
 
-// Whether the batter at `position` in the order (from 0) has batted in an innings with
-// `wickets` down: the openers are in from the start, each wicket brings the next batter in,
-// and anyone who has faced a ball has batted.
-inline bool Batted(int position, int wickets, int ballsFaced) {
-  return position < wickets + 2 || ballsFaced > 0;
+// Whether the innings is over: all out, its overs bowled, a later innings opened, or the match
+// decided.
+bool InningsOver(const Scorebook& book, const InningsSheet& sheet);
+// How many of the batting order have come to the crease: the openers, and one more for each
+// wicket, except the wicket off the last ball of an innings that is over, after which nobody
+// came in.
+int BattersIn(const Scorebook& book, const InningsSheet& sheet);
+
+// Whether the batter at `position` in the order (from 0) has batted when `battersIn` of the
+// order have come to the crease; anyone who has faced a ball has batted.
+inline bool Batted(int position, int battersIn, int ballsFaced) {
+  return position < battersIn || ballsFaced > 0;
 }
 
 // How a decided match was won; nothing for a tie or an undecided match.

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -247,6 +249,53 @@ TEST(ScoreFigures, PlayedInnings) {
     w.Innings(c.opened);
     EXPECT_EQ(static_cast<int>(figures::PlayedInnings(w.book).size()), c.played);
     EXPECT_EQ(figures::Played(w.book, c.opened), c.played == c.opened);
+  }
+}
+
+// The batter a wicket brings in has batted once another ball is bowled; after a wicket off the
+// last ball of an innings he never came to the crease, and no stand was begun.
+TEST(ScoreFigures, AWicketOffTheInningsLastBallBringsNobodyIn) {
+  struct Case {
+    const char* name;
+    Competition competition;
+    std::function<void(BookWriter&)> play;
+    int innings;
+    const char* nextBatter;  // how Bat3 is shown: the batter the first wicket brought in
+    int batted;              // how many of the order batted
+    bool unbroken;           // whether a stand is still going
+  };
+  const Case cases[] = {
+      {"a T20 first innings", Competition::BBL,
+       [](BookWriter& w) { w.Innings(1).Repeat("-", 119).Balls("W"); }, 1, "did not bat", 2, false},
+      {"an ODI first innings", Competition::ODI,
+       [](BookWriter& w) { w.Innings(1).Repeat("-", 299).Balls("W"); }, 1, "did not bat", 2, false},
+      {"a chase lost off the last ball", Competition::IPL,
+       [](BookWriter& w) {
+         w.Innings(1).Balls("4").Repeat("W", 10);
+         w.Innings(2).Repeat("-", 119).Balls("W");
+       },
+       2, "did not bat", 2, false},
+      {"the last ball of an over, not of the innings", Competition::BBL,
+       [](BookWriter& w) { w.Innings(1).Repeat("-", 5).Balls("W"); }, 1, "not out", 3, true},
+      {"a Test innings, which has no last over", Competition::Test,
+       [](BookWriter& w) { w.Innings(1).Repeat("-", 599).Balls("W"); }, 1, "not out", 3, true},
+      {"all out with the innings' last ball", Competition::BBL,
+       [](BookWriter& w) { w.Innings(1).Repeat("-", 110).Repeat("W", 10); }, 1, "b Bowl1", 11,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BookWriter w(c.competition, kEngland, kIndia);
+    c.play(w);
+    const figures::InningsFigures f = figures::FiguresOf(w.book, c.innings);
+    EXPECT_EQ(f.batting[2].howOut, c.nextBatter);
+    EXPECT_EQ(f.batting[2].batted, std::string(c.nextBatter) != "did not bat");
+    EXPECT_EQ(
+        std::count_if(f.batting.begin(), f.batting.end(), [](const auto& b) { return b.batted; }),
+        c.batted);
+    ASSERT_FALSE(f.partnerships.empty());
+    EXPECT_EQ(f.partnerships.back().unbroken, c.unbroken);
+    EXPECT_EQ(static_cast<int>(f.partnerships.size()), f.wickets + (c.unbroken ? 1 : 0));
   }
 }
 
