@@ -18,6 +18,7 @@
 #include "platform/ShownWord.h"
 #include "result/ScoreFigures.h"
 #include "result/Scorebook.h"
+#include "session/CricsheetInfo.h"
 #include "setup/Competition.h"
 
 namespace session {
@@ -89,15 +90,32 @@ Json OutcomeOf(const cricket::Scorebook& book) {
   return Json{{"winner", std::string(book.teamName(margin->winnerSide))}, {"by", std::move(by)}};
 }
 
-Json InfoOf(const cricket::Scorebook& book, const std::string& date) {
+// Each listed player's identifier, by name; a name that both sides list keeps the first
+// side's.
+Json RegistryOf(const cricket::Scorebook& book, const Json& players) {
+  Json people = Json::object();
+  for (const auto& [team, names] : players.items()) {
+    for (const Json& name : names) {
+      const std::string& text = name.get_ref<const std::string&>();
+      if (!people.contains(text)) people[text] = PersonId(book.info().name, team, text);
+    }
+  }
+  return Json{{"people", std::move(people)}};
+}
+
+Json InfoOf(const cricket::Scorebook& book, const std::string& date, const Json& dates) {
   const cricket::CompetitionInfo& info = book.info();
   const bool limited = info.maxOvers > 0;
+  const HomeGround& ground = HomeGroundOf(info.id, book.team(0));
   Json out = Json::object();
   out["balls_per_over"] = 6;
-  out["dates"] = Json::array({date});
+  out["city"] = std::string(ground.city);
+  out["dates"] = dates;
   out["event"] = Json{{"name", std::string(info.name)}};
   out["gender"] = "male";
   out["match_type"] = IsT20(info.id) ? "T20" : std::string(info.name);
+  // No match_type_number: that counts a country's matches of a kind over the years, and a
+  // match of this game has no place in such a count.
   if (limited) out["overs"] = info.maxOvers;
   out["team_type"] = IsT20(info.id) ? "club" : "international";
   const std::string first(book.teamName(0)), second(book.teamName(1));
@@ -106,7 +124,10 @@ Json InfoOf(const cricket::Scorebook& book, const std::string& date) {
   players[first] = PlayersOf(SideOf(book, 0));
   // A side playing itself is listed once.
   if (second != first) players[second] = PlayersOf(SideOf(book, 1));
+  out["registry"] = RegistryOf(book, players);
   out["players"] = std::move(players);
+  out["season"] = date.substr(0, 4);
+  out["venue"] = std::string(ground.venue);
   if (figures::StateOf(book) != figures::MatchState::InPlay) out["outcome"] = OutcomeOf(book);
   return out;
 }
@@ -182,12 +203,33 @@ std::string DateOf(std::chrono::sys_seconds when) {
   return text;
 }
 
+// The days a match takes from `first` ("2025-12-23"): one for limited overs, and for a Test
+// one for every 90 overs bowled or begun.
+Json DatesOf(const cricket::Scorebook& book, const std::string& first) {
+  Json dates = Json::array({first});
+  if (book.info().maxOvers > 0) return dates;
+  int balls = 0;
+  for (const cricket::InningsSheet& sheet : figures::PlayedInnings(book)) balls += sheet.balls;
+  constexpr int kBallsADay = 90 * 6;
+  const int days = (balls + kBallsADay - 1) / kBallsADay;
+  int year = 0;
+  unsigned month = 0, day = 0;
+  if (std::sscanf(first.c_str(), "%d-%u-%u", &year, &month, &day) != 3) return dates;
+  const std::chrono::year_month_day start{std::chrono::year{year}, std::chrono::month{month},
+                                          std::chrono::day{day}};
+  if (!start.ok()) return dates;
+  for (int d = 1; d < days; ++d) {
+    dates.push_back(DateOf(std::chrono::sys_days{start} + std::chrono::days{d}));
+  }
+  return dates;
+}
+
 }  // namespace
 
 std::string CricsheetText(const cricket::Scorebook& book, const std::string& date) {
   Json head = Json::object();
   head["meta"] = Json{{"data_version", kDataVersion}, {"created", date}, {"revision", 1}};
-  head["info"] = InfoOf(book, date);
+  head["info"] = InfoOf(book, date, DatesOf(book, date));
   std::string text = head.dump();
   text.pop_back();  // the innings follow inside the same object
   text.reserve(text.size() + 128 * book.deliveries().size() + 256);

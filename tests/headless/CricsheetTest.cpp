@@ -1,6 +1,7 @@
 // The Cricsheet export, read back as the tools that load Cricsheet matches would: one match of
 // each competition field by field, the same match from `sim` and from the driver, the date,
 // and paths that cannot be written.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,14 +46,34 @@ struct Competition {
   std::size_t innings;
   int runLength;                  // balls in one simulate run
   std::vector<const char*> menu;  // the buttons from the mode menu to the team pickers
+  const char* venue;              // the home ground of team 2, the first team
+  const char* city;
 };
 
 const std::vector<Competition>& Competitions() {
   static const std::vector<Competition> all{
-      {"bbl", "BBL", "T20", 20, "club", 2, 6, {"t20", "bbl"}},
-      {"ipl", "IPL", "T20", 20, "club", 2, 6, {"t20", "ipl"}},
-      {"odi", "ODI", "ODI", 50, "international", 2, 12, {"odi"}},
-      {"test", "Test", "Test", 0, "international", 4, 30, {"test"}},
+      {"bbl", "BBL", "T20", 20, "club", 2, 6, {"t20", "bbl"}, "Bellerive Oval", "Hobart"},
+      {"ipl",
+       "IPL",
+       "T20",
+       20,
+       "club",
+       2,
+       6,
+       {"t20", "ipl"},
+       "Punjab Cricket Association Stadium",
+       "Mohali"},
+      {"odi", "ODI", "ODI", 50, "international", 2, 12, {"odi"}, "Wankhede Stadium", "Mumbai"},
+      {"test",
+       "Test",
+       "Test",
+       0,
+       "international",
+       4,
+       30,
+       {"test"},
+       "Narendra Modi Stadium",
+       "Ahmedabad"},
   };
   return all;
 }
@@ -93,7 +114,8 @@ TEST_P(EveryCompetition, ExportsEveryFieldAndAgreesWithTheScorecard) {
   EXPECT_EQ(match["meta"], json({{"data_version", "1.1.0"}, {"created", kDate}, {"revision", 1}}));
   const json& info = match["info"];
   EXPECT_EQ(info["balls_per_over"], 6);
-  EXPECT_EQ(info["dates"], json::array({kDate}));
+  EXPECT_EQ(info["dates"][0], kDate);
+  EXPECT_EQ(info["season"], "2025");
   EXPECT_EQ(info["event"], json({{"name", c.eventName}}));
   EXPECT_EQ(info["gender"], "male");
   EXPECT_EQ(info["match_type"], c.matchType);
@@ -109,11 +131,16 @@ TEST_P(EveryCompetition, ExportsEveryFieldAndAgreesWithTheScorecard) {
     ASSERT_TRUE(info["players"].contains(team)) << team;
     EXPECT_GE(info["players"][team].size(), 11u) << team;
   }
+  EXPECT_EQ(info["venue"], c.venue);
+  EXPECT_EQ(info["city"], c.city);
+  EXPECT_FALSE(info.contains("match_type_number"))
+      << "no match of the game has a place in such a count";
   const std::string heading = printed.out.substr(0, printed.out.find(" (seed"));
   EXPECT_NE(heading.find(first + " v " + second), std::string::npos) << heading;
 
   const auto totals = PrintedTotals(printed.out);
   const json& innings = match["innings"];
+  int total = 0;  // balls in the match
   ASSERT_EQ(innings.size(), c.innings);
   ASSERT_EQ(totals.size(), c.innings);
   for (std::size_t i = 0; i < innings.size(); ++i) {
@@ -148,12 +175,17 @@ TEST_P(EveryCompetition, ExportsEveryFieldAndAgreesWithTheScorecard) {
     EXPECT_EQ(runs, totals[i].runs);
     EXPECT_EQ(wickets, totals[i].wickets);
     EXPECT_EQ(balls, totals[i].balls);
+    total += balls;
     if (c.overs > 0 && i == 1) {
       EXPECT_EQ(innings[i]["target"], json({{"runs", totals[0].runs + 1}, {"overs", c.overs}}));
     } else {
       EXPECT_FALSE(innings[i].contains("target"));
     }
   }
+
+  // A Test lasts a day for every 90 overs, a limited-overs match one day.
+  const std::size_t days = c.overs > 0 ? 1 : static_cast<std::size_t>((total + 539) / 540);
+  EXPECT_EQ(info["dates"].size(), days) << total << " balls";
 
   // The outcome says what the margin line says.
   const json& outcome = info["outcome"];
@@ -203,6 +235,114 @@ TEST_P(EveryCompetition, TheDriverExportsTheSameMatchAsSim) {
 
 INSTANTIATE_TEST_SUITE_P(Cricsheet, EveryCompetition, ::testing::ValuesIn(Competitions()),
                          [](const auto& param) { return std::string(param.param.word); });
+
+// The day a Cricsheet date names, or nothing for a text that is not one.
+std::optional<std::chrono::sys_days> DayOf(const json& date) {
+  static const std::regex form(R"((\d{4})-(\d\d)-(\d\d))");
+  std::smatch m;
+  const std::string text = date.is_string() ? date.get<std::string>() : "";
+  if (!std::regex_match(text, m, form)) return std::nullopt;
+  const std::chrono::year_month_day day{std::chrono::year{std::stoi(m[1])},
+                                        std::chrono::month{static_cast<unsigned>(std::stoi(m[2]))},
+                                        std::chrono::day{static_cast<unsigned>(std::stoi(m[3]))}};
+  if (!day.ok()) return std::nullopt;
+  return std::chrono::sys_days{day};
+}
+
+// What the analytics readers that load Cricsheet files into tables take from every match, read
+// the way they read it: the venue and city, the season and the days of play, each innings'
+// first over and first ball, and a registry entry for every listed player. Returns what such a
+// reader would fail on; nothing for a file it loads.
+std::vector<std::string> ReaderProblems(const json& match) {
+  std::vector<std::string> problems;
+  const json& info = match.at("info");
+  for (const char* key : {"venue", "city", "season"}) {
+    if (!info.contains(key) || !info[key].is_string() || info[key].get<std::string>().empty()) {
+      problems.push_back(std::string("no ") + key);
+    }
+  }
+  if (info.contains("season") && match["meta"]["created"].get<std::string>().substr(0, 4) !=
+                                     info["season"].get<std::string>()) {
+    problems.push_back("the season is not the year of the export");
+  }
+  if (info.contains("match_type_number") && !info["match_type_number"].is_number_integer()) {
+    problems.push_back("match_type_number is not a number");
+  }
+  const json& dates = info["dates"];
+  if (!dates.is_array() || dates.empty()) problems.push_back("no dates");
+  for (std::size_t i = 0; dates.is_array() && i < dates.size(); ++i) {
+    const auto day = DayOf(dates[i]);
+    if (!day) problems.push_back("a date that is none: " + dates[i].dump());
+    if (i > 0 && day && DayOf(dates[i - 1]) &&
+        *day != *DayOf(dates[i - 1]) + std::chrono::days{1}) {
+      problems.push_back("days that do not follow one another: " + dates.dump());
+    }
+  }
+  const json* people = nullptr;
+  if (info.contains("registry") && info["registry"].contains("people")) {
+    people = &info["registry"]["people"];
+  } else {
+    problems.push_back("no registry.people");
+  }
+  static const std::regex identifier("[0-9a-f]{8}");
+  for (const auto& [team, players] : info["players"].items()) {
+    for (const json& player : players) {
+      if (people == nullptr) break;
+      if (!people->contains(player.get<std::string>())) {
+        problems.push_back("no registry entry for " + player.dump() + " of " + team);
+      } else if (!std::regex_match((*people)[player.get<std::string>()].get<std::string>(),
+                                   identifier)) {
+        problems.push_back("an identifier of another form for " + player.dump());
+      }
+    }
+  }
+  for (const json& innings : match["innings"]) {
+    if (!innings.contains("overs") || innings["overs"].empty() ||
+        innings["overs"][0]["deliveries"].empty()) {
+      problems.push_back("an innings without a ball: " + innings.dump());
+    }
+  }
+  return problems;
+}
+
+// Every export loads into the readers that build tables from Cricsheet files: matches of every
+// competition, a Test won by an innings (no fourth innings is played) and a side playing
+// itself.
+TEST_F(DatedExport, EveryExportLoadsInTheTableReaders) {
+  const std::vector<std::vector<std::string>> matches{
+      {"bbl", "0", "1", "16"},  {"ipl", "4", "7", "3"},   {"odi", "5", "1", "8"},
+      {"test", "2", "6", "41"}, {"test", "0", "1", "31"}, {"bbl", "3", "3", "2"},
+      {"test", "7", "7", "5"},
+  };
+  for (const auto& m : matches) {
+    const std::string name = m[0] + " " + m[1] + " " + m[2] + " --seed " + m[3];
+    SCOPED_TRACE(name);
+    const auto run = RunProgram({"sim", m[0], m[1], m[2], "--seed", m[3], "--cricsheet", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json match = json::parse(run.out);
+    EXPECT_EQ(ReaderProblems(match), std::vector<std::string>{});
+  }
+}
+
+// A player has the same identifier in every match he plays for his side.
+TEST_F(DatedExport, RegistryIdentifiersAreTheSameInEveryMatch) {
+  const auto people = [](const std::vector<std::string>& words) {
+    std::vector<std::string> all{"sim"};
+    all.insert(all.end(), words.begin(), words.end());
+    all.insert(all.end(), {"--cricsheet", "-"});
+    const auto run = RunProgram(all);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const json match = json::parse(run.out);
+    return std::make_pair(match["info"]["players"], match["info"]["registry"]["people"]);
+  };
+  const auto [firstPlayers, first] = people({"bbl", "0", "1", "--seed", "5"});
+  const auto [againPlayers, again] = people({"bbl", "4", "0", "--seed", "9"});
+  for (const json& name : firstPlayers["Strikers"]) {
+    EXPECT_EQ(first[name.get<std::string>()], again[name.get<std::string>()]) << name;
+  }
+  EXPECT_NE(first[firstPlayers["Strikers"][0].get<std::string>()],
+            first[firstPlayers["Heat"][0].get<std::string>()]);
+}
 
 // A Test won by an innings bowls no ball in the fourth innings: `sim` prints three innings,
 // and the export holds three, with the win by an innings as its outcome.
