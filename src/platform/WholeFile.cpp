@@ -91,6 +91,7 @@ class PartialFile {
       sigaction(kCaughtSignals[i], nullptr, &previous_[i]);
       if (previous_[i].sa_handler != SIG_IGN) sigaction(kCaughtSignals[i], &action, nullptr);
     }
+    installed_ = true;
     std::memcpy(partialPath.data(), name.c_str(), name.size() + 1);
     fd_ = ::mkostemp(partialPath.data(), O_CLOEXEC);
     if (fd_ < 0) {
@@ -106,7 +107,7 @@ class PartialFile {
     if (fd_ >= 0) ::close(fd_);
     if (partialArmed != 0 && !renamed_) ::unlink(partialPath.data());
     partialArmed = 0;
-    for (std::size_t i = 0; i < kCaughtSignals.size(); ++i) {
+    for (std::size_t i = 0; installed_ && i < kCaughtSignals.size(); ++i) {
       sigaction(kCaughtSignals[i], &previous_[i], nullptr);
     }
   }
@@ -137,6 +138,7 @@ class PartialFile {
   int fd_ = -1;
   int error_ = 0;
   bool renamed_ = false;
+  bool installed_ = false;
   std::array<struct sigaction, kCaughtSignals.size()> previous_{};
 };
 
