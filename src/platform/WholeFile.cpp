@@ -142,6 +142,18 @@ class PartialFile {
   std::array<struct sigaction, kCaughtSignals.size()> previous_{};
 };
 
+// The permissions a new file does not get. Under node the C library keeps a mask of its own
+// that hides everything, so the usual one is taken there.
+mode_t CreationMask() {
+#ifdef __EMSCRIPTEN__
+  return 022;
+#else
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+#endif
+}
+
 // Whether `info` is the same file as the one open on `fd`.
 bool SameFileAs(const struct stat& info, int fd) {
   struct stat open {};
@@ -236,9 +248,7 @@ bool WholeFile::WriteReplacing(std::string_view text) {
     ::fchmod(partial.fd(), static_cast<mode_t>(mode_));
   } else {
     // As an ordinary new file would be, rather than mkstemp's owner-only mode.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(partial.fd(), 0666 & ~mask);
+    ::fchmod(partial.fd(), 0666 & ~CreationMask());
   }
   int failed = WriteAll(partial.fd(), text);
   if (failed == 0) failed = partial.PutInPlace(target_);
