@@ -2,6 +2,8 @@
 
 #include <array>
 #include <regex>
+#include <sstream>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -19,14 +21,12 @@ struct Rewording {
   const char* ours;
 };
 
-const std::array<Rewording, 4>& Rewordings() {
-  static const std::array<Rewording, 4> rewordings = {{
+const std::array<Rewording, 3>& Rewordings() {
+  static const std::array<Rewording, 3> rewordings = {{
       {std::regex(R"(^(\S+): At Most \d+ required but received \d+$)"),
        "$1 is given twice; give it once"},
       {std::regex(R"(^(\S+): \d+ required \S+ missing$)"), "$1 needs a value"},
       {std::regex(R"(^Could not convert: (\S+) = (.*)$)"), "$1 cannot be '$2'"},
-      {std::regex(R"(^The following arguments? (?:was|were) not expected: (.*)$)"),
-       "unexpected argument: $1 (see --help)"},
   }};
   return rewordings;
 }
@@ -35,6 +35,16 @@ const std::array<Rewording, 4>& Rewordings() {
 
 std::string InOwnWords(const CLI::ParseError& error) {
   const std::string message = error.what();
+  // The parser lists the arguments left over last one first.
+  static const std::regex extras(R"(^The following arguments? (?:was|were) not expected: (.*)$)");
+  if (std::smatch found; std::regex_match(message, found, extras)) {
+    std::vector<std::string> words;
+    std::istringstream list(found[1].str());
+    for (std::string word; list >> word;) words.insert(words.begin(), word);
+    std::string given;
+    for (const std::string& word : words) given += (given.empty() ? "" : " ") + word;
+    return "unexpected argument: " + given + " (see --help)";
+  }
   for (const Rewording& rewording : Rewordings()) {
     if (std::regex_match(message, rewording.parsers)) {
       return std::regex_replace(message, rewording.parsers, rewording.ours);

@@ -150,6 +150,7 @@ TEST(CommandLine, NumbersAreDecimalAndRefusedInTheProgramsOwnWords) {
       {{"sim", "bbl", "0", "1", "--seed"}, "", "--seed needs a value"},
       {{"stats", "bbl", "0", "1", "--json=maybe"}, "", "--json cannot be 'maybe'"},
       {{"dice"}, "", "unexpected argument: dice (see --help)"},
+      {{"--matches", "5", "teams", "odi"}, "", "unexpected argument: --matches 5 (see --help)"},
       {{"script"}, "dice -9999999999\n", "line 1: die -9999999999 is outside every draw"},
       {{"script"}, "dice " + twenty + "\n", "line 1: die " + twenty + " is outside every draw"},
       {{"script"}, "frame " + twenty + "\n", "line 1: the frame count must be from 1 to 10000000"},
