@@ -23,6 +23,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A child that is killed and reaped if the test stops early, so that a failed check never
+// leaves it stopped and holding the test's output open.
+class Child {
+ public:
+  explicit Child(pid_t pid) : pid_(pid) {}
+  ~Child() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // Waits for the child to end; its wait status.
+  int Reap() {
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return status;
+  }
+
+ private:
+  pid_t pid_;
+};
+
 using testing_support::ReadFile;
 
 class ExportFile : public testing::Test {
@@ -94,15 +120,16 @@ TEST_F(ExportFile, ASignalDuringTheWriteLeavesNoTemporaryFile) {
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &caught);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, DICECRICKET_BINARY, &files, &attributes,
-                          const_cast<char* const*>(argv.data()), envp.data()),
-              0);
+    pid_t spawned = 0;
+    const int failed = posix_spawn(&spawned, DICECRICKET_BINARY, &files, &attributes,
+                                   const_cast<char* const*>(argv.data()), envp.data());
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
+    ASSERT_EQ(failed, 0);
+    Child child(spawned);
 
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    ASSERT_EQ(::waitpid(child.pid(), &status, WUNTRACED), child.pid());
     ASSERT_TRUE(WIFSTOPPED(status)) << status;
     // Stopped with the whole export in a temporary file that no one would take for it.
     const std::set<std::string> during = Names();
@@ -111,11 +138,12 @@ TEST_F(ExportFile, ASignalDuringTheWriteLeavesNoTemporaryFile) {
     EXPECT_EQ(partial.rfind(platform::kPartialFilePrefix, 0), 0u) << partial;
     EXPECT_GT(fs::file_size(folder_ / partial), 100'000u);
 
-    ::kill(child, signal);
-    ::kill(child, SIGCONT);
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::kill(child.pid(), signal);
+    ::kill(child.pid(), SIGCONT);
+    status = child.Reap();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
     EXPECT_EQ(Names(), std::set<std::string>{}) << "after signal " << signal;
+    for (const auto& left : fs::directory_iterator(folder_)) fs::remove(left.path());
   }
 }
 
