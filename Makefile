@@ -1,5 +1,8 @@
 # Thin wrapper over the CMake presets; `make test` and `make play` do all the set-up.
 JOBS ?= $(shell nproc)
+# No "Entering directory" lines from the makes below this one, ours or CMake's: they see it
+# through the environment's MAKEFLAGS.
+MAKEFLAGS += --no-print-directory
 
 # The Debian packages each kind of work needs, group by group; a target installs the groups it
 # uses with $(call install,...), which does nothing when they are all there.
@@ -24,14 +27,20 @@ build:
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
-test: build format-check
+# Every package of the whole run is checked first, so that a user who cannot install them hears
+# of all of them in one message, before anything is built.
+TEST_RUN_PACKAGES := $(PLAY_PACKAGES) $(TEST_PACKAGES) $(FUZZ_PACKAGES) $(PACKAGE_PACKAGES) \
+  $(WEB_PACKAGES)
+test:
+	$(call install,$(TEST_RUN_PACKAGES))
+	$(MAKE) build format-check
 	ctest --preset dev -j $(JOBS)
-	$(MAKE) --no-print-directory test-asan
-	$(MAKE) --no-print-directory test-tsan
-	$(MAKE) --no-print-directory fuzz
-	$(MAKE) --no-print-directory package-test
-	$(MAKE) --no-print-directory test-wasm
-	$(MAKE) --no-print-directory test-web
+	$(MAKE) test-asan
+	$(MAKE) test-tsan
+	$(MAKE) fuzz
+	$(MAKE) package-test
+	$(MAKE) test-wasm
+	$(MAKE) test-web
 
 # Fails when a source file is not formatted as .clang-format says.
 format-check:
@@ -100,7 +109,7 @@ bench:
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	./build-release/bench/dicecricket_bench
-	$(MAKE) --no-print-directory bench-wasm
+	$(MAKE) bench-wasm
 
 # The frame benchmark built for WebAssembly and run under node, and what the browser module
 # weighs, as sent and gzipped.

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "app/OptionWords.h"
 #include "app/StandardStreams.h"
 #include "headless/QuickMatch.h"
 #include "headless/ScriptDriver.h"
@@ -57,17 +58,6 @@ int RunScriptCommand(const std::string& file, std::uint64_t seed) {
   }
   return status;
 }
-
-// A seed is a whole number from 0 to 2^64-1; CLI11 alone would wrap "-4" round to a huge one.
-const CLI::Validator kSeedCheck(
-    [](const std::string& word) -> std::string {
-      if (!session::ParseSeed(word)) {
-        return "the seed must be a whole number from 0 to 18446744073709551615, not '" +
-               platform::ShownWord(word) + "'";
-      }
-      return {};
-    },
-    "SEED");
 
 // Whether standard error is a terminal, for the progress line; under node only node knows.
 bool ErrIsTerminal() {
@@ -116,24 +106,25 @@ int Run(int argc, char** argv) {
                                         " (commit " + app::kBuildCommit + ")");
   app.require_subcommand(0, 1);
 
-  // --seed before the command applies to the command, the same as after it.
-  std::optional<std::uint64_t> leadingSeed;
+  // --seed before the command applies to the command, the same as after it. Numbers are taken
+  // as words and read in decimal here: the parser would read "010" as octal.
+  std::optional<std::string> leadingSeed;
   app.add_option("--seed", leadingSeed,
                  "Seed for the dice, to replay a match (default: a fresh one)")
-      ->check(kSeedCheck);
+      ->type_name("SEED");
 
-  std::optional<std::uint64_t> playSeed;
+  std::optional<std::string> playSeed;
   CLI::App* play = app.add_subcommand("play", "Play in the terminal (the default)");
   play->add_option("--seed", playSeed,
                    "Seed for the dice, to replay a match (default: a fresh one)")
-      ->check(kSeedCheck);
+      ->type_name("SEED");
 
-  std::optional<std::uint64_t> scriptSeed;
+  std::optional<std::string> scriptSeed;
   std::string file;
   CLI::App* script = app.add_subcommand(
       "script", "Play a script of frames, presses, selections, dice and dumps headless");
   script->add_option("--seed", scriptSeed, "Seed for the dice once the scripted dice run out")
-      ->check(kSeedCheck)
+      ->type_name("SEED")
       ->default_str("1");
   script->add_option("FILE", file, "Script to read ('-' or absent: standard input)");
   script->footer(
@@ -146,14 +137,14 @@ int Run(int argc, char** argv) {
       "  scorebook          print the match so far as one line of Cricsheet JSON");
 
   std::string competition, team1, team2;
-  std::optional<std::uint64_t> simSeed;
+  std::optional<std::string> simSeed;
   CLI::App* sim = app.add_subcommand(
       "sim", "Play a whole match headless and print the scorecards and the result");
   sim->add_option("COMPETITION", competition, "test, odi, bbl or ipl")->required();
   sim->add_option("TEAM1", team1, "The side batting first: team index 0-7 or name")->required();
   sim->add_option("TEAM2", team2, "The other side: team index 0-7 or name")->required();
   sim->add_option("--seed", simSeed, "Seed for the dice, to replay a match (default: a fresh one)")
-      ->check(kSeedCheck);
+      ->type_name("SEED");
   std::optional<std::string> cricsheetFile;
   sim->add_option("--cricsheet", cricsheetFile,
                   "Also write the match to FILE as Cricsheet JSON, whole or not at all ('-': "
@@ -174,11 +165,14 @@ int Run(int argc, char** argv) {
   stats->add_option("TEAM1", statsTeam1, "The side batting first: team index 0-7 or name")
       ->required();
   stats->add_option("TEAM2", statsTeam2, "The other side: team index 0-7 or name")->required();
-  stats->add_option("--matches", statsOptions.matches, "Matches to play (1 to 10000000)")
-      ->default_val(10'000);
-  stats->add_option("--seed", statsOptions.seed, "Seed of the run, to repeat it (default: fresh)")
-      ->check(kSeedCheck);
-  stats->add_option("--threads", statsOptions.threads, "Threads to play on (default: every core)");
+  std::optional<std::string> matches, threads, statsSeed;
+  stats->add_option("--matches", matches, "Matches to play (1 to 10000000)")
+      ->type_name("N")
+      ->default_str(std::to_string(statsOptions.matches));
+  stats->add_option("--seed", statsSeed, "Seed of the run, to repeat it (default: fresh)")
+      ->type_name("SEED");
+  stats->add_option("--threads", threads, "Threads to play on (default: every core)")
+      ->type_name("N");
   stats->add_flag("--json", statsOptions.json, "Print the report as one JSON document");
 
   try {
@@ -188,15 +182,15 @@ int Run(int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "dicecricket: " << ShownMessage(e.what(), argc, argv) << '\n';
+    std::cerr << "dicecricket: " << ShownMessage(app::InOwnWords(e), argc, argv) << '\n';
     return kUsageError;
   }
 
   // The seed of the command: given before it or after it, not both.
-  const std::optional<std::uint64_t>& commandSeed = *script  ? scriptSeed
-                                                    : *sim   ? simSeed
-                                                    : *stats ? statsOptions.seed
-                                                             : playSeed;
+  const std::optional<std::string>& commandSeed = *script  ? scriptSeed
+                                                  : *sim   ? simSeed
+                                                  : *stats ? statsSeed
+                                                           : playSeed;
   if (leadingSeed && commandSeed) {
     std::cerr << "dicecricket: --seed is given twice; give it once\n";
     return kUsageError;
@@ -205,7 +199,25 @@ int Run(int argc, char** argv) {
     std::cerr << "dicecricket: --seed has no effect on 'teams'\n";
     return kUsageError;
   }
-  const std::optional<std::uint64_t> seed = leadingSeed ? leadingSeed : commandSeed;
+  // The numbers, read in decimal; the first that cannot be used ends the run.
+  std::string error;
+  const auto refuse = [&error] {
+    std::cerr << "dicecricket: " << error << '\n';
+    return kUsageError;
+  };
+  std::optional<std::uint64_t> seed;
+  const std::optional<std::string>& seedWord = leadingSeed ? leadingSeed : commandSeed;
+  if (seedWord && !(seed = app::ReadSeed(*seedWord, error))) return refuse();
+  if (matches) {
+    const auto count = app::ReadCount("--matches", *matches, 1, headless::kMostStatsMatches, error);
+    if (!count) return refuse();
+    statsOptions.matches = *count;
+  }
+  if (threads) {
+    const auto count = app::ReadCount("--threads", *threads, 1, headless::kMostStatsThreads, error);
+    if (!count) return refuse();
+    statsOptions.threads = static_cast<int>(*count);
+  }
 
   try {
     if (*script) return RunScriptCommand(file, seed.value_or(1));

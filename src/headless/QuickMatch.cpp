@@ -8,6 +8,7 @@
 #include "headless/ScorecardText.h"
 #include "platform/Platform.h"
 #include "platform/ShownWord.h"
+#include "platform/WholeFile.h"
 #include "result/Scorebook.h"
 #include "session/Cricsheet.h"
 
@@ -125,7 +126,7 @@ int RunQuickMatch(std::string_view competition, std::string_view team1, std::str
     return 2;
   }
   const bool toOut = *cricsheet == "-";
-  std::optional<session::WholeFile> file;
+  std::optional<platform::WholeFile> file;
   if (!toOut) {
     file.emplace(*cricsheet);
     if (!file->ok()) {
@@ -145,8 +146,11 @@ int RunQuickMatch(std::string_view competition, std::string_view team1, std::str
     out << json << '\n';
     return 0;
   }
-  out << text;
-  if (!file->Commit(json + "\n")) {
+  // The scorecard first: when it cannot be printed the run fails (the caller says why) and the
+  // export is not put in place.
+  out << text << std::flush;
+  if (!out) return 1;
+  if (!file->Write(json + "\n")) {
     err << "dicecricket: " << file->error() << '\n';
     return 1;
   }

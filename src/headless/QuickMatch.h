@@ -38,7 +38,9 @@ std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::stri
 // The `sim` command: reads the words, prints the match on `out`, or a one-line error on `err`
 // and returns 2 for words it cannot read. With a `cricsheet` path the match is also written
 // there as Cricsheet JSON, whole or not at all; "-" prints the JSON alone on `out` instead of
-// the scorecard. A path that cannot be written is found out before the match is played.
+// the scorecard. A path that cannot be written is found out before the match is played; when
+// `out` fails, 1 is returned without a message (the caller reports its output) and the file is
+// left as it was.
 int RunQuickMatch(std::string_view competition, std::string_view team1, std::string_view team2,
                   std::uint64_t seed, std::ostream& out, std::ostream& err,
                   const std::optional<std::string>& cricsheet = std::nullopt);

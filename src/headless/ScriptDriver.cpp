@@ -1,13 +1,14 @@
 #include "headless/ScriptDriver.h"
 
 #include <algorithm>
-#include <charconv>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/Decimal.h"
 #include "platform/ShownWord.h"
 #include "platform/Widgets.h"
 #include "result/Scorebook.h"
@@ -28,16 +29,18 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+// A number too big for any use is still a number: it reaches the range check of its command.
 long long ParseInteger(const std::string& word, std::string_view what) {
-  long long value = 0;
-  const char* end = word.data() + word.size();
-  auto [stop, ec] = std::from_chars(word.data(), end, value);
-  if (ec != std::errc() || stop != end) {
+  const std::optional<long long> value = platform::ParseDecimal(word);
+  if (!value) {
     throw ScriptError(std::string(what) + " must be an integer, not '" + platform::ShownWord(word) +
                       "'");
   }
-  return value;
+  return *value;
 }
+
+// The byte order mark some editors put before the first line of a UTF-8 text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void ExpectArguments(const std::vector<std::string>& words, std::size_t min, std::size_t max) {
   const std::size_t given = words.size() - 1;
@@ -92,7 +95,7 @@ class Driver {
     for (std::size_t i = 1; i < words.size(); ++i) {
       const long long value = ParseInteger(words[i], "a die");
       if (value < INT32_MIN || value > INT32_MAX)
-        throw ScriptError("die " + platform::ShownWord(words[i]) + " is too large");
+        throw ScriptError("die " + platform::ShownWord(words[i]) + " is outside every draw");
       values.push_back(static_cast<int>(value));
     }
     for (int value : values) session_.dice().Queue(value);
@@ -125,6 +128,7 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err, std::uint6
   Driver driver(out, seed, limits.frameBudget);
   std::string line;
   for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    if (lineNumber == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());
     const auto words = Words(line);
     if (words.empty() || words[0][0] == '#') continue;
     try {

@@ -10,10 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/ShownWord.h"
 #include "result/ScoreFigures.h"
@@ -263,61 +260,6 @@ std::optional<std::string> ExportDate(std::string& error) {
     return std::nullopt;
   }
   return DateOf(std::chrono::sys_seconds(std::chrono::seconds(seconds)));
-}
-
-WholeFile::WholeFile(std::string path) : path_(std::move(path)) {
-  struct stat info {};
-  if (path_.empty()) {
-    error_ = "cannot write '': no file named";
-    return;
-  }
-  if (::stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    error_ = "cannot write '" + platform::ShownWord(path_) + "': it is a folder";
-    return;
-  }
-  std::vector<char> temp(path_.begin(), path_.end());
-  const std::string suffix = ".tmp-XXXXXX";
-  temp.insert(temp.end(), suffix.begin(), suffix.end());
-  temp.push_back('\0');
-  fd_ = ::mkstemp(temp.data());
-  if (fd_ < 0) {
-    error_ = "cannot write '" + platform::ShownWord(path_) + "': " + std::strerror(errno);
-    return;
-  }
-  temp_ = temp.data();
-}
-
-WholeFile::~WholeFile() {
-  if (fd_ < 0) return;
-  ::close(fd_);
-  ::unlink(temp_.c_str());
-}
-
-bool WholeFile::Commit(const std::string& text) {
-  if (fd_ < 0) return false;
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd_, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error_ = "cannot write '" + platform::ShownWord(path_) + "': " + std::strerror(errno);
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  // Readable as an ordinary new file would be, rather than mkstemp's owner-only mode.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd_, 0666 & ~mask);
-  const bool flushed = ::fsync(fd_) == 0;
-  const bool closed = ::close(fd_) == 0;
-  fd_ = -1;
-  if (!flushed || !closed || ::rename(temp_.c_str(), path_.c_str()) != 0) {
-    error_ = "cannot write '" + platform::ShownWord(path_) + "': " + std::strerror(errno);
-    ::unlink(temp_.c_str());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace session

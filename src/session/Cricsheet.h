@@ -21,27 +21,4 @@ std::string CricsheetText(const cricket::Scorebook& book, const std::string& dat
 // SOURCE_DATE_EPOCH is not a whole number of seconds.
 std::optional<std::string> ExportDate(std::string& error);
 
-// A file that is written whole or not at all: the text goes to a temporary file beside it,
-// which replaces the file only once it is complete.
-class WholeFile {
- public:
-  // Opens the temporary file; `error()` says why when the path cannot be written.
-  explicit WholeFile(std::string path);
-  ~WholeFile();
-  WholeFile(const WholeFile&) = delete;
-  WholeFile& operator=(const WholeFile&) = delete;
-
-  bool ok() const { return fd_ >= 0; }
-  const std::string& error() const { return error_; }
-  // Writes the text and puts the file in place; false, with `error()` set, when it fails, and
-  // then the file is left as it was.
-  bool Commit(const std::string& text);
-
- private:
-  std::string path_;
-  std::string temp_;
-  std::string error_;
-  int fd_ = -1;
-};
-
 }  // namespace session

@@ -1,5 +1,5 @@
 // The command line's faults from outside: input that cannot be read, output that cannot be
-// written, a seed given before the command, and bad words shown safely.
+// written, a seed given before the command, numbers, and bad words shown safely.
 #include <algorithm>
 #include <filesystem>
 #include <regex>
@@ -100,6 +100,88 @@ TEST(CommandLine, ASeedBeforeTheCommandAppliesToIt) {
   EXPECT_EQ(idle.err, "dicecricket: --seed has no effect on 'teams'\n");
 }
 
+// Every number is read in decimal, and every refusal is one line in the program's own words.
+TEST(CommandLine, NumbersAreDecimalAndRefusedInTheProgramsOwnWords) {
+  const auto leadingZero = RunProgram({"sim", "bbl", "0", "1", "--seed", "010"});
+  EXPECT_EQ(leadingZero.out.substr(0, leadingZero.out.find('\n')),
+            "BBL: Strikers v Heat (seed 10)");
+  EXPECT_EQ(RunProgram({"sim", "bbl", "0", "1", "--seed", "08"}).out,
+            RunProgram({"sim", "bbl", "0", "1", "--seed", "8"}).out);
+  const auto counted = RunProgram(
+      {"stats", "bbl", "0", "1", "--matches", "010", "--threads", "02", "--seed", "1", "--json"});
+  EXPECT_EQ(nlohmann::json::parse(counted.out).at("matches"), 10) << counted.err;
+
+  const std::string seedRange =
+      "--seed: the seed must be a whole number from 0 to "
+      "18446744073709551615, not ";
+  const std::string twenty = "99999999999999999999";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {{"stats", "bbl", "0", "1", "--matches", "0x10"},
+       "",
+       "--matches must be from 1 to 10000000, not 0x10"},
+      {{"stats", "bbl", "0", "1", "--matches", "1e9"},
+       "",
+       "--matches must be from 1 to 10000000, not 1e9"},
+      {{"stats", "bbl", "0", "1", "--matches", twenty},
+       "",
+       "--matches must be from 1 to 10000000, not " + twenty},
+      {{"stats", "bbl", "0", "1", "--matches", ""},
+       "",
+       "--matches must be from 1 to 10000000, not ''"},
+      {{"stats", "bbl", "0", "1", "--threads", "0300"},
+       "",
+       "--threads must be from 1 to 256, not 0300"},
+      {{"stats", "bbl", "0", "1", "--threads", "-" + twenty},
+       "",
+       "--threads must be from 1 to 256, not -" + twenty},
+      {{"sim", "bbl", "0", "1", "--seed", twenty}, "", seedRange + "'" + twenty + "'"},
+      {{"sim", "bbl", "0", "1", "--seed", "0x10"}, "", seedRange + "'0x10'"},
+      {{"--seed", "-1", "script"}, "", seedRange + "'-1'"},
+      {{"stats", "bbl", "0", "1", "--matches", "1", "--matches", "2"},
+       "",
+       "--matches is given twice; give it once"},
+      {{"sim", "bbl", "0", "1", "--cricsheet", "a", "--cricsheet", "b"},
+       "",
+       "--cricsheet is given twice; give it once"},
+      {{"sim", "bbl", "0", "1", "--seed"}, "", "--seed needs a value"},
+      {{"stats", "bbl", "0", "1", "--json=maybe"}, "", "--json cannot be 'maybe'"},
+      {{"dice"}, "", "unexpected argument: dice (see --help)"},
+      {{"--matches", "5", "teams", "odi"}, "", "unexpected argument: --matches 5 (see --help)"},
+      {{"script"}, "dice -9999999999\n", "line 1: die -9999999999 is outside every draw"},
+      {{"script"}, "dice " + twenty + "\n", "line 1: die " + twenty + " is outside every draw"},
+      {{"script"}, "frame " + twenty + "\n", "line 1: the frame count must be from 1 to 10000000"},
+      {{"script"}, "frame 0x10\n", "line 1: the frame count must be an integer, not '0x10'"},
+      {{"script"},
+       "press test\nselect team1 " + twenty + "\n",
+       "line 2: index " + twenty + " is outside the 8 options of 'team1'"},
+      {{"script"},
+       "press test\nselect team1 -" + twenty + "\n",
+       "line 2: index -" + twenty + " is outside the 8 options of 'team1'"},
+      {{"script"},
+       "\xEF\xBB\xBF"
+       "frame\n\xEF\xBB\xBF"
+       "dump\n",
+       "line 2: unknown command '\xEF\xBB\xBF"
+       "dump'"},
+  };
+  for (const auto& c : cases) {
+    const auto run = RunProgram(c.arguments, c.script);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_EQ(run.err, "dicecricket: " + c.message + "\n");
+  }
+
+  // The mark some editors put at the start of a UTF-8 file is skipped, on the first line only.
+  const auto marked = RunProgram({"script"},
+                                 "\xEF\xBB\xBF"
+                                 "dump\n");
+  EXPECT_EQ(marked.exitCode, 0) << marked.err;
+  EXPECT_EQ(marked.dumps.size(), 1u);
+}
+
 // A bad word is shown escaped and cut, in the driver and on the command line alike.
 TEST(CommandLine, BadWordsAreShownEscapedAndCut) {
   const std::string huge(1 << 20, 'x');
@@ -117,7 +199,7 @@ TEST(CommandLine, BadWordsAreShownEscapedAndCut) {
        "line 1: the frame count must be an integer, not '\\xff\\xfe'"},
       {{"sim", "bb\x01l", "0", "1"}, "", "unknown competition 'bb\\x01l'"},
       {{"sim", "bbl", longArgument, "1"}, "", "no team '" + cut + "' in BBL"},
-      {{"\x1b[31m"}, "", "The following argument was not expected: \\x1b[31m"},
+      {{"\x1b[31m"}, "", "unexpected argument: \\x1b[31m (see --help)"},
       {{"script", "--seed", "4\t"}, "", "not '4\\x09'"},
       {{"stats", "bbl", "0", "1", "--matches=5\x02"}, "", "5\\x02"},
   };

@@ -6,6 +6,9 @@ script="$1"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
+passed=0
+# What the stand-in apt-get does beyond recording its call; a scenario may set it.
+apt_body=''
 
 # stub NAME BODY: a stand-in command that records its call in calls.log.
 stub() {
@@ -24,7 +27,7 @@ scenario() {
   printf '#!/bin/sh\necho %s\n' "$uid" >"$scratch/bin/id" && chmod +x "$scratch/bin/id"
   printf '#!/bin/sh\ncase " %s " in *" $3 "*) printf "install ok installed";; *) exit 1;; esac\n' \
     "$installed" >"$scratch/bin/dpkg-query" && chmod +x "$scratch/bin/dpkg-query"
-  stub apt-get ''
+  stub apt-get "$apt_body"
   case $sudo in
     denied) stub sudo 'echo "user is not in the sudoers file" >&2; exit 1' ;;
     works) stub sudo '[ "$1" = -n ] && shift; [ "$1" = true ] && exit 0; exec "$@"' ;;
@@ -37,6 +40,7 @@ scenario() {
     failures=$((failures + 1))
   else
     echo "ok   $name"
+    passed=$((passed + 1))
   fi
 }
 
@@ -53,4 +57,41 @@ scenario "user with sudo" 1000 works "make" 0 "Installing: tmux clang" \
 scenario "user without sudo" 1000 none "make" 1 "$admin" "" make tmux clang
 scenario "user not in sudoers" 1000 denied "make" 1 "$admin" "sudo -n true;" make tmux clang
 
-[ "$failures" = 0 ] && echo "6 passed, 0 failed" || { echo "$((6 - failures)) passed, $failures failed"; exit 1; }
+scenario "a package two groups name is listed once" 1000 none "make" 1 "$admin" "" \
+  make tmux clang tmux make
+
+# apt's note that debconf delays configuring without apt-utils is dropped; its errors are not.
+apt_body='[ "$1" = install ] || exit 0
+echo "debconf: delaying package configuration, since apt-utils is not installed" >&2
+echo "Setting up tmux" ; [ -z "$APT_FAILS" ] && exit 0
+echo "E: Unable to fetch some archives" >&2; exit 100'
+scenario "apt's debconf note is not shown" 0 none "make" 0 "Installing: tmux clang" \
+  "$install_calls" make tmux clang
+export APT_FAILS=1
+scenario "apt's errors and status are kept" 0 none "make" 100 \
+  "Installing: tmux clang
+E: Unable to fetch some archives" "$install_calls" make tmux clang
+unset APT_FAILS
+apt_body=''
+
+# `make test` names every package of all its stages in its first install, so that a user who
+# must ask an administrator asks once.
+root=$(cd "$(dirname "$script")/.." && pwd)
+if command -v make >/dev/null 2>&1; then
+  installs=$(cd "$root" && make -n test 2>/dev/null | grep '^tools/install-packages ')
+  first=$(printf '%s\n' "$installs" | head -n 1)
+  left_out=""
+  for package in $(printf '%s\n' "$installs" | sed 's/^tools\/install-packages //'); do
+    case " $first " in *" $package "*) ;; *) left_out="$left_out $package" ;; esac
+  done
+  if [ -n "$installs" ] && [ -z "$left_out" ]; then
+    echo "ok   make test checks every package first"
+    passed=$((passed + 1))
+  else
+    echo "FAIL make test checks every package first: left out [$left_out] of [$first]"
+    failures=$((failures + 1))
+  fi
+fi
+
+echo "$passed passed, $failures failed"
+[ "$failures" = 0 ]
