@@ -138,7 +138,7 @@ std::vector<std::string> FocusOrder(const platform::Platform& platform) {
 ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Canvas& canvas) {
   canvas.Clear();
   if (canvas.rows() < kMinRows || canvas.cols() < kMinCols) {
-    view::DrawTooSmall(canvas);
+    view::DrawTooSmall(canvas, state.question);
     return ViewMap{.hits = {}, .tooSmall = true};
   }
   DrawContext context(state, canvas);
@@ -175,6 +175,8 @@ ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Ca
   view::DrawOpenList(context, platform);
   if (const GameObject* overlay = view::FindGroup(context.groups, layout::kOverlay)) {
     view::DrawOverlay(context, *overlay);
+    // A question or a message still reads on top of the panel.
+    if (!state.question.empty() || !state.status.empty()) view::DrawMessageOver(context);
   }
   return std::move(context.map);
 }

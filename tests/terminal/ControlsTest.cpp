@@ -323,18 +323,23 @@ struct LeaveCase {
 
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.keys.size() << " keys"; }
 
-class LeavingAMatch : public testing::TestWithParam<LeaveCase> {};
-
-// Quitting or leaving for the menu while the match is in play waits for a yes; no, Esc and
-// anything else keep the match as it was.
-TEST_P(LeavingAMatch, AsksFirstAndOnlyYesLeaves) {
-  terminal::Session session(11, cricket::GameSettings{});
+// From the menu to the first ball of a BBL match between the first teams listed.
+void StartBblMatch(terminal::Session& session) {
   for (char c : std::string("2bc")) {
     session.RunFrame();
     session.controls().OnKey(Char(c));
   }
   session.RunFrame();
   ASSERT_EQ(session.platform().sceneName(), "Scoreboard");
+}
+
+class LeavingAMatch : public testing::TestWithParam<LeaveCase> {};
+
+// Quitting or leaving for the menu while the match is in play waits for a yes; no, Esc and
+// anything else keep the match as it was.
+TEST_P(LeavingAMatch, AsksFirstAndOnlyYesLeaves) {
+  terminal::Session session(11, cricket::GameSettings{});
+  ASSERT_NO_FATAL_FAILURE(StartBblMatch(session));
   Outcome outcome = Outcome::Ignored;
   for (const Key& key : GetParam().keys) {
     terminal::Canvas canvas(24, 80);
@@ -357,6 +362,29 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveCase{{Char('m'), K(KeyKind::Escape)}, Outcome::Moved, "Scoreboard", false},
                     LeaveCase{{Char('m'), Char('Y')}, Outcome::Acted, "GameMode", false},
                     LeaveCase{{K(KeyKind::Interrupt)}, Outcome::Quit, "Scoreboard", false}));
+
+// On the screen that asks for a larger terminal, q asks before a match in play is lost, the
+// question shows under the request, and only y quits.
+TEST(Controls, QOnATooSmallTerminalAsksFirstDuringAMatch) {
+  terminal::Session session(11, cricket::GameSettings{});
+  ASSERT_NO_FATAL_FAILURE(StartBblMatch(session));
+  const auto draw = [&session] {
+    terminal::Canvas canvas(20, 60);
+    session.Draw(canvas);
+    return canvas.Lines();
+  };
+  draw();
+  EXPECT_EQ(session.controls().OnKey(Char('q')), Outcome::Moved);
+  const auto lines = draw();
+  EXPECT_NE(lines[10].find("Please enlarge the terminal to 80x24 (now 60x20); q quits"),
+            std::string::npos);
+  EXPECT_NE(lines[11].find("Quit the game and lose this match?"), std::string::npos);
+  EXPECT_EQ(session.controls().OnKey(Char('b')), Outcome::Ignored);
+  EXPECT_EQ(session.controls().OnKey(Char('n')), Outcome::Moved);
+  EXPECT_EQ(draw()[11].find("Quit the game"), std::string::npos);
+  EXPECT_EQ(session.controls().OnKey(Char('q')), Outcome::Moved);
+  EXPECT_EQ(session.controls().OnKey(Char('y')), Outcome::Quit);
+}
 
 // The question takes the bottom row with its answers, which can be clicked.
 TEST_F(KeyboardMatch, QuestionShowsOnTheBottomRowAndItsAnswersCanBeClicked) {
