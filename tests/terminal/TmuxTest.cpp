@@ -363,6 +363,39 @@ TEST(Tmux, QuitQuestionReadsOnTopOfTheAdBetweenTheInnings) {
   pane.WaitFor("exit status 0");
 }
 
+// Each match of a launch shows its own seed: after the menu the note names a new one, and a
+// launch with that seed plays the same match ball for ball.
+TEST(Tmux, TheSeedShownAfterTheMenuReplaysItsMatch) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane first(80, 24, Game("--seed 31"));
+  StartBblMatch(first);
+  first.WaitFor("[b] Bowl");
+  first.Keys({"b", "b", "b", "m"});
+  first.WaitFor("Leave this match for the menu?");
+  first.Keys({"y"});
+  std::string screen = first.WaitFor("Choose a competition");
+  const std::string bottom = SplitLines(screen).back();
+  const std::size_t at = bottom.rfind("seed ");
+  ASSERT_NE(at, std::string::npos) << screen;
+  const std::string seed = bottom.substr(at + 5);
+  ASSERT_FALSE(seed.empty());
+  EXPECT_EQ(seed.find_first_not_of("0123456789"), std::string::npos) << seed;
+  EXPECT_NE(seed, "31");
+  StartBblMatch(first);
+  first.WaitFor("[b] Bowl");
+  first.Keys({"b", "b", "b", "b", "b", "b", "b"});
+  screen = first.WaitFor("(1.1)");
+
+  TmuxPane replay(80, 24, Game("--seed " + seed));
+  StartBblMatch(replay);
+  replay.WaitFor("[b] Bowl");
+  replay.Keys({"b", "b", "b", "b", "b", "b", "b"});
+  const std::string again =
+      replay.WaitUntil([&](const std::string& s) { return SplitLines(s) == SplitLines(screen); },
+                       "the first launch's screen:\n" + screen);
+  EXPECT_NE(again.find("seed " + seed), std::string::npos) << again;
+}
+
 // With a ten-digit seed at 80x24 the bottom row still shows the keys and the whole message of
 // a key that does nothing: the ad and the seed give way.
 TEST(Tmux, BottomRowKeepsKeysAndMessagesWholeWithATenDigitSeed) {
