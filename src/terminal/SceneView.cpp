@@ -5,6 +5,7 @@
 #include "match/SceneLayout.h"
 #include "platform/Platform.h"
 #include "result/Scorebook.h"
+#include "session/InningsState.h"
 #include "terminal/DrawContext.h"
 #include "terminal/MatchPages.h"
 #include "terminal/MenuBlocks.h"
@@ -146,6 +147,7 @@ ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Ca
   context.width = ContentWidth(canvas, context.groups);
   context.left = (canvas.cols() - context.width) / 2;
   const cricket::Scorebook* book = cricket::FindScorebook(platform);
+  context.inningsOver = book != nullptr && session::LatestInningsOver(*book);
   if (state.page != Page::Board && book != nullptr &&
       view::FindGroup(context.groups, layout::kOverlay) == nullptr) {
     const int innings = view::PageInnings(*book, state.innings);

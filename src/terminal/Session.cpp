@@ -17,6 +17,10 @@ Session::Session(std::uint64_t seed, cricket::GameSettings settings)
 
 void Session::RunFrame() {
   game_.RunFrames(1);
+  FollowMenu();
+}
+
+void Session::FollowMenu() {
   const bool atMenu = game_.AtMenu();
   // The note names the seed that `--seed` replays the next match with.
   if (atMenu && !atMenu_) {
@@ -30,6 +34,8 @@ void Session::RunFrame() {
 bool Session::Changed() const { return !everDrawn_ || game_.revision() != drawn_; }
 
 void Session::Draw(Canvas& canvas) {
+  // A press that leaves for the menu is drawn with the next match's seed at once.
+  FollowMenu();
   controls_.Draw(canvas);
   drawn_ = game_.revision();
   everDrawn_ = true;

@@ -29,6 +29,9 @@ class Session {
   void Draw(Canvas& canvas);
 
  private:
+  // Back at the menu after a match: starts the session again from the next match's seed.
+  void FollowMenu();
+
   session::Session game_;
   Controls controls_;
   std::uint64_t drawn_ = 0;  // the game's revision at the last draw

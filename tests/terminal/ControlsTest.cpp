@@ -386,6 +386,23 @@ TEST(Controls, QOnATooSmallTerminalAsksFirstDuringAMatch) {
   EXPECT_EQ(session.controls().OnKey(Char('y')), Outcome::Quit);
 }
 
+// The striker's '*' and the bowler's mark go with the innings: once it is over they are
+// cleared, not moved on to an over that never comes.
+TEST_F(KeyboardMatch, StrikerAndBowlerMarksClearAtTheEndOfTheInnings) {
+  const auto marks = [this] {
+    int count = 0;
+    for (const auto& line : lines_)
+      count += static_cast<int>(line.find(" * ") != std::string::npos);
+    return count;
+  };
+  Type("2bc");
+  Type("b");
+  EXPECT_EQ(marks(), 2);
+  SimulateUntil("next");
+  EXPECT_EQ(marks(), 0);
+  EXPECT_TRUE(OnScreen("not out"));
+}
+
 // The question takes the bottom row with its answers, which can be clicked.
 TEST_F(KeyboardMatch, QuestionShowsOnTheBottomRowAndItsAnswersCanBeClicked) {
   Type("2bc");
