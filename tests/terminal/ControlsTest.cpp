@@ -403,6 +403,26 @@ TEST_F(KeyboardMatch, StrikerAndBowlerMarksClearAtTheEndOfTheInnings) {
   EXPECT_TRUE(OnScreen("not out"));
 }
 
+// The mouse wheel scrolls the scorecard three rows a notch, within its ends, and does nothing
+// on the scoreboard.
+TEST_F(KeyboardMatch, TheMouseWheelScrollsTheScorecard) {
+  Type("2bc");
+  EXPECT_EQ(session_.controls().OnWheel(KeyKind::Down), Outcome::Ignored);
+  SimulateUntil("next");
+  Type("c");
+  ASSERT_TRUE(OnScreen("Scorecard: 1st innings"));
+  const int& scroll = session_.controls().state().scroll;
+  EXPECT_EQ(session_.controls().OnWheel(KeyKind::Up), Outcome::Ignored);
+  EXPECT_EQ(session_.controls().OnWheel(KeyKind::Down), Outcome::Moved);
+  EXPECT_EQ(scroll, 3);
+  for (int notch = 0; notch < 20; ++notch) session_.controls().OnWheel(KeyKind::Down);
+  Frames(1);
+  EXPECT_TRUE(OnScreen("Partnerships"));
+  EXPECT_EQ(session_.controls().OnWheel(KeyKind::Down), Outcome::Ignored);
+  for (int notch = 0; notch < 20; ++notch) session_.controls().OnWheel(KeyKind::Up);
+  EXPECT_EQ(scroll, 0);
+}
+
 // The question takes the bottom row with its answers, which can be clicked.
 TEST_F(KeyboardMatch, QuestionShowsOnTheBottomRowAndItsAnswersCanBeClicked) {
   Type("2bc");
