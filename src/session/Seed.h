@@ -13,4 +13,9 @@ std::optional<std::uint64_t> ParseSeed(std::string_view word);
 // A seed of its own for a new launch, from the system's entropy.
 std::uint64_t FreshSeed();
 
+// The seed of the match after one played from `seed` in the same launch: a different seed
+// of its own, the same for the same seed on every build, and short enough (at most six
+// digits) to read beside the keys of an 80-column screen and to type after `--seed`.
+std::uint64_t NextMatchSeed(std::uint64_t seed);
+
 }  // namespace session

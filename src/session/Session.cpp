@@ -24,6 +24,8 @@ void Session::Restart(std::uint64_t seed) {
   log_.TakeDropped();
 }
 
+bool Session::AtMenu() const { return platform().sceneName() == cricket::scene::kGameMode; }
+
 void Session::CheckFrameCount(long long count) {
   if (count < 1 || count > kMaxFrames) {
     throw Refusal("the frame count must be from 1 to " + std::to_string(kMaxFrames));

@@ -36,6 +36,8 @@ class Session {
   void Restart(std::uint64_t seed);
 
   std::uint64_t seed() const { return seed_; }
+  // Whether the game shows the mode menu, between matches.
+  bool AtMenu() const;
   platform::Platform& platform() { return game_.platform(); }
   const platform::Platform& platform() const { return game_.platform(); }
   ScriptedRandom& dice() { return dice_; }

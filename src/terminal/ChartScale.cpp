@@ -7,12 +7,12 @@ namespace terminal {
 ChartScale ScaleFor(int most, int cells, int maxCellsPerValue) {
   if (most <= 0 || cells <= 0) return {};
   if (most <= cells) return {1, std::clamp(cells / most, 1, std::max(1, maxCellsPerValue))};
-  // 1, 2, 2.5 and 5 in every decade, as graph paper is ruled (2.5 from 25 up, to stay whole).
-  for (int decade = 1;; decade *= 10) {
-    for (int step : {decade, 2 * decade, decade >= 10 ? 5 * decade / 2 : 0, 5 * decade}) {
-      if (step > 0 && static_cast<long long>(step) * cells >= most) return {step, 1};
-    }
-  }
+  return {(most + cells - 1) / cells, 1};
+}
+
+int CellsFor(int most, ChartScale scale) {
+  if (most <= 0) return 0;
+  return (most + scale.valuesPerCell - 1) / scale.valuesPerCell * scale.cellsPerValue;
 }
 
 }  // namespace terminal

@@ -24,27 +24,30 @@ constexpr std::array<Hue, 4> kInningsHues{Hue::Yellow, Hue::Cyan, Hue::Magenta, 
 // A bar's top cell by eighths of a cell, from one eighth to a full cell.
 constexpr std::array<const char*, 8> kEighths{"▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
 
-// The chart's frame: the runs at the top, the middle and the foot of the gutter, and the
-// overs under the plot wherever a round over number fits; the plot is `rows` tall from `top`.
-void DrawAxes(DrawContext& context, int top, int rows, ChartScale runs, ChartScale overs,
-              int plotWidth) {
+// The chart's frame, fitted to what is drawn: the runs up the gutter to just past the most
+// runs, at the top, the middle and the foot of the `runRows` rows that end above the axis at
+// `top + rows`, and the overs under the plot to `plotWidth` columns, wherever a round over
+// number fits.
+void DrawAxes(DrawContext& context, int top, int rows, ChartScale runs, int runRows,
+              ChartScale overs, int plotWidth) {
   Canvas& canvas = context.canvas;
   const Style dim{.dim = true};
-  for (int r = 0; r < rows; ++r) {
-    const int value = (rows - r) * runs.valuesPerCell;
-    const bool labelled = r == 0 || r == rows / 2;
-    canvas.Write(top + r, context.left,
+  const int axis = top + rows;
+  for (int r = 0; r < runRows; ++r) {
+    const int value = (runRows - r) * runs.valuesPerCell;
+    const bool labelled = r == 0 || r == runRows / 2;
+    canvas.Write(axis - runRows + r, context.left,
                  Fit(labelled ? std::to_string(value) : "", kGutter - 1, Align::Right) + "|", dim);
   }
-  const int axis = top + rows;
   canvas.Write(axis, context.left, Fit("0", kGutter - 1, Align::Right) + "+", dim);
   canvas.Write(axis, context.left + kGutter, std::string(static_cast<std::size_t>(plotWidth), '-'),
                dim);
-  // Over numbers every 5, 10, 20, ... overs, as many as fit with room between them.
+  // Over numbers every 5, 10, 20, ... overs, as many as fit with room between them, the last
+  // one at the end of the axis.
   const int columnsPerOver = overs.cellsPerValue;
   int every = 5;
   while (every * columnsPerOver / overs.valuesPerCell < 6) every *= 2;
-  for (int over = every; over * columnsPerOver / overs.valuesPerCell < plotWidth; over += every) {
+  for (int over = every; over * columnsPerOver / overs.valuesPerCell <= plotWidth; over += every) {
     const int col = context.left + kGutter + over * columnsPerOver / overs.valuesPerCell - 1;
     canvas.Write(axis, col, std::to_string(over), dim);
   }
@@ -69,15 +72,17 @@ std::optional<double> ScoreAfter(const figures::InningsFigures& card, double x) 
 // The worm: every innings' score by overs, one line each, and a key to the lines below.
 void DrawWorm(DrawContext& context, const std::vector<figures::InningsFigures>& cards,
               const cricket::Scorebook& book, int top, int rows) {
-  const int plotWidth = context.width - kGutter;
+  // A limited-overs match is drawn to its last over; a Test to its longest innings.
   int overs = book.info().maxOvers, most = 0;
   for (const auto& card : cards) {
     overs = std::max(overs, (card.balls + 5) / 6);
     most = std::max(most, card.runs);
   }
-  const ChartScale x = ScaleFor(overs, plotWidth, kMaxColumnsPerOver);
+  const ChartScale x = ScaleFor(overs, context.width - kGutter, kMaxColumnsPerOver);
   const ChartScale y = ScaleFor(most, rows);
-  DrawAxes(context, top, rows, y, x, plotWidth);
+  const int plotWidth = std::max(1, CellsFor(overs, x));
+  const int runRows = std::max(1, CellsFor(most, y));
+  DrawAxes(context, top, rows, y, runRows, x, plotWidth);
   for (std::size_t i = 0; i < cards.size() && i < kShades.size(); ++i) {
     Style style{.bold = true};
     if (context.state.colours) style.fg = kInningsHues[i];
@@ -91,7 +96,7 @@ void DrawWorm(DrawContext& context, const std::vector<figures::InningsFigures>& 
         score = cards[i].runs;
       }
       if (!score) break;
-      const int level = std::clamp(static_cast<int>(*score / y.valuesPerCell), 0, rows - 1);
+      const int level = std::clamp(static_cast<int>(*score / y.valuesPerCell), 0, runRows - 1);
       context.canvas.Write(top + rows - 1 - level, context.left + kGutter + col, glyph, style);
     }
   }
@@ -113,9 +118,9 @@ void DrawWorm(DrawContext& context, const std::vector<figures::InningsFigures>& 
 // The Manhattan of one innings: the runs of each over as a bar, a W above it for each wicket.
 void DrawManhattan(DrawContext& context, const figures::InningsFigures& card,
                    const cricket::Scorebook& book, int top, int rows) {
-  const int plotWidth = context.width - kGutter;
   const int overs = std::max(book.info().maxOvers, static_cast<int>(card.overs.size()));
-  const ChartScale x = ScaleFor(overs, plotWidth, kMaxColumnsPerOver);
+  const ChartScale x = ScaleFor(overs, context.width - kGutter, kMaxColumnsPerOver);
+  const int plotWidth = std::max(1, CellsFor(overs, x));
   // Overs side by side in columns of their own, or several overs a column in a long innings.
   struct Bar {
     int runs = 0, wickets = 0;
@@ -131,7 +136,7 @@ void DrawManhattan(DrawContext& context, const figures::InningsFigures& card,
   // The top row is kept for the wickets of the highest over.
   const int barRows = std::max(1, rows - 1);
   const ChartScale y = ScaleFor(most, barRows);
-  DrawAxes(context, top, rows, y, x, plotWidth);
+  DrawAxes(context, top, rows, y, std::max(1, CellsFor(most, y)), x, plotWidth);
   const int barWidth = x.cellsPerValue > 1 ? x.cellsPerValue - 1 : 1;
   Style barStyle{};
   if (context.state.colours) barStyle.fg = Hue::Cyan;

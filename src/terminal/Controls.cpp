@@ -61,11 +61,15 @@ void Controls::Sync() {
 
 Outcome Controls::OnKey(const Key& key) {
   Sync();
-  // Ctrl-C always quits at once; so does q on the screen that asks for a larger terminal.
+  // Ctrl-C always quits at once. On the screen that asks for a larger terminal only q and
+  // the answer to its question count, and q asks first while a match is in play.
   if (key.kind == KeyKind::Interrupt || (key.kind == KeyKind::Char && key.ch == kCtrlC)) {
     return Outcome::Quit;
   }
-  if (map_.tooSmall) return IsQuit(key) ? Outcome::Quit : Outcome::Ignored;
+  if (map_.tooSmall) {
+    if (pending_ != Pending::None) return OnAnswer(key);
+    return IsQuit(key) ? Quit() : Outcome::Ignored;
+  }
   if (autoPlay_ != nullptr && autoPlay_->running()) {
     autoPlay_->Stop();
     state_.status.clear();

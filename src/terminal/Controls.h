@@ -67,6 +67,9 @@ class Controls {
   Outcome OnKey(const Key& key);
   // Handles a left click at the cell of the last draw.
   Outcome OnClick(int row, int col);
+  // Handles a notch of the mouse wheel, Up or Down: it scrolls a page of the match and does
+  // nothing elsewhere.
+  Outcome OnWheel(KeyKind way);
 
  private:
   // What a yes to the question on the bottom row carries out.

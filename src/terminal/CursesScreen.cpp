@@ -16,6 +16,9 @@ namespace terminal {
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
+// The mouse wheel, as ncurses reports its notches: buttons 4 (up) and 5 (down).
+constexpr mmask_t kWheelUp = BUTTON4_PRESSED;
+constexpr mmask_t kWheelDown = BUTTON5_PRESSED;
 
 // Whether the NO_COLOR convention asks for a screen without colours.
 bool NoColorAsked() {
@@ -101,7 +104,7 @@ CursesScreen::CursesScreen() {
   keypad(stdscr, TRUE);
   curs_set(0);
   set_escdelay(kEscapeDelayMs);
-  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED, nullptr);
+  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | kWheelUp | kWheelDown, nullptr);
   mouseinterval(0);
   colours_ = has_colors() && !NoColorAsked();
   if (colours_) {
@@ -195,6 +198,10 @@ std::optional<InputEvent> CursesScreen::Read(int timeoutMs) {
   if (code == KEY_MOUSE) {
     MEVENT event;
     if (getmouse(&event) != OK) return InputEvent{InputEvent::Kind::Key, {KeyKind::Other}, 0, 0};
+    if ((event.bstate & (kWheelUp | kWheelDown)) != 0) {
+      const KeyKind way = (event.bstate & kWheelUp) != 0 ? KeyKind::Up : KeyKind::Down;
+      return InputEvent{InputEvent::Kind::Wheel, {way}, event.y, event.x};
+    }
     if ((event.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0) {
       return Read(0);  // a release or another button: nothing to act on
     }

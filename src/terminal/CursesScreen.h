@@ -14,9 +14,9 @@ namespace terminal {
 
 // One thing the terminal reported.
 struct InputEvent {
-  enum class Kind { Key, Click, Resize };
+  enum class Kind { Key, Click, Wheel, Resize };
   Kind kind = Kind::Key;
-  Key key;
+  Key key;  // for a wheel notch, Up or Down
   int row = 0;
   int col = 0;
 };

@@ -64,6 +64,7 @@ struct DrawContext {
   std::vector<const platform::GameObject*> groups;  // the shown top-level groups, in order
   int width = 0;                                    // the columns the blocks are laid out in
   int left = 0;                                     // where those columns start
+  bool inningsOver = false;  // the innings on the cards has ended: nobody has strike or ball
 };
 
 // The style with the keyboard focus on it.

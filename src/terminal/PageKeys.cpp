@@ -37,6 +37,7 @@ using keys::kScorecard;
 using keys::Lower;
 
 constexpr int kPageStep = 10;  // rows a page moves with Page Up and Page Down
+constexpr int kWheelStep = 3;  // rows a notch of the mouse wheel moves a page
 
 // The key that shows the page, and shows the scoreboard again from it.
 int KeyOfPage(Page page) { return page == Page::Scorecard ? kScorecard : kCharts; }
@@ -85,6 +86,18 @@ Outcome Controls::ShowPage(Page page) {
   state_.scroll = 0;
   state_.status.clear();
   state_.openList.clear();
+  return Outcome::Moved;
+}
+
+Outcome Controls::OnWheel(KeyKind way) {
+  Sync();
+  if (map_.tooSmall || pending_ != Pending::None || state_.page == Page::Board) {
+    return Outcome::Ignored;
+  }
+  const int step = way == KeyKind::Up ? -kWheelStep : kWheelStep;
+  const int scroll = std::clamp(state_.scroll + step, 0, map_.scrollMax);
+  if (scroll == state_.scroll) return Outcome::Ignored;
+  state_.scroll = scroll;
   return Outcome::Moved;
 }
 

@@ -5,6 +5,7 @@
 #include "match/SceneLayout.h"
 #include "platform/Platform.h"
 #include "result/Scorebook.h"
+#include "session/InningsState.h"
 #include "terminal/DrawContext.h"
 #include "terminal/MatchPages.h"
 #include "terminal/MenuBlocks.h"
@@ -138,7 +139,7 @@ std::vector<std::string> FocusOrder(const platform::Platform& platform) {
 ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Canvas& canvas) {
   canvas.Clear();
   if (canvas.rows() < kMinRows || canvas.cols() < kMinCols) {
-    view::DrawTooSmall(canvas);
+    view::DrawTooSmall(canvas, state.question);
     return ViewMap{.hits = {}, .tooSmall = true};
   }
   DrawContext context(state, canvas);
@@ -146,6 +147,7 @@ ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Ca
   context.width = ContentWidth(canvas, context.groups);
   context.left = (canvas.cols() - context.width) / 2;
   const cricket::Scorebook* book = cricket::FindScorebook(platform);
+  context.inningsOver = book != nullptr && session::LatestInningsOver(*book);
   if (state.page != Page::Board && book != nullptr &&
       view::FindGroup(context.groups, layout::kOverlay) == nullptr) {
     const int innings = view::PageInnings(*book, state.innings);
@@ -175,6 +177,8 @@ ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Ca
   view::DrawOpenList(context, platform);
   if (const GameObject* overlay = view::FindGroup(context.groups, layout::kOverlay)) {
     view::DrawOverlay(context, *overlay);
+    // A question or a message still reads on top of the panel.
+    if (!state.question.empty() || !state.status.empty()) view::DrawMessageOver(context);
   }
   return std::move(context.map);
 }

@@ -118,6 +118,9 @@ CardsPlan PlanCards(const Groups& groups, int width) {
   return plan;
 }
 
+// The non-striker's card colour.
+constexpr platform::Color kWhiteCard{1, 1, 1, 1};
+
 // Column headings: bold and underlined.
 Style Heading() { return Style{.bold = true, .underline = true}; }
 
@@ -133,9 +136,11 @@ void DrawBatting(DrawContext& context, const CardsPlan& plan, int row, int col) 
   for (std::size_t i = 0; i < plan.batters.size(); ++i) {
     const CardRow& r = plan.batters[i];
     const int y = row + 1 + static_cast<int>(i);
-    const platform::Color color = r.background != nullptr && r.background->activeInHierarchy()
-                                      ? r.background->color()
-                                      : platform::Color{0, 0, 0, 0};
+    platform::Color color = r.background != nullptr && r.background->activeInHierarchy()
+                                ? r.background->color()
+                                : platform::Color{0, 0, 0, 0};
+    // Once the innings is over nobody is on strike: the striker's card reads as his partner's.
+    if (context.inningsOver && CardStateOf(color) == CardState::Striker) color = kWhiteCard;
     const CardState state = CardStateOf(color);
     const Style style = BatterRowStyle(color, context.state.colours);
     std::string how;
@@ -161,8 +166,9 @@ void DrawBowling(DrawContext& context, const CardsPlan& plan, int row, int col) 
       Heading());
   for (std::size_t i = 0; i < plan.bowlers.size(); ++i) {
     const CardRow& r = plan.bowlers[i];
-    // The tag is the platform's cue for the bowler with the ball this over.
-    const bool current = r.row->tag() == cricket::tag::kCurrentBowler;
+    // The tag is the platform's cue for the bowler with the ball this over; once the
+    // innings is over it points at an over that never comes.
+    const bool current = !context.inningsOver && r.row->tag() == cricket::tag::kCurrentBowler;
     const std::string line = std::string(current ? "* " : "  ") + Fit(ShownText(r.name), w.name) +
                              " " + Fit(ShownText(r.figures), w.figures, Align::Right);
     context.canvas.Write(row + 1 + static_cast<int>(i), col, line,

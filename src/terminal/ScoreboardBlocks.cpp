@@ -177,20 +177,25 @@ int DrawTimeline(DrawContext& context, const GameObject& group, int row) {
   return 1;
 }
 
+// Two labels a row: this over and the partnership, then the last ball in words and in dice.
 int SituationHeight(const GameObject& group) {
   const int labels = static_cast<int>(LabelsOf(group).size());
-  return labels == 0 ? 0 : 1 + std::max(0, labels - 2);
+  return (labels + 1) / 2;
 }
 
 int DrawSituation(DrawContext& context, const GameObject& group, int row) {
   const auto labels = LabelsOf(group);
   const int right = context.left + context.width;
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    const std::string text = ShownText(labels[i]);
-    if (text.empty()) continue;
-    const int r = row + (i < 2 ? 0 : static_cast<int>(i) - 1);
-    const int col = i == 1 ? std::max(context.left, right - Columns(text)) : context.left;
-    context.canvas.Write(r, col, text, Style{.bold = i == 0}, right - col);
+  for (std::size_t i = 0; i < labels.size(); i += 2) {
+    const int r = row + static_cast<int>(i / 2);
+    const std::string rightText = i + 1 < labels.size() ? ShownText(labels[i + 1]) : "";
+    const int rightCol = std::max(context.left, right - Columns(rightText));
+    // The left text gives way to the right one, a space between them.
+    const std::string leftText = ShownText(labels[i]);
+    const int leftRoom =
+        std::max(0, rightText.empty() ? right - context.left : rightCol - 1 - context.left);
+    context.canvas.Write(r, context.left, leftText, Style{.bold = i == 0}, leftRoom);
+    context.canvas.Write(r, rightCol, rightText, Style{}, right - rightCol);
   }
   return SituationHeight(group);
 }

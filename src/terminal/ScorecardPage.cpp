@@ -4,6 +4,7 @@
 
 #include "result/ScoreFigures.h"
 #include "result/Scorebook.h"
+#include "session/InningsState.h"
 #include "terminal/MatchPages.h"
 #include "terminal/Text.h"
 
@@ -155,7 +156,15 @@ void DrawScorecard(DrawContext& context, const cricket::Scorebook& book, int inn
     context.canvas.Write(2, context.left, " No ball has been bowled yet.");
     return;
   }
-  const auto lines = CardLines(figures::FiguresOf(book, innings), context.width);
+  figures::InningsFigures card = figures::FiguresOf(book, innings);
+  // Batters still to come in an innings in play are yet to bat; they did not bat only once
+  // it is over.
+  if (!session::InningsOver(book, innings)) {
+    for (figures::BattingLine& batter : card.batting) {
+      if (!batter.batted) batter.howOut = "yet to bat";
+    }
+  }
+  const auto lines = CardLines(card, context.width);
   const int room = context.canvas.rows() - 2;
   const int total = static_cast<int>(lines.size());
   context.map.scrollMax = std::max(0, total - room);

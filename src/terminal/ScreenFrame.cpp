@@ -109,20 +109,33 @@ void DrawOverlay(DrawContext& context, const GameObject& overlay) {
   }
 }
 
-void DrawTooSmall(Canvas& canvas) {
+void DrawMessageOver(DrawContext& context) {
+  const int row = context.canvas.rows() - 1;
+  context.canvas.Write(row, 0, std::string(static_cast<std::size_t>(context.canvas.cols()), ' '));
+  std::erase_if(context.map.hits, [row](const Hit& hit) { return hit.row == row; });
+  DrawBottomRow(context, {});
+}
+
+void DrawTooSmall(Canvas& canvas, const std::string& question) {
   const std::string least = std::to_string(kMinCols) + "x" + std::to_string(kMinRows);
   const std::string now = std::to_string(canvas.cols()) + "x" + std::to_string(canvas.rows());
-  // The fullest wording that fits the width.
+  // The fullest wording that fits the width; saying that q quits comes before the sizes.
   std::string line;
   for (const std::string& wording :
        {"Please enlarge the terminal to at least " + least + " (it is " + now + "); q quits",
+        "Please enlarge the terminal to " + least + " (now " + now + "); q quits",
+        "Enlarge to " + least + " (now " + now + "); q quits", "Enlarge to " + least + "; q quits",
         "Please enlarge the terminal to " + least + " (now " + now + ")",
         "Enlarge to " + least + " (now " + now + ")", "Enlarge to " + least,
         std::string("Enlarge")}) {
     line = Truncate(wording, canvas.cols());
     if (Columns(wording) <= canvas.cols()) break;
   }
-  canvas.Write(canvas.rows() / 2, std::max(0, (canvas.cols() - Columns(line)) / 2), line,
+  const int middle = canvas.rows() / 2;
+  canvas.Write(middle, std::max(0, (canvas.cols() - Columns(line)) / 2), line, Style{.bold = true});
+  if (question.empty() || middle + 1 >= canvas.rows()) return;
+  const std::string ask = Truncate(question + "   y: yes   n: no", canvas.cols());
+  canvas.Write(middle + 1, std::max(0, (canvas.cols() - Columns(ask)) / 2), ask,
                Style{.bold = true});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "terminal/DrawContext.h"
@@ -19,7 +20,11 @@ void DrawBottomRow(DrawContext& context, const std::vector<const platform::GameO
 // its buttons below.
 void DrawOverlay(DrawContext& context, const platform::GameObject& overlay);
 
-// Only the one-line request for a larger terminal, in the middle of the canvas.
-void DrawTooSmall(Canvas& canvas);
+// The bottom row's question or message over whatever the row showed, the rest of it blank.
+void DrawMessageOver(DrawContext& context);
+
+// Only the one-line request for a larger terminal, in the middle of the canvas, and below it
+// the question waiting for y or n, if any.
+void DrawTooSmall(Canvas& canvas, const std::string& question);
 
 }  // namespace terminal::view

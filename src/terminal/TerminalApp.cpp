@@ -88,9 +88,11 @@ int RunTerminal(std::uint64_t seed, std::ostream& err) {
           const InputEvent event = pending.front();
           pending.pop_front();
           redraw = true;
-          const Outcome outcome = event.kind == InputEvent::Kind::Click
-                                      ? session.controls().OnClick(event.row, event.col)
-                                      : session.controls().OnKey(event.key);
+          Controls& controls = session.controls();
+          const Outcome outcome =
+              event.kind == InputEvent::Kind::Click   ? controls.OnClick(event.row, event.col)
+              : event.kind == InputEvent::Kind::Wheel ? controls.OnWheel(event.key.kind)
+                                                      : controls.OnKey(event.key);
           if (outcome == Outcome::Quit) return 0;
           if (outcome == Outcome::Acted) break;
         }

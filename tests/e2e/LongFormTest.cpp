@@ -234,16 +234,26 @@ TEST(TestMatch, TheFourthInningsDecidesTheMatch) {
     EXPECT_FALSE(Visible(dump, "simulate"));
     EXPECT_FALSE(Visible(dump, "next"));  // no fifth innings
     EXPECT_EQ(dump["log"].back(), c.message);
+    // A tie is level: no lead or deficit beside it.
+    if (c.message == std::string("Match Tied")) {
+      EXPECT_EQ(LabelText(dump, "target"), "");
+    }
   }
 }
 
-TEST(TestMatch, LevelTotalsKeepThePreviousLeadText) {
+// Level aggregates are neither a lead nor a deficit, in the middle of an innings and at a tie.
+TEST(TestMatch, LevelTotalsShowNoLeadOrDeficit) {
   Script script = MatchOf("test", 0, 1, 4);
   TestInnings(script, 1);  // first team 4
   script.Line("dice 3 2 1").Line("press bowl").Line("frame").Line("frame");
-  const json dump = LastDump(script);
+  json dump = LastDump(script);
   EXPECT_EQ(Component(dump, "winner", "Winning")["inningsTwoRuns"], 4);
-  EXPECT_EQ(LabelText(dump, "target"), "Losing by: 4");
+  EXPECT_EQ(LabelText(dump, "target"), "");
+  EXPECT_EQ(Component(dump, "winner", "Winning")["targetString"], "");
+  // One more four puts the second team ahead.
+  script.Line("dice 3 2 1").Line("press bowl").Line("frame").Line("frame");
+  dump = LastDump(script);
+  EXPECT_EQ(LabelText(dump, "target"), "Lead by: 4");
 }
 
 TEST(TestMatch, ASecondTeamAlreadyAheadWinsBeforeTheFourthInningsBowlsABall) {

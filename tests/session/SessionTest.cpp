@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "match/Tags.h"
@@ -82,6 +84,19 @@ TEST(Seeds, AreWholeDecimalNumbersOf64Bits) {
   for (const char* bad : {"", "-4", "18446744073709551616", "1e3", " 7", "7 ", "+7", "0x10"}) {
     EXPECT_EQ(session::ParseSeed(bad), std::nullopt) << bad;
   }
+}
+
+// The next match's seed is the same from the same seed, never the seed itself, and short.
+TEST(Seeds, TheNextMatchHasAShortSeedOfItsOwn) {
+  std::set<std::uint64_t> seen;
+  for (std::uint64_t seed : {0ULL, 1ULL, 31ULL, 999'999ULL, 18446744073709551615ULL}) {
+    const std::uint64_t next = session::NextMatchSeed(seed);
+    EXPECT_EQ(session::NextMatchSeed(seed), next);
+    EXPECT_NE(next, seed);
+    EXPECT_LT(next, 1'000'000u);
+    seen.insert(next);
+  }
+  EXPECT_EQ(seen.size(), 5u);
 }
 
 }  // namespace

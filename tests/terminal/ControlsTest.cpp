@@ -323,18 +323,23 @@ struct LeaveCase {
 
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.keys.size() << " keys"; }
 
-class LeavingAMatch : public testing::TestWithParam<LeaveCase> {};
-
-// Quitting or leaving for the menu while the match is in play waits for a yes; no, Esc and
-// anything else keep the match as it was.
-TEST_P(LeavingAMatch, AsksFirstAndOnlyYesLeaves) {
-  terminal::Session session(11, cricket::GameSettings{});
+// From the menu to the first ball of a BBL match between the first teams listed.
+void StartBblMatch(terminal::Session& session) {
   for (char c : std::string("2bc")) {
     session.RunFrame();
     session.controls().OnKey(Char(c));
   }
   session.RunFrame();
   ASSERT_EQ(session.platform().sceneName(), "Scoreboard");
+}
+
+class LeavingAMatch : public testing::TestWithParam<LeaveCase> {};
+
+// Quitting or leaving for the menu while the match is in play waits for a yes; no, Esc and
+// anything else keep the match as it was.
+TEST_P(LeavingAMatch, AsksFirstAndOnlyYesLeaves) {
+  terminal::Session session(11, cricket::GameSettings{});
+  ASSERT_NO_FATAL_FAILURE(StartBblMatch(session));
   Outcome outcome = Outcome::Ignored;
   for (const Key& key : GetParam().keys) {
     terminal::Canvas canvas(24, 80);
@@ -357,6 +362,66 @@ INSTANTIATE_TEST_SUITE_P(
                     LeaveCase{{Char('m'), K(KeyKind::Escape)}, Outcome::Moved, "Scoreboard", false},
                     LeaveCase{{Char('m'), Char('Y')}, Outcome::Acted, "GameMode", false},
                     LeaveCase{{K(KeyKind::Interrupt)}, Outcome::Quit, "Scoreboard", false}));
+
+// On the screen that asks for a larger terminal, q asks before a match in play is lost, the
+// question shows under the request, and only y quits.
+TEST(Controls, QOnATooSmallTerminalAsksFirstDuringAMatch) {
+  terminal::Session session(11, cricket::GameSettings{});
+  ASSERT_NO_FATAL_FAILURE(StartBblMatch(session));
+  const auto draw = [&session] {
+    terminal::Canvas canvas(20, 60);
+    session.Draw(canvas);
+    return canvas.Lines();
+  };
+  draw();
+  EXPECT_EQ(session.controls().OnKey(Char('q')), Outcome::Moved);
+  const auto lines = draw();
+  EXPECT_NE(lines[10].find("Please enlarge the terminal to 80x24 (now 60x20); q quits"),
+            std::string::npos);
+  EXPECT_NE(lines[11].find("Quit the game and lose this match?"), std::string::npos);
+  EXPECT_EQ(session.controls().OnKey(Char('b')), Outcome::Ignored);
+  EXPECT_EQ(session.controls().OnKey(Char('n')), Outcome::Moved);
+  EXPECT_EQ(draw()[11].find("Quit the game"), std::string::npos);
+  EXPECT_EQ(session.controls().OnKey(Char('q')), Outcome::Moved);
+  EXPECT_EQ(session.controls().OnKey(Char('y')), Outcome::Quit);
+}
+
+// The striker's '*' and the bowler's mark go with the innings: once it is over they are
+// cleared, not moved on to an over that never comes.
+TEST_F(KeyboardMatch, StrikerAndBowlerMarksClearAtTheEndOfTheInnings) {
+  const auto marks = [this] {
+    int count = 0;
+    for (const auto& line : lines_)
+      count += static_cast<int>(line.find(" * ") != std::string::npos);
+    return count;
+  };
+  Type("2bc");
+  Type("b");
+  EXPECT_EQ(marks(), 2);
+  SimulateUntil("next");
+  EXPECT_EQ(marks(), 0);
+  EXPECT_TRUE(OnScreen("not out"));
+}
+
+// The mouse wheel scrolls the scorecard three rows a notch, within its ends, and does nothing
+// on the scoreboard.
+TEST_F(KeyboardMatch, TheMouseWheelScrollsTheScorecard) {
+  Type("2bc");
+  EXPECT_EQ(session_.controls().OnWheel(KeyKind::Down), Outcome::Ignored);
+  SimulateUntil("next");
+  Type("c");
+  ASSERT_TRUE(OnScreen("Scorecard: 1st innings"));
+  const int& scroll = session_.controls().state().scroll;
+  EXPECT_EQ(session_.controls().OnWheel(KeyKind::Up), Outcome::Ignored);
+  EXPECT_EQ(session_.controls().OnWheel(KeyKind::Down), Outcome::Moved);
+  EXPECT_EQ(scroll, 3);
+  for (int notch = 0; notch < 20; ++notch) session_.controls().OnWheel(KeyKind::Down);
+  Frames(1);
+  EXPECT_TRUE(OnScreen("Partnerships"));
+  EXPECT_EQ(session_.controls().OnWheel(KeyKind::Down), Outcome::Ignored);
+  for (int notch = 0; notch < 20; ++notch) session_.controls().OnWheel(KeyKind::Up);
+  EXPECT_EQ(scroll, 0);
+}
 
 // The question takes the bottom row with its answers, which can be clicked.
 TEST_F(KeyboardMatch, QuestionShowsOnTheBottomRowAndItsAnswersCanBeClicked) {

@@ -47,18 +47,18 @@ TEST(Scorecard, ShowsBattingBowlingTotalFallOfWicketsAndPartnerships) {
   const Drawn page = Draw(terminal::view::DrawScorecard, writer.book, 1, Plain());
   const std::vector<std::string> expected{
       " Scorecard: 1st innings, Scorchers 2/16 (2.2)",
-      "  Batter How out        R    B   4s   6s      SR",
-      "  Bat1   b Bowl1        1    8    0    0    12.5",
-      "  Bat2   b Bowl1        4    3    1    0   133.3",
-      "  Bat3   not out       11    3    0    1   366.7",
-      "  Bat4   not out        0    0    0    0       -",
-      "  Bat5   did not bat",
-      "  Bat6   did not bat",
-      "  Bat7   did not bat",
-      "  Bat8   did not bat",
-      "  Bat9   did not bat",
-      "  Bat10  did not bat",
-      "  Bat11  did not bat",
+      "  Batter How out       R    B   4s   6s      SR",
+      "  Bat1   b Bowl1       1    8    0    0    12.5",
+      "  Bat2   b Bowl1       4    3    1    0   133.3",
+      "  Bat3   not out      11    3    0    1   366.7",
+      "  Bat4   not out       0    0    0    0       -",
+      "  Bat5   yet to bat",
+      "  Bat6   yet to bat",
+      "  Bat7   yet to bat",
+      "  Bat8   yet to bat",
+      "  Bat9   yet to bat",
+      "  Bat10  yet to bat",
+      "  Bat11  yet to bat",
       "  Total 2/16 (2.2 ov, RR 6.86)",
       "",
       "  Bowler      O   M    R   W   Econ",
@@ -75,6 +75,28 @@ TEST(Scorecard, ShowsBattingBowlingTotalFallOfWicketsAndPartnerships) {
   EXPECT_EQ(page.map.innings, 1);
 }
 
+// The batters still to come are yet to bat while the innings is in play, and did not bat once
+// it is over: all out, the overs bowled, or the next innings begun.
+TEST(Scorecard, BattersToComeAreYetToBatUntilTheInningsEnds) {
+  const auto tenth = [](const Drawn& page) { return page.lines[12]; };
+  BookWriter live(Competition::BBL, 5, 6);
+  ShortInnings(live);
+  EXPECT_EQ(tenth(Draw(terminal::view::DrawScorecard, live.book, 1, Plain())),
+            "  Bat11  yet to bat");
+  BookWriter next(Competition::BBL, 5, 6);
+  ShortInnings(next);
+  next.Innings(2).Balls("1", 1);
+  EXPECT_EQ(tenth(Draw(terminal::view::DrawScorecard, next.book, 1, Plain())),
+            "  Bat11  did not bat");
+  EXPECT_EQ(tenth(Draw(terminal::view::DrawScorecard, next.book, 2, Plain())),
+            "  Bat11  yet to bat");
+  BookWriter overs(Competition::BBL, 5, 6);
+  overs.Innings(1);
+  for (int over = 0; over < 20; ++over) overs.Balls("1 1 1 1 1 1", over % 2 + 1);
+  EXPECT_EQ(tenth(Draw(terminal::view::DrawScorecard, overs.book, 1, Plain())),
+            "  Bat11  did not bat");
+}
+
 TEST(Scorecard, ScrollsToThePartnershipsAndStopsAtTheEnd) {
   BookWriter writer(Competition::BBL, 5, 6);
   ShortInnings(writer);
@@ -82,7 +104,7 @@ TEST(Scorecard, ScrollsToThePartnershipsAndStopsAtTheEnd) {
     ViewState state = Plain();
     state.scroll = scroll;
     const auto lines = Draw(terminal::view::DrawScorecard, writer.book, 1, state).lines;
-    EXPECT_EQ(lines[1], "  Bat1   b Bowl1        1    8    0    0    12.5") << scroll;
+    EXPECT_EQ(lines[1], "  Bat1   b Bowl1       1    8    0    0    12.5") << scroll;
     EXPECT_EQ(lines[21], "  Partnerships");
     EXPECT_EQ(lines[22], "   1st 5 (4)   2nd 11 (10)   3rd 0 (0) unbroken");
   }
@@ -100,27 +122,27 @@ TEST(Charts, DrawTheWormOfBothInningsAndTheManhattanOfOneInAscii) {
   auto lines = Draw(terminal::view::DrawCharts, writer.book, 2, Plain()).lines;
   const std::vector<std::string> expected{
       " Charts: 2nd innings, Sixers 1/28 (1.3)                                   1  2",
-      "   80|",
+      "",
+      "   42|  11111111",
       "     |",
-      "     |",
-      "     |       111",
-      "   40|  11111",
       "     | 1222",
+      "   24|",
       "     |12",
       "     |2",
-      "    0+--------------5--------------10-------------15-------------20------------",
+      "     |",
+      "    0+--------------5--------------10-------------15-------------20",
       "      1 Scorchers 42   2 Sixers 28",
       "",
-      "   45|",
-      "     |",
-      "     |",
-      "     |",
-      "   25|##",
+      "",
+      "   24|##",
       "     |##",
+      "     |##",
+      "     |##",
+      "   12|##",
       "     |##",
       "     |## W",
       "     |## ##",
-      "    0+--------------5--------------10-------------15-------------20------------",
+      "    0+--------------5--------------10-------------15-------------20",
       "       Sixers: runs per over, W for each wicket",
   };
   lines.resize(expected.size());

@@ -321,9 +321,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SmallCase{23, 80, "Please enlarge the terminal to at least 80x24 (it is 80x23); q quits"},
         SmallCase{24, 79, "Please enlarge the terminal to at least 80x24 (it is 79x24); q quits"},
-        SmallCase{20, 60, "Please enlarge the terminal to 80x24 (now 60x20)"},
-        SmallCase{10, 30, "Enlarge to 80x24 (now 30x10)"}, SmallCase{5, 12, "Enlarge"},
-        SmallCase{1, 4, "Enl~"}, SmallCase{0, 0, ""}));
+        SmallCase{20, 60, "Please enlarge the terminal to 80x24 (now 60x20); q quits"},
+        SmallCase{20, 50, "Enlarge to 80x24 (now 50x20); q quits"},
+        SmallCase{10, 30, "Enlarge to 80x24; q quits"}, SmallCase{10, 24, "Enlarge to 80x24"},
+        SmallCase{5, 12, "Enlarge"}, SmallCase{1, 4, "Enl~"}, SmallCase{0, 0, ""}));
 
 Style StyleAt(const terminal::Canvas& canvas, const std::string& text) {
   const auto [row, col] = Find(canvas.Lines(), text);

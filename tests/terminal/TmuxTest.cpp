@@ -191,6 +191,16 @@ void ExpectScoreboard(TmuxPane& pane, Replica& replica, const std::string& sides
   }
 }
 
+// From the menu to the first ball of a BBL match between the first teams listed.
+void StartBblMatch(TmuxPane& pane) {
+  pane.WaitFor("Choose a competition");
+  pane.Keys({"2"});
+  pane.WaitFor("[i] IPL");
+  pane.Keys({"b"});
+  pane.WaitFor("BBL: choose the teams");
+  pane.Keys({"c"});
+}
+
 TEST(Tmux, BblMatchPickedAndBowledWithTheKeyboard) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
   TmuxPane pane(100, 32, Game("--seed 4242"));
@@ -276,12 +286,7 @@ TEST(Tmux, PlaysAnInningsOutShowsTheCardAndChartsAndAsksBeforeLeaving) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
   TmuxPane pane(80, 24,
                 "sh -c " + Quote(Game("--seed 31") + "; echo \"exit status $?\"; exec cat"));
-  pane.WaitFor("Choose a competition");
-  pane.Keys({"2"});
-  pane.WaitFor("[i] IPL");
-  pane.Keys({"b"});
-  pane.WaitFor("BBL: choose the teams");
-  pane.Keys({"c"});
+  StartBblMatch(pane);
   std::string screen = pane.WaitFor("e: sim innings");
   EXPECT_NE(screen.find("c: scorecard"), std::string::npos) << screen;
   EXPECT_NE(screen.find("q: quit"), std::string::npos) << screen;
@@ -324,6 +329,71 @@ TEST(Tmux, PlaysAnInningsOutShowsTheCardAndChartsAndAsksBeforeLeaving) {
   pane.WaitFor("Quit the game and lose this match?");
   pane.Keys({"y"});
   pane.WaitFor("exit status 0");
+}
+
+// The video ad between the innings covers the whole screen, but not the question of q: it
+// reads on top, the ad's own key waits, and no keeps the match.
+TEST(Tmux, QuitQuestionReadsOnTopOfTheAdBetweenTheInnings) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane pane(80, 24,
+                "sh -c " + Quote(Game("--seed 2024") + "; echo \"exit status $?\"; exec cat"));
+  StartBblMatch(pane);
+  pane.WaitFor("e: sim innings");
+  pane.Keys({"e"});
+  pane.WaitFor("[n] Next innings");
+  pane.Keys({"n"});
+  pane.WaitFor("[x] Close ad");
+  pane.Keys({"q"});
+  std::string screen = pane.WaitFor("Quit the game and lose this match?   y: yes   n: no");
+  EXPECT_NE(screen.find("[x] Close ad"), std::string::npos) << screen;
+  EXPECT_EQ(SplitLines(screen).back().rfind("Quit the game", 0), 0u) << screen;
+  pane.Keys({"x"});  // only an answer counts
+  pane.Keys({"n"});
+  screen = pane.WaitUntil(
+      [](const std::string& s) {
+        return s.find("Quit the game") == std::string::npos &&
+               s.find("[x] Close ad") != std::string::npos;
+      },
+      "the question answered, the ad still up");
+  pane.Keys({"x"});
+  pane.WaitFor("[b] Bowl");
+  pane.Keys({"q"});
+  pane.WaitFor("Quit the game and lose this match?");
+  pane.Keys({"y"});
+  pane.WaitFor("exit status 0");
+}
+
+// Each match of a launch shows its own seed: after the menu the note names a new one, and a
+// launch with that seed plays the same match ball for ball.
+TEST(Tmux, TheSeedShownAfterTheMenuReplaysItsMatch) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane first(80, 24, Game("--seed 31"));
+  StartBblMatch(first);
+  first.WaitFor("[b] Bowl");
+  first.Keys({"b", "b", "b", "m"});
+  first.WaitFor("Leave this match for the menu?");
+  first.Keys({"y"});
+  std::string screen = first.WaitFor("Choose a competition");
+  const std::string bottom = SplitLines(screen).back();
+  const std::size_t at = bottom.rfind("seed ");
+  ASSERT_NE(at, std::string::npos) << screen;
+  const std::string seed = bottom.substr(at + 5);
+  ASSERT_FALSE(seed.empty());
+  EXPECT_EQ(seed.find_first_not_of("0123456789"), std::string::npos) << seed;
+  EXPECT_NE(seed, "31");
+  StartBblMatch(first);
+  first.WaitFor("[b] Bowl");
+  first.Keys({"b", "b", "b", "b", "b", "b", "b"});
+  screen = first.WaitFor("(1.1)");
+
+  TmuxPane replay(80, 24, Game("--seed " + seed));
+  StartBblMatch(replay);
+  replay.WaitFor("[b] Bowl");
+  replay.Keys({"b", "b", "b", "b", "b", "b", "b"});
+  const std::string again =
+      replay.WaitUntil([&](const std::string& s) { return SplitLines(s) == SplitLines(screen); },
+                       "the first launch's screen:\n" + screen);
+  EXPECT_NE(again.find("seed " + seed), std::string::npos) << again;
 }
 
 // With a ten-digit seed at 80x24 the bottom row still shows the keys and the whole message of

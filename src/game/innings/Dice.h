@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -37,15 +38,25 @@ struct Die {
   std::array<Ball, 6> faces;
 };
 
-// Rolls the dice in turn until a face decides the ball. The first die's value goes to the
-// debug log when `logFirstDie` is set.
+// The values the dice showed for one ball, in the order they were rolled.
+struct DiceThrow {
+  std::array<std::uint8_t, 6> values{};
+  std::uint8_t count = 0;
+  friend bool operator==(const DiceThrow&, const DiceThrow&) = default;
+};
+
+// Rolls the dice in turn until a face decides the ball, noting each value in `thrown`. The
+// first die's value goes to the debug log when `logFirstDie` is set.
 template <class Controller, std::size_t N>
 Ball RollDice(Controller& controller, const std::array<Die<Controller>, N>& dice,
-              platform::RandomSource& random, platform::DebugLog* logFirstDie) {
+              platform::RandomSource& random, platform::DebugLog* logFirstDie, DiceThrow& thrown) {
+  static_assert(N <= std::tuple_size_v<decltype(DiceThrow::values)>);
+  thrown.count = 0;
   for (std::size_t i = 0; i < N; ++i) {
     const Die<Controller>& die = dice[i];
     const int value = random.Range(die.min, die.max);
     controller.*die.roll = value;
+    thrown.values[thrown.count++] = static_cast<std::uint8_t>(value);
     if (i == 0 && logFirstDie != nullptr) logFirstDie->Write(std::to_string(value));
     const Ball& ball = die.faces[static_cast<std::size_t>(value - die.min)];
     if (ball.kind != Ball::Next) return ball;

@@ -189,7 +189,7 @@ void InningsController::RecordBall(const Ball& ball, const Batter* striker, cons
   if (bowler != nullptr) delivery.bowler = index(bowler->bowlPos);
   delivery.runs = static_cast<std::uint8_t>(ball.kind == Ball::Runs ? ball.runs : 0);
   delivery.wicket = ball.kind == Ball::Wicket;
-  book->Record(delivery);
+  book->Record(delivery, thrown_);
 }
 
 void InningsController::ChangeEnds() {

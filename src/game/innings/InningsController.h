@@ -96,6 +96,7 @@ class InningsController : public platform::Component {
   // The winner object's component as last looked up, and the visibility count it was found at.
   mutable Winning* winning_ = nullptr;
   mutable std::uint64_t winningAt_ = ~std::uint64_t{0};
+  DiceThrow thrown_;           // the dice of the ball being credited
   int creditedRuns_ = 0;       // the sum of the batter cards' runs
   bool wicketToShow_ = false;  // a wicket credited whose card may not have shown it yet
   // The numbers the scoreline shows now, so that it is written only when one changes.
@@ -121,7 +122,7 @@ template <class Self, std::size_t N>
 void InningsController::BowlBall(Self& self, const std::array<Die<Self>, N>& dice,
                                  bool logFirstDie) {
   const Ball ball =
-      RollDice(self, dice, platform().random(), logFirstDie ? &platform().log() : nullptr);
+      RollDice(self, dice, platform().random(), logFirstDie ? &platform().log() : nullptr, thrown_);
   ApplyBall(ball);
   --ballsLeft;
 }

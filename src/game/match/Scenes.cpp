@@ -207,6 +207,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   Label& thisOver = AddLabel(p, "thisOver", situation);
   Label& partnership = AddLabel(p, "partnership", situation);
   Label& commentary = AddLabel(p, "commentary", situation);
+  Label& dice = AddLabel(p, "dice", situation);
   for (Label* growing : {&thisOver, &partnership, &commentary}) growing->Reserve(kLongestLine);
 
   std::array<const Batter*, kBatters> batters{};
@@ -267,6 +268,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   labels.thisOver = &thisOver;
   labels.partnership = &partnership;
   labels.commentary = &commentary;
+  labels.dice = &dice;
   labels.margin = &margin;
   labels.result = panel.winningText;
 

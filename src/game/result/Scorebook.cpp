@@ -33,6 +33,12 @@ void Scorebook::BeginInnings(int number, int battingSide,
   ++revision_;
 }
 
+void Scorebook::Record(const Delivery& ball, const DiceThrow& dice) {
+  if (innings_.empty()) return;
+  lastDice_ = dice;
+  Record(ball);
+}
+
 void Scorebook::Record(const Delivery& ball) {
   if (innings_.empty()) return;
   deliveries_.push_back(ball);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "innings/Dice.h"
 #include "platform/Component.h"
 #include "setup/Competition.h"
 
@@ -59,6 +60,8 @@ class Scorebook : public platform::Component {
                     const std::array<std::string, 6>& bowlers);
   // Adds a ball to the innings opened last; nothing before the first innings is opened.
   void Record(const Delivery& ball);
+  // The same, with the dice it was rolled with, kept until the next ball.
+  void Record(const Delivery& ball, const DiceThrow& dice);
 
   Competition competition() const { return competition_; }
   const CompetitionInfo& info() const { return InfoOf(competition_); }
@@ -69,6 +72,8 @@ class Scorebook : public platform::Component {
   std::span<const Delivery> deliveries() const { return deliveries_; }
   // The balls of one innings (from 1).
   std::span<const Delivery> DeliveriesOf(int number) const;
+  // The dice of the last ball recorded with its dice; none before it.
+  const DiceThrow& lastDice() const { return lastDice_; }
   // Goes up with every ball and every new innings; front ends and labels redraw on change.
   std::uint64_t revision() const { return revision_; }
 
@@ -78,6 +83,7 @@ class Scorebook : public platform::Component {
   std::vector<InningsSheet> innings_;
   std::vector<Delivery> deliveries_;
   std::uint64_t revision_ = 0;
+  DiceThrow lastDice_;
 };
 
 // The match's scorebook, or nothing outside a match.

@@ -24,7 +24,7 @@ void ScorebookLabels::Start() {
 void ScorebookLabels::Update() {
   if (book_ == nullptr) {
     for (platform::Label* label :
-         {teams, chase, rates, thisOver, partnership, commentary, margin}) {
+         {teams, chase, rates, thisOver, partnership, commentary, dice, margin}) {
       if (label != nullptr) label->SetActive(false);
     }
     return;
@@ -66,6 +66,8 @@ void ScorebookLabels::Draw() {
   } else {
     Show(commentary, false, commentaryLine_, BallsNumbers{});
   }
+  // The dice go with the ball the commentary describes.
+  Show(dice, bowled && book_->lastDice().count > 0, diceLine_, book_->lastDice());
   DrawMargin();
 }
 
@@ -88,6 +90,13 @@ ScoreText ScorebookLabels::WritePartnership(const PartnershipNumbers& pair) {
 ScoreText ScorebookLabels::WriteCommentary(const BallsNumbers& ball) {
   return figures::CommentaryLine(ball.book->innings()[ball.innings],
                                  ball.book->deliveries()[ball.first]);
+}
+
+ScoreText ScorebookLabels::WriteDice(const DiceThrow& thrown) {
+  ScoreText text;
+  text.Text("Dice:");
+  for (std::size_t i = 0; i < thrown.count; ++i) text.Text(" ").Int(thrown.values[i]);
+  return text;
 }
 
 void ScorebookLabels::DrawMargin() {

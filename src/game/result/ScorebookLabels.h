@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "innings/Dice.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 #include "result/ScoreFigures.h"
@@ -13,7 +14,8 @@ namespace cricket {
 class Scorebook;
 
 // Draws what a follower reads off the record beside the scoreboard: the sides, the chase, the
-// run rates, this over, the partnership, the last ball in words and the margin of a result.
+// run rates, this over, the partnership, the last ball in words and in dice, and the margin of
+// a result.
 // Runs after everything else in the frame and redraws only when the record or the result
 // has changed since it last drew. A redraw keeps the numbers of each line; the text is written
 // out when a front end or a dump reads the label.
@@ -25,6 +27,7 @@ class ScorebookLabels : public platform::Component {
   platform::Label* thisOver = nullptr;
   platform::Label* partnership = nullptr;
   platform::Label* commentary = nullptr;
+  platform::Label* dice = nullptr;  // the dice of the last ball, "Dice: 2 6"
   platform::Label* margin = nullptr;
   const platform::Label* result = nullptr;  // the result message the margin goes with
 
@@ -56,6 +59,7 @@ class ScorebookLabels : public platform::Component {
   static ScoreText WriteThisOver(const BallsNumbers& over);
   static ScoreText WritePartnership(const PartnershipNumbers& pair);
   static ScoreText WriteCommentary(const BallsNumbers& ball);
+  static ScoreText WriteDice(const DiceThrow& thrown);
   template <class Numbers, ScoreText (*Write)(const Numbers&)>
   struct Line final : platform::TextSource {
     Numbers numbers;
@@ -71,6 +75,7 @@ class ScorebookLabels : public platform::Component {
   Line<BallsNumbers, &WriteThisOver> thisOverLine_;
   Line<PartnershipNumbers, &WritePartnership> partnershipLine_;
   Line<BallsNumbers, &WriteCommentary> commentaryLine_;
+  Line<DiceThrow, &WriteDice> diceLine_;
 
   const Scorebook* book_ = nullptr;  // the match's, which outlives this scene
   std::uint64_t drawnRevision_ = 0;

@@ -118,15 +118,20 @@ void Winning::TargetText() {
   }
   if (mode->test && testScoring != nullptr) {
     CountTestRuns();
-    // The lead or deficit of the side batting now; level keeps the previous text.
+    // The lead or deficit of the side batting now; level scores show neither.
     const auto leadText = [this](int batting, int fielding) {
-      if (batting == fielding) return;
       const bool ahead = batting > fielding;
-      const TargetFrom now{ahead ? TargetFrom::Lead : TargetFrom::Deficit,
+      const TargetFrom now{batting == fielding ? TargetFrom::Level
+                           : ahead             ? TargetFrom::Lead
+                                               : TargetFrom::Deficit,
                            ahead ? batting - fielding : fielding - batting};
       if (now == targetFrom_) return;
       targetFrom_ = now;
-      targetString = (ahead ? lead : lose) + std::to_string(now.runs);
+      if (now.kind == TargetFrom::Level) {
+        targetString.clear();
+      } else {
+        targetString = (ahead ? lead : lose) + std::to_string(now.runs);
+      }
     };
     switch (testScoring->inningsNumber) {
       case 1:

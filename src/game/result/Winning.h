@@ -77,7 +77,7 @@ class Winning : public platform::Component {
   // What the target text was last written from, so that a Test's lead or first-innings
   // scoreline is written again only when it changes; only TargetText writes the text.
   struct TargetFrom {
-    enum Kind { Other, Lead, Deficit, FirstInningsScore } kind = Other;
+    enum Kind { Other, Lead, Deficit, Level, FirstInningsScore } kind = Other;
     int runs = 0;
     const platform::Label* scoreline = nullptr;
     std::uint64_t scorelineChanges = 0;

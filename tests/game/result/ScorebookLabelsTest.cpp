@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -97,11 +99,40 @@ TEST(ScorebookLabels, TestChaseAndODISides) {
   EXPECT_EQ(odi.Text("team.batting"), "Batting");
 }
 
+// The dice label shows the values rolled for the last ball in the order rolled: a prefix of
+// the Test dice, ending at the die that decided the ball. Nothing shows before the first ball.
+TEST(ScorebookLabels, DiceShowTheLastBallsValuesInTheOrderRolled) {
+  Player player(17);
+  player.StartMatch("test", 1, 4);
+  player.platform().RunFrame();
+  EXPECT_FALSE(player.Visible("dice"));
+  const auto* scoring = player.Find<cricket::TestScoring>("scorer");
+  int longest = 0;
+  for (int ball = 0; ball < 60 && !player.Visible("next"); ++ball) {
+    ASSERT_TRUE(player.Press("bowl"));
+    player.platform().RunFrame();
+    ASSERT_TRUE(player.Visible("dice"));
+    const std::string text = player.Text("dice");
+    ASSERT_TRUE(StartsWith(text, "Dice: ")) << text;
+    const std::array<int, 5> rolls{scoring->hitRoll, scoring->singleRoll, scoring->fourRoll,
+                                   scoring->runRoll, scoring->wicketRoll};
+    std::string prefix = "Dice:";
+    bool matched = false;
+    for (std::size_t n = 0; n < rolls.size() && !matched; ++n) {
+      prefix += " " + std::to_string(rolls[n]);
+      matched = prefix == text;
+      if (matched) longest = std::max(longest, static_cast<int>(n) + 1);
+    }
+    EXPECT_TRUE(matched) << text;
+  }
+  EXPECT_GT(longest, 1);  // some balls needed more than one die
+}
+
 // The scorebook labels and the timeline are written out only when read. Read late (after a
 // press of Bowl that has not had its frame yet, or once the chase is over and hidden), each
 // still shows what its last frame drew, as a twin game read after every step shows.
 TEST(ScorebookLabels, ALabelReadLateShowsWhatItsLastFrameDrew) {
-  std::vector<std::string> ids{"chase", "rates", "thisOver", "partnership", "commentary"};
+  std::vector<std::string> ids{"chase", "rates", "thisOver", "partnership", "commentary", "dice"};
   for (int i = 1; i <= 12; ++i) ids.push_back("timeline" + std::to_string(i));
   const auto texts = [&ids](Player& player) {
     std::vector<std::string> all;
