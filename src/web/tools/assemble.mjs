@@ -56,7 +56,11 @@ writeIcons(path.join(out, 'icons'));
 const game = hashOf(out, modules.map((file) => path.basename(file)).sort());
 writeFileSync(path.join(out, 'version.js'),
               `// Written by the build.\nexport const kBuild = ${JSON.stringify({ game })};\n`);
-const assets = filesUnder(out);
+// The page's scripts are ES modules for node too (the tests import them); the browser never
+// asks for this file, so it is left out of the offline copy.
+const kModuleType = 'package.json';
+writeFileSync(path.join(out, kModuleType), '{ "type": "module" }\n');
+const assets = filesUnder(out).filter((file) => file !== kModuleType);
 const site = hashOf(out, assets);
 const worker = readFileSync(kWorker, 'utf8')
     .replace("'@VERSION@'", JSON.stringify(site))
