@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { FrameClock, kFrameMs } from '../../src/web/page/loop.js';
 import { Journal, parseJournal, replay } from '../../src/web/page/journal.js';
 import { niceScale, wormPoints } from '../../src/web/page/charts.js';
-import { resolveInside } from '../../src/web/server/serve.mjs';
+import { acceptsGzip, resolveInside } from '../../src/web/server/serve.mjs';
 
 // Frames played in one second of display refreshes at `hz`.
 function framesInOneSecond(hz) {
@@ -112,4 +112,10 @@ test('the server serves files inside its folder and nothing outside it', () => {
                  ['/%2e%2e/%2e%2e/etc/passwd', '/srv/site/etc/passwd'], ['/..%2f..%2fetc', '/srv/site/etc'],
                  ['/a%00b', null], ['/%E0%A4%A', null]];
   for (const [url, file] of cases) assert.equal(resolveInside(root, url), file, url);
+});
+
+test('the server sends the gzip copy to a browser that takes gzip', () => {
+  const cases = [['gzip, deflate, br', true], ['br', false], ['', false], [undefined, false],
+                 ['gzip;q=0', false], ['gzip;q=0.5', true], ['*', true], ['identity, GZIP', true]];
+  for (const [header, takes] of cases) assert.equal(acceptsGzip(header), takes, String(header));
 });
