@@ -310,6 +310,22 @@ test('a saved match that runs a billion frames past its last press is discarded,
   await done(page);
 });
 
+test('a long replay says "Resuming…" and leaves the page answering until the match is back', async () => {
+  const page = await phonePage();
+  await page.goto(`${env.server.url}?seed=8`);
+  await page.locator('[data-widget="test"]').waitFor();
+  // A hundred million frames between two presses: a phone left open on the T20 menu for days.
+  await page.evaluate(() => localStorage.setItem('dicecricket.journal', JSON.stringify({
+    v: 1, game: window.dicecricket.journal.game, seed: '8', entries: [[0, 'p', 't20'], [1e8, 'p', 'bbl']], frame: 1e8 + 10 })));
+  await page.goto(env.server.url);
+  await page.locator('#scene .loading', { hasText: 'Resuming…' }).waitFor();
+  // The page runs this while the replay is still going.
+  assert.equal(await page.evaluate(() => document.querySelector('#scene .loading')?.textContent), 'Resuming…');
+  await page.locator('[data-widget="team1"]').waitFor({ timeout: 60000 });
+  assert.ok((await snapshot(page)).frame >= 1e8 + 10, 'resumed at the saved frame');
+  await done(page);
+});
+
 test('the community button shows the community label and keeps the game and its seed', async () => {
   const page = await phonePage();
   await page.goto(`${env.server.url}?seed=12`);
