@@ -346,6 +346,10 @@ test('a link to another match asks before it replaces the saved one', async () =
   await tap(page, 'bowl');
   await settle(page);
   const saved = await snapshot(page);
+  // The page's own replay link names the saved match: it resumes without asking.
+  await page.goto(await page.locator('#share').getAttribute('href'));
+  await page.locator('[data-widget="scoreline"]', { hasText: saved.texts.scoreline }).waitFor();
+  assert.equal(await page.locator('#replace').evaluate((d) => d.open), false);
   await page.goto(`${env.server.url}?seed=32`);
   const dialog = page.locator('#replace');
   await dialog.getByRole('button', { name: 'Keep my match' }).tap();

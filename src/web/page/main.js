@@ -18,9 +18,10 @@ const kDamaged = 'The saved match was damaged and was discarded.';
 
 const $ = (id) => document.getElementById(id);
 
-// Whether two journals play the same match to the same ball.
+// Whether two journals play the same match: the same seed and actions, whatever frame each
+// was saved at.
 function sameMatch(a, b) {
-  return a.seed === b.seed && a.frame === b.frame && JSON.stringify(a.entries) === JSON.stringify(b.entries);
+  return a.seed === b.seed && JSON.stringify(a.entries) === JSON.stringify(b.entries);
 }
 
 class Page {
@@ -84,14 +85,19 @@ class Page {
       }
     }
     if (link !== null && link.entries.length > 0 && !linkIsSaved) {
-      if (await this.resume(link)) return this.journal.save(this.frame);
-      return this.newMatch(link.seed);
+      // The shared match becomes this browser's saved match.
+      if (await this.resume(link, 'The match in this link could not be replayed: playing its seed from the start.')) {
+        this.journal.save(this.frame);
+      } else {
+        this.newMatch(link.seed);
+      }
+      return;
     }
     if (saved !== null && await this.resume(saved)) return;
     this.newMatch(link?.seed ?? '');
   }
 
-  // Opens a yes-or-no dialog; resolves to whether its second button was chosen.
+  // Opens a yes-or-no dialog; resolves to whether the player chose yes.
   ask(dialog) {
     dialog.returnValue = '';
     return new Promise((resolve) => {
@@ -106,7 +112,7 @@ class Page {
 
   // Replays a journal, saying so while it runs; on a refusal the journal is discarded and
   // nothing is resumed.
-  async resume(journal) {
+  async resume(journal, refusedNotice = 'The saved match could not be replayed and was discarded.') {
     const scene = $('scene');
     scene.setAttribute('aria-busy', 'true');
     scene.replaceChildren(Object.assign(document.createElement('p'), { className: 'loading', textContent: 'Resuming…' }));
@@ -121,7 +127,7 @@ class Page {
     }
     if (refused !== null) {
       Journal.clear(localStorage);
-      this.notify('The saved match could not be replayed and was discarded.');
+      this.notify(refusedNotice);
       return false;
     }
     this.frame = journal.frame;
