@@ -75,10 +75,15 @@ web-test-tools:
 	cmake --build --preset wasm -j $(JOBS) --target web_site
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 
+# Node 18's module rules on every node: a newer node that guesses a module from its syntax would
+# pass a page script Debian's node reads as CommonJS. Asked when the recipe runs, after the
+# install.
+NODE_MODULE_RULES = $(shell node --no-experimental-detect-module -e '' 2>/dev/null && echo --no-experimental-detect-module)
+
 # The phone page in Debian's Chromium: whole matches checked against the native program's
 # dumps, resuming, offline play, installability and axe-core.
 test-web: build web-test-tools
-	cd tests/web && node --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs
+	cd tests/web && node $(NODE_MODULE_RULES) --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs
 
 # The phone page's figures in headless Chromium: what a first visit downloads, load times.
 bench-web: web-test-tools

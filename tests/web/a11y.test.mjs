@@ -85,10 +85,13 @@ test('each ball and the result are announced politely', async () => {
   await tap(page, 'odi');
   await tap(page, 'continue');
   const said = [];
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 1; i <= 3; ++i) {
     await tap(page, 'bowl');
-    await page.waitForFunction((before) => document.getElementById('announcer').textContent !== before,
-                               said.at(-1) ?? '');
+    // The state the press leads to: the i-th ball on the scoreline, and the announcer saying it.
+    await page.waitForFunction((ball) => {
+      const score = document.querySelector('[data-widget="scoreline"]').textContent;
+      return score.endsWith(`(0.${ball})`) && document.getElementById('announcer').textContent.endsWith(score);
+    }, i);
     said.push(await announcer.textContent());
   }
   await settle(page);
@@ -98,5 +101,75 @@ test('each ball and the result are announced politely', async () => {
   if (await commentary.count()) assert.ok(said.at(-1).startsWith(await commentary.textContent()));
   await playToResult(page);
   assert.ok((await announcer.textContent()).startsWith(await page.locator('[data-widget="result"]').textContent()));
+  await context.close();
+});
+
+// WCAG's contrast ratio of two CSS colours as Chromium computes them (rgb() or color(srgb)).
+function contrast(a, b) {
+  const channels = (css) => {
+    const rgb = css.match(/^rgba?\(([^)]*)\)/);
+    if (rgb) return rgb[1].split(/[ ,/]+/).slice(0, 3).map((v) => Number(v) / 255);
+    return css.match(/^color\(srgb ([^)]*)\)/)[1].split(' ').slice(0, 3).map(Number);
+  };
+  const luminance = (css) => {
+    const [r, g, b] = channels(css).map((c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+test('the small faults measured on a phone: "not out" contrast, chart type, cards on its side', async () => {
+  const context = await env.browser.newContext(kPhone);
+  const page = await context.newPage();
+  await page.goto(`${env.server.url}?seed=2024`);
+  await tap(page, 't20');
+  await tap(page, 'bbl');
+  await tap(page, 'continue');
+  await tap(page, 'bowl');
+  await settle(page);
+  for (const colorScheme of ['light', 'dark']) {
+    await page.emulateMedia({ colorScheme });
+    // "not out" is drawn by the style sheet, where axe cannot see it.
+    const rows = await page.evaluate(() => {
+      // The colour behind an element: its own, or the nearest one behind it that is not clear.
+      const behind = (el) => {
+        for (; el; el = el.parentElement) {
+          const colour = getComputedStyle(el).backgroundColor;
+          if (!/^rgba\(.*, 0\)$|^transparent$/.test(colour)) return colour;
+        }
+        return 'rgb(255, 255, 255)';
+      };
+      return [...document.querySelectorAll('tr[data-state="striker"], tr[data-state="crease"]')].map((row) => ({
+        state: row.dataset.state, text: getComputedStyle(row.querySelector('td.out'), '::before').color,
+        back: behind(row) }));
+    });
+    assert.equal(rows.length, 2);
+    for (const row of rows) {
+      const ratio = contrast(row.text, row.back);
+      assert.ok(ratio >= 4.5, `${colorScheme} ${row.state}: "not out" ${row.text} on ${row.back} is ${ratio.toFixed(2)}:1`);
+    }
+  }
+  for (const width of [360, 390]) {
+    await page.setViewportSize({ width, height: 800 });
+    await page.locator('#tool-charts').tap();
+    const smallest = await page.evaluate(() => Math.min(...[...document.querySelectorAll('#book svg.chart text')]
+        .map((t) => t.getBoundingClientRect().height)));
+    // A text box is about 1.15 times its font size tall.
+    assert.ok(smallest / 1.15 >= 12 - 0.5, `${width} px: chart text ${(smallest / 1.15).toFixed(1)} px`);
+    await page.locator('#tool-card').tap();
+    await page.locator('#book').waitFor({ state: 'hidden' });
+  }
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.evaluate(() => scrollTo({ top: 0 }));
+  const inView = await page.evaluate(() => {
+    const bar = document.querySelector('.g-buttons').getBoundingClientRect();
+    const visible = (selector) => [...document.querySelectorAll(selector)].filter((row) => {
+      const box = row.getBoundingClientRect();
+      return box.top >= 0 && box.bottom <= Math.min(innerHeight, bar.top);
+    }).length;
+    return { batting: visible('tr.g-batterRow'), bowling: visible('tr.g-bowlerRow') };
+  });
+  assert.ok(inView.batting >= 2 && inView.bowling >= 2, `rows in view at 844x390: ${JSON.stringify(inView)}`);
   await context.close();
 });

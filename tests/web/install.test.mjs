@@ -51,8 +51,9 @@ test('after one visit the game loads and plays with the server stopped', async (
   await tap(page, 'bowl');
   // The ball shows on the scoreline at the next frame.
   await page.locator('[data-widget="scoreline"]', { hasText: /^\d+\/\d+ \(0\.1\)$/ }).waitFor();
-  // Any address of the page opens it, a shared seed too.
+  // Any address of the page opens it, a shared seed too (after asking, as a match is saved).
   await page.goto(`${env.server.url}?seed=5`);
+  await page.locator('#replace').getByRole('button', { name: 'Play the link' }).tap();
   await page.locator('[data-widget="test"]').waitFor();
   assert.equal(await page.locator('#seed').getAttribute('data-seed'), '5');
   await page.close();

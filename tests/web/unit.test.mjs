@@ -1,10 +1,13 @@
-// The page's pure parts: the 60 Hz clock, the journal's checks and replay, the chart scales.
+// The page's pure parts: the 60 Hz clock, the journal's checks, replay and shared links, the
+// dice faces, the chart scales and the server's choices.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { FrameClock, kFrameMs } from '../../src/web/page/loop.js';
-import { Journal, parseJournal, replay } from '../../src/web/page/journal.js';
+import { Journal, kSettleFrames, packActions, parseJournal, replay, unpackActions } from '../../src/web/page/journal.js';
 import { niceScale, wormPoints } from '../../src/web/page/charts.js';
-import { resolveInside } from '../../src/web/server/serve.mjs';
+import { diceFaces, diceLabel, diceValues } from '../../src/web/page/dice.js';
+import { momentOf } from '../../src/web/page/moments.js';
+import { acceptsGzip, resolveInside } from '../../src/web/server/serve.mjs';
 
 // Frames played in one second of display refreshes at `hz`.
 function framesInOneSecond(hz) {
@@ -50,7 +53,11 @@ test('a journal is used only when it is whole and of this build', () => {
     ['a widget id with markup', variant({ entries: [[1, 'p', '<img>']] }), 'corrupt'],
     ['a negative index', variant({ entries: [[1, 's', 'team1', -1]] }), 'corrupt'],
     ['end before the last action', variant({ frame: 39 }), 'corrupt'],
+    // More frames after the last action than the game can use: a replay would only stall.
+    ['end far past the last action', variant({ frame: 40 + kSettleFrames + 1 }), 'corrupt'],
+    ['a billion frames', variant({ frame: 1e9 }), 'corrupt'],
   ];
+  assert.equal(parseJournal(variant({ frame: 40 + kSettleFrames }), kGame).error, undefined);
   for (const [name, text, error] of cases) assert.equal(parseJournal(text, kGame).error, error, name);
 });
 
@@ -66,17 +73,87 @@ function recordingGame(refuse = null) {
   };
 }
 
-test('a journal replays its actions at their frames and ends at the saved frame', () => {
+test('a journal replays its actions at their frames and ends at the saved frame', async () => {
   const game = recordingGame();
-  assert.equal(replay(game, parseJournal(JSON.stringify(good), kGame).journal), null);
+  assert.equal(await replay(game, parseJournal(JSON.stringify(good), kGame).journal), null);
   assert.deepEqual(game.calls, ['press t20', 'frame 3', 'press bbl', 'frame 2', 'select team1 4',
                                 'frame 35', 'simulate to end', 'frame 50']);
-  const long = recordingGame();
-  replay(long, { entries: [[2500000, 'p', 'bowl']], frame: 2500000 });
-  assert.deepEqual(long.calls, ['frame 1000000', 'frame 1000000', 'frame 500000', 'press bowl']);
   const refusing = recordingGame('bbl');
-  assert.deepEqual(replay(refusing, good), [3, 'p', 'bbl']);
+  assert.deepEqual(await replay(refusing, good), [3, 'p', 'bbl']);
   assert.equal(refusing.calls.at(-1), 'press bbl');
+});
+
+test('a long replay lets the page run between slices of frames', async () => {
+  const game = recordingGame();
+  let pauses = 0;
+  const pause = async () => {
+    game.calls.push('pause');
+    ++pauses;
+  };
+  await replay(game, { entries: [[450000, 'p', 'bowl']], frame: 450010 }, pause);
+  assert.deepEqual(game.calls, ['frame 200000', 'pause', 'frame 200000', 'pause', 'frame 50000',
+                                'press bowl', 'frame 10']);
+  assert.equal(pauses, 2);
+});
+
+test('a save keeps no frames past the time the game needs to settle', () => {
+  const kept = new Map();
+  const storage = { setItem: (k, v) => kept.set(k, v), getItem: (k) => kept.get(k) ?? null };
+  const journal = new Journal(storage, kGame, '7');
+  journal.add(100, 'p', 'bowl');
+  journal.save(100 + 60 * 60 * 60);  // an hour with the page open
+  const { journal: saved } = parseJournal(Journal.load(storage), kGame);
+  assert.equal(saved.frame, 100 + kSettleFrames);
+});
+
+test('a shared link packs the seed\'s actions compactly and unpacks them as they were', () => {
+  const entries = [[0, 'p', 't20'], [3, 'p', 'bbl'], [5, 's', 'team1', 4], [40, 'e'], [41, 'p', 'ad.close'],
+                   ...Array.from({ length: 120 }, (_, i) => [100 + 37 * i, 'p', i % 3 ? 'bowl' : 'simulate'])];
+  const frame = entries.at(-1)[0] + 15;
+  const packed = packActions(entries, frame);
+  assert.match(packed, /^[A-Za-z0-9_-]+$/);
+  assert.ok(packed.length < 500, `${packed.length} characters for 125 actions`);
+  assert.deepEqual(unpackActions('2024', packed).journal, { seed: '2024', entries, frame });
+  assert.deepEqual(unpackActions('9', packActions([], 0)).journal, { seed: '9', entries: [], frame: 0 });
+  const damaged = [['empty', ''], ['not base64url', 'AB+/'], ['cut short', packed.slice(0, 20)],
+                   // One id, 'bowl', then a press of the second id, which the link never named.
+                   ['an id past the table', btoa('\x01\x04bowl\x00\x03\x00').replace(/=+$/, '')],
+                   ['far too many frames', packActions([[0, 'p', 'bowl']], 1e9)]];
+  for (const [name, text] of damaged) assert.equal(unpackActions('1', text).error, 'corrupt', name);
+  assert.equal(unpackActions('x1', packed).error, 'corrupt', 'a seed that is no seed');
+});
+
+// A view as the game gives it, with the dice label shown beside the commentary or not at all.
+const viewWithDice = (text) => ({ scene: 'Scoreboard', groups: [
+  { id: 'header', layout: 'header', children: [{ id: 'scoreline', kind: 'label', text: '4/0 (0.1)' }] },
+  { id: 'situation', layout: 'situation', children: [
+    { id: 'commentary', kind: 'label', text: '0.1 A to B, FOUR' },
+    ...(text === null ? [] : [{ id: 'dice', kind: 'label', text }])] }] });
+
+test('the dice of the last ball are read off the dice label, and nothing when it is hidden', () => {
+  assert.equal(diceLabel(viewWithDice(null)), null);
+  assert.equal(diceLabel(viewWithDice('Dice: 2 6')).text, 'Dice: 2 6');
+  const cases = [['Dice: 2 6', [2, 6]], ['Dice: 5', [5]], ['Dice: 1 3 2 6', [1, 3, 2, 6]],
+                 ['', []], ['Dice:', []], ['Dice: two', []], ['Dice: 2  6', []], [undefined, []]];
+  for (const [text, values] of cases) assert.deepEqual(diceValues(text), values, String(text));
+});
+
+test('each die is drawn with its pips, and a value no face has as its number', () => {
+  const faces = diceFaces('Dice: 1 6 12');
+  assert.deepEqual(faces.map((f) => f.value), [1, 6, 12]);
+  assert.deepEqual(faces[0].pips, [[1, 1]]);
+  assert.equal(faces[1].pips.length, 6);
+  assert.equal(faces[2].pips, null);
+  for (let value = 1; value <= 6; ++value) {
+    const [{ pips }] = diceFaces(`Dice: ${value}`);
+    assert.equal(pips.length, value);
+    assert.equal(new Set(pips.map(String)).size, value, `face ${value} has no pip twice`);
+  }
+});
+
+test('fours, sixes and wickets have their moment, other balls none', () => {
+  const cases = [['4', 'four'], ['6', 'six'], ['W', 'wicket'], ['1', null], ['-', null], ['', null], ['44', null]];
+  for (const [ball, moment] of cases) assert.equal(momentOf(ball), moment, ball);
 });
 
 test('the journal survives storage that refuses to write', () => {
@@ -112,4 +189,10 @@ test('the server serves files inside its folder and nothing outside it', () => {
                  ['/%2e%2e/%2e%2e/etc/passwd', '/srv/site/etc/passwd'], ['/..%2f..%2fetc', '/srv/site/etc'],
                  ['/a%00b', null], ['/%E0%A4%A', null]];
   for (const [url, file] of cases) assert.equal(resolveInside(root, url), file, url);
+});
+
+test('the server sends the gzip copy to a browser that takes gzip', () => {
+  const cases = [['gzip, deflate, br', true], ['br', false], ['', false], [undefined, false],
+                 ['gzip;q=0', false], ['gzip;q=0.5', true], ['*', true], ['identity, GZIP', true]];
+  for (const [header, takes] of cases) assert.equal(acceptsGzip(header), takes, String(header));
 });

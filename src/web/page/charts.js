@@ -4,7 +4,8 @@
 const kSvg = 'http://www.w3.org/2000/svg';
 const kWidth = 360;
 const kHeight = 200;
-const kPad = { left: 34, right: 8, top: 10, bottom: 26 };
+// Room for the axes' labels, drawn at 14 px so they stay 12 px or more on a 360 px phone.
+const kPad = { left: 38, right: 8, top: 10, bottom: 32 };
 
 // The top of a chart's scale: the smallest step of 1, 2 or 5 times a power of ten that gives
 // at most five grid lines and reaches `value`. Returns [top, step].
@@ -53,10 +54,10 @@ function axes(root, maxX, maxY, xTitle) {
   const y = (v) => kPad.top + h - (v / topY) * h;
   for (let v = 0; v <= topY; v += stepY) {
     root.append(svg('line', { x1: kPad.left, x2: kWidth - kPad.right, y1: y(v), y2: y(v), class: 'grid' }));
-    root.append(svg('text', { x: kPad.left - 4, y: y(v) + 4, class: 'tick', 'text-anchor': 'end' }, String(v)));
+    root.append(svg('text', { x: kPad.left - 4, y: y(v) + 5, class: 'tick', 'text-anchor': 'end' }, String(v)));
   }
   for (let v = 0; v <= topX; v += stepX) {
-    root.append(svg('text', { x: x(v), y: kHeight - 12, class: 'tick', 'text-anchor': 'middle' }, String(v)));
+    root.append(svg('text', { x: x(v), y: kHeight - 16, class: 'tick', 'text-anchor': 'middle' }, String(v)));
   }
   root.append(svg('text', { x: kWidth / 2, y: kHeight - 1, class: 'axis', 'text-anchor': 'middle' }, xTitle));
   return { x, y, topX, w };
@@ -74,7 +75,7 @@ export function wormChart(innings) {
   lines.forEach((line, i) => {
     const d = line.points.map((p) => `${x(p[0]).toFixed(1)},${y(p[1]).toFixed(1)}`).join(' ');
     root.append(svg('polyline', { points: d, class: `worm series-${i}` }));
-    root.append(svg('text', { x: kPad.left + 6, y: kPad.top + 12 + 14 * i, class: `legend series-${i}` }, line.label));
+    root.append(svg('text', { x: kPad.left + 6, y: kPad.top + 14 + 17 * i, class: `legend series-${i}` }, line.label));
   });
   return root;
 }

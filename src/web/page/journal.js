@@ -8,6 +8,10 @@ const kMaxFrame = 1e9;
 const kMaxEntries = 200000;
 const kId = /^[A-Za-z0-9_.-]{1,64}$/;
 export const kSeed = /^\d{1,20}$/;
+// The game settles within this many frames of the last action (a simulate run to the end of a
+// Test innings takes about a thousand): a saved match that runs on further is damaged, and a
+// save never records more, however long the page stood open.
+export const kSettleFrames = 20000;
 
 // A journal entry: [frame, 'p', id] a press, [frame, 's', id, index] a selection,
 // [frame, 'e'] simulate to the end of the innings.
@@ -39,17 +43,102 @@ export function parseJournal(text, game) {
   }
   if (data === null || typeof data !== 'object' || data.v !== kVersion) return { error: 'corrupt' };
   if (data.game !== game) return { error: 'foreign' };
-  if (typeof data.seed !== 'string' || !kSeed.test(data.seed)) return { error: 'corrupt' };
-  if (!Array.isArray(data.entries) || data.entries.length > kMaxEntries) return { error: 'corrupt' };
+  return checkJournal(data.seed, data.entries, data.frame);
+}
+
+// The journal of `seed`, `entries` and end `frame`, or 'corrupt' when it cannot be one.
+function checkJournal(seed, entries, frame) {
+  if (typeof seed !== 'string' || !kSeed.test(seed)) return { error: 'corrupt' };
+  if (!Array.isArray(entries) || entries.length > kMaxEntries) return { error: 'corrupt' };
   let previous = 0;
-  for (const entry of data.entries) {
+  for (const entry of entries) {
     if (!entryIsValid(entry, previous)) return { error: 'corrupt' };
     previous = entry[0];
   }
-  if (!Number.isInteger(data.frame) || data.frame < previous || data.frame > kMaxFrame) {
+  if (!Number.isInteger(frame) || frame < previous || frame > previous + kSettleFrames) {
     return { error: 'corrupt' };
   }
-  return { journal: { seed: data.seed, entries: data.entries, frame: data.frame } };
+  return { journal: { seed, entries, frame } };
+}
+
+// A shared match in a link: the seed, then the actions packed as bytes in URL-safe base64
+// (no padding). The bytes: the count of distinct widget ids, each as its length and ASCII;
+// then per action the frames since the one before and its code (0 simulate to the end,
+// 1 + 2 * id press, 2 + 2 * id selection followed by the index); last the frames from the
+// last action to the shared ball. Numbers are little-endian base-128 varints.
+export function packActions(entries, frame) {
+  const bytes = [];
+  const number = (n) => {
+    for (; n >= 0x80; n = Math.floor(n / 0x80)) bytes.push((n % 0x80) | 0x80);
+    bytes.push(n);
+  };
+  const ids = [...new Set(entries.filter((e) => e[1] !== 'e').map((e) => e[2]))];
+  number(ids.length);
+  for (const id of ids) {
+    number(id.length);
+    for (const c of id) bytes.push(c.charCodeAt(0));
+  }
+  let at = 0;
+  for (const [f, kind, id, index] of entries) {
+    number(f - at);
+    at = f;
+    if (kind === 'e') {
+      number(0);
+    } else {
+      number(1 + 2 * ids.indexOf(id) + (kind === 's' ? 1 : 0));
+      if (kind === 's') number(index);
+    }
+  }
+  number(Math.max(0, frame - at));
+  return btoa(String.fromCharCode(...bytes)).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+}
+
+// The journal a shared link names, or the reason it cannot be played. Checked as a saved
+// match is: whatever a link says is outside input.
+export function unpackActions(seed, packed) {
+  let bytes;
+  try {
+    if (!/^[A-Za-z0-9_-]*$/.test(packed) || packed.length > 4 * kMaxEntries) throw new Error();
+    bytes = atob(packed.replace(/-/g, '+').replace(/_/g, '/'));
+  } catch {
+    return { error: 'corrupt' };
+  }
+  let at = 0;
+  const number = () => {
+    let n = 0;
+    for (let scale = 1; ; scale *= 0x80) {
+      if (at >= bytes.length || scale > 2 ** 35) throw new Error('short');
+      const b = bytes.charCodeAt(at++);
+      n += (b & 0x7f) * scale;
+      if (b < 0x80) return n;
+    }
+  };
+  try {
+    const ids = Array.from({ length: Math.min(number(), 1000) }, () => {
+      const length = number();
+      if (length > 64) throw new Error('long id');
+      const id = bytes.slice(at, at + length);
+      at += length;
+      return id;
+    });
+    const entries = [];
+    let frame = 0;
+    for (;;) {
+      frame += number();
+      if (at === bytes.length) break;
+      const code = number();
+      if (code === 0) {
+        entries.push([frame, 'e']);
+      } else {
+        const id = ids[Math.floor((code - 1) / 2)];
+        if (id === undefined) throw new Error('no id');
+        entries.push(code % 2 === 1 ? [frame, 'p', id] : [frame, 's', id, number()]);
+      }
+    }
+    return checkJournal(seed, entries, frame);
+  } catch {
+    return { error: 'corrupt' };
+  }
 }
 
 // Keeps one match's journal and writes it to storage; storage that fails (full, private mode)
@@ -69,11 +158,12 @@ export class Journal {
     this.save(frame);
   }
 
-  // Saves the journal with the game's current frame, so the replay ends where play stopped.
+  // Saves the journal with the game's current frame, so the replay ends where play stopped;
+  // the frames after the game has settled change nothing and are not kept.
   save(frame) {
-    this.frame = frame;
+    this.frame = Math.min(frame, (this.entries.at(-1)?.[0] ?? 0) + kSettleFrames);
     const text = JSON.stringify(
-        { v: kVersion, game: this.game, seed: this.seed, entries: this.entries, frame });
+        { v: kVersion, game: this.game, seed: this.seed, entries: this.entries, frame: this.frame });
     try {
       this.storage.setItem(kJournalKey, text);
     } catch {
@@ -99,26 +189,39 @@ export class Journal {
   }
 }
 
-// The most frames the game runs in one call.
+// The most frames the game runs in one call, and between two looks at the page's events.
 const kFramesPerCall = 1000000;
+const kFramesPerSlice = 200000;
 
-// Runs `count` frames, in calls the game accepts however long the match has been open.
-function runFrames(game, count) {
-  for (let left = count; left > 0; left -= kFramesPerCall) game.frame(Math.min(left, kFramesPerCall));
-}
+// Lets the page's events run: a replay never holds the page for long.
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
 
-// Plays the journal's actions on a freshly started game, frame by frame as they came.
-// Returns the action that the game refused, or null when all of them replayed.
-export function replay(game, journal) {
+// Plays the journal's actions on a freshly started game, frame by frame as they came, in
+// slices between which the page stays responsive. Resolves to the action that the game
+// refused, or null when all of them replayed.
+export async function replay(game, journal, pause = nextTask) {
+  let sliceLeft = kFramesPerSlice;
+  const runFrames = async (count) => {
+    for (let left = count; left > 0;) {
+      const n = Math.min(left, kFramesPerCall, sliceLeft);
+      game.frame(n);
+      left -= n;
+      sliceLeft -= n;
+      if (sliceLeft === 0) {
+        await pause();
+        sliceLeft = kFramesPerSlice;
+      }
+    }
+  };
   let frame = 0;
   for (const entry of journal.entries) {
-    if (entry[0] > frame) runFrames(game, entry[0] - frame);
+    if (entry[0] > frame) await runFrames(entry[0] - frame);
     frame = entry[0];
     const status = entry[1] === 'p'   ? game.press(entry[2])
                    : entry[1] === 's' ? game.select(entry[2], entry[3])
                                       : game.simulateToEnd();
     if (status !== 0) return entry;
   }
-  if (journal.frame > frame) runFrames(game, journal.frame - frame);
+  if (journal.frame > frame) await runFrames(journal.frame - frame);
   return null;
 }

@@ -2,16 +2,27 @@
 // keys into presses and selections. Everything the player reads comes from the game's view.
 import { createGame } from './game.js';
 import { FrameClock } from './loop.js';
-import { Journal, kSeed, parseJournal, replay } from './journal.js';
+import { Journal, kSeed, kSettleFrames, packActions, parseJournal, replay, unpackActions } from './journal.js';
 import { SceneRenderer } from './render.js';
 import { ScorebookPanel } from './book.js';
+import { TapGuard } from './guard.js';
+import { Moments, momentOf } from './moments.js';
 import { kBuild } from './version.js';
 
 const kScoreboards = new Set(['Scoreboard', 'InningsTwo', 'InningsThree', 'InningsFour']);
 const kMenuScene = 'GameMode';
 const kBackButton = 'back';
+// The address's part that carries a shared match's actions, beside its seed.
+const kActionsParam = 'm';
+const kDamaged = 'The saved match was damaged and was discarded.';
 
 const $ = (id) => document.getElementById(id);
+
+// Whether two journals play the same match: the same seed and actions, whatever frame each
+// was saved at.
+function sameMatch(a, b) {
+  return a.seed === b.seed && JSON.stringify(a.entries) === JSON.stringify(b.entries);
+}
 
 class Page {
   constructor(game) {
@@ -27,40 +38,96 @@ class Page {
       press: (id) => this.tap(id),
       select: (id, index) => this.act('s', id, index),
     });
+    // The tools and the result's actions move into the board as it is drawn: kept by reference.
+    this.tools = $('tools');
+    this.autoTool = $('tool-auto');
+    this.resultActions = $('result-actions');
     this.book = new ScorebookPanel($('book'), $('tool-card'), $('tool-charts'));
+    this.guard = new TapGuard(document);
+    this.moments = new Moments(localStorage);
   }
 
-  // Starts the match of the address's seed, or resumes the stored one, or a fresh one.
-  start() {
-    const wanted = new URLSearchParams(location.search).get('seed');
+  // Starts the match of the address (a seed, or a shared match), or resumes the saved one, or
+  // a fresh one. A link never replaces a saved match without asking.
+  async start() {
+    const params = new URLSearchParams(location.search);
+    const wanted = params.get('seed');
     const urlSeed = wanted !== null && kSeed.test(wanted) ? wanted : null;
     if (wanted !== null && urlSeed === null) this.notify(`"${wanted}" is not a seed: playing a fresh match.`);
+    let link = urlSeed === null ? null : { seed: urlSeed, entries: [], frame: 0 };
+    const packed = params.get(kActionsParam);
+    if (link !== null && packed !== null) {
+      const parsed = unpackActions(urlSeed, packed);
+      if (parsed.error) this.notify('The match in this link is damaged: playing its seed from the start.');
+      else link = parsed.journal;
+    }
+    let saved = null;
     const stored = Journal.load(localStorage);
     if (stored !== null) {
       const parsed = parseJournal(stored, kBuild.game);
       if (parsed.error) {
         Journal.clear(localStorage);
         this.notify(parsed.error === 'foreign'
-            ? 'The saved match was made by another version of the game and was discarded.'
-            : 'The saved match was damaged and was discarded.');
-      } else if (urlSeed === null || urlSeed === parsed.journal.seed) {
-        if (this.resume(parsed.journal)) return;
+            ? 'The saved match was made by another version of the game and was discarded.' : kDamaged);
+      } else {
+        saved = parsed.journal;
       }
     }
-    this.newMatch(urlSeed ?? '');
+    // The page's own address after a reload names the saved match's seed: that is no new link.
+    const linkIsSaved = link !== null && saved !== null &&
+        (link.entries.length === 0 ? link.seed === saved.seed : sameMatch(link, saved));
+    if (link !== null && saved !== null && !linkIsSaved) {
+      if (await this.ask($('replace'))) {
+        Journal.clear(localStorage);
+        saved = null;
+      } else {
+        link = null;
+      }
+    }
+    if (link !== null && link.entries.length > 0 && !linkIsSaved) {
+      // The shared match becomes this browser's saved match.
+      if (await this.resume(link, 'The match in this link could not be replayed: playing its seed from the start.')) {
+        this.journal.save(this.frame);
+      } else {
+        this.newMatch(link.seed);
+      }
+      return;
+    }
+    if (saved !== null && await this.resume(saved)) return;
+    this.newMatch(link?.seed ?? '');
   }
 
-  // Replays a stored journal; on a refusal the journal is discarded and nothing is resumed.
-  resume(journal) {
+  // Opens a yes-or-no dialog; resolves to whether the player chose yes.
+  ask(dialog) {
+    dialog.returnValue = '';
+    return new Promise((resolve) => {
+      dialog.addEventListener('close', () => {
+        resolve(dialog.returnValue === 'yes');
+        this.guard.check();
+      }, { once: true });
+      dialog.showModal();
+      this.guard.check();
+    });
+  }
+
+  // Replays a journal, saying so while it runs; on a refusal the journal is discarded and
+  // nothing is resumed.
+  async resume(journal, refusedNotice = 'The saved match could not be replayed and was discarded.') {
+    const scene = $('scene');
+    scene.setAttribute('aria-busy', 'true');
+    scene.replaceChildren(Object.assign(document.createElement('p'), { className: 'loading', textContent: 'Resuming…' }));
+    // The board is drawn afresh once the replay is done.
+    this.renderer.shape = null;
+    this.shownRevision = null;
     let refused;
     try {
-      refused = this.game.newGame(journal.seed) !== 0 ? 'seed' : replay(this.game, journal);
+      refused = this.game.newGame(journal.seed) !== 0 ? 'seed' : await replay(this.game, journal);
     } catch {
       refused = 'error';
     }
     if (refused !== null) {
       Journal.clear(localStorage);
-      this.notify('The saved match could not be replayed and was discarded.');
+      this.notify(refusedNotice);
       return false;
     }
     this.frame = journal.frame;
@@ -87,10 +154,45 @@ class Page {
     const url = new URL(location.href);
     url.search = `?seed=${seed}`;
     url.hash = '';
-    history.replaceState(null, '', url);
+    history.replaceState(history.state, '', url);
     $('seed').textContent = `Seed ${seed}`;
     $('seed').dataset.seed = seed;
-    $('share').href = url.href;
+    this.updateShare();
+  }
+
+  // The address that replays this match to the ball now shown: its seed and every action.
+  shareUrl() {
+    const url = new URL(location.href);
+    const last = this.journal.entries.at(-1)?.[0] ?? 0;
+    const frame = Math.min(this.frame, last + kSettleFrames);
+    url.search = `?seed=${this.journal.seed}&${kActionsParam}=${packActions(this.journal.entries, frame)}`;
+    url.hash = '';
+    return url.href;
+  }
+
+  updateShare() {
+    $('share').href = this.shareUrl();
+  }
+
+  // Shares the link with the phone's own share sheet, or copies it where there is none.
+  async share() {
+    const url = this.shareUrl();
+    const said = (id) => this.renderer.widget(id)?.textContent;
+    const text = `Dice Cricket: ${said('result.margin') || said('scoreline') || 'a match'}`;
+    if (typeof navigator.share === 'function') {
+      try {
+        await navigator.share({ title: 'Dice Cricket', text, url });
+      } catch (error) {
+        if (error?.name !== 'AbortError') this.notify(`Share this link to replay the match: ${url}`);
+      }
+      return;
+    }
+    try {
+      await navigator.clipboard.writeText(url);
+      this.notify('Link copied: it replays this match to this ball.');
+    } catch {
+      this.notify(`Share this link to replay the match: ${url}`);
+    }
   }
 
   // Whether a match is being played: a scoreboard with no result yet.
@@ -102,20 +204,17 @@ class Page {
   // A tap or key on a game button; leaving a live match asks first.
   tap(id) {
     if (id === kBackButton && this.isLive()) {
-      const dialog = $('confirm');
-      dialog.returnValue = '';
-      dialog.addEventListener('close', () => {
-        if (dialog.returnValue === 'leave') this.act('p', id);
-      }, { once: true });
-      dialog.showModal();
+      this.ask($('confirm')).then((leave) => leave && this.act('p', id));
       return;
     }
     this.act('p', id);
   }
 
   // Sends a press ('p'), selection ('s') or simulate-to-the-end ('e') to the game and
-  // journals it; the return to the menu ends the journal and rolls a fresh seed.
+  // journals it. Coming back to the menu from a match ends its journal and rolls a fresh
+  // seed; a press that stays on the menu (the community button) is part of this game.
   act(kind, id, index) {
+    const before = this.view?.scene;
     const status = kind === 'p'   ? this.game.press(id)
                    : kind === 's' ? this.game.select(id, index)
                                   : this.game.simulateToEnd();
@@ -125,8 +224,19 @@ class Page {
       return;
     }
     this.journal.add(this.frame, ...(kind === 'p' ? ['p', id] : kind === 's' ? ['s', id, index] : ['e']));
+    this.updateShare();
     this.redraw();
-    if (kind === 'p' && this.view.scene === kMenuScene) {
+    if (kind === 'p' && this.view.scene === kMenuScene && before !== kMenuScene) {
+      Journal.clear(localStorage);
+      this.newMatch('');
+    }
+  }
+
+  // New match on a decided match: the game's own way back to the menu.
+  newMatchChosen() {
+    if (this.renderer.widget(kBackButton)) {
+      this.tap(kBackButton);
+    } else {
       Journal.clear(localStorage);
       this.newMatch('');
     }
@@ -139,7 +249,8 @@ class Page {
     this.shownRevision = revision;
     this.view = this.game.view();
     const root = $('scene');
-    if (this.renderer.draw(this.view) && root.dataset.scene !== this.markedScene) {
+    const rebuilt = this.renderer.draw(this.view);
+    if (rebuilt && root.dataset.scene !== this.markedScene) {
       // For the page benchmarks: when each scene was first drawn.
       this.markedScene = root.dataset.scene;
       performance.mark(`dicecricket:${this.markedScene}`);
@@ -148,10 +259,24 @@ class Page {
     // Every screen has one main heading: the scene's own, or the game's name.
     $('app-title').hidden = root.querySelector('h1') !== null;
     this.updateTools();
+    this.showResult(!announce);
     this.announce(announce);
+    this.guard.check();
   }
 
-  // Tells a screen reader about each ball and the result, politely.
+  // The result is the headline: its panel leads the board, with what to do next.
+  showResult(resumed) {
+    const result = this.renderer.widget('result');
+    const actions = this.resultActions;
+    actions.hidden = result === null;
+    if (result === null) return;
+    const panel = result.closest('.g-result') ?? result.parentElement;
+    if (actions.parentElement !== panel) panel.append(actions);
+    if (resumed || this.lastResult !== result.textContent) scrollTo({ top: 0 });
+  }
+
+  // Tells a screen reader about each ball and the result, politely; a four, a six or a
+  // wicket gets its moment.
   announce(speak) {
     const text = (id) => this.renderer.widget(id)?.textContent ?? null;
     const ball = text('commentary') ?? (kScoreboards.has(this.view.scene) ? text('timeline1') : null);
@@ -163,17 +288,23 @@ class Page {
     } else if (ballKey !== this.lastBall && ball) {
       line = text('commentary') ? `${ball}. ${text('scoreline')}` : text('scoreline');
     }
+    const moment = speak && ball && ballKey !== this.lastBall ? momentOf(text('timeline1')) : null;
+    if (moment) this.moments.play(moment, this.renderer.widget('timeline1'), this.renderer.widget('scoreline'));
     this.lastBall = ballKey;
     this.lastResult = result;
     if (speak && line) $('announcer').textContent = line;
   }
 
+  // The scorecard, the charts and simulating to the end sit by the score. A tool with nothing
+  // to do keeps its place, empty, so the others never move; on a result the panel has them.
   updateTools() {
     const scoreboard = kScoreboards.has(this.view.scene);
-    const overlay = this.renderer.root.querySelector('.g-overlay') !== null;
-    $('tools').hidden = !scoreboard || overlay;
-    document.querySelector('.seedbar').inert = overlay;
-    $('tool-auto').hidden = this.renderer.widget('simulate') === null;
+    const tools = this.tools;
+    const header = this.renderer.root.querySelector('.g-header');
+    if (scoreboard && header && tools.parentElement !== header) header.append(tools);
+    tools.hidden = !scoreboard || this.renderer.widget('result') !== null;
+    document.querySelector('.seedbar').inert = this.renderer.root.querySelector('.g-overlay') !== null;
+    this.autoTool.classList.toggle('vacant', this.renderer.widget('simulate') === null);
     this.book.update(scoreboard ? this.view.scorebook : null);
   }
 
@@ -203,16 +334,83 @@ class Page {
     addEventListener('pagehide', pause);
     addEventListener('pageshow', resume);
     document.addEventListener('keydown', (event) => this.key(event));
-    $('tool-auto').addEventListener('click', () => this.act('e'));
-    $('tool-card').addEventListener('click', () => this.book.toggle(this.view.scorebook));
-    $('tool-charts').addEventListener('click', () => this.book.showCharts(this.view.scorebook));
+    this.tools.querySelector('#tool-auto').addEventListener('click', () => this.act('e'));
+    this.tools.querySelector('#tool-card').addEventListener('click', () => this.toggleBook());
+    this.tools.querySelector('#tool-charts').addEventListener('click', () => this.showCharts());
+    this.resultActions.querySelector('#result-card').addEventListener('click', () => this.toggleBook());
+    this.resultActions.querySelector('#result-charts').addEventListener('click', () => this.showCharts());
+    this.resultActions.querySelector('#result-share').addEventListener('click', () => this.share());
+    this.resultActions.querySelector('#result-new').addEventListener('click', () => this.newMatchChosen());
+    this.setUpVibration();
+    this.setUpBack();
     resume();
+  }
+
+  toggleBook() {
+    this.book.toggle(this.view.scorebook);
+    this.guard.check();
+  }
+
+  showCharts() {
+    this.book.showCharts(this.view.scorebook);
+    this.guard.check();
+  }
+
+  // The buzz of a four, a six or a wicket, offered where the phone can buzz.
+  setUpVibration() {
+    const button = $('vibrate');
+    if (!this.moments.canVibrate()) return;
+    const show = () => {
+      const on = this.moments.vibrates();
+      button.setAttribute('aria-pressed', String(on));
+      button.textContent = on ? 'Vibration on' : 'Vibration off';
+    };
+    button.hidden = false;
+    show();
+    button.addEventListener('click', () => {
+      this.moments.setVibrates(!this.moments.vibrates());
+      show();
+    });
+  }
+
+  // The phone's Back button takes the game's own back step: it closes a dialog or the
+  // scorecard, or presses the scene's back button (which asks before leaving a live match).
+  // Only on the mode menu, which has no back step, does it leave the page.
+  setUpBack() {
+    if (history.state?.dicecricket !== 'game') {
+      history.replaceState({ dicecricket: 'base' }, '');
+      history.pushState({ dicecricket: 'game' }, '', location.href);
+    }
+    addEventListener('popstate', (event) => {
+      if (event.state?.dicecricket !== 'base') return;
+      if (this.backStep()) history.pushState({ dicecricket: 'game' }, '', location.href);
+      else history.back();
+    });
+  }
+
+  backStep() {
+    const dialog = document.querySelector('dialog[open]');
+    if (dialog) {
+      dialog.close();
+      return true;
+    }
+    if (this.book.isOpen()) {
+      this.book.close();
+      this.guard.check();
+      return true;
+    }
+    if (this.renderer.root.querySelector('.g-overlay')) return true;
+    if (this.renderer.widget(kBackButton)) {
+      this.tap(kBackButton);
+      return true;
+    }
+    return false;
   }
 
   // The terminal's shortcut keys: a button's own key presses it.
   key(event) {
     if (event.ctrlKey || event.metaKey || event.altKey || event.repeat) return;
-    if (event.target instanceof HTMLSelectElement || $('confirm').open) return;
+    if (event.target instanceof HTMLSelectElement || document.querySelector('dialog[open]')) return;
     if (event.key === 'Escape' && this.book.isOpen()) {
       this.book.close();
       return;
@@ -221,8 +419,8 @@ class Page {
     // While a full-screen ad is up only its own buttons answer, as in the terminal.
     const overlay = document.querySelector('#scene > [role=dialog]');
     const candidates = overlay ? [...overlay.querySelectorAll('button[data-key]')]
-        : [...document.querySelectorAll('#scene button[data-key], #tools button[data-key]')]
-              .filter((b) => !b.closest('[hidden]') && !b.hidden);
+        : [...document.querySelectorAll('#scene button[data-key]')]
+              .filter((b) => !b.closest('[hidden]') && !b.hidden && !b.classList.contains('vacant'));
     const button = candidates.find((b) => b.dataset.key.toLowerCase() === key);
     if (!button) return;
     event.preventDefault();
@@ -248,13 +446,13 @@ async function main() {
     throw error;
   }
   const page = new Page(game);
-  page.start();
+  window.dicecricket = page;  // for the browser tests and the curious
+  await page.start();
   page.run();
   if ('serviceWorker' in navigator) {
     // A new version waits for the next launch, so a match never runs half of an old build.
     navigator.serviceWorker.register('./sw.js').catch(() => {});
   }
-  window.dicecricket = page;  // for the browser tests and the curious
 }
 
 main();

@@ -1,3 +1,5 @@
+import { drawDice, kDiceLabel } from './dice.js';
+
 // Draws the game's view (the shown widgets of the scene in their layout groups) as HTML.
 // Every widget becomes one element carrying data-widget = its id, its text content the
 // widget's text; groups become the element their layout word calls for. A new view with the
@@ -263,7 +265,12 @@ export class SceneRenderer {
       }
       default: {
         const text = node.text ?? '';
-        if (el.textContent !== text) el.textContent = text;
+        if (el.textContent === text) break;
+        if (node.id === kDiceLabel) {
+          drawDice(el, text);
+          break;
+        }
+        el.textContent = text;
         if (el.classList.contains('chip')) el.dataset.ball = text;
       }
     }

@@ -64,6 +64,15 @@ export function resolveInside(root, urlPath) {
   return file === root || file.startsWith(root + path.sep) ? file : null;
 }
 
+// Whether an Accept-Encoding header takes gzip (and does not refuse it with q=0).
+export function acceptsGzip(header = '') {
+  return String(header).split(',').some((part) => {
+    const [name, ...params] = part.trim().toLowerCase().split(';').map((p) => p.trim());
+    const q = params.find((p) => p.startsWith('q='));
+    return (name === 'gzip' || name === '*') && (q === undefined || Number(q.slice(2)) > 0);
+  });
+}
+
 async function handle(root, request, response) {
   if (request.method !== 'GET' && request.method !== 'HEAD') {
     response.writeHead(405, { Allow: 'GET, HEAD' }).end();
@@ -76,10 +85,15 @@ async function handle(root, request, response) {
     response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Not found\n');
     return;
   }
+  // The build's gzip copy beside the file, for a browser that takes gzip.
+  const gzip = acceptsGzip(request.headers['accept-encoding'])
+               ? await fs.stat(`${file}.gz`).then((s) => (s.isFile() ? s : null), () => null) : null;
+  const sent = gzip ?? stat;
   // The service worker keeps the offline copy; the network copy is always checked, and a
   // copy the browser already holds is not sent again.
-  const etag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
-  const headers = { 'Cache-Control': 'no-cache', ETag: etag, 'X-Content-Type-Options': 'nosniff' };
+  const etag = `"${sent.size.toString(16)}-${Math.floor(sent.mtimeMs).toString(16)}${gzip ? '-gz' : ''}"`;
+  const headers = { 'Cache-Control': 'no-cache', ETag: etag, 'X-Content-Type-Options': 'nosniff',
+                    Vary: 'Accept-Encoding' };
   if (request.headers['if-none-match'] === etag) {
     response.writeHead(304, headers).end();
     return;
@@ -87,13 +101,14 @@ async function handle(root, request, response) {
   response.writeHead(200, {
     ...headers,
     'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
-    'Content-Length': stat.size,
+    'Content-Length': sent.size,
+    ...(gzip ? { 'Content-Encoding': 'gzip' } : {}),
   });
   if (request.method === 'HEAD') {
     response.end();
     return;
   }
-  createReadStream(file).on('error', () => response.destroy()).pipe(response);
+  createReadStream(gzip ? `${file}.gz` : file).on('error', () => response.destroy()).pipe(response);
 }
 
 async function main() {

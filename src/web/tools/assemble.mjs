@@ -4,6 +4,7 @@
 //   MODULE_FILE: the files of the built game module (the wrapper game.js, the emscripten
 //   glue and the .wasm), copied beside the page.
 import { createHash } from 'node:crypto';
+import { gzipSync } from 'node:zlib';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -56,10 +57,20 @@ writeIcons(path.join(out, 'icons'));
 const game = hashOf(out, modules.map((file) => path.basename(file)).sort());
 writeFileSync(path.join(out, 'version.js'),
               `// Written by the build.\nexport const kBuild = ${JSON.stringify({ game })};\n`);
-const assets = filesUnder(out);
+// The page's scripts are ES modules for node too (the tests import them); the browser never
+// asks for this file, so it is left out of the offline copy.
+const kModuleType = 'package.json';
+writeFileSync(path.join(out, kModuleType), '{ "type": "module" }\n');
+const assets = filesUnder(out).filter((file) => file !== kModuleType);
 const site = hashOf(out, assets);
 const worker = readFileSync(kWorker, 'utf8')
     .replace("'@VERSION@'", JSON.stringify(site))
     .replace('/* @ASSETS@ */ []', JSON.stringify(['./', ...assets], null, 2));
 writeFileSync(path.join(out, 'sw.js'), worker);
+// Every text file and the module also as FILE.gz, which the server sends to a browser that
+// takes gzip; they are the same files, so the offline list leaves them out.
+for (const file of assets.filter((name) => !name.endsWith('.png'))) {
+  const source = path.join(out, file);
+  writeFileSync(`${source}.gz`, gzipSync(readFileSync(source), { level: 9 }));
+}
 process.stdout.write(`Site ${site}: ${assets.length + 1} files in ${out}\n`);
