@@ -2,9 +2,9 @@
 
 #include <tuple>
 
-#include "headless/MatchPlayer.h"
 #include "result/ScoreFigures.h"
 #include "result/Scorebook.h"
+#include "session/MatchPlayer.h"
 
 namespace headless {
 
@@ -35,7 +35,7 @@ bool BetterBowling(const Performance& a, const Performance& b) {
   return a.runs < b.runs;
 }
 
-void MatchRecord::AddInnings(const InningsEnd& end) {
+void MatchRecord::AddInnings(const session::InningsEnd& end) {
   const cricket::Scorebook* book = cricket::FindScorebook(end.platform);
   if (book == nullptr) return;
   // An innings the match was decided before, such as the fourth after a win by an innings,

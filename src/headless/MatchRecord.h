@@ -7,9 +7,11 @@
 
 #include "setup/Competition.h"
 
-namespace headless {
-
+namespace session {
 struct InningsEnd;
+}
+
+namespace headless {
 
 // One innings as the scoreboard shows it at its end.
 struct InningsTotal {
@@ -46,7 +48,7 @@ struct MatchRecord {
 
   // Reads the innings that has just ended off the match's scorebook, and after the last one
   // how the match was won.
-  void AddInnings(const InningsEnd& end);
+  void AddInnings(const session::InningsEnd& end);
   // Settles who won: the side the scorebook's margin names, a tie when a finished match has
   // no margin, no result when it never finished.
   void Finish(bool finished);

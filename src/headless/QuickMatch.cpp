@@ -1,63 +1,31 @@
 #include "headless/QuickMatch.h"
 
-#include <cctype>
 #include <ostream>
 #include <sstream>
 
-#include "headless/MatchPlayer.h"
 #include "headless/ScorecardText.h"
 #include "platform/Platform.h"
 #include "platform/ShownWord.h"
 #include "platform/WholeFile.h"
 #include "result/Scorebook.h"
 #include "session/Cricsheet.h"
+#include "session/MatchPlayer.h"
 
 namespace headless {
-
-namespace {
-
-// The word in lower case without spaces, for comparing names as typed.
-std::string Folded(std::string_view word) {
-  std::string folded;
-  for (char c : word) {
-    if (c != ' ') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return folded;
-}
-
-}  // namespace
-
-std::optional<cricket::Competition> ParseCompetition(std::string_view word) {
-  for (const cricket::CompetitionInfo& info : cricket::AllCompetitions()) {
-    if (Folded(info.name) == Folded(word)) return info.id;
-  }
-  return std::nullopt;
-}
-
-std::optional<int> ParseTeam(const cricket::CompetitionInfo& info, std::string_view word) {
-  if (word.size() == 1 && word[0] >= '0' && word[0] < '0' + cricket::kTeamsPerCompetition) {
-    return word[0] - '0';
-  }
-  const std::string folded = Folded(word);
-  if (folded.empty()) return std::nullopt;
-  for (int k = 0; k < cricket::kTeamsPerCompetition; ++k) {
-    if (Folded(info.displayNames[static_cast<std::size_t>(k)]) == folded) return k;
-  }
-  return std::nullopt;
-}
 
 std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet,
                            const std::string& date) {
   std::ostringstream cards;
   std::ostringstream margin;
-  const PlayedMatch played = PlayThroughScenes(match, [&](const InningsEnd& end) {
-    const cricket::Scorebook* book = cricket::FindScorebook(end.platform);
-    if (book == nullptr) throw MatchError("the match keeps no scorebook");
-    WriteScorecard(*book, end.innings, cards);
-    if (!end.matchOver) return;
-    WriteMargin(*book, margin);
-    if (cricsheet != nullptr) *cricsheet = session::CricsheetText(*book, date);
-  });
+  const session::PlayedMatch played =
+      session::PlayThroughScenes(match, [&](const session::InningsEnd& end) {
+        const cricket::Scorebook* book = cricket::FindScorebook(end.platform);
+        if (book == nullptr) throw session::MatchError("the match keeps no scorebook");
+        WriteScorecard(*book, end.innings, cards);
+        if (!end.matchOver) return;
+        WriteMargin(*book, margin);
+        if (cricsheet != nullptr) *cricsheet = session::CricsheetText(*book, date);
+      });
   std::ostringstream out;
   out << cricket::InfoOf(match.competition).name << ": " << played.teams[0] << " v "
       << played.teams[1] << " (seed " << match.seed << ")\n"
@@ -112,7 +80,7 @@ int RunQuickMatch(std::string_view competition, std::string_view team1, std::str
   if (!cricsheet) {
     try {
       out << PlayQuickMatch(*match);
-    } catch (const MatchError& e) {
+    } catch (const session::MatchError& e) {
       err << "dicecricket: " << e.what() << '\n';
       return 1;
     }
@@ -138,7 +106,7 @@ int RunQuickMatch(std::string_view competition, std::string_view team1, std::str
   std::string text;
   try {
     text = PlayQuickMatch(*match, &json, *date);
-  } catch (const MatchError& e) {
+  } catch (const session::MatchError& e) {
     err << "dicecricket: " << e.what() << '\n';
     return 1;
   }

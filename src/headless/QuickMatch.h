@@ -6,23 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "setup/Competition.h"
+#include "session/QuickMatch.h"
 
 namespace headless {
 
-// A whole match played without a screen: the competition, the two teams by team index (the
-// first bats first) and the seed of the dice.
-struct QuickMatch {
-  cricket::Competition competition = cricket::Competition::BBL;
-  int team1 = 0;
-  int team2 = 1;
-  std::uint64_t seed = 1;
-};
-
-// The competition named by "test", "odi", "bbl" or "ipl", in any case.
-std::optional<cricket::Competition> ParseCompetition(std::string_view word);
-// A team by its index 0 to 7 or its display name, in any case and with or without spaces.
-std::optional<int> ParseTeam(const cricket::CompetitionInfo& info, std::string_view word);
+// The match and the reading of its words live in the session, below every front end.
+using session::ParseCompetition;
+using session::ParseTeam;
+using session::QuickMatch;
 
 // Plays the match through the real scenes, pressing their buttons as a player would, and
 // returns every innings' scorecard, the result and the margin. The same match gives the same

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "headless/MatchPlayer.h"
 #include "headless/StatsReport.h"
 #include "headless/StatsRun.h"
+#include "session/MatchPlayer.h"
 
 namespace headless {
 
@@ -120,7 +120,7 @@ int RunStats(std::string_view competition, std::string_view team1, std::string_v
           errIsTerminal
               ? std::function<void(std::uint64_t)>([&](std::uint64_t done) { progress.Show(done); })
               : nullptr);
-    } catch (const MatchError& e) {
+    } catch (const session::MatchError& e) {
       if (errIsTerminal) progress.Clear();
       err << "dicecricket: " << e.what() << '\n';
       return 1;

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "headless/MatchPlayer.h"
+#include "session/MatchPlayer.h"
 
 namespace headless {
 
@@ -22,17 +22,17 @@ struct alignas(64) Worker {
   std::exception_ptr failure;
 };
 
-MatchRecord PlayOne(MatchPlayer& player, const QuickMatch& fixture) {
+MatchRecord PlayOne(session::MatchPlayer& player, const QuickMatch& fixture) {
   MatchRecord record;
-  const PlayedMatch played =
-      player.Play(fixture, [&record](const InningsEnd& end) { record.AddInnings(end); });
+  const session::PlayedMatch played =
+      player.Play(fixture, [&record](const session::InningsEnd& end) { record.AddInnings(end); });
   record.Finish(played.result != "no result");
   return record;
 }
 
 void Play(const StatsRun& run, int first, const std::atomic<bool>& stop, Worker& worker) {
   try {
-    MatchPlayer player;  // this thread's game, played match after match
+    session::MatchPlayer player;  // this thread's game, played match after match
     QuickMatch match = run.fixture;
     const auto step = static_cast<std::uint64_t>(run.threads);
     for (auto i = static_cast<std::uint64_t>(first); i < run.matches; i += step) {
@@ -48,24 +48,12 @@ void Play(const StatsRun& run, int first, const std::atomic<bool>& stop, Worker&
   }
 }
 
-// SplitMix64's output for the state: every bit of the state reaches every bit of the result.
-std::uint64_t SplitMix64(std::uint64_t state) {
-  std::uint64_t z = state + 0x9e3779b97f4a7c15ULL;
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-
 void PlayAndFinish(const StatsRun& run, int first, const std::atomic<bool>& stop, Worker& worker) {
   Play(run, first, stop, worker);
   worker.finished.store(true, std::memory_order_release);
 }
 
 }  // namespace
-
-std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index) {
-  return SplitMix64(SplitMix64(runSeed) + index);
-}
 
 Tally PlayMatches(const StatsRun& run, const std::atomic<bool>& stop,
                   const std::function<void(std::uint64_t done)>& progress) {

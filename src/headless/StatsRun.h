@@ -7,13 +7,12 @@
 
 #include "headless/QuickMatch.h"
 #include "headless/StatsTally.h"
+#include "session/Seed.h"
 
 namespace headless {
 
-// The seed of match `index` of a run seeded with `runSeed`: SplitMix64 of the mixed run seed
-// plus the index, so that every match has its own well-mixed seed, `sim` with that seed
-// replays it, and runs with different seeds (even adjacent ones) share no matches.
-std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index);
+// Match `index` of a run plays on the seed the session derives from the run's seed.
+using session::DerivedSeed;
 
 // Whether this build can start threads: the WebAssembly build plays on the calling thread.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)

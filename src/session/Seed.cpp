@@ -15,6 +15,22 @@ std::optional<std::uint64_t> ParseSeed(std::string_view word) {
   return value;
 }
 
+namespace {
+
+// SplitMix64's output for the state: every bit of the state reaches every bit of the result.
+std::uint64_t SplitMix64(std::uint64_t state) {
+  std::uint64_t z = state + 0x9e3779b97f4a7c15ULL;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index) {
+  return SplitMix64(SplitMix64(runSeed) + index);
+}
+
 std::uint64_t FreshSeed() {
   std::random_device device;
   const std::uint64_t high = device();

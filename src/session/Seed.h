@@ -10,6 +10,11 @@ namespace session {
 // word ("-4", "1e3", " 7", "").
 std::optional<std::uint64_t> ParseSeed(std::string_view word);
 
+// The seed of match `index` of a run seeded with `runSeed`: SplitMix64 of the mixed run seed
+// plus the index, so that every match has its own well-mixed seed, `sim` with that seed
+// replays it, and runs with different seeds (even adjacent ones) share no matches.
+std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index);
+
 // A seed of its own for a new launch, from the system's entropy.
 std::uint64_t FreshSeed();
 

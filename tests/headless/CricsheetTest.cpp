@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "common/Driver.h"
-#include "headless/MatchPlayer.h"
 #include "result/Scorebook.h"
 #include "session/Cricsheet.h"
+#include "session/MatchPlayer.h"
 #include "session/ScorebookView.h"
 
 namespace {
@@ -368,11 +368,11 @@ TEST_F(DatedExport, ATestWonByAnInningsRecordsNoFourthInnings) {
 
   // The scorecard a front end draws has the same three innings.
   std::optional<json> view;
-  headless::PlayThroughScenes(
-      {cricket::Competition::Test, 0, 1, 31}, [&view](const headless::InningsEnd& end) {
-        if (!end.matchOver) return;
-        view = session::ScorebookView(*cricket::FindScorebook(end.platform));
-      });
+  session::PlayThroughScenes({cricket::Competition::Test, 0, 1, 31},
+                             [&view](const session::InningsEnd& end) {
+                               if (!end.matchOver) return;
+                               view = session::ScorebookView(*cricket::FindScorebook(end.platform));
+                             });
   ASSERT_TRUE(view);
   EXPECT_EQ((*view)["state"], "won");
   EXPECT_EQ((*view)["innings"].size(), 3u);

@@ -1,4 +1,4 @@
-#include "headless/MatchPlayer.h"
+#include "session/MatchPlayer.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@
 #include "result/WinningPanel.h"
 #include "session/Session.h"
 
-namespace headless {
+namespace session {
 
 namespace {
 
@@ -93,7 +93,7 @@ void Settle(platform::Platform& p) {
 }
 
 // The mode menu, then the T20 menu for the two leagues, then the teams, as a player goes.
-std::array<std::string, 2> PickTeams(session::Session& game, const QuickMatch& match) {
+std::array<std::string, 2> PickTeams(Session& game, const QuickMatch& match) {
   platform::Platform& p = game.platform();
   try {
     switch (match.competition) {
@@ -125,7 +125,7 @@ std::array<std::string, 2> PickTeams(session::Session& game, const QuickMatch& m
     }
     game.Press("continue");
     return names;
-  } catch (const session::Refusal& e) {
+  } catch (const Refusal& e) {
     throw MatchError(e.what());
   }
 }
@@ -134,7 +134,7 @@ std::array<std::string, 2> PickTeams(session::Session& game, const QuickMatch& m
 
 struct MatchPlayer::Table {
   explicit Table(std::uint64_t seed) : game(seed), view(game.platform()) {}
-  session::Session game;
+  Session game;
   ScoreboardView view;
 };
 
@@ -158,7 +158,7 @@ PlayedMatch MatchPlayer::Play(const QuickMatch& match, const InningsWatcher& inn
 
 PlayedMatch MatchPlayer::PlayOn(Table& table, const QuickMatch& match,
                                 const InningsWatcher& inningsOver) {
-  session::Session& game = table.game;
+  Session& game = table.game;
   ScoreboardView& view = table.view;
   platform::Platform& p = game.platform();
   PlayedMatch played{PickTeams(game, match), {}};
@@ -209,4 +209,4 @@ PlayedMatch PlayThroughScenes(const QuickMatch& match, const InningsWatcher& inn
   return MatchPlayer().Play(match, inningsOver);
 }
 
-}  // namespace headless
+}  // namespace session

@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "headless/QuickMatch.h"
+#include "session/QuickMatch.h"
 
 namespace platform {
 class Platform;
 }
 
-namespace headless {
+namespace session {
 
 // A quick match that cannot be played: the message says what is wrong.
 struct MatchError : std::runtime_error {
@@ -63,4 +63,4 @@ class MatchPlayer {
 // One match on a game of its own.
 PlayedMatch PlayThroughScenes(const QuickMatch& match, const InningsWatcher& inningsOver);
 
-}  // namespace headless
+}  // namespace session

@@ -5,21 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include "headless/MatchPlayer.h"
 #include "session/Dump.h"
+#include "session/MatchPlayer.h"
 
 namespace {
 
 using cricket::Competition;
-using headless::InningsEnd;
-using headless::MatchPlayer;
-using headless::QuickMatch;
+using session::InningsEnd;
+using session::MatchPlayer;
+using session::QuickMatch;
 
 // Every innings' scoreboard at its end as the driver dumps it, and the result. The frame
 // count is left out: it runs on from match to match in a game that is kept.
 std::vector<std::string> Watch(MatchPlayer& player, const QuickMatch& match) {
   std::vector<std::string> seen;
-  const headless::PlayedMatch played = player.Play(match, [&seen](const InningsEnd& end) {
+  const session::PlayedMatch played = player.Play(match, [&seen](const InningsEnd& end) {
     nlohmann::ordered_json dump = session::DumpState(end.platform, {});
     dump.erase("frame");
     seen.push_back(std::to_string(end.innings) + " " + end.batting + " " + dump.dump());
@@ -48,7 +48,7 @@ TEST(MatchPlayer, AMatchThatCannotBePlayedLeavesTheNextOneAsNew) {
   MatchPlayer kept;
   const QuickMatch good{Competition::ODI, 3, 2, 21};
   Watch(kept, {Competition::Test, 0, 1, 20});
-  EXPECT_THROW(Watch(kept, {Competition::BBL, 0, 9, 22}), headless::MatchError);
+  EXPECT_THROW(Watch(kept, {Competition::BBL, 0, 9, 22}), session::MatchError);
   MatchPlayer once;
   EXPECT_EQ(Watch(kept, good), Watch(once, good));
 }

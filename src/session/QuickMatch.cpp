@@ -1,0 +1,40 @@
+#include "session/QuickMatch.h"
+
+#include <cctype>
+#include <string>
+
+namespace session {
+
+namespace {
+
+// The word in lower case without spaces, for comparing names as typed.
+std::string Folded(std::string_view word) {
+  std::string folded;
+  for (char c : word) {
+    if (c != ' ') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return folded;
+}
+
+}  // namespace
+
+std::optional<cricket::Competition> ParseCompetition(std::string_view word) {
+  for (const cricket::CompetitionInfo& info : cricket::AllCompetitions()) {
+    if (Folded(info.name) == Folded(word)) return info.id;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> ParseTeam(const cricket::CompetitionInfo& info, std::string_view word) {
+  if (word.size() == 1 && word[0] >= '0' && word[0] < '0' + cricket::kTeamsPerCompetition) {
+    return word[0] - '0';
+  }
+  const std::string folded = Folded(word);
+  if (folded.empty()) return std::nullopt;
+  for (int k = 0; k < cricket::kTeamsPerCompetition; ++k) {
+    if (Folded(info.displayNames[static_cast<std::size_t>(k)]) == folded) return k;
+  }
+  return std::nullopt;
+}
+
+}  // namespace session
