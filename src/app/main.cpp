@@ -19,6 +19,7 @@
 #include "headless/ScriptDriver.h"
 #include "headless/Stats.h"
 #include "platform/ShownWord.h"
+#include "season/SeasonCommand.h"
 #include "session/Seed.h"
 #ifdef DICECRICKET_TERMINAL
 #include "terminal/TerminalApp.h"
@@ -175,6 +176,30 @@ int Run(int argc, char** argv) {
       ->type_name("N");
   stats->add_flag("--json", statsOptions.json, "Print the report as one JSON document");
 
+  std::string seasonCompetition;
+  season::SeasonCommandOptions seasonOptions;
+  CLI::App* seasonCommand = app.add_subcommand(
+      "season", "Play a whole season: the league, the table, the play-offs and the leaders");
+  seasonCommand->add_option("COMPETITION", seasonCompetition, "test, odi, bbl or ipl")->required();
+  std::optional<std::string> seasonSeed, seasons, seasonThreads;
+  seasonCommand
+      ->add_option("--seed", seasonSeed, "Seed of the season, to replay it (default: fresh)")
+      ->type_name("SEED");
+  seasonCommand->add_flag("--json", seasonOptions.json, "Print the season as one JSON document");
+  seasonCommand
+      ->add_option("--cricsheet", seasonOptions.cricsheetDir,
+                   "Also write every match into DIR as Cricsheet JSON, 1.json, 2.json, ... by "
+                   "match number, each file whole or not at all")
+      ->type_name("DIR");
+  seasonCommand
+      ->add_option("--seasons", seasons,
+                   "Play N seasons (1 to 1000000) and print each side's title and play-off odds")
+      ->type_name("N");
+  seasonCommand
+      ->add_option("--threads", seasonThreads,
+                   "Threads to play the seasons on (default: every core)")
+      ->type_name("N");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -187,10 +212,11 @@ int Run(int argc, char** argv) {
   }
 
   // The seed of the command: given before it or after it, not both.
-  const std::optional<std::string>& commandSeed = *script  ? scriptSeed
-                                                  : *sim   ? simSeed
-                                                  : *stats ? statsSeed
-                                                           : playSeed;
+  const std::optional<std::string>& commandSeed = *script          ? scriptSeed
+                                                  : *sim           ? simSeed
+                                                  : *stats         ? statsSeed
+                                                  : *seasonCommand ? seasonSeed
+                                                                   : playSeed;
   if (leadingSeed && commandSeed) {
     std::cerr << "dicecricket: --seed is given twice; give it once\n";
     return kUsageError;
@@ -219,6 +245,18 @@ int Run(int argc, char** argv) {
     statsOptions.threads = static_cast<int>(*count);
   }
 
+  if (seasons) {
+    const auto count = app::ReadCount("--seasons", *seasons, 1, season::kMostSeasons, error);
+    if (!count) return refuse();
+    seasonOptions.seasons = *count;
+  }
+  if (seasonThreads) {
+    const auto count =
+        app::ReadCount("--threads", *seasonThreads, 1, season::kMostSeasonThreads, error);
+    if (!count) return refuse();
+    seasonOptions.threads = static_cast<int>(*count);
+  }
+
   try {
     if (*script) return RunScriptCommand(file, seed.value_or(1));
     if (*teams) return headless::RunTeamList(listed, std::cout, std::cerr);
@@ -226,6 +264,10 @@ int Run(int argc, char** argv) {
       statsOptions.seed = seed;
       return headless::RunStats(statsCompetition, statsTeam1, statsTeam2, statsOptions, std::cout,
                                 std::cerr, ErrIsTerminal());
+    }
+    if (*seasonCommand) {
+      seasonOptions.seed = seed;
+      return season::RunSeasonCommand(seasonCompetition, seasonOptions, std::cout, std::cerr);
     }
     if (*sim) {
       return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(seed), std::cout,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "headless/MatchRecord.h"
+#include "platform/Proportion.h"
 
 namespace headless {
 
@@ -31,13 +32,9 @@ class Distribution {
   std::uint64_t sum_ = 0;
 };
 
-// A proportion with its 95 % Wilson score interval.
-struct Proportion {
-  double share = 0;  // from 0 to 1
-  double low = 0;
-  double high = 0;
-};
-Proportion Wilson(std::uint64_t hits, std::uint64_t trials);
+// Shares and their intervals are worked out below every front end.
+using platform::Proportion;
+using platform::Wilson;
 
 // Everything the stats report adds up over the matches played.
 struct Tally {

@@ -64,6 +64,12 @@ void ODIScoring::Simulation() {
   if (isODI) isSimulating = true;
 }
 
+Ball ODIScoring::RollLooseBall(platform::RandomSource& random) {
+  ODIScoring scratch;  // holds the rolls, as the dice write them
+  DiceThrow thrown;
+  return RollDice(scratch, kODIDice, random, nullptr, thrown);
+}
+
 void ODIScoring::WriteFields(platform::FieldWriter& out) const {
   out.Int("teamOneRuns", teamOneRuns);
   out.Int("totalRuns", totalRuns);

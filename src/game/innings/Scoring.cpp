@@ -55,6 +55,12 @@ void Scoring::Simulate() {
   if (isT20) isSimulating = true;
 }
 
+Ball Scoring::RollLooseBall(platform::RandomSource& random) {
+  Scoring scratch;  // holds the rolls, as the dice write them
+  DiceThrow thrown;
+  return RollDice(scratch, kT20Dice, random, nullptr, thrown);
+}
+
 void Scoring::WriteFields(platform::FieldWriter& out) const {
   out.Int("teamOneRuns", teamOneRuns);
   out.Int("totalRuns", totalRuns);

@@ -1,0 +1,162 @@
+#include "season/Season.h"
+
+#include "season/Draws.h"
+#include "season/SuperOver.h"
+#include "session/MatchPlayer.h"
+
+namespace season {
+
+namespace {
+
+constexpr std::size_t kMostMatchesInASeason = 64;
+constexpr std::array<int, cricket::kTeamsPerCompetition> kAllTeams{0, 1, 2, 3, 4, 5, 6, 7};
+
+bool LimitedOvers(cricket::Competition competition) {
+  return competition != cricket::Competition::Test;
+}
+
+// Plays a match and files it under the season.
+class Calendar {
+ public:
+  Calendar(session::MatchPlayer& player, SeasonResult& season, const SeasonOptions& options)
+      : player_(player), season_(season), options_(options) {}
+
+  const MatchResult& Play(Stage stage, char group, int home, int away, bool superOvers) {
+    const Fixture fixture{static_cast<int>(season_.matches.size()) + 1, stage, group, home, away};
+    season_.matches.push_back(
+        PlayFixture(player_, season_.competition, fixture, season_.seed, superOvers, options_));
+    return season_.matches.back();
+  }
+  // A knock-out: limited-overs ties go to super overs.
+  const MatchResult& Knockout(Stage stage, int home, int away) {
+    return Play(stage, 0, home, away, LimitedOvers(season_.competition));
+  }
+
+ private:
+  session::MatchPlayer& player_;
+  SeasonResult& season_;
+  const SeasonOptions& options_;
+};
+
+std::vector<int> TeamsOf(const LeagueTable& table) {
+  std::vector<int> teams;
+  for (const TableRow& row : table.Ranked()) teams.push_back(row.team);
+  return teams;
+}
+
+// IPL and BBL: the first two play for a place in the final, the loser gets a second chance
+// against the winner of third against fourth.
+void PlayPageSystem(Calendar& calendar, SeasonResult& season, const std::vector<int>& seeds,
+                    bool ipl) {
+  const MatchResult& first =
+      calendar.Knockout(ipl ? Stage::Qualifier1 : Stage::Qualifier, seeds[0], seeds[1]);
+  const int firstWinner = *first.winner, firstLoser = *first.Loser();
+  const MatchResult& second =
+      calendar.Knockout(ipl ? Stage::Eliminator : Stage::Knockout, seeds[2], seeds[3]);
+  const int secondWinner = *second.winner;
+  const MatchResult& third =
+      calendar.Knockout(ipl ? Stage::Qualifier2 : Stage::Challenger, firstLoser, secondWinner);
+  const MatchResult& final = calendar.Knockout(Stage::Final, firstWinner, *third.winner);
+  season.champions = {*final.winner};
+}
+
+}  // namespace
+
+MatchResult PlayFixture(session::MatchPlayer& player, cricket::Competition competition,
+                        const Fixture& fixture, std::uint64_t seasonSeed, bool superOvers,
+                        const SeasonOptions& options) {
+  MatchResult match;
+  match.fixture = fixture;
+  const Toss toss = TossOf(seasonSeed, fixture.number);
+  match.tossWonByHome = toss.homeWon;
+  match.tossBat = toss.bat;
+  const int winner = match.TossWinner();
+  const int loser = winner == fixture.home ? fixture.away : fixture.home;
+  match.batFirst = toss.bat ? winner : loser;
+  match.batSecond = toss.bat ? loser : winner;
+  match.seed = MatchSeed(seasonSeed, fixture.number);
+
+  bool read = false;
+  player.Play({competition, match.batFirst, match.batSecond, match.seed},
+              [&](const session::InningsEnd& end) {
+                if (!end.matchOver) return;
+                if (auto card = session::ReadMatchCard(end.platform)) {
+                  match.card = std::move(*card);
+                  read = true;
+                }
+                if (options.cricsheetDate) {
+                  match.cricsheet =
+                      session::MatchCricsheet(end.platform, *options.cricsheetDate).value_or("");
+                }
+              });
+  if (!read) throw session::MatchError("the match keeps no scorebook");
+  const int sides[2] = {match.batFirst, match.batSecond};
+  for (const session::InningsCard& innings : match.card.innings) {
+    match.innings.push_back(
+        {sides[innings.battingSide % 2], innings.runs, innings.wickets, innings.balls});
+  }
+  if (match.card.decided) {
+    match.winner = sides[match.card.winnerSide % 2];
+  } else if (superOvers) {
+    SuperOverDice dice(match.seed);
+    SettleBySuperOvers(match, competition, dice);
+  }
+  return match;
+}
+
+SeasonResult PlaySeason(session::MatchPlayer& player, cricket::Competition competition,
+                        std::uint64_t seed, const SeasonOptions& options) {
+  SeasonResult season;
+  season.competition = competition;
+  season.seed = seed;
+  // The play-offs look back at earlier matches by reference: no match may move.
+  season.matches.reserve(kMostMatchesInASeason);
+  Calendar calendar(player, season, options);
+  const PointsRules rules = RulesOf(competition);
+  const std::vector<Fixture> league = LeagueFixtures(competition, seed);
+
+  if (competition == cricket::Competition::ODI) {
+    season.groups = DrawGroups(seed);
+    season.tables.emplace_back(competition, season.groups[0], 'A');
+    season.tables.emplace_back(competition, season.groups[1], 'B');
+  } else {
+    season.tables.emplace_back(competition, kAllTeams);
+  }
+  for (const Fixture& fixture : league) {
+    const MatchResult& match = calendar.Play(fixture.stage, fixture.group, fixture.home,
+                                             fixture.away, rules.superOverOnTie);
+    season.tables[fixture.group == 'B' ? 1 : 0].Add(match);
+  }
+
+  switch (competition) {
+    case cricket::Competition::IPL:
+    case cricket::Competition::BBL: {
+      std::vector<int> order = TeamsOf(season.tables[0]);
+      season.playoffTeams.assign(order.begin(), order.begin() + 4);
+      PlayPageSystem(calendar, season, season.playoffTeams,
+                     competition == cricket::Competition::IPL);
+      break;
+    }
+    case cricket::Competition::ODI: {
+      const std::vector<int> a = TeamsOf(season.tables[0]);
+      const std::vector<int> b = TeamsOf(season.tables[1]);
+      season.playoffTeams = {a[0], b[0], a[1], b[1]};
+      const int first = *calendar.Knockout(Stage::SemiFinal, a[0], b[1]).winner;
+      const int second = *calendar.Knockout(Stage::SemiFinal, b[0], a[1]).winner;
+      season.champions = {*calendar.Knockout(Stage::Final, first, second).winner};
+      break;
+    }
+    case cricket::Competition::Test: {
+      const std::vector<int> order = TeamsOf(season.tables[0]);
+      season.playoffTeams = {order[0], order[1]};
+      const MatchResult& final = calendar.Knockout(Stage::Final, order[0], order[1]);
+      // A tied Test final is shared.
+      season.champions =
+          final.winner ? std::vector<int>{*final.winner} : std::vector<int>{order[0], order[1]};
+      break;
+    }
+  }
+  return season;
+}
+
+}  // namespace season

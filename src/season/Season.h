@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "season/Fixtures.h"
+#include "season/MatchResult.h"
+#include "season/Table.h"
+
+namespace session {
+class MatchPlayer;
+}
+
+namespace season {
+
+// What a season keeps beyond its numbers.
+struct SeasonOptions {
+  // The date the Cricsheet lines are dated; nothing: no Cricsheet lines are kept.
+  std::optional<std::string> cricsheetDate;
+};
+
+// A whole season once played.
+struct SeasonResult {
+  cricket::Competition competition = cricket::Competition::IPL;
+  std::uint64_t seed = 0;
+  Groups groups{};                   // the ODI's groups; unused elsewhere
+  std::vector<MatchResult> matches;  // league (or groups), then the play-offs, by number
+  std::vector<LeagueTable> tables;   // one, or the ODI's groups A and B
+  std::vector<int> champions;        // one team; both finalists for a shared Test final
+  std::vector<int> playoffTeams;     // the sides that reached the play-offs, by seeding
+};
+
+// Plays the season of seed `seed` through `player`'s game, match after match: the league,
+// the table, then the play-offs, each stage's sides taken from the results before it.
+SeasonResult PlaySeason(session::MatchPlayer& player, cricket::Competition competition,
+                        std::uint64_t seed, const SeasonOptions& options = {});
+
+// Plays one match of the season: its toss, the match through the scenes with the side
+// batting first as the game's first team, and super overs for a tie where the rules have
+// them. `superOvers`: whether a tie is settled by super overs.
+MatchResult PlayFixture(session::MatchPlayer& player, cricket::Competition competition,
+                        const Fixture& fixture, std::uint64_t seasonSeed, bool superOvers,
+                        const SeasonOptions& options = {});
+
+}  // namespace season

@@ -1,0 +1,97 @@
+#include "season/SeasonExport.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/ShownWord.h"
+#include "platform/WholeFile.h"
+#include "season/SeasonText.h"
+
+namespace season {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json SuperOverInningsJson(cricket::Competition competition, const SuperOverInnings& over) {
+  Json deliveries = Json::array();
+  for (const SuperOverBall& ball : over.balls) {
+    const std::string& batter = over.batters[static_cast<std::size_t>(ball.batter) % 3];
+    Json delivery{{"batter", batter},
+                  {"bowler", over.bowler},
+                  {"non_striker", over.batters[static_cast<std::size_t>(ball.nonStriker) % 3]},
+                  {"runs", {{"batter", ball.runs}, {"extras", 0}, {"total", ball.runs}}}};
+    if (ball.wicket)
+      delivery["wickets"] = Json::array({{{"player_out", batter}, {"kind", "bowled"}}});
+    deliveries.push_back(std::move(delivery));
+  }
+  return Json{{"team", TeamName(competition, over.team)},
+              {"overs", Json::array({{{"over", 0}, {"deliveries", std::move(deliveries)}}})},
+              {"super_over", true}};
+}
+
+// The one place the export puts a file down: the program's writer, whole or not at all.
+bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
+  platform::WholeFile file(path);
+  if (!file.ok() || !file.Write(text)) {
+    error = file.error();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SeasonCricsheet(cricket::Competition competition, const MatchResult& match) {
+  Json doc = Json::parse(match.cricsheet);
+  Json& info = doc["info"];
+  Json event{{"name", std::string(cricket::InfoOf(competition).name)},
+             {"match_number", match.fixture.number},
+             {"stage", std::string(StageKey(match.fixture.stage))}};
+  if (match.fixture.group != 0) event["group"] = std::string(1, match.fixture.group);
+  info["event"] = std::move(event);
+  info["toss"] = Json{{"winner", TeamName(competition, match.TossWinner())},
+                      {"decision", match.tossBat ? "bat" : "field"}};
+  if (!match.superOvers.empty()) {
+    for (const SuperOverPair& pair : match.superOvers) {
+      for (const SuperOverInnings& over : pair) {
+        doc["innings"].push_back(SuperOverInningsJson(competition, over));
+      }
+    }
+    info["outcome"] = Json{{"result", "tie"}, {"eliminator", TeamName(competition, *match.winner)}};
+  }
+  return doc.dump();
+}
+
+bool CheckExportFolder(const std::string& dir, std::string& error) {
+  struct stat status {};
+  if (::stat(dir.c_str(), &status) != 0) {
+    error = "cannot use '" + platform::ShownWord(dir) + "' for the export: " + std::strerror(errno);
+    return false;
+  }
+  if (!S_ISDIR(status.st_mode)) {
+    error = "'" + platform::ShownWord(dir) + "' is not a directory";
+    return false;
+  }
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+    error = "cannot write into '" + platform::ShownWord(dir) + "': " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+bool ExportSeason(const SeasonResult& season, const std::string& dir, std::string& error) {
+  for (const MatchResult& match : season.matches) {
+    const std::string path = dir + "/" + std::to_string(match.fixture.number) + ".json";
+    if (!WriteWholeFile(path, SeasonCricsheet(season.competition, match) + "\n", error)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace season

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "season/Season.h"
+
+namespace season {
+
+// What many seasons add up to, per team (by team index). Whole numbers only, so that the sum
+// over seasons is the same in whatever order the threads add them.
+struct TeamOdds {
+  std::uint64_t titles = 0;    // won or shared
+  std::uint64_t playoffs = 0;  // reached the play-offs (or the ODI semi-finals, the Test final)
+  std::int64_t points = 0, pointsSquared = 0;
+  std::int64_t position = 0, positionSquared = 0;  // in the table (the ODI: in its group)
+};
+
+struct OddsTally {
+  std::uint64_t seasons = 0;
+  std::array<TeamOdds, cricket::kTeamsPerCompetition> teams{};
+
+  void Add(const SeasonResult& season);
+  void Merge(const OddsTally& other);
+};
+
+// A mean with its 95 % interval (normal approximation).
+struct Mean {
+  double value = 0, low = 0, high = 0;
+};
+Mean MeanOf(std::int64_t sum, std::int64_t sumOfSquares, std::uint64_t count);
+
+inline constexpr int kMostSeasonThreads = 256;
+
+// Plays `seasons` seasons of the competition on `threads` threads, season i on the seed
+// session::DerivedSeed(seed, i); thread t plays seasons t, t + threads, ... on a game of its
+// own. The tally is the same for any number of threads.
+OddsTally PlaySeasons(cricket::Competition competition, std::uint64_t seed, std::uint64_t seasons,
+                      int threads);
+
+}  // namespace season

@@ -1,0 +1,178 @@
+#include "season/SeasonText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+
+namespace season {
+
+namespace {
+
+std::string Format(const char* format, auto... values) {
+  char text[256];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
+
+// Every innings a side played, joined: "10/250 (80.2) & 4/201 (60.0)".
+std::string ScoresOf(const MatchResult& match, int team) {
+  std::string text;
+  for (const InningsScore& innings : match.innings) {
+    if (innings.team != team) continue;
+    if (!text.empty()) text += " & ";
+    text += ScoreText(innings.runs, innings.wickets, innings.balls);
+  }
+  return text.empty() ? "did not bat" : text;
+}
+
+std::string SideText(cricket::Competition competition, const MatchResult& match, int team) {
+  return TeamName(competition, team) + " " + ScoresOf(match, team);
+}
+
+std::string SuperOverScores(const MatchResult& match) {
+  const SuperOverPair& last = match.superOvers.back();
+  std::string text;
+  for (const SuperOverInnings& over : last) {
+    if (!text.empty()) text += " v ";
+    text += ScoreText(over.runs, over.wickets, static_cast<int>(over.balls.size()));
+  }
+  return text;
+}
+
+void WriteMatch(cricket::Competition competition, const MatchResult& match, std::ostream& out) {
+  const Fixture& f = match.fixture;
+  out << Format("  %2d  ", f.number) << TeamName(competition, f.home) << " v "
+      << TeamName(competition, f.away) << ": " << ResultLine(competition, match) << '\n'
+      << "      toss: " << TeamName(competition, match.TossWinner()) << ", "
+      << (match.tossBat ? "bat" : "field") << "; replay: " << ReplayLine(competition, match)
+      << '\n';
+}
+
+void WriteTable(cricket::Competition competition, const LeagueTable& table, std::ostream& out) {
+  const PointsRules& rules = table.rules();
+  if (table.group() != 0) {
+    out << "\nGroup " << table.group() << '\n';
+  } else {
+    out << "\nTable after the league\n";
+  }
+  out << Format("  %3s  %-14s %3s %3s %3s %3s %4s %8s\n", "Pos", "Team", "P", "W", "L", "T", "Pts",
+                rules.byPercentage ? "PCT" : "NRR");
+  int position = 0;
+  for (const TableRow& row : table.Ranked()) {
+    const std::string rate = rules.byPercentage
+                                 ? Format("%.2f", PointsShare(row, rules).Value() * 100.0)
+                                 : SignedThreeDecimals(NetRunRate(row).Value());
+    out << Format("  %3d  %-14s %3d %3d %3d %3d %4d %8s\n", ++position,
+                  TeamName(competition, row.team).c_str(), row.played, row.won, row.lost, row.tied,
+                  row.points, rate.c_str());
+  }
+  out << "  " << TieBreakText(rules) << '\n';
+}
+
+void WriteLeaders(const SeasonResult& season, std::ostream& out) {
+  const Leaders leaders = LeadersOf(season);
+  const auto write = [&](const char* title, const std::vector<Leader>& list, auto figure) {
+    out << "\n" << title << '\n';
+    for (const Leader& leader : list) {
+      const MatchResult& match = season.matches[static_cast<std::size_t>(leader.match - 1)];
+      out << Format("  %-22s %-14s %8s  match %2d: ", leader.player.c_str(),
+                    TeamName(season.competition, leader.team).c_str(), figure(leader).c_str(),
+                    leader.match)
+          << ReplayLine(season.competition, match) << '\n';
+    }
+  };
+  const auto number = [](const Leader& l) { return std::to_string(l.value); };
+  write("Most runs", leaders.runs, number);
+  write("Most wickets", leaders.wickets, number);
+  write("Highest score", leaders.highestScore,
+        [](const Leader& l) { return Format("%d (%d)", l.value, l.second); });
+  write("Best bowling", leaders.bestBowling,
+        [](const Leader& l) { return Format("%d/%d", l.value, l.second); });
+  write("Most sixes", leaders.sixes, number);
+}
+
+}  // namespace
+
+std::string CompetitionWord(cricket::Competition competition) {
+  std::string word(cricket::InfoOf(competition).name);
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word;
+}
+
+std::string TeamName(cricket::Competition competition, int team) {
+  return std::string(cricket::InfoOf(competition).displayNames[static_cast<std::size_t>(team)]);
+}
+
+std::string ReplayLine(cricket::Competition competition, const MatchResult& match) {
+  const auto word = [&](int team) {
+    std::string name = TeamName(competition, team);
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return name;
+  };
+  return "dicecricket sim " + CompetitionWord(competition) + " " + word(match.batFirst) + " " +
+         word(match.batSecond) + " --seed " + std::to_string(match.seed);
+}
+
+std::string ScoreText(int runs, int wickets, int balls) {
+  return Format("%d/%d (%d.%d)", wickets, runs, balls / 6, balls % 6);
+}
+
+std::string ResultLine(cricket::Competition competition, const MatchResult& match) {
+  if (!match.winner) {
+    return SideText(competition, match, match.batFirst) + " tied with " +
+           SideText(competition, match, match.batSecond);
+  }
+  const int winner = *match.winner;
+  const int loser = *match.Loser();
+  if (!match.superOvers.empty()) {
+    return SideText(competition, match, match.batFirst) + " tied with " +
+           SideText(competition, match, match.batSecond) + "; " + TeamName(competition, winner) +
+           " won the super over (" + SuperOverScores(match) + ")";
+  }
+  return SideText(competition, match, winner) + " beat " + SideText(competition, match, loser) +
+         " " + match.card.by;
+}
+
+std::string MarginText(cricket::Competition competition, const MatchResult& match) {
+  if (!match.winner) return "Match tied";
+  if (!match.superOvers.empty())
+    return TeamName(competition, *match.winner) + " won the super over";
+  return match.card.margin;
+}
+
+void WriteSeason(const SeasonResult& season, std::ostream& out) {
+  const cricket::Competition competition = season.competition;
+  out << cricket::InfoOf(competition).name << " season (seed " << season.seed << ")\n";
+  if (competition == cricket::Competition::ODI) {
+    for (std::size_t g = 0; g < season.groups.size(); ++g) {
+      out << "Group " << static_cast<char>('A' + g) << ":";
+      for (int team : season.groups[g]) out << ' ' << TeamName(competition, team);
+      out << '\n';
+    }
+  }
+  out << "\nFixtures\n";
+  for (const MatchResult& match : season.matches) {
+    if (match.fixture.stage == Stage::League || match.fixture.stage == Stage::Group) {
+      WriteMatch(competition, match, out);
+    }
+  }
+  for (const LeagueTable& table : season.tables) WriteTable(competition, table, out);
+  out << "\nPlay-offs\n";
+  for (const MatchResult& match : season.matches) {
+    const Stage stage = match.fixture.stage;
+    if (stage == Stage::League || stage == Stage::Group) continue;
+    out << "  " << StageTitle(stage) << '\n';
+    WriteMatch(competition, match, out);
+  }
+  out << '\n';
+  if (season.champions.size() == 1) {
+    out << "Champion: " << TeamName(competition, season.champions[0]) << '\n';
+  } else {
+    out << "Joint champions: " << TeamName(competition, season.champions[0]) << " and "
+        << TeamName(competition, season.champions[1]) << '\n';
+  }
+  WriteLeaders(season, out);
+}
+
+}  // namespace season
