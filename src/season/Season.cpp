@@ -18,13 +18,15 @@ bool LimitedOvers(cricket::Competition competition) {
 // Plays a match and files it under the season.
 class Calendar {
  public:
-  Calendar(session::MatchPlayer& player, SeasonResult& season, const SeasonOptions& options)
-      : player_(player), season_(season), options_(options) {}
+  Calendar(const MatchMaker& play, SeasonResult& season) : play_(play), season_(season) {}
 
   const MatchResult& Play(Stage stage, char group, int home, int away, bool superOvers) {
     const Fixture fixture{static_cast<int>(season_.matches.size()) + 1, stage, group, home, away};
-    season_.matches.push_back(
-        PlayFixture(player_, season_.competition, fixture, season_.seed, superOvers, options_));
+    season_.matches.push_back(play_(fixture, superOvers));
+    if (!season_.matches.back().winner && stage != Stage::League && stage != Stage::Group &&
+        superOvers) {
+      throw SuperOverError("a knock-out ended without a winner");
+    }
     return season_.matches.back();
   }
   // A knock-out: limited-overs ties go to super overs.
@@ -33,9 +35,8 @@ class Calendar {
   }
 
  private:
-  session::MatchPlayer& player_;
+  const MatchMaker& play_;
   SeasonResult& season_;
-  const SeasonOptions& options_;
 };
 
 std::vector<int> TeamsOf(const LeagueTable& table) {
@@ -106,12 +107,19 @@ MatchResult PlayFixture(session::MatchPlayer& player, cricket::Competition compe
 
 SeasonResult PlaySeason(session::MatchPlayer& player, cricket::Competition competition,
                         std::uint64_t seed, const SeasonOptions& options) {
+  return RunSeason(competition, seed, [&](const Fixture& fixture, bool superOvers) {
+    return PlayFixture(player, competition, fixture, seed, superOvers, options);
+  });
+}
+
+SeasonResult RunSeason(cricket::Competition competition, std::uint64_t seed,
+                       const MatchMaker& play) {
   SeasonResult season;
   season.competition = competition;
   season.seed = seed;
   // The play-offs look back at earlier matches by reference: no match may move.
   season.matches.reserve(kMostMatchesInASeason);
-  Calendar calendar(player, season, options);
+  Calendar calendar(play, season);
   const PointsRules rules = RulesOf(competition);
   const std::vector<Fixture> league = LeagueFixtures(competition, seed);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,15 @@ struct SeasonResult {
   std::vector<int> playoffTeams;     // the sides that reached the play-offs, by seeding
 };
 
-// Plays the season of seed `seed` through `player`'s game, match after match: the league,
+// Plays one fixture; `superOvers`: whether a tie is settled by super overs.
+using MatchMaker = std::function<MatchResult(const Fixture& fixture, bool superOvers)>;
+
+// Runs the season of seed `seed` with matches from `play`, match after match: the league,
 // the table, then the play-offs, each stage's sides taken from the results before it.
+SeasonResult RunSeason(cricket::Competition competition, std::uint64_t seed,
+                       const MatchMaker& play);
+
+// The season played through `player`'s game.
 SeasonResult PlaySeason(session::MatchPlayer& player, cricket::Competition competition,
                         std::uint64_t seed, const SeasonOptions& options = {});
 

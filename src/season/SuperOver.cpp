@@ -19,21 +19,19 @@ SuperOverInnings Lineup(const MatchResult& match, cricket::Competition competiti
   over.team = batting;
   const int battingSide = SideOf(match, batting);
   const int quotaBalls = cricket::InfoOf(competition).maxOvers / 5 * 6;
-  bool picked = false;
+  // The innings the side batted in the match holds its order and the other side's bowlers.
   for (const session::InningsCard& innings : match.card.innings) {
-    if (innings.battingSide == battingSide) {
-      for (std::size_t i = 0; i < over.batters.size() && i < innings.batting.size(); ++i) {
-        over.batters[i] = innings.batting[i].name;
-      }
-    } else if (!picked) {
-      for (const session::BowlingFigures& bowler : innings.bowling) {
-        if (bowler.balls < quotaBalls) {
-          over.bowler = bowler.name;
-          picked = true;
-          break;
-        }
+    if (innings.battingSide != battingSide) continue;
+    for (std::size_t i = 0; i < over.batters.size() && i < innings.batting.size(); ++i) {
+      over.batters[i] = innings.batting[i].name;
+    }
+    for (const session::BowlingFigures& bowler : innings.bowling) {
+      if (bowler.balls < quotaBalls) {
+        over.bowler = bowler.name;
+        break;
       }
     }
+    break;
   }
   return over;
 }
