@@ -62,11 +62,11 @@ void WriteOdds(cricket::Competition competition, std::uint64_t seed, const OddsT
     return;
   }
   out << cricket::InfoOf(competition).name << ": " << n << " seasons (seed " << seed << ")\n\n"
-      << Format("  %-14s %-22s %-22s %-22s %-22s\n", "", "title % (95%)", "play-offs % (95%)",
+      << Format("  %-14s %-22s %-22s %-22s %s\n", "", "title % (95%)", "play-offs % (95%)",
                 "points (95%)", "position (95%)");
   for (std::size_t t = 0; t < tally.teams.size(); ++t) {
     const TeamOdds& odds = tally.teams[t];
-    out << Format("  %-14s %-22s %-22s %-22s %-22s\n",
+    out << Format("  %-14s %-22s %-22s %-22s %s\n",
                   TeamName(competition, static_cast<int>(t)).c_str(),
                   PercentText(platform::Wilson(odds.titles, n)).c_str(),
                   PercentText(platform::Wilson(odds.playoffs, n)).c_str(),
