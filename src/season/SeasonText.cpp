@@ -40,10 +40,45 @@ std::string SuperOverScores(const MatchResult& match) {
   return text;
 }
 
+// Where the sides of a play-off go next, by its stage: the winner, then the loser (empty for
+// out).
+struct Path {
+  Stage stage;
+  const char* winner;
+  const char* loser;
+};
+constexpr std::array<Path, 8> kPaths{{
+    {Stage::Qualifier1, "to the final", "to Qualifier 2"},
+    {Stage::Eliminator, "to Qualifier 2", ""},
+    {Stage::Qualifier2, "to the final", ""},
+    {Stage::Qualifier, "to the final", "to the Challenger"},
+    {Stage::Knockout, "to the Challenger", ""},
+    {Stage::Challenger, "to the final", ""},
+    {Stage::SemiFinal, "to the final", ""},
+    {Stage::Final, "champions", ""},
+}};
+
+void WritePath(cricket::Competition competition, const MatchResult& match, std::ostream& out) {
+  for (const Path& path : kPaths) {
+    if (path.stage != match.fixture.stage) continue;
+    if (!match.winner) {
+      out << "      -> joint champions\n";
+      return;
+    }
+    out << "      -> " << TeamName(competition, *match.winner) << ' ' << path.winner;
+    if (*path.loser != '\0') {
+      out << "; " << TeamName(competition, *match.Loser()) << ' ' << path.loser;
+    }
+    out << '\n';
+  }
+}
+
 void WriteMatch(cricket::Competition competition, const MatchResult& match, std::ostream& out) {
   const Fixture& f = match.fixture;
-  out << Format("  %2d  ", f.number) << TeamName(competition, f.home) << " v "
-      << TeamName(competition, f.away) << ": " << ResultLine(competition, match) << '\n'
+  out << Format("  %2d  ", f.number);
+  if (f.group != 0) out << "Group " << f.group << ": ";
+  out << TeamName(competition, f.home) << " v " << TeamName(competition, f.away) << ": "
+      << ResultLine(competition, match) << '\n'
       << "      toss: " << TeamName(competition, match.TossWinner()) << ", "
       << (match.tossBat ? "bat" : "field") << "; replay: " << ReplayLine(competition, match)
       << '\n';
@@ -147,7 +182,11 @@ void WriteSeason(const SeasonResult& season, std::ostream& out) {
   if (competition == cricket::Competition::ODI) {
     for (std::size_t g = 0; g < season.groups.size(); ++g) {
       out << "Group " << static_cast<char>('A' + g) << ":";
-      for (int team : season.groups[g]) out << ' ' << TeamName(competition, team);
+      const char* gap = " ";
+      for (int team : season.groups[g]) {
+        out << gap << TeamName(competition, team);
+        gap = ", ";
+      }
       out << '\n';
     }
   }
@@ -164,6 +203,7 @@ void WriteSeason(const SeasonResult& season, std::ostream& out) {
     if (stage == Stage::League || stage == Stage::Group) continue;
     out << "  " << StageTitle(stage) << '\n';
     WriteMatch(competition, match, out);
+    WritePath(competition, match, out);
   }
   out << '\n';
   if (season.champions.size() == 1) {
