@@ -8,7 +8,8 @@ namespace season {
 
 // Match k of a season seeded S plays its dice from MatchSeed(S, k) and tosses from a stream
 // of its own, so that `sim` with the match seed replays the match and the toss takes nothing
-// from its dice.
+// from its dice. Each stream is the run of SplitMix64 seeds (as `stats` derives them) from a
+// base that mixes S with the stream's own salt.
 std::uint64_t MatchSeed(std::uint64_t seasonSeed, int matchNumber);
 
 // The toss: which of the two sides called it right and what it chose.

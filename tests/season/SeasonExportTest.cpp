@@ -32,7 +32,7 @@ Json ReadJson(const fs::path& path) {
 TEST(Export, EveryMatchIsWrittenByNumberAndReadsBackAsTheSeasonHasIt) {
   const fs::path dir = FreshDir("season-export");
   season::SeasonCommandOptions options;
-  options.seed = 4;
+  options.seed = 7;
   options.json = true;
   options.cricsheetDir = dir.string();
   std::ostringstream out, err;
@@ -46,6 +46,7 @@ TEST(Export, EveryMatchIsWrittenByNumberAndReadsBackAsTheSeasonHasIt) {
     ++files;
   }
   EXPECT_EQ(files, matches.size());
+  std::size_t tied = 0;  // this season has a tie settled by a super over
   for (const Json& match : matches) {
     const int number = match["number"];
     SCOPED_TRACE(number);
@@ -77,12 +78,14 @@ TEST(Export, EveryMatchIsWrittenByNumberAndReadsBackAsTheSeasonHasIt) {
     EXPECT_EQ(played, match["innings"].size());
     EXPECT_EQ(superOvers, 2 * match["superOvers"].size());
     if (superOvers > 0) {
+      ++tied;
       EXPECT_EQ(info["outcome"]["result"], "tie");
       EXPECT_EQ(info["outcome"]["eliminator"], match["winner"]);
     } else {
       EXPECT_EQ(info["outcome"].value("winner", ""), match["winner"]);
     }
   }
+  EXPECT_EQ(tied, 1u);
 }
 
 // A tied match's super overs become innings of their own, marked, with the eliminator.
