@@ -195,6 +195,9 @@ TEST(Seeds, EveryReplayLinePlaysItsMatchAgain) {
 
 // The printed line itself, run as a command, prints the margin the season recorded.
 TEST(Seeds, TheReplayLineRunAsACommandGivesTheSameResult) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser build starts no program";
+#endif
   session::MatchPlayer player;
   const auto result = season::PlaySeason(player, Competition::IPL, 3);
   const MatchResult& match = result.matches[0];
