@@ -74,7 +74,7 @@ bool CheckExportFolder(const std::string& dir, std::string& error) {
     return false;
   }
   if (!S_ISDIR(status.st_mode)) {
-    error = "'" + platform::ShownWord(dir) + "' is not a directory";
+    error = "cannot use '" + platform::ShownWord(dir) + "' for the export: not a directory";
     return false;
   }
   if (::access(dir.c_str(), W_OK | X_OK) != 0) {
