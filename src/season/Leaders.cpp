@@ -61,7 +61,7 @@ Leaders LeadersOf(const SeasonResult& season) {
         if (!batter.batted) continue;
         Count(runs[{batting, batter.name}], batter.runs, number);
         Count(sixes[{batting, batter.name}], batter.sixes, number);
-        scores.push_back({batter.name, batting, batter.runs, batter.balls, number});
+        scores.push_back({batter.name, batting, batter.runs, batter.balls, number, !batter.out});
       }
       for (const session::BowlingFigures& bowler : innings.bowling) {
         if (bowler.balls == 0) continue;

@@ -12,9 +12,10 @@ namespace season {
 struct Leader {
   std::string player;
   int team = 0;
-  int value = 0;   // runs, wickets, the score, the wickets of the figures, sixes
-  int second = 0;  // highest score: its balls; best bowling: its runs; else 0
-  int match = 0;   // the match number
+  int value = 0;        // runs, wickets, the score, the wickets of the figures, sixes
+  int second = 0;       // highest score: its balls; best bowling: its runs; else 0
+  int match = 0;        // the match number
+  bool notOut = false;  // highest score: the batter was not out
 };
 
 struct Leaders {

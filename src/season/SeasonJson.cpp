@@ -83,14 +83,17 @@ Json TableJson(cricket::Competition competition, const SeasonResult& season) {
   return rows;
 }
 
+// `second`: the name of the figure's second number, if it has one; `scores`: a list of
+// innings, which says whether each was not out.
 Json LeadersJson(cricket::Competition competition, const std::vector<Leader>& list,
-                 const char* second) {
+                 const char* second, bool scores = false) {
   Json out = Json::array();
   for (const Leader& leader : list) {
     Json line{{"player", leader.player},
               {"team", TeamName(competition, leader.team)},
               {"value", leader.value}};
     if (second != nullptr) line[second] = leader.second;
+    if (scores) line["notOut"] = leader.notOut;
     line["match"] = leader.match;
     out.push_back(std::move(line));
   }
@@ -118,7 +121,7 @@ nlohmann::ordered_json SeasonJson(const SeasonResult& season) {
       {"leaders",
        {{"runs", LeadersJson(competition, leaders.runs, nullptr)},
         {"wickets", LeadersJson(competition, leaders.wickets, nullptr)},
-        {"highestScore", LeadersJson(competition, leaders.highestScore, "balls")},
+        {"highestScore", LeadersJson(competition, leaders.highestScore, "balls", true)},
         {"bestBowling", LeadersJson(competition, leaders.bestBowling, "runs")},
         {"sixes", LeadersJson(competition, leaders.sixes, nullptr)}}},
   };

@@ -120,8 +120,9 @@ void WriteLeaders(const SeasonResult& season, std::ostream& out) {
   const auto number = [](const Leader& l) { return std::to_string(l.value); };
   write("Most runs", leaders.runs, number);
   write("Most wickets", leaders.wickets, number);
-  write("Highest score", leaders.highestScore,
-        [](const Leader& l) { return Format("%d (%d)", l.value, l.second); });
+  write("Highest score", leaders.highestScore, [](const Leader& l) {
+    return Format("%d%s (%d)", l.value, l.notOut ? "*" : "", l.second);
+  });
   write("Best bowling", leaders.bestBowling,
         [](const Leader& l) { return Format("%d/%d", l.value, l.second); });
   write("Most sixes", leaders.sixes, number);

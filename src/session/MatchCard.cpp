@@ -26,6 +26,7 @@ InningsCard CardOf(const cricket::Scorebook& book, const cricket::InningsSheet& 
       ++batter.balls;
       batter.runs += ball.runs;
       if (ball.runs == 6) ++batter.sixes;
+      if (ball.wicket) batter.out = true;
     }
     if (ball.bowler < card.bowling.size()) {
       BowlingFigures& bowler = card.bowling[ball.bowler];

@@ -16,6 +16,7 @@ struct BattingFigures {
   std::string name;
   int runs = 0, balls = 0, sixes = 0;
   bool batted = false;
+  bool out = false;
 };
 
 // A bowler's figures in one innings; every one of the six bowling positions is listed.
