@@ -198,7 +198,19 @@ void WriteSeason(const SeasonResult& season, std::ostream& out) {
     }
   }
   for (const LeagueTable& table : season.tables) WriteTable(competition, table, out);
-  out << "\nPlay-offs\n";
+  out << "\nPlay-offs\n  Qualified:";
+  // The ODI's are the groups' first two, A1, B1, A2, B2; elsewhere the table's top sides.
+  const bool groups = competition == cricket::Competition::ODI;
+  for (std::size_t i = 0; i < season.playoffTeams.size(); ++i) {
+    out << (i == 0 ? " " : ", ");
+    if (groups) {
+      out << static_cast<char>('A' + i % 2) << i / 2 + 1;
+    } else {
+      out << i + 1;
+    }
+    out << ' ' << TeamName(competition, season.playoffTeams[i]);
+  }
+  out << '\n';
   for (const MatchResult& match : season.matches) {
     const Stage stage = match.fixture.stage;
     if (stage == Stage::League || stage == Stage::Group) continue;
