@@ -9,19 +9,16 @@
 #include <nlohmann/json.hpp>
 
 #include "headless/StatsRun.h"
+#include "platform/Format.h"
 
 namespace headless {
 
 namespace {
 
+using platform::Format;
+
 constexpr int kMostBars = 16;
 constexpr std::uint64_t kLongestBar = 40;
-
-std::string Format(const char* format, auto... values) {
-  std::array<char, 256> buffer{};
-  std::snprintf(buffer.data(), buffer.size(), format, values...);
-  return buffer.data();
-}
 
 std::string TeamName(const StatsReport& report, int side) {
   const cricket::CompetitionInfo& info = cricket::InfoOf(report.fixture.competition);

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <thread>
 
+#include "platform/Format.h"
 #include "platform/Proportion.h"
 #include "platform/ShownWord.h"
 #include "season/SeasonExport.h"
@@ -18,11 +19,7 @@ namespace season {
 
 namespace {
 
-std::string Format(const char* format, auto... values) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
+using platform::Format;
 
 std::string PercentText(const platform::Proportion& p) {
   return Format("%5.1f%% (%5.1f-%5.1f)", p.share * 100, p.low * 100, p.high * 100);

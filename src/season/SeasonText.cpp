@@ -5,15 +5,13 @@
 #include <cstdio>
 #include <ostream>
 
+#include "platform/Format.h"
+
 namespace season {
 
 namespace {
 
-std::string Format(const char* format, auto... values) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
+using platform::Format;
 
 // Every innings a side played, joined: "10/250 (80.2) & 4/201 (60.0)".
 std::string ScoresOf(const MatchResult& match, int team) {
