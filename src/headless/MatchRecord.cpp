@@ -5,6 +5,7 @@
 #include "result/ScoreFigures.h"
 #include "result/Scorebook.h"
 #include "session/MatchPlayer.h"
+#include "session/Session.h"
 
 namespace headless {
 
@@ -36,7 +37,7 @@ bool BetterBowling(const Performance& a, const Performance& b) {
 }
 
 void MatchRecord::AddInnings(const session::InningsEnd& end) {
-  const cricket::Scorebook* book = cricket::FindScorebook(end.platform);
+  const cricket::Scorebook* book = end.game.record();
   if (book == nullptr) return;
   // An innings the match was decided before, such as the fourth after a win by an innings,
   // has no total; the margin still comes with it.

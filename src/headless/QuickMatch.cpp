@@ -10,6 +10,7 @@
 #include "result/Scorebook.h"
 #include "session/Cricsheet.h"
 #include "session/MatchPlayer.h"
+#include "session/Session.h"
 
 namespace headless {
 
@@ -19,7 +20,7 @@ std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet,
   std::ostringstream margin;
   const session::PlayedMatch played =
       session::PlayThroughScenes(match, [&](const session::InningsEnd& end) {
-        const cricket::Scorebook* book = cricket::FindScorebook(end.platform);
+        const cricket::Scorebook* book = end.game.record();
         if (book == nullptr) throw session::MatchError("the match keeps no scorebook");
         WriteScorecard(*book, end.innings, cards);
         if (!end.matchOver) return;

@@ -3,6 +3,7 @@
 #include "season/Draws.h"
 #include "season/SuperOver.h"
 #include "session/MatchPlayer.h"
+#include "session/Session.h"
 
 namespace season {
 
@@ -78,18 +79,19 @@ MatchResult PlayFixture(session::MatchPlayer& player, cricket::Competition compe
   match.seed = MatchSeed(seasonSeed, fixture.number);
 
   bool read = false;
-  player.Play({competition, match.batFirst, match.batSecond, match.seed},
-              [&](const session::InningsEnd& end) {
-                if (!end.matchOver) return;
-                if (auto card = session::ReadMatchCard(end.platform)) {
-                  match.card = std::move(*card);
-                  read = true;
-                }
-                if (options.cricsheetDate) {
-                  match.cricsheet =
-                      session::MatchCricsheet(end.platform, *options.cricsheetDate).value_or("");
-                }
-              });
+  player.Play(
+      {competition, match.batFirst, match.batSecond, match.seed},
+      [&](const session::InningsEnd& end) {
+        if (!end.matchOver) return;
+        if (auto card = session::ReadMatchCard(end.game.scene())) {
+          match.card = std::move(*card);
+          read = true;
+        }
+        if (options.cricsheetDate) {
+          match.cricsheet =
+              session::MatchCricsheet(end.game.scene(), *options.cricsheetDate).value_or("");
+        }
+      });
   if (!read) throw session::MatchError("the match keeps no scorebook");
   const int sides[2] = {match.batFirst, match.batSecond};
   for (const session::InningsCard& innings : match.card.innings) {

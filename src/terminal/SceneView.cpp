@@ -9,7 +9,7 @@
 #include "terminal/DrawContext.h"
 #include "terminal/MatchPages.h"
 #include "terminal/MenuBlocks.h"
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 #include "terminal/ScoreCards.h"
 #include "terminal/ScoreboardBlocks.h"
 #include "terminal/ScreenFrame.h"

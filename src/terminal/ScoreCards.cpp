@@ -7,7 +7,7 @@
 #include "match/Tags.h"
 #include "platform/Widgets.h"
 #include "terminal/Palette.h"
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 #include "terminal/Text.h"
 
 namespace terminal::view {

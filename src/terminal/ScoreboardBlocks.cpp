@@ -7,7 +7,7 @@
 #include "match/SceneLayout.h"
 #include "platform/GameObject.h"
 #include "terminal/BigText.h"
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 #include "terminal/Text.h"
 
 namespace terminal::view {

@@ -16,8 +16,9 @@ function(layer_of folder out)
   endif()
 endfunction()
 
-# What each layer may include, besides its own headers. `widgets` is the platform's read-only
-# scene and widget types, all a front end may see of the platform.
+# What each layer may include, besides its own headers. `widgets` is all a front end may see
+# of the platform: its read-only scene and widget types, and its plain helpers for words,
+# numbers and files.
 set(MAY_platform "")
 set(MAY_game platform)
 set(MAY_session platform game)
@@ -29,7 +30,7 @@ set(MAY_web session season widgets)
 # The program starts the front ends, so it alone names them.
 set(MAY_app headless terminal web session season widgets)
 set(WIDGET_HEADERS platform/Platform.h platform/GameObject.h platform/Widgets.h
-  platform/Color.h platform/ShownWord.h)
+  platform/Color.h platform/ShownWord.h platform/Decimal.h platform/WholeFile.h)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 list(SORT sources)

@@ -9,6 +9,7 @@
 #include "season/SeasonJson.h"
 #include "season/SeasonText.h"
 #include "session/MatchPlayer.h"
+#include "session/Session.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST(Seeds, EveryReplayLinePlaysItsMatchAgain) {
       session::MatchPlayer again;
       std::optional<session::MatchCard> card;
       again.Play(*words, [&](const session::InningsEnd& end) {
-        if (end.matchOver) card = session::ReadMatchCard(end.platform);
+        if (end.matchOver) card = session::ReadMatchCard(end.game.scene());
       });
       ASSERT_TRUE(card);
       EXPECT_EQ(card->margin, match.card.margin) << match.fixture.number;

@@ -7,6 +7,7 @@
 
 #include "session/Dump.h"
 #include "session/MatchPlayer.h"
+#include "session/Session.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using session::QuickMatch;
 std::vector<std::string> Watch(MatchPlayer& player, const QuickMatch& match) {
   std::vector<std::string> seen;
   const session::PlayedMatch played = player.Play(match, [&seen](const InningsEnd& end) {
-    nlohmann::ordered_json dump = session::DumpState(end.platform, {});
+    nlohmann::ordered_json dump = session::DumpState(end.game.scene(), {});
     dump.erase("frame");
     seen.push_back(std::to_string(end.innings) + " " + end.batting + " " + dump.dump());
   });

@@ -30,7 +30,8 @@ TEST(SessionRevision, MovesWhenAnotherBowlerTakesTheBall) {
   game.Press("bbl");
   game.Press("continue");
   game.RunFrames(2);
-  platform::Platform& p = game.platform();
+  // The test hands the bowling on below the door, as the game's cards do.
+  auto& p = const_cast<platform::Platform&>(game.scene());
   platform::GameObject* current = p.FindWithTag(cricket::tag::kCurrentBowler);
   ASSERT_NE(current, nullptr);
   platform::GameObject* other = p.FindByName(current->name() == "bowler1" ? "bowler2" : "bowler1");
@@ -51,8 +52,8 @@ TEST(SessionSimulateToEnd, PlaysOnOverTheFramesUntilTheInningsEnds) {
   game.RunFrames(2);
   game.SimulateToEnd();
   game.RunFrames(3000);
-  EXPECT_TRUE(game.platform().FindByName("next")->activeInHierarchy());
-  EXPECT_FALSE(game.autoPlay().running());
+  EXPECT_TRUE(game.scene().FindByName("next")->activeInHierarchy());
+  EXPECT_FALSE(game.PlayingOut());
 }
 
 TEST(SessionSimulateToEnd, StopsAtThePlayersPress) {
@@ -62,11 +63,11 @@ TEST(SessionSimulateToEnd, StopsAtThePlayersPress) {
   game.RunFrames(2);
   game.SimulateToEnd();
   game.RunFrames(20);
-  ASSERT_TRUE(game.autoPlay().running());
+  ASSERT_TRUE(game.PlayingOut());
   game.Press("bowl");
-  EXPECT_FALSE(game.autoPlay().running());
+  EXPECT_FALSE(game.PlayingOut());
   game.RunFrames(200);
-  EXPECT_FALSE(game.platform().FindByName("next")->activeInHierarchy());
+  EXPECT_FALSE(game.scene().FindByName("next")->activeInHierarchy());
 }
 
 TEST(SessionRefusals, LeaveTheGameAsItWas) {

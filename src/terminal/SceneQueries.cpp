@@ -1,4 +1,4 @@
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 
 #include <algorithm>
 
