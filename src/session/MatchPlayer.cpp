@@ -16,23 +16,10 @@ constexpr int kIdleFrames = 20;
 // The mode menu, then the T20 menu for the two leagues, then the teams, as a player goes.
 std::array<std::string, 2> PickTeams(Session& game, const QuickMatch& match) {
   try {
-    switch (match.competition) {
-      case cricket::Competition::Test:
-        game.Press("test");
-        break;
-      case cricket::Competition::ODI:
-        game.Press("odi");
-        break;
-      case cricket::Competition::BBL:
-        game.Press("t20");
-        game.RunFrames(1);
-        game.Press("bbl");
-        break;
-      case cricket::Competition::IPL:
-        game.Press("t20");
-        game.RunFrames(1);
-        game.Press("ipl");
-        break;
+    const auto presses = session::InfoOf(match.competition).menuPresses;
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+      if (i > 0) game.RunFrames(1);
+      game.Press(presses[i]);
     }
     game.RunFrames(1);
     std::array<std::string, 2> names;

@@ -6,9 +6,9 @@
 #include "match/SceneLayout.h"
 #include "match/Tags.h"
 #include "platform/ShownWord.h"
-#include "result/Scorebook.h"
 #include "result/WinningPanel.h"
 #include "session/Dump.h"
+#include "session/Record.h"
 #include "session/View.h"
 
 namespace session {
@@ -168,7 +168,7 @@ const platform::Button* Session::CloseOverlay() const {
   return nullptr;
 }
 
-const cricket::Scorebook* Session::record() const { return cricket::FindScorebook(*scene_); }
+const cricket::Scorebook* Session::record() const { return RecordOf(*scene_); }
 
 nlohmann::ordered_json Session::Dump() {
   const std::size_t dropped = log_.TakeDropped();

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "match/SceneLayout.h"
 #include "platform/Platform.h"
-#include "result/Scorebook.h"
+#include "session/LayoutWords.h"
+#include "session/Record.h"
 #include "terminal/ControlKeys.h"
 #include "terminal/Controls.h"
 #include "terminal/SceneQueries.h"
@@ -44,8 +44,8 @@ int KeyOfPage(Page page) { return page == Page::Scorecard ? kScorecard : kCharts
 }  // namespace
 
 bool PagesAvailable(const platform::Platform& platform) {
-  return cricket::FindScorebook(platform) != nullptr &&
-         view::FindGroup(view::ShownGroups(platform), cricket::layout::kOverlay) == nullptr;
+  return session::RecordOf(platform) != nullptr &&
+         view::FindGroup(view::ShownGroups(platform), session::layout::kOverlay) == nullptr;
 }
 
 void Controls::UpdateHints() {

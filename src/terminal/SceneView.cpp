@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "match/SceneLayout.h"
 #include "platform/Platform.h"
-#include "result/Scorebook.h"
 #include "session/InningsState.h"
+#include "session/LayoutWords.h"
+#include "session/Record.h"
 #include "terminal/DrawContext.h"
 #include "terminal/MatchPages.h"
 #include "terminal/MenuBlocks.h"
@@ -18,7 +18,7 @@ namespace terminal {
 
 namespace {
 
-namespace layout = cricket::layout;
+namespace layout = session::layout;
 using platform::GameObject;
 using platform::WidgetKind;
 using view::Detail;
@@ -146,7 +146,7 @@ ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Ca
   context.groups = view::ShownGroups(platform);
   context.width = ContentWidth(canvas, context.groups);
   context.left = (canvas.cols() - context.width) / 2;
-  const cricket::Scorebook* book = cricket::FindScorebook(platform);
+  const cricket::Scorebook* book = session::RecordOf(platform);
   context.inningsOver = book != nullptr && session::LatestInningsOver(*book);
   if (state.page != Page::Board && book != nullptr &&
       view::FindGroup(context.groups, layout::kOverlay) == nullptr) {

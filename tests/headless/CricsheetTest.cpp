@@ -369,7 +369,7 @@ TEST_F(DatedExport, ATestWonByAnInningsRecordsNoFourthInnings) {
 
   // The scorecard a front end draws has the same three innings.
   std::optional<json> view;
-  session::PlayThroughScenes({cricket::Competition::Test, 0, 1, 31},
+  session::PlayThroughScenes({session::Competition::Test, 0, 1, 31},
                              [&view](const session::InningsEnd& end) {
                                if (!end.matchOver) return;
                                view = session::ScorebookView(*end.game.record());

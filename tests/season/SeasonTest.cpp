@@ -13,10 +13,10 @@
 
 namespace {
 
-using cricket::Competition;
 using season::Fixture;
 using season::MatchResult;
 using season::Stage;
+using session::Competition;
 
 // A season of made-up results: in the league the lower team index always wins, so the table
 // runs 0, 1, 2, ... ; in the play-offs `favourite` wins every match it plays, else the lower

@@ -9,7 +9,7 @@
 
 namespace {
 
-using cricket::Competition;
+using session::Competition;
 
 TEST(MatchCard, AgreesWithTheScorecardInEveryCompetition) {
   session::MatchPlayer player;

@@ -11,7 +11,7 @@
 
 namespace {
 
-using cricket::Competition;
+using session::Competition;
 using session::InningsEnd;
 using session::MatchPlayer;
 using session::QuickMatch;
@@ -41,7 +41,7 @@ TEST(MatchPlayer, AKeptGamePlaysEveryMatchAsANewGameDoes) {
   for (const QuickMatch& match : matches) {
     MatchPlayer once;
     EXPECT_EQ(Watch(kept, match), Watch(once, match))
-        << cricket::InfoOf(match.competition).name << " with seed " << match.seed;
+        << session::InfoOf(match.competition).name << " with seed " << match.seed;
   }
 }
 
