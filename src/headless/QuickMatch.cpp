@@ -7,7 +7,6 @@
 #include "platform/Platform.h"
 #include "platform/ShownWord.h"
 #include "platform/WholeFile.h"
-#include "result/Scorebook.h"
 #include "session/Cricsheet.h"
 #include "session/MatchPlayer.h"
 #include "session/Session.h"

@@ -6,6 +6,7 @@
 #include "session/InningsState.h"
 #include "session/LayoutWords.h"
 #include "session/Record.h"
+#include "session/ScorebookView.h"
 #include "terminal/DrawContext.h"
 #include "terminal/MatchPages.h"
 #include "terminal/MenuBlocks.h"
@@ -150,9 +151,10 @@ ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Ca
   context.inningsOver = book != nullptr && session::LatestInningsOver(*book);
   if (state.page != Page::Board && book != nullptr &&
       view::FindGroup(context.groups, layout::kOverlay) == nullptr) {
-    const int innings = view::PageInnings(*book, state.innings);
-    if (state.page == Page::Scorecard) view::DrawScorecard(context, *book, innings);
-    if (state.page == Page::Charts) view::DrawCharts(context, *book, innings);
+    const view::PageRecord record{*book, session::ScorebookView(*book)};
+    const int innings = view::PageInnings(record, state.innings);
+    if (state.page == Page::Scorecard) view::DrawScorecard(context, record, innings);
+    if (state.page == Page::Charts) view::DrawCharts(context, record, innings);
     view::DrawBottomRow(context, {});
     return std::move(context.map);
   }

@@ -1,8 +1,6 @@
 # Reads every `#include "..."` line under SOURCE_DIR (src/) and fails naming each arrow that
-# goes against the layer rules of src/LAYERS.md. Arrows still on their way out are listed in
-# KNOWN (one a line, as this check names them); a listed arrow that is gone fails too, so the
-# list only shrinks. Run as
-#   cmake -DSOURCE_DIR=<src> -DKNOWN=<file> -P CheckLayers.cmake
+# goes against the layer rules of src/LAYERS.md. Run as
+#   cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # The layer of a folder directly under src/ (or of an include's first folder); the game's
@@ -30,7 +28,8 @@ set(MAY_web session season widgets)
 # The program starts the front ends, so it alone names them.
 set(MAY_app headless terminal web session season widgets)
 set(WIDGET_HEADERS platform/Platform.h platform/GameObject.h platform/Widgets.h
-  platform/Color.h platform/ShownWord.h platform/Decimal.h platform/WholeFile.h)
+  platform/Color.h platform/ShownWord.h platform/Decimal.h platform/WholeFile.h
+  platform/Proportion.h)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 list(SORT sources)
@@ -68,25 +67,9 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 
-set(known "")
-if(KNOWN)
-  file(STRINGS ${KNOWN} known REGEX "^[^#]")
-endif()
-set(wrong "")
-foreach(arrow IN LISTS found)
-  if(NOT arrow IN_LIST known)
-    list(APPEND wrong "${arrow}")
-  endif()
-endforeach()
-foreach(arrow IN LISTS known)
-  if(NOT arrow IN_LIST found)
-    list(APPEND wrong "gone, take it off ${KNOWN}: ${arrow}")
-  endif()
-endforeach()
-
-if(wrong)
-  list(LENGTH wrong count)
-  list(JOIN wrong "\n  " text)
+if(found)
+  list(LENGTH found count)
+  list(JOIN found "\n  " text)
   message(FATAL_ERROR "${count} includes go against the layers (see src/LAYERS.md):\n  ${text}")
 endif()
 list(LENGTH sources count)
