@@ -13,7 +13,7 @@
 namespace bench {
 namespace {
 
-void BM_Season(benchmark::State& state, cricket::Competition competition) {
+void BM_Season(benchmark::State& state, session::Competition competition) {
   session::MatchPlayer player;  // one game, season after season, as one thread keeps it
   std::uint64_t seed = 1;
   std::size_t matches = 0;
@@ -25,9 +25,9 @@ void BM_Season(benchmark::State& state, cricket::Competition competition) {
   state.counters["matches"] =
       benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(BM_Season, IPL, cricket::Competition::IPL)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Season, BBL, cricket::Competition::BBL)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Season, ODI, cricket::Competition::ODI)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Season, IPL, session::Competition::IPL)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Season, BBL, session::Competition::BBL)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Season, ODI, session::Competition::ODI)->Unit(benchmark::kMillisecond);
 
 constexpr int kSeasonsPerThread = 32;
 
@@ -40,7 +40,7 @@ void BM_Seasons(benchmark::State& state) {
   std::uint64_t seed = 1;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        season::PlaySeasons(cricket::Competition::IPL, seed++, seasons, threads).seasons);
+        season::PlaySeasons(session::Competition::IPL, seed++, seasons, threads).seasons);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long long>(seasons));
   state.counters["threads"] = threads;

@@ -14,7 +14,7 @@ namespace {
 constexpr int kMatchesPerThread = 64;
 
 // The argument is the number of threads; 0 stands for one per core.
-void BM_Stats(benchmark::State& state, cricket::Competition competition) {
+void BM_Stats(benchmark::State& state, session::Competition competition) {
   const int threads = state.range(0) != 0
                           ? static_cast<int>(state.range(0))
                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -29,7 +29,7 @@ void BM_Stats(benchmark::State& state, cricket::Competition competition) {
   state.SetItemsProcessed(state.iterations() * static_cast<long long>(run.matches));
   state.counters["threads"] = threads;
 }
-BENCHMARK_CAPTURE(BM_Stats, BBL, cricket::Competition::BBL)
+BENCHMARK_CAPTURE(BM_Stats, BBL, session::Competition::BBL)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
@@ -37,7 +37,7 @@ BENCHMARK_CAPTURE(BM_Stats, BBL, cricket::Competition::BBL)
     ->Arg(0)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Stats, Test, cricket::Competition::Test)
+BENCHMARK_CAPTURE(BM_Stats, Test, session::Competition::Test)
     ->Arg(1)
     ->Arg(8)
     ->Arg(0)

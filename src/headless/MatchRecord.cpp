@@ -1,20 +1,18 @@
 #include "headless/MatchRecord.h"
 
-#include <tuple>
-
-#include "result/ScoreFigures.h"
-#include "result/Scorebook.h"
 #include "session/MatchPlayer.h"
+#include "session/Record.h"
+#include "session/Session.h"
 
 namespace headless {
 
 namespace {
 
-WinKind KindOf(cricket::figures::Margin::Kind kind) {
+WinKind KindOf(session::Win::Kind kind) {
   switch (kind) {
-    case cricket::figures::Margin::Runs:
+    case session::Win::ByRuns:
       return WinKind::ByRuns;
-    case cricket::figures::Margin::Wickets:
+    case session::Win::ByWickets:
       return WinKind::ByWickets;
     default:
       return WinKind::ByInnings;
@@ -36,61 +34,35 @@ bool BetterBowling(const Performance& a, const Performance& b) {
 }
 
 void MatchRecord::AddInnings(const session::InningsEnd& end) {
-  const cricket::Scorebook* book = cricket::FindScorebook(end.platform);
+  const cricket::Scorebook* book = end.game.record();
   if (book == nullptr) return;
   // An innings the match was decided before, such as the fourth after a win by an innings,
   // has no total; the margin still comes with it.
-  const cricket::InningsSheet* sheet = cricket::figures::SheetOf(*book, end.innings);
-  if (sheet != nullptr && cricket::figures::Played(*book, end.innings) &&
-      inningsPlayed < static_cast<int>(innings.size())) {
+  const auto numbers = session::NumbersOf(*book, end.innings);
+  if (numbers && inningsPlayed < static_cast<int>(innings.size())) {
     InningsTotal& total = innings[static_cast<std::size_t>(inningsPlayed++)];
-    total = {};
-    // Each player's numbers straight off the balls, without the scorecard's texts; a name is
-    // copied only for a new best.
-    total.side = sheet->battingSide;
-    struct Numbers {
-      int runs = 0, balls = 0, wickets = 0;
-    };
-    std::array<Numbers, std::tuple_size_v<decltype(sheet->batters)>> batters{};
-    std::array<Numbers, std::tuple_size_v<decltype(sheet->bowlers)>> bowlers{};
-    for (const cricket::Delivery& ball : book->DeliveriesOf(end.innings)) {
-      ++total.balls;
-      total.runs += ball.runs;
-      if (ball.wicket) ++total.wickets;
-      if (ball.striker < batters.size()) {
-        ++batters[ball.striker].balls;
-        batters[ball.striker].runs += ball.runs;
-      }
-      if (ball.bowler < bowlers.size()) {
-        Numbers& bowler = bowlers[ball.bowler];
-        ++bowler.balls;
-        bowler.runs += ball.runs;
-        if (ball.wicket) ++bowler.wickets;
-      }
-    }
-    const int battersIn = cricket::figures::BattersIn(*book, *sheet);
-    for (std::size_t i = 0; i < batters.size(); ++i) {
-      const Numbers& batter = batters[i];
-      if (!cricket::figures::Batted(static_cast<int>(i), battersIn, batter.balls)) continue;
+    // A name is copied only for a new best.
+    total = {numbers->battingSide, numbers->runs, numbers->wickets, numbers->balls};
+    for (const session::PlayerNumbers& batter : numbers->batters) {
+      if (!batter.batted) continue;
       Performance score{{}, total.side, end.innings, batter.runs, batter.balls, 0};
       if (!BetterScore(score, topScore)) continue;
       topScore = std::move(score);
-      topScore.name = sheet->batters[i];
+      topScore.name = batter.name;
     }
-    for (std::size_t i = 0; i < bowlers.size(); ++i) {
-      const Numbers& bowler = bowlers[i];
+    for (const session::PlayerNumbers& bowler : numbers->bowlers) {
       if (bowler.balls == 0) continue;  // only those who bowled
       Performance bowling{{}, 1 - total.side, end.innings, bowler.runs, 0, bowler.wickets};
       if (!BetterBowling(bowling, bestBowling)) continue;
       bestBowling = std::move(bowling);
-      bestBowling.name = sheet->bowlers[i];
+      bestBowling.name = bowler.name;
     }
   }
   if (!end.matchOver) return;
-  if (const auto won = cricket::figures::MarginOf(*book)) {
+  if (const auto won = session::WinOf(*book)) {
     winnerSide_ = won->winnerSide;
     kind = KindOf(won->kind);
-    margin = won->amount;
+    margin = won->margin;
   }
 }
 

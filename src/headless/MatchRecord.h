@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "setup/Competition.h"
-
 namespace session {
 struct InningsEnd;
 }

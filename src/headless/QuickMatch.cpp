@@ -7,9 +7,9 @@
 #include "platform/Platform.h"
 #include "platform/ShownWord.h"
 #include "platform/WholeFile.h"
-#include "result/Scorebook.h"
 #include "session/Cricsheet.h"
 #include "session/MatchPlayer.h"
+#include "session/Session.h"
 
 namespace headless {
 
@@ -19,7 +19,7 @@ std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet,
   std::ostringstream margin;
   const session::PlayedMatch played =
       session::PlayThroughScenes(match, [&](const session::InningsEnd& end) {
-        const cricket::Scorebook* book = cricket::FindScorebook(end.platform);
+        const cricket::Scorebook* book = end.game.record();
         if (book == nullptr) throw session::MatchError("the match keeps no scorebook");
         WriteScorecard(*book, end.innings, cards);
         if (!end.matchOver) return;
@@ -27,7 +27,7 @@ std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet,
         if (cricsheet != nullptr) *cricsheet = session::CricsheetText(*book, date);
       });
   std::ostringstream out;
-  out << cricket::InfoOf(match.competition).name << ": " << played.teams[0] << " v "
+  out << session::InfoOf(match.competition).name << ": " << played.teams[0] << " v "
       << played.teams[1] << " (seed " << match.seed << ")\n"
       << cards.str() << "\nResult: " << played.result << '\n'
       << margin.str();
@@ -37,7 +37,7 @@ std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet,
 namespace {
 
 // The competition the word names, or nothing after a one-line error on `err`.
-std::optional<cricket::Competition> ReadCompetition(std::string_view word, std::ostream& err) {
+std::optional<session::Competition> ReadCompetition(std::string_view word, std::ostream& err) {
   const auto chosen = ParseCompetition(word);
   if (!chosen) {
     err << "dicecricket: unknown competition '" << platform::ShownWord(word)
@@ -52,7 +52,7 @@ std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::stri
                                          std::string_view team2, std::ostream& err) {
   const auto chosen = ReadCompetition(competition, err);
   if (!chosen) return std::nullopt;
-  const cricket::CompetitionInfo& info = cricket::InfoOf(*chosen);
+  const session::CompetitionInfo& info = session::InfoOf(*chosen);
   QuickMatch match{*chosen, 0, 0, 1};
   int* picks[2] = {&match.team1, &match.team2};
   const std::string_view words[2] = {team1, team2};
@@ -128,7 +128,7 @@ int RunQuickMatch(std::string_view competition, std::string_view team1, std::str
 int RunTeamList(std::string_view competition, std::ostream& out, std::ostream& err) {
   const auto chosen = ReadCompetition(competition, err);
   if (!chosen) return 2;
-  for (const auto& name : cricket::InfoOf(*chosen).displayNames) out << name << '\n';
+  for (const auto& name : session::InfoOf(*chosen).displayNames) out << name << '\n';
   return 0;
 }
 

@@ -3,14 +3,13 @@
 #include <ostream>
 #include <string>
 
-#include "result/ScoreFigures.h"
-#include "result/Scorebook.h"
+#include "session/ScorebookView.h"
 
 namespace headless {
 
 namespace {
 
-namespace figures = cricket::figures;
+using Json = nlohmann::ordered_json;
 
 constexpr std::size_t kNameWidth = 18;
 constexpr std::size_t kHowOutWidth = 22;
@@ -51,56 +50,56 @@ void WriteList(const std::string& heading, const std::vector<std::string>& items
   out << line << '\n';
 }
 
-void WriteBatting(const figures::InningsFigures& f, std::ostream& out) {
+void WriteBatting(const Json& f, std::ostream& out) {
   out << "  " << Pad("Batter", kNameWidth) << Pad("How out", kHowOutWidth) << Column("R", 5)
       << Column("B", 5) << Column("4s", 5) << Column("6s", 5) << Column("SR", 8) << '\n';
-  for (const figures::BattingLine& line : f.batting) {
-    std::string row = "  " + Pad(line.name, kNameWidth) + Pad(line.howOut, kHowOutWidth);
-    if (line.batted) {
-      row += Column(line.runs, 5) + Column(line.balls, 5) + Column(line.fours, 5) +
-             Column(line.sixes, 5) + Column(figures::StrikeRateText(line.runs, line.balls), 8);
+  for (const Json& line : f["batting"]) {
+    std::string row = "  " + Pad(line["name"], kNameWidth) + Pad(line["howOut"], kHowOutWidth);
+    if (line["batted"].get<bool>()) {
+      row += Column(line["runs"].get<int>(), 5) + Column(line["balls"].get<int>(), 5) +
+             Column(line["fours"].get<int>(), 5) + Column(line["sixes"].get<int>(), 5) +
+             Column(line["strikeRate"].get<std::string>(), 8);
     }
     while (!row.empty() && row.back() == ' ') row.pop_back();
     out << row << '\n';
   }
-  out << "  Total: " << figures::TotalText(f) << '\n';
+  out << "  Total: " << f["totalText"].get<std::string>() << '\n';
 }
 
-void WriteBowling(const figures::InningsFigures& f, std::ostream& out) {
+void WriteBowling(const Json& f, std::ostream& out) {
   out << "  " << Pad("Bowler", kNameWidth) << Column("O", 6) << Column("M", 4) << Column("R", 5)
       << Column("W", 4) << Column("Econ", 8) << '\n';
-  for (const figures::BowlingLine& line : f.bowling) {
-    out << "  " << Pad(line.name, kNameWidth) << Column(figures::OversText(line.balls), 6)
-        << Column(line.maidens, 4) << Column(line.runs, 5) << Column(line.wickets, 4)
-        << Column(figures::EconomyText(line.runs, line.balls), 8) << '\n';
+  for (const Json& line : f["bowling"]) {
+    out << "  " << Pad(line["name"], kNameWidth) << Column(line["overs"].get<std::string>(), 6)
+        << Column(line["maidens"].get<int>(), 4) << Column(line["runs"].get<int>(), 5)
+        << Column(line["wickets"].get<int>(), 4) << Column(line["economy"].get<std::string>(), 8)
+        << '\n';
   }
 }
 
 }  // namespace
 
 void WriteScorecard(const cricket::Scorebook& book, int innings, std::ostream& out) {
-  if (!figures::Played(book, innings)) return;
-  const figures::InningsFigures f = figures::FiguresOf(book, innings);
-  out << '\n' << Ordinal(innings) << " innings: " << book.teamName(f.battingSide) << " batting\n";
+  const Json f = session::InningsView(book, innings);
+  if (f.is_null()) return;
+  out << '\n' << Ordinal(innings) << " innings: " << f["team"].get<std::string>() << " batting\n";
   WriteBatting(f, out);
   WriteBowling(f, out);
   std::vector<std::string> falls;
-  for (const figures::FallOfWicket& fall : f.fallOfWickets) {
-    falls.push_back(figures::FallOfWicketText(fall));
-  }
+  for (const Json& fall : f["fallOfWickets"]) falls.push_back(fall["text"]);
   WriteList("Fall of wickets", falls, out);
   std::vector<std::string> stands;
-  for (const figures::Partnership& pair : f.partnerships) {
-    stands.push_back(Ordinal(pair.wicket) + " " + std::to_string(pair.runs) + " (" +
-                     std::to_string(pair.balls) + ")" + (pair.unbroken ? "*" : ""));
+  for (const Json& pair : f["partnerships"]) {
+    stands.push_back(Ordinal(pair["wicket"]) + " " + std::to_string(pair["runs"].get<int>()) +
+                     " (" + std::to_string(pair["balls"].get<int>()) + ")" +
+                     (pair["unbroken"].get<bool>() ? "*" : ""));
   }
   WriteList("Partnerships", stands, out);
 }
 
 void WriteMargin(const cricket::Scorebook& book, std::ostream& out) {
-  if (const auto margin = figures::MarginOf(book)) {
-    out << figures::MarginText(book, *margin) << '\n';
-  }
+  const Json view = session::ScorebookView(book);
+  if (view.contains("margin")) out << view["margin"].get<std::string>() << '\n';
 }
 
 }  // namespace headless

@@ -11,7 +11,6 @@
 #include "platform/Decimal.h"
 #include "platform/ShownWord.h"
 #include "platform/Widgets.h"
-#include "result/Scorebook.h"
 #include "session/Cricsheet.h"
 #include "session/Session.h"
 
@@ -85,7 +84,7 @@ class Driver {
   void Select(const std::vector<std::string>& words) {
     ExpectArguments(words, 2, 2);
     // The widget is checked before the index is read.
-    platform::Dropdown& dropdown = session_.DropdownOf(words[1]);
+    const platform::Dropdown& dropdown = session_.DropdownOf(words[1]);
     session_.Select(dropdown, ParseInteger(words[2], "the index"), words[2]);
   }
 
@@ -108,7 +107,7 @@ class Driver {
 
   void ExportScorebook(const std::vector<std::string>& words) {
     ExpectArguments(words, 0, 0);
-    const cricket::Scorebook* book = cricket::FindScorebook(session_.platform());
+    const cricket::Scorebook* book = session_.record();
     if (book == nullptr) throw ScriptError("no match to export: the scorebook comes with a match");
     std::string error;
     const std::optional<std::string> date = session::ExportDate(error);

@@ -21,7 +21,7 @@ constexpr int kMostBars = 16;
 constexpr std::uint64_t kLongestBar = 40;
 
 std::string TeamName(const StatsReport& report, int side) {
-  const cricket::CompetitionInfo& info = cricket::InfoOf(report.fixture.competition);
+  const session::CompetitionInfo& info = session::InfoOf(report.fixture.competition);
   const int team = side == 0 ? report.fixture.team1 : report.fixture.team2;
   return std::string(info.displayNames[static_cast<std::size_t>(team)]);
 }
@@ -58,7 +58,7 @@ std::string MarginText(WinKind kind, int margin) {
 
 // The `sim` command that replays match `index` of the run.
 std::string ReplayCommand(const StatsReport& report, std::uint64_t index) {
-  const cricket::CompetitionInfo& info = cricket::InfoOf(report.fixture.competition);
+  const session::CompetitionInfo& info = session::InfoOf(report.fixture.competition);
   std::string competition(info.name);
   std::transform(competition.begin(), competition.end(), competition.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -185,7 +185,7 @@ std::vector<HistogramBar> Histogram(const Distribution& totals) {
 
 void WriteText(const StatsReport& report, std::ostream& out) {
   const Tally& t = report.tally;
-  const cricket::CompetitionInfo& info = cricket::InfoOf(report.fixture.competition);
+  const session::CompetitionInfo& info = session::InfoOf(report.fixture.competition);
   out << info.name << ": " << TeamName(report, 0) << " v " << TeamName(report, 1) << ", "
       << t.matches << " matches (seed " << report.fixture.seed << ")\n";
   if (report.stoppedEarly) {
@@ -203,7 +203,7 @@ void WriteText(const StatsReport& report, std::ostream& out) {
 void WriteJson(const StatsReport& report, std::ostream& out) {
   const Tally& t = report.tally;
   nlohmann::ordered_json j;
-  j["competition"] = cricket::InfoOf(report.fixture.competition).name;
+  j["competition"] = session::InfoOf(report.fixture.competition).name;
   j["teams"] = {TeamName(report, 0), TeamName(report, 1)};
   j["seed"] = report.fixture.seed;
   j["matchesAsked"] = report.matchesAsked;

@@ -54,7 +54,7 @@ std::vector<std::vector<Pairing>> CircleRounds(std::span<const int> teams) {
   return rounds;
 }
 
-constexpr std::array<int, cricket::kTeamsPerCompetition> kAllTeams{0, 1, 2, 3, 4, 5, 6, 7};
+constexpr std::array<int, session::kTeamsPerCompetition> kAllTeams{0, 1, 2, 3, 4, 5, 6, 7};
 
 void Add(std::vector<Fixture>& fixtures, Stage stage, char group, Pairing pair) {
   fixtures.push_back(
@@ -128,7 +128,7 @@ std::string_view StageTitle(Stage stage) {
 }
 
 Groups DrawGroups(std::uint64_t seasonSeed) {
-  std::array<int, cricket::kTeamsPerCompetition> order = kAllTeams;
+  std::array<int, session::kTeamsPerCompetition> order = kAllTeams;
   platform::Pcg32 draw(seasonSeed, kGroupDrawStream);
   // Fisher-Yates: each of the 8! orders as likely as any other.
   for (std::uint32_t i = order.size() - 1; i > 0; --i) {
@@ -141,15 +141,15 @@ Groups DrawGroups(std::uint64_t seasonSeed) {
   return groups;
 }
 
-std::vector<Fixture> LeagueFixtures(cricket::Competition competition, std::uint64_t seasonSeed) {
+std::vector<Fixture> LeagueFixtures(session::Competition competition, std::uint64_t seasonSeed) {
   switch (competition) {
-    case cricket::Competition::IPL:
+    case session::Competition::IPL:
       return DoubleRoundRobin();
-    case cricket::Competition::BBL:
+    case session::Competition::BBL:
       return BigBashLeague();
-    case cricket::Competition::ODI:
+    case session::Competition::ODI:
       return GroupRoundRobins(seasonSeed);
-    case cricket::Competition::Test:
+    case session::Competition::Test:
       break;
   }
   return SingleRoundRobin();

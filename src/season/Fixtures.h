@@ -47,6 +47,6 @@ Groups DrawGroups(std::uint64_t seasonSeed);
 //        (k, k+4) round the team order, 40 matches, each side five at home;
 //   ODI: a single round robin within each group, 12 matches, the groups' rounds side by side;
 //   Test: a single round robin, 28 Tests.
-std::vector<Fixture> LeagueFixtures(cricket::Competition competition, std::uint64_t seasonSeed);
+std::vector<Fixture> LeagueFixtures(session::Competition competition, std::uint64_t seasonSeed);
 
 }  // namespace season

@@ -3,16 +3,17 @@
 #include "season/Draws.h"
 #include "season/SuperOver.h"
 #include "session/MatchPlayer.h"
+#include "session/Session.h"
 
 namespace season {
 
 namespace {
 
 constexpr std::size_t kMostMatchesInASeason = 64;
-constexpr std::array<int, cricket::kTeamsPerCompetition> kAllTeams{0, 1, 2, 3, 4, 5, 6, 7};
+constexpr std::array<int, session::kTeamsPerCompetition> kAllTeams{0, 1, 2, 3, 4, 5, 6, 7};
 
-bool LimitedOvers(cricket::Competition competition) {
-  return competition != cricket::Competition::Test;
+bool LimitedOvers(session::Competition competition) {
+  return competition != session::Competition::Test;
 }
 
 // Plays a match and files it under the season.
@@ -63,7 +64,7 @@ void PlayPageSystem(Calendar& calendar, SeasonResult& season, const std::vector<
 
 }  // namespace
 
-MatchResult PlayFixture(session::MatchPlayer& player, cricket::Competition competition,
+MatchResult PlayFixture(session::MatchPlayer& player, session::Competition competition,
                         const Fixture& fixture, std::uint64_t seasonSeed, bool superOvers,
                         const SeasonOptions& options) {
   MatchResult match;
@@ -78,18 +79,19 @@ MatchResult PlayFixture(session::MatchPlayer& player, cricket::Competition compe
   match.seed = MatchSeed(seasonSeed, fixture.number);
 
   bool read = false;
-  player.Play({competition, match.batFirst, match.batSecond, match.seed},
-              [&](const session::InningsEnd& end) {
-                if (!end.matchOver) return;
-                if (auto card = session::ReadMatchCard(end.platform)) {
-                  match.card = std::move(*card);
-                  read = true;
-                }
-                if (options.cricsheetDate) {
-                  match.cricsheet =
-                      session::MatchCricsheet(end.platform, *options.cricsheetDate).value_or("");
-                }
-              });
+  player.Play(
+      {competition, match.batFirst, match.batSecond, match.seed},
+      [&](const session::InningsEnd& end) {
+        if (!end.matchOver) return;
+        if (auto card = session::ReadMatchCard(end.game.scene())) {
+          match.card = std::move(*card);
+          read = true;
+        }
+        if (options.cricsheetDate) {
+          match.cricsheet =
+              session::MatchCricsheet(end.game.scene(), *options.cricsheetDate).value_or("");
+        }
+      });
   if (!read) throw session::MatchError("the match keeps no scorebook");
   const int sides[2] = {match.batFirst, match.batSecond};
   for (const session::InningsCard& innings : match.card.innings) {
@@ -105,14 +107,14 @@ MatchResult PlayFixture(session::MatchPlayer& player, cricket::Competition compe
   return match;
 }
 
-SeasonResult PlaySeason(session::MatchPlayer& player, cricket::Competition competition,
+SeasonResult PlaySeason(session::MatchPlayer& player, session::Competition competition,
                         std::uint64_t seed, const SeasonOptions& options) {
   return RunSeason(competition, seed, [&](const Fixture& fixture, bool superOvers) {
     return PlayFixture(player, competition, fixture, seed, superOvers, options);
   });
 }
 
-SeasonResult RunSeason(cricket::Competition competition, std::uint64_t seed,
+SeasonResult RunSeason(session::Competition competition, std::uint64_t seed,
                        const MatchMaker& play) {
   SeasonResult season;
   season.competition = competition;
@@ -123,7 +125,7 @@ SeasonResult RunSeason(cricket::Competition competition, std::uint64_t seed,
   const PointsRules rules = RulesOf(competition);
   const std::vector<Fixture> league = LeagueFixtures(competition, seed);
 
-  if (competition == cricket::Competition::ODI) {
+  if (competition == session::Competition::ODI) {
     season.groups = DrawGroups(seed);
     season.tables.emplace_back(competition, season.groups[0], 'A');
     season.tables.emplace_back(competition, season.groups[1], 'B');
@@ -137,15 +139,15 @@ SeasonResult RunSeason(cricket::Competition competition, std::uint64_t seed,
   }
 
   switch (competition) {
-    case cricket::Competition::IPL:
-    case cricket::Competition::BBL: {
+    case session::Competition::IPL:
+    case session::Competition::BBL: {
       std::vector<int> order = TeamsOf(season.tables[0]);
       season.playoffTeams.assign(order.begin(), order.begin() + 4);
       PlayPageSystem(calendar, season, season.playoffTeams,
-                     competition == cricket::Competition::IPL);
+                     competition == session::Competition::IPL);
       break;
     }
-    case cricket::Competition::ODI: {
+    case session::Competition::ODI: {
       const std::vector<int> a = TeamsOf(season.tables[0]);
       const std::vector<int> b = TeamsOf(season.tables[1]);
       season.playoffTeams = {a[0], b[0], a[1], b[1]};
@@ -154,7 +156,7 @@ SeasonResult RunSeason(cricket::Competition competition, std::uint64_t seed,
       season.champions = {*calendar.Knockout(Stage::Final, first, second).winner};
       break;
     }
-    case cricket::Competition::Test: {
+    case session::Competition::Test: {
       const std::vector<int> order = TeamsOf(season.tables[0]);
       season.playoffTeams = {order[0], order[1]};
       const MatchResult& final = calendar.Knockout(Stage::Final, order[0], order[1]);

@@ -24,7 +24,7 @@ struct SeasonOptions {
 
 // A whole season once played.
 struct SeasonResult {
-  cricket::Competition competition = cricket::Competition::IPL;
+  session::Competition competition = session::Competition::IPL;
   std::uint64_t seed = 0;
   Groups groups{};                   // the ODI's groups; unused elsewhere
   std::vector<MatchResult> matches;  // league (or groups), then the play-offs, by number
@@ -38,17 +38,17 @@ using MatchMaker = std::function<MatchResult(const Fixture& fixture, bool superO
 
 // Runs the season of seed `seed` with matches from `play`, match after match: the league,
 // the table, then the play-offs, each stage's sides taken from the results before it.
-SeasonResult RunSeason(cricket::Competition competition, std::uint64_t seed,
+SeasonResult RunSeason(session::Competition competition, std::uint64_t seed,
                        const MatchMaker& play);
 
 // The season played through `player`'s game.
-SeasonResult PlaySeason(session::MatchPlayer& player, cricket::Competition competition,
+SeasonResult PlaySeason(session::MatchPlayer& player, session::Competition competition,
                         std::uint64_t seed, const SeasonOptions& options = {});
 
 // Plays one match of the season: its toss, the match through the scenes with the side
 // batting first as the game's first team, and super overs for a tie where the rules have
 // them. `superOvers`: whether a tie is settled by super overs.
-MatchResult PlayFixture(session::MatchPlayer& player, cricket::Competition competition,
+MatchResult PlayFixture(session::MatchPlayer& player, session::Competition competition,
                         const Fixture& fixture, std::uint64_t seasonSeed, bool superOvers,
                         const SeasonOptions& options = {});
 

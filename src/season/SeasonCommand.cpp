@@ -37,7 +37,7 @@ nlohmann::ordered_json MeanJson(const Mean& m) {
   return {{"mean", m.value}, {"low", m.low}, {"high", m.high}};
 }
 
-void WriteOdds(cricket::Competition competition, std::uint64_t seed, const OddsTally& tally,
+void WriteOdds(session::Competition competition, std::uint64_t seed, const OddsTally& tally,
                bool json, std::ostream& out) {
   const std::uint64_t n = tally.seasons;
   if (json) {
@@ -58,7 +58,7 @@ void WriteOdds(cricket::Competition competition, std::uint64_t seed, const OddsT
         << '\n';
     return;
   }
-  out << cricket::InfoOf(competition).name << ": " << n << " seasons (seed " << seed << ")\n\n"
+  out << session::InfoOf(competition).name << ": " << n << " seasons (seed " << seed << ")\n\n"
       << Format("  %-14s %-22s %-22s %-22s %s\n", "", "title % (95%)", "play-offs % (95%)",
                 "points (95%)", "position (95%)");
   for (std::size_t t = 0; t < tally.teams.size(); ++t) {

@@ -17,7 +17,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json SuperOverInningsJson(cricket::Competition competition, const SuperOverInnings& over) {
+Json SuperOverInningsJson(session::Competition competition, const SuperOverInnings& over) {
   Json deliveries = Json::array();
   for (const SuperOverBall& ball : over.balls) {
     const std::string& batter = over.batters[static_cast<std::size_t>(ball.batter) % 3];
@@ -46,10 +46,10 @@ bool WriteWholeFile(const std::string& path, const std::string& text, std::strin
 
 }  // namespace
 
-std::string SeasonCricsheet(cricket::Competition competition, const MatchResult& match) {
+std::string SeasonCricsheet(session::Competition competition, const MatchResult& match) {
   Json doc = Json::parse(match.cricsheet);
   Json& info = doc["info"];
-  Json event{{"name", std::string(cricket::InfoOf(competition).name)},
+  Json event{{"name", std::string(session::InfoOf(competition).name)},
              {"match_number", match.fixture.number},
              {"stage", std::string(StageKey(match.fixture.stage))}};
   if (match.fixture.group != 0) event["group"] = std::string(1, match.fixture.group);

@@ -10,7 +10,7 @@ namespace season {
 // {name, match_number, stage (and group)}, the toss and any super overs, as innings marked
 // "super_over" with the outcome {"result": "tie", "eliminator": the winner}. Needs the
 // match's Cricsheet line (SeasonOptions::cricsheetDate).
-std::string SeasonCricsheet(cricket::Competition competition, const MatchResult& match);
+std::string SeasonCricsheet(session::Competition competition, const MatchResult& match);
 
 // Whether `dir` is a directory the export can write into; else false with `error` set.
 bool CheckExportFolder(const std::string& dir, std::string& error);

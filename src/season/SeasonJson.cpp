@@ -15,14 +15,14 @@ Json GroupOf(char group) { return group == 0 ? Json(nullptr) : Json(std::string(
 
 double Rounded(double value, double scale) { return std::round(value * scale) / scale; }
 
-Json InningsJson(cricket::Competition competition, int team, int runs, int wickets, int balls) {
+Json InningsJson(session::Competition competition, int team, int runs, int wickets, int balls) {
   return Json{{"team", TeamName(competition, team)},
               {"runs", runs},
               {"wickets", wickets},
               {"balls", balls}};
 }
 
-Json MatchJson(cricket::Competition competition, const MatchResult& match) {
+Json MatchJson(session::Competition competition, const MatchResult& match) {
   const Fixture& f = match.fixture;
   Json innings = Json::array();
   for (const InningsScore& i : match.innings) {
@@ -55,7 +55,7 @@ Json MatchJson(cricket::Competition competition, const MatchResult& match) {
   };
 }
 
-Json TableJson(cricket::Competition competition, const SeasonResult& season) {
+Json TableJson(session::Competition competition, const SeasonResult& season) {
   Json rows = Json::array();
   for (const LeagueTable& table : season.tables) {
     int position = 0;
@@ -85,7 +85,7 @@ Json TableJson(cricket::Competition competition, const SeasonResult& season) {
 
 // `second`: the name of the figure's second number, if it has one; `scores`: a list of
 // innings, which says whether each was not out.
-Json LeadersJson(cricket::Competition competition, const std::vector<Leader>& list,
+Json LeadersJson(session::Competition competition, const std::vector<Leader>& list,
                  const char* second, bool scores = false) {
   Json out = Json::array();
   for (const Leader& leader : list) {
@@ -103,7 +103,7 @@ Json LeadersJson(cricket::Competition competition, const std::vector<Leader>& li
 }  // namespace
 
 nlohmann::ordered_json SeasonJson(const SeasonResult& season) {
-  const cricket::Competition competition = season.competition;
+  const session::Competition competition = season.competition;
   Json matches = Json::array();
   for (const MatchResult& match : season.matches) matches.push_back(MatchJson(competition, match));
   Json champion = season.champions.size() == 1 ? Json(TeamName(competition, season.champions[0]))

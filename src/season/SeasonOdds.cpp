@@ -60,7 +60,7 @@ struct alignas(64) Worker {
   std::exception_ptr failure;
 };
 
-void PlayShare(cricket::Competition competition, std::uint64_t seed, std::uint64_t seasons,
+void PlayShare(session::Competition competition, std::uint64_t seed, std::uint64_t seasons,
                std::uint64_t first, std::uint64_t step, Worker& worker) {
   try {
     session::MatchPlayer player;  // this thread's game, season after season
@@ -74,7 +74,7 @@ void PlayShare(cricket::Competition competition, std::uint64_t seed, std::uint64
 
 }  // namespace
 
-OddsTally PlaySeasons(cricket::Competition competition, std::uint64_t seed, std::uint64_t seasons,
+OddsTally PlaySeasons(session::Competition competition, std::uint64_t seed, std::uint64_t seasons,
                       int threads) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   threads = 1;  // this build plays on the calling thread

@@ -18,7 +18,7 @@ struct TeamOdds {
 
 struct OddsTally {
   std::uint64_t seasons = 0;
-  std::array<TeamOdds, cricket::kTeamsPerCompetition> teams{};
+  std::array<TeamOdds, session::kTeamsPerCompetition> teams{};
 
   void Add(const SeasonResult& season);
   void Merge(const OddsTally& other);
@@ -35,7 +35,7 @@ inline constexpr int kMostSeasonThreads = 256;
 // Plays `seasons` seasons of the competition on `threads` threads, season i on the seed
 // session::DerivedSeed(seed, i); thread t plays seasons t, t + threads, ... on a game of its
 // own. The tally is the same for any number of threads.
-OddsTally PlaySeasons(cricket::Competition competition, std::uint64_t seed, std::uint64_t seasons,
+OddsTally PlaySeasons(session::Competition competition, std::uint64_t seed, std::uint64_t seasons,
                       int threads);
 
 }  // namespace season

@@ -24,7 +24,7 @@ std::string ScoresOf(const MatchResult& match, int team) {
   return text.empty() ? "did not bat" : text;
 }
 
-std::string SideText(cricket::Competition competition, const MatchResult& match, int team) {
+std::string SideText(session::Competition competition, const MatchResult& match, int team) {
   return TeamName(competition, team) + " " + ScoresOf(match, team);
 }
 
@@ -56,7 +56,7 @@ constexpr std::array<Path, 8> kPaths{{
     {Stage::Final, "champions", ""},
 }};
 
-void WritePath(cricket::Competition competition, const MatchResult& match, std::ostream& out) {
+void WritePath(session::Competition competition, const MatchResult& match, std::ostream& out) {
   for (const Path& path : kPaths) {
     if (path.stage != match.fixture.stage) continue;
     if (!match.winner) {
@@ -71,7 +71,7 @@ void WritePath(cricket::Competition competition, const MatchResult& match, std::
   }
 }
 
-void WriteMatch(cricket::Competition competition, const MatchResult& match, std::ostream& out) {
+void WriteMatch(session::Competition competition, const MatchResult& match, std::ostream& out) {
   const Fixture& f = match.fixture;
   out << Format("  %2d  ", f.number);
   if (f.group != 0) out << "Group " << f.group << ": ";
@@ -82,7 +82,7 @@ void WriteMatch(cricket::Competition competition, const MatchResult& match, std:
       << '\n';
 }
 
-void WriteTable(cricket::Competition competition, const LeagueTable& table, std::ostream& out) {
+void WriteTable(session::Competition competition, const LeagueTable& table, std::ostream& out) {
   const PointsRules& rules = table.rules();
   if (table.group() != 0) {
     out << "\nGroup " << table.group() << '\n';
@@ -128,17 +128,17 @@ void WriteLeaders(const SeasonResult& season, std::ostream& out) {
 
 }  // namespace
 
-std::string CompetitionWord(cricket::Competition competition) {
-  std::string word(cricket::InfoOf(competition).name);
+std::string CompetitionWord(session::Competition competition) {
+  std::string word(session::InfoOf(competition).name);
   for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return word;
 }
 
-std::string TeamName(cricket::Competition competition, int team) {
-  return std::string(cricket::InfoOf(competition).displayNames[static_cast<std::size_t>(team)]);
+std::string TeamName(session::Competition competition, int team) {
+  return std::string(session::InfoOf(competition).displayNames[static_cast<std::size_t>(team)]);
 }
 
-std::string ReplayLine(cricket::Competition competition, const MatchResult& match) {
+std::string ReplayLine(session::Competition competition, const MatchResult& match) {
   const auto word = [&](int team) {
     std::string name = TeamName(competition, team);
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
@@ -152,7 +152,7 @@ std::string ScoreText(int runs, int wickets, int balls) {
   return Format("%d/%d (%d.%d)", wickets, runs, balls / 6, balls % 6);
 }
 
-std::string ResultLine(cricket::Competition competition, const MatchResult& match) {
+std::string ResultLine(session::Competition competition, const MatchResult& match) {
   if (!match.winner) {
     return SideText(competition, match, match.batFirst) + " tied with " +
            SideText(competition, match, match.batSecond);
@@ -168,7 +168,7 @@ std::string ResultLine(cricket::Competition competition, const MatchResult& matc
          " " + match.card.by;
 }
 
-std::string MarginText(cricket::Competition competition, const MatchResult& match) {
+std::string MarginText(session::Competition competition, const MatchResult& match) {
   if (!match.winner) return "Match tied";
   if (!match.superOvers.empty())
     return TeamName(competition, *match.winner) + " won the super over";
@@ -176,9 +176,9 @@ std::string MarginText(cricket::Competition competition, const MatchResult& matc
 }
 
 void WriteSeason(const SeasonResult& season, std::ostream& out) {
-  const cricket::Competition competition = season.competition;
-  out << cricket::InfoOf(competition).name << " season (seed " << season.seed << ")\n";
-  if (competition == cricket::Competition::ODI) {
+  const session::Competition competition = season.competition;
+  out << session::InfoOf(competition).name << " season (seed " << season.seed << ")\n";
+  if (competition == session::Competition::ODI) {
     for (std::size_t g = 0; g < season.groups.size(); ++g) {
       out << "Group " << static_cast<char>('A' + g) << ":";
       const char* gap = " ";
@@ -198,7 +198,7 @@ void WriteSeason(const SeasonResult& season, std::ostream& out) {
   for (const LeagueTable& table : season.tables) WriteTable(competition, table, out);
   out << "\nPlay-offs\n  Qualified:";
   // The ODI's are the groups' first two, A1, B1, A2, B2; elsewhere the table's top sides.
-  const bool groups = competition == cricket::Competition::ODI;
+  const bool groups = competition == session::Competition::ODI;
   for (std::size_t i = 0; i < season.playoffTeams.size(); ++i) {
     out << (i == 0 ? " " : ", ");
     if (groups) {

@@ -9,19 +9,19 @@
 namespace season {
 
 // The competition's word on the command line: "ipl", "bbl", "odi", "test".
-std::string CompetitionWord(cricket::Competition competition);
+std::string CompetitionWord(session::Competition competition);
 // The team's display name: "Super Kings", "New Zealand".
-std::string TeamName(cricket::Competition competition, int team);
+std::string TeamName(session::Competition competition, int team);
 // The command that replays the match: "dicecricket sim ipl SuperKings Royals --seed 42", the
 // side that batted first first, names without their spaces.
-std::string ReplayLine(cricket::Competition competition, const MatchResult& match);
+std::string ReplayLine(session::Competition competition, const MatchResult& match);
 // One innings' score: "7/147 (17.4)".
 std::string ScoreText(int runs, int wickets, int balls);
 // The match as a fan reads it: "Royals 7/147 (17.4) beat Punjab 10/145 (18.1) by 3 wickets".
-std::string ResultLine(cricket::Competition competition, const MatchResult& match);
+std::string ResultLine(session::Competition competition, const MatchResult& match);
 // What JSON and Cricsheet call the margin: "Royals won by 3 wickets (14 balls left)", "Royals
 // won the super over", "Match tied".
-std::string MarginText(cricket::Competition competition, const MatchResult& match);
+std::string MarginText(session::Competition competition, const MatchResult& match);
 
 // The whole season: fixtures and results, the table, the play-offs, the champion, the leaders.
 void WriteSeason(const SeasonResult& season, std::ostream& out);

@@ -14,11 +14,11 @@ constexpr int kSuperOverWickets = 2;
 // The side's card of the match (0 first, 1 second) for the team index.
 int SideOf(const MatchResult& match, int team) { return team == match.batFirst ? 0 : 1; }
 
-SuperOverInnings Lineup(const MatchResult& match, cricket::Competition competition, int batting) {
+SuperOverInnings Lineup(const MatchResult& match, session::Competition competition, int batting) {
   SuperOverInnings over;
   over.team = batting;
   const int battingSide = SideOf(match, batting);
-  const int quotaBalls = cricket::InfoOf(competition).maxOvers / 5 * 6;
+  const int quotaBalls = session::InfoOf(competition).maxOvers / 5 * 6;
   // The innings the side batted in the match holds its order and the other side's bowlers.
   for (const session::InningsCard& innings : match.card.innings) {
     if (innings.battingSide != battingSide) continue;
@@ -37,7 +37,7 @@ SuperOverInnings Lineup(const MatchResult& match, cricket::Competition competiti
 }
 
 // One side's over: six balls, two wickets, or (chasing) until the target is passed.
-void Bowl(SuperOverInnings& over, cricket::Competition competition, platform::RandomSource& dice,
+void Bowl(SuperOverInnings& over, session::Competition competition, platform::RandomSource& dice,
           std::optional<int> toBeat) {
   int striker = 0, nonStriker = 1;
   while (static_cast<int>(over.balls.size()) < kSuperOverBalls &&
@@ -56,7 +56,7 @@ void Bowl(SuperOverInnings& over, cricket::Competition competition, platform::Ra
 
 }  // namespace
 
-void SettleBySuperOvers(MatchResult& match, cricket::Competition competition,
+void SettleBySuperOvers(MatchResult& match, session::Competition competition,
                         platform::RandomSource& dice) {
   const int first = match.batSecond;
   const int second = match.batFirst;

@@ -21,7 +21,7 @@ struct SuperOverError : std::runtime_error {
 // in the match; the bowler is the bowling side's first bowler in bowling order who has overs
 // left under the match's quota (four in a T20, ten in an ODI) after the match itself. A tied
 // super over is played again, by the same players. Fills the match's super overs and winner.
-void SettleBySuperOvers(MatchResult& match, cricket::Competition competition,
+void SettleBySuperOvers(MatchResult& match, session::Competition competition,
                         platform::RandomSource& dice);
 
 }  // namespace season

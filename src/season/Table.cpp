@@ -6,14 +6,14 @@
 
 namespace season {
 
-PointsRules RulesOf(cricket::Competition competition) {
+PointsRules RulesOf(session::Competition competition) {
   switch (competition) {
-    case cricket::Competition::BBL:
-    case cricket::Competition::IPL:
+    case session::Competition::BBL:
+    case session::Competition::IPL:
       return {2, 1, true, false, 120};
-    case cricket::Competition::ODI:
+    case session::Competition::ODI:
       return {2, 1, false, false, 300};
-    case cricket::Competition::Test:
+    case session::Competition::Test:
       break;
   }
   return {12, 6, false, true, 0};
@@ -62,7 +62,7 @@ std::string SignedThreeDecimals(double value) {
   return text;
 }
 
-LeagueTable::LeagueTable(cricket::Competition competition, std::span<const int> teams, char group)
+LeagueTable::LeagueTable(session::Competition competition, std::span<const int> teams, char group)
     : rules_(RulesOf(competition)), group_(group) {
   for (int team : teams) rows_.push_back({team, group});
 }

@@ -18,7 +18,7 @@ struct PointsRules {
   bool byPercentage = false;   // ranked by the percentage of points contested (Tests)
   int quotaBalls = 120;        // a side bowled out has faced these; 0 without an over limit
 };
-PointsRules RulesOf(cricket::Competition competition);
+PointsRules RulesOf(session::Competition competition);
 
 // A side's line in the table.
 struct TableRow {
@@ -53,7 +53,7 @@ std::string SignedThreeDecimals(double value);
 // The table of a league: adds every match of the league to the sides' rows.
 class LeagueTable {
  public:
-  LeagueTable(cricket::Competition competition, std::span<const int> teams, char group = 0);
+  LeagueTable(session::Competition competition, std::span<const int> teams, char group = 0);
 
   void Add(const MatchResult& match);
   // The rows ranked: points (or percentage), net run rate (Tests: runs per wicket ratio),

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "setup/Competition.h"
+
 namespace session {
 
 namespace {

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "setup/Competition.h"
+namespace cricket {
+enum class Competition : int;
+}
 
 // What the Cricsheet export says about a match beyond its balls: where it was played and who
 // the players are, the same in every match.

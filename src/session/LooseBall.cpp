@@ -5,9 +5,9 @@
 
 namespace session {
 
-LooseBall RollLooseBall(cricket::Competition competition, platform::RandomSource& random) {
+LooseBall RollLooseBall(session::Competition competition, platform::RandomSource& random) {
   const bool t20 =
-      competition == cricket::Competition::BBL || competition == cricket::Competition::IPL;
+      competition == session::Competition::BBL || competition == session::Competition::IPL;
   const cricket::Ball ball =
       t20 ? cricket::Scoring::RollLooseBall(random) : cricket::ODIScoring::RollLooseBall(random);
   switch (ball.kind) {

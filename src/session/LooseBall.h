@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Random.h"
-#include "setup/Competition.h"
+#include "session/Competitions.h"
 
 namespace session {
 
@@ -13,6 +13,6 @@ struct LooseBall {
 
 // Rolls one ball with the competition's own dice: the T20 dice in the BBL and IPL, the one-day
 // dice in the ODI. A Test has no super over, so it rolls the one-day dice too.
-LooseBall RollLooseBall(cricket::Competition competition, platform::RandomSource& random);
+LooseBall RollLooseBall(session::Competition competition, platform::RandomSource& random);
 
 }  // namespace session

@@ -2,12 +2,7 @@
 
 #include <vector>
 
-#include "innings/InningsController.h"
-#include "match/InningsAutoPlay.h"
-#include "match/SceneLayout.h"
-#include "match/Tags.h"
-#include "platform/Platform.h"
-#include "result/WinningPanel.h"
+#include "platform/Widgets.h"
 #include "session/Session.h"
 
 namespace session {
@@ -15,111 +10,23 @@ namespace session {
 namespace {
 
 constexpr long kMaxFrames = 1'000'000;
-// Frames in which the cards show the last wicket of an innings.
-constexpr int kSettleFrames = 2;
 // Frames without anything to press after which the last innings is taken as over.
 constexpr int kIdleFrames = 20;
 
-bool Shown(const platform::GameObject* object) {
-  return object != nullptr && object->activeInHierarchy();
-}
-
-// The innings a scoreboard scene plays, from its name.
-int InningsNumber(const std::string& scene) {
-  if (scene == "InningsTwo") return 2;
-  if (scene == "InningsThree") return 3;
-  if (scene == "InningsFour") return 4;
-  return 1;
-}
-
-// What the player watches on the scoreboard, looked up again whenever objects come or go, so
-// that a frame costs no searching by name.
-class ScoreboardView {
- public:
-  explicit ScoreboardView(platform::Platform& p) : p_(p) {}
-
-  // Every scene load makes objects, so a new scene is always looked at afresh.
-  void Refresh() {
-    if (seen_ == p_.structure()) return;
-    seen_ = p_.structure();
-    innings = InningsNumber(p_.sceneName());
-    // The scene's buttons as the controller in charge holds them, and the result as the
-    // winner object finds it, by the panel's tag: no search by name.
-    controller = cricket::ControllerInCharge(p_);
-    next = controller != nullptr ? controller->nextInnings : nullptr;
-    simulate = controller != nullptr ? controller->SimulateButton() : nullptr;
-    bowl = controller != nullptr ? controller->bowlButton : nullptr;
-    const platform::GameObject* panel = p_.FindWithTag(cricket::tagid::kWinningPanel);
-    const auto* winning = panel != nullptr ? panel->GetComponent<cricket::WinningPanel>() : nullptr;
-    result = winning != nullptr ? winning->winningText : nullptr;
-    overlays_.clear();
-    for (platform::GameObject* object : p_.Objects()) {
-      if (object->layout() == cricket::layout::kOverlay) overlays_.push_back(object);
-    }
-  }
-
-  // Presses the first shown button of a shown full-screen panel, such as an ad's close
-  // button; returns whether there was one.
-  bool CloseOverlay() {
-    for (platform::GameObject* object : overlays_) {
-      if (!object->activeInHierarchy()) continue;
-      for (platform::GameObject* child : object->children()) {
-        if (child->widgetKind() == platform::WidgetKind::Button && child->activeInHierarchy()) {
-          p_.Press(static_cast<platform::Button&>(*child));
-          return true;
-        }
-      }
-    }
-    return false;
-  }
-
-  int innings = 1;
-  // The innings controller in charge, which says whether a simulate run is under way.
-  const cricket::InningsController* controller = nullptr;
-  const platform::Label* result = nullptr;
-  platform::Button* next = nullptr;
-  platform::Button* simulate = nullptr;
-  platform::Button* bowl = nullptr;
-
- private:
-  platform::Platform& p_;
-  std::uint64_t seen_ = ~std::uint64_t{0};
-  std::vector<platform::GameObject*> overlays_;
-};
-
-// Runs the frames in which the cards show the last wicket of the innings.
-void Settle(platform::Platform& p) {
-  for (int i = 0; i < kSettleFrames; ++i) p.RunFrame();
-}
-
 // The mode menu, then the T20 menu for the two leagues, then the teams, as a player goes.
 std::array<std::string, 2> PickTeams(Session& game, const QuickMatch& match) {
-  platform::Platform& p = game.platform();
   try {
-    switch (match.competition) {
-      case cricket::Competition::Test:
-        game.Press("test");
-        break;
-      case cricket::Competition::ODI:
-        game.Press("odi");
-        break;
-      case cricket::Competition::BBL:
-        game.Press("t20");
-        p.RunFrame();
-        game.Press("bbl");
-        break;
-      case cricket::Competition::IPL:
-        game.Press("t20");
-        p.RunFrame();
-        game.Press("ipl");
-        break;
+    const auto presses = session::InfoOf(match.competition).menuPresses;
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+      if (i > 0) game.RunFrames(1);
+      game.Press(presses[i]);
     }
-    p.RunFrame();
+    game.RunFrames(1);
     std::array<std::string, 2> names;
     const int picks[2] = {match.team1, match.team2};
     const char* pickers[2] = {"team1", "team2"};
     for (std::size_t i = 0; i < 2; ++i) {
-      platform::Dropdown& picker = game.DropdownOf(pickers[i]);
+      const platform::Dropdown& picker = game.DropdownOf(pickers[i]);
       game.Select(picker, picks[i]);
       names[i] = picker.options()[static_cast<std::size_t>(picks[i])];
     }
@@ -133,9 +40,8 @@ std::array<std::string, 2> PickTeams(Session& game, const QuickMatch& match) {
 }  // namespace
 
 struct MatchPlayer::Table {
-  explicit Table(std::uint64_t seed) : game(seed), view(game.platform()) {}
+  explicit Table(std::uint64_t seed) : game(seed) {}
   Session game;
-  ScoreboardView view;
 };
 
 MatchPlayer::MatchPlayer() = default;
@@ -159,46 +65,45 @@ PlayedMatch MatchPlayer::Play(const QuickMatch& match, const InningsWatcher& inn
 PlayedMatch MatchPlayer::PlayOn(Table& table, const QuickMatch& match,
                                 const InningsWatcher& inningsOver) {
   Session& game = table.game;
-  ScoreboardView& view = table.view;
-  platform::Platform& p = game.platform();
   PlayedMatch played{PickTeams(game, match), {}};
 
   int idle = 0;
   for (long frame = 0;; ++frame) {
     if (frame == kMaxFrames) throw MatchError("the match did not finish");
-    p.RunFrame();
-    view.Refresh();
-    const int innings = view.innings;
+    game.RunFrames(1);
+    const int innings = game.innings();
     const std::string& batting = played.teams[innings % 2 == 1 ? 0 : 1];
-    if (Shown(view.result)) {
-      Settle(p);
-      inningsOver({p, innings, batting, true});
-      played.result = view.result->text();
+    if (const platform::Label* result = game.Result()) {
+      game.SettleInnings();
+      inningsOver({game, innings, batting, true});
+      played.result = result->text();
       return played;
     }
-    if (Shown(view.next)) {
-      Settle(p);
-      inningsOver({p, innings, batting, false});
-      p.Press(*view.next);
+    if (const platform::Button* next = game.NextInnings()) {
+      game.SettleInnings();
+      inningsOver({game, innings, batting, false});
+      game.Press(*next);
       idle = 0;
       continue;
     }
     // A player closes an ad before playing on.
-    if (view.CloseOverlay()) continue;
+    if (const platform::Button* close = game.CloseOverlay()) {
+      game.Press(*close);
+      continue;
+    }
     // Watching a simulate run: its balls come one a frame.
-    if (view.controller != nullptr && view.controller->isSimulating) {
+    if (game.Simulating()) {
       idle = 0;
       continue;
     }
     // The last run has ended: start another, or bowl a ball where there is no simulate.
-    platform::Button* play = Shown(view.simulate) ? view.simulate
-                             : Shown(view.bowl)   ? view.bowl
-                                                  : nullptr;
+    const platform::Button* simulate = game.Simulate();
+    const platform::Button* play = simulate != nullptr ? simulate : game.Bowl();
     if (play != nullptr) {
-      p.Press(*play);
+      game.Press(*play);
       idle = 0;
     } else if (++idle >= kIdleFrames) {
-      inningsOver({p, innings, batting, true});
+      inningsOver({game, innings, batting, true});
       played.result = "no result";
       return played;
     }

@@ -8,8 +8,8 @@
 
 #include "session/QuickMatch.h"
 
-namespace platform {
-class Platform;
+namespace session {
+class Session;
 }
 
 namespace session {
@@ -21,10 +21,10 @@ struct MatchError : std::runtime_error {
 
 // What a watcher of a quick match is shown at the end of every innings.
 struct InningsEnd {
-  platform::Platform& platform;  // the scoreboard, its cards settled
-  int innings;                   // 1 to 4
-  const std::string& batting;    // the side that batted, as the team list names it
-  bool matchOver;                // the last innings: the result shows, or nothing is left
+  const Session& game;         // on the scoreboard, its cards settled
+  int innings;                 // 1 to 4
+  const std::string& batting;  // the side that batted, as the team list names it
+  bool matchOver;              // the last innings: the result shows, or nothing is left
 };
 
 // How a quick match ended.

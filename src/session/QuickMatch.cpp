@@ -18,20 +18,20 @@ std::string Folded(std::string_view word) {
 
 }  // namespace
 
-std::optional<cricket::Competition> ParseCompetition(std::string_view word) {
-  for (const cricket::CompetitionInfo& info : cricket::AllCompetitions()) {
+std::optional<session::Competition> ParseCompetition(std::string_view word) {
+  for (const session::CompetitionInfo& info : session::AllCompetitions()) {
     if (Folded(info.name) == Folded(word)) return info.id;
   }
   return std::nullopt;
 }
 
-std::optional<int> ParseTeam(const cricket::CompetitionInfo& info, std::string_view word) {
-  if (word.size() == 1 && word[0] >= '0' && word[0] < '0' + cricket::kTeamsPerCompetition) {
+std::optional<int> ParseTeam(const session::CompetitionInfo& info, std::string_view word) {
+  if (word.size() == 1 && word[0] >= '0' && word[0] < '0' + session::kTeamsPerCompetition) {
     return word[0] - '0';
   }
   const std::string folded = Folded(word);
   if (folded.empty()) return std::nullopt;
-  for (int k = 0; k < cricket::kTeamsPerCompetition; ++k) {
+  for (int k = 0; k < session::kTeamsPerCompetition; ++k) {
     if (Folded(info.displayNames[static_cast<std::size_t>(k)]) == folded) return k;
   }
   return std::nullopt;

@@ -4,22 +4,22 @@
 #include <optional>
 #include <string_view>
 
-#include "setup/Competition.h"
+#include "session/Competitions.h"
 
 namespace session {
 
 // A whole match played without a screen: the competition, the two teams by team index (the
 // first bats first) and the seed of the dice.
 struct QuickMatch {
-  cricket::Competition competition = cricket::Competition::BBL;
+  session::Competition competition = session::Competition::BBL;
   int team1 = 0;
   int team2 = 1;
   std::uint64_t seed = 1;
 };
 
 // The competition named by "test", "odi", "bbl" or "ipl", in any case.
-std::optional<cricket::Competition> ParseCompetition(std::string_view word);
+std::optional<session::Competition> ParseCompetition(std::string_view word);
 // A team by its index 0 to 7 or its display name, in any case and with or without spaces.
-std::optional<int> ParseTeam(const cricket::CompetitionInfo& info, std::string_view word);
+std::optional<int> ParseTeam(const session::CompetitionInfo& info, std::string_view word);
 
 }  // namespace session

@@ -97,4 +97,9 @@ Json ScorebookView(const cricket::Scorebook& book) {
   return out;
 }
 
+Json InningsView(const cricket::Scorebook& book, int number) {
+  if (figures::SheetOf(book, number) == nullptr || !figures::Played(book, number)) return nullptr;
+  return Innings(book, figures::FiguresOf(book, number));
+}
+
 }  // namespace session

@@ -23,4 +23,8 @@ namespace session {
 //            "overs": [{"over", "runs", "wickets", "balls"}]}
 nlohmann::ordered_json ScorebookView(const cricket::Scorebook& book);
 
+// One INNINGS of the view by its number (from 1); null before it has begun or when it was
+// never played.
+nlohmann::ordered_json InningsView(const cricket::Scorebook& book, int number);
+
 }  // namespace session

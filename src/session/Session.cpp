@@ -1,30 +1,60 @@
 #include "session/Session.h"
 
+#include "innings/InningsController.h"
+#include "match/Game.h"
+#include "match/InningsAutoPlay.h"
+#include "match/SceneLayout.h"
 #include "match/Tags.h"
-#include "platform/Platform.h"
 #include "platform/ShownWord.h"
+#include "result/WinningPanel.h"
 #include "session/Dump.h"
+#include "session/Record.h"
 #include "session/View.h"
 
 namespace session {
 
-Session::Session(std::uint64_t seed, cricket::GameSettings settings, Log log)
+namespace {
+
+// Frames in which the cards show the last ball of an innings.
+constexpr int kSettleFrames = 2;
+
+// The innings a scoreboard scene plays, from its name.
+int InningsNumber(std::string_view scene) {
+  if (scene == cricket::scene::kInningsTwo) return 2;
+  if (scene == cricket::scene::kInningsThree) return 3;
+  if (scene == cricket::scene::kInningsFour) return 4;
+  return 1;
+}
+
+}  // namespace
+
+struct Session::Table {
+  Table(ScriptedRandom& dice, platform::DebugLog& log, const cricket::GameSettings& settings)
+      : game(dice, log, settings), autoPlay(game.platform()) {}
+  cricket::Game game;
+  cricket::InningsAutoPlay autoPlay;
+};
+
+Session::Session(std::uint64_t seed, Settings settings, Log log)
     : seed_(seed),
       dice_(seed),
-      game_(dice_, log == Log::Kept ? static_cast<platform::DebugLog&>(log_) : noLog_,
-            std::move(settings)),
-      autoPlay_(game_.platform()) {}
+      table_(std::make_unique<Table>(
+          dice_, log == Log::Kept ? static_cast<platform::DebugLog&>(log_) : noLog_,
+          settings.game())),
+      scene_(&table_->game.platform()) {}
+
+Session::~Session() = default;
 
 void Session::Restart(std::uint64_t seed) {
-  autoPlay_.Stop();
+  table_->autoPlay.Stop();
   seed_ = seed;
   dice_.Reseed(seed);
-  game_.ReturnToMenu();
+  table_->game.ReturnToMenu();
   log_.Take();
   log_.TakeDropped();
 }
 
-bool Session::AtMenu() const { return platform().sceneName() == cricket::scene::kGameMode; }
+bool Session::AtMenu() const { return scene_->sceneName() == cricket::scene::kGameMode; }
 
 void Session::CheckFrameCount(long long count) {
   if (count < 1 || count > kMaxFrames) {
@@ -34,21 +64,29 @@ void Session::CheckFrameCount(long long count) {
 
 void Session::RunFrames(long long count) {
   CheckFrameCount(count);
+  cricket::InningsAutoPlay& autoPlay = table_->autoPlay;
   for (long long i = 0; i < count; ++i) {
-    platform().RunFrame();
-    autoPlay_.AfterFrame();
+    scene_->RunFrame();
+    if (autoPlay.running()) autoPlay.AfterFrame();
   }
 }
 
+void Session::SettleInnings() { RunFrames(kSettleFrames); }
+
 void Session::SimulateToEnd() {
-  if (!autoPlay_.Start()) throw Refusal("nothing to simulate now");
+  if (!StartPlayOut()) throw Refusal("nothing to simulate now");
 }
+
+bool Session::StartPlayOut() { return table_->autoPlay.Start(); }
+bool Session::CanPlayOut() const { return table_->autoPlay.Available(); }
+bool Session::PlayingOut() const { return table_->autoPlay.running(); }
+void Session::StopPlayOut() { table_->autoPlay.Stop(); }
 
 platform::GameObject& Session::Widget(std::string_view id, platform::WidgetKind kind,
                                       std::string_view kindName) {
-  platform::GameObject* object = platform().FindByName(id);
+  platform::GameObject* object = scene_->FindByName(id);
   if (object == nullptr || object->widgetKind() == platform::WidgetKind::None) {
-    throw Refusal("no widget '" + platform::ShownWord(id) + "' in scene " + platform().sceneName());
+    throw Refusal("no widget '" + platform::ShownWord(id) + "' in scene " + scene_->sceneName());
   }
   if (object->widgetKind() != kind) {
     throw Refusal("widget '" + std::string(id) + "' is not a " + std::string(kindName));
@@ -61,15 +99,21 @@ void Session::Press(std::string_view id) {
   if (!button.activeInHierarchy()) {
     throw Refusal("button '" + std::string(id) + "' is not visible");
   }
-  autoPlay_.Stop();
-  platform().Press(button);
+  Press(button);
 }
 
-platform::Dropdown& Session::DropdownOf(std::string_view id) {
+void Session::Press(const platform::Button& button) {
+  table_->autoPlay.Stop();
+  // The scene is the session's own: front ends hold its widgets read-only.
+  scene_->Press(const_cast<platform::Button&>(button));
+}
+
+const platform::Dropdown& Session::DropdownOf(std::string_view id) {
   return static_cast<platform::Dropdown&>(Widget(id, platform::WidgetKind::Dropdown, "dropdown"));
 }
 
-void Session::Select(platform::Dropdown& dropdown, long long index, std::string_view written) {
+void Session::Select(const platform::Dropdown& dropdown, long long index,
+                     std::string_view written) {
   const auto options = static_cast<long long>(dropdown.options().size());
   if (index < 0 || index >= options) {
     const std::string shown =
@@ -77,26 +121,60 @@ void Session::Select(platform::Dropdown& dropdown, long long index, std::string_
     throw Refusal("index " + shown + " is outside the " + std::to_string(options) +
                   " options of '" + dropdown.name() + "'");
   }
-  dropdown.SetValue(static_cast<int>(index));
+  const_cast<platform::Dropdown&>(dropdown).SetValue(static_cast<int>(index));
 }
 
 std::uint64_t Session::revision() const {
   // A new bowler is told by his card's tag alone, which the widgets' counter does not see.
-  const platform::GameObject* bowler = platform().FindWithTag(cricket::tag::kCurrentBowler);
+  const platform::GameObject* bowler = scene_->FindWithTag(cricket::tag::kCurrentBowler);
   const unsigned long bowlerSerial = bowler != nullptr ? bowler->serial() : 0;
-  if (platform().revision() != seenWidgets_ || bowlerSerial != seenBowler_) {
-    seenWidgets_ = platform().revision();
+  if (scene_->revision() != seenWidgets_ || bowlerSerial != seenBowler_) {
+    seenWidgets_ = scene_->revision();
     seenBowler_ = bowlerSerial;
     ++revision_;
   }
   return revision_;
 }
 
-nlohmann::ordered_json Session::Dump() {
-  const std::size_t dropped = log_.TakeDropped();
-  return DumpState(platform(), log_.Take(), dropped);
+void Session::LookAgain() const {
+  Lookout& look = look_;
+  look.seen = scene_->structure();
+  look.innings = InningsNumber(scene_->sceneName());
+  // The scene's buttons as the controller in charge holds them, and the result as the winner
+  // object finds it, by the panel's tag: no search by name.
+  const cricket::InningsController* controller = cricket::ControllerInCharge(*scene_);
+  look.simulating = controller != nullptr ? &controller->isSimulating : nullptr;
+  look.nextInnings = controller != nullptr ? controller->nextInnings : nullptr;
+  look.simulate = controller != nullptr ? controller->SimulateButton() : nullptr;
+  look.bowl = controller != nullptr ? controller->bowlButton : nullptr;
+  const platform::GameObject* panel = scene_->FindWithTag(cricket::tagid::kWinningPanel);
+  const auto* winning = panel != nullptr ? panel->GetComponent<cricket::WinningPanel>() : nullptr;
+  look.result = winning != nullptr ? winning->winningText : nullptr;
+  look.overlays.clear();
+  for (const platform::GameObject* object : scene_->Objects()) {
+    if (object->layout() == cricket::layout::kOverlay) look.overlays.push_back(object);
+  }
 }
 
-nlohmann::ordered_json Session::View() const { return ViewOf(platform(), revision()); }
+const platform::Button* Session::CloseOverlay() const {
+  for (const platform::GameObject* object : Look().overlays) {
+    if (!object->activeInHierarchy()) continue;
+    for (const platform::GameObject* child : object->children()) {
+      if (child->widgetKind() == platform::WidgetKind::Button && child->activeInHierarchy()) {
+        return static_cast<const platform::Button*>(child);
+      }
+    }
+  }
+  return nullptr;
+}
+
+const cricket::Scorebook* Session::record() const { return RecordOf(*scene_); }
+
+nlohmann::ordered_json Session::Dump() {
+  const std::size_t dropped = log_.TakeDropped();
+  return DumpState(*scene_, log_.Take(), dropped);
+}
+
+nlohmann::ordered_json Session::View() const { return ViewOf(*scene_, revision()); }
 
 }  // namespace session

@@ -1,23 +1,31 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "match/Game.h"
-#include "match/InningsAutoPlay.h"
 #include "platform/DebugLog.h"
+#include "platform/Platform.h"
+#include "platform/Widgets.h"
 #include "session/Refusal.h"
 #include "session/ScriptedRandom.h"
+#include "session/Settings.h"
+
+namespace cricket {
+class Scorebook;
+}
 
 namespace session {
 
 // One game as every front end plays it: the dice from a seed (scripted dice first, when
-// queued), the debug log, and the game at the mode menu. Buttons are pressed and dropdowns
-// set by widget id with the same checks everywhere, so the driver, `sim`, the terminal and the
-// web page cannot disagree about what a press does.
+// queued), the debug log, and the game at the mode menu. It is the only door to the game:
+// buttons are pressed, dropdowns set and frames run here, with the same checks everywhere, so
+// the driver, `sim`, `stats`, the terminal and the web page cannot disagree about what a press
+// does. The scene is handed out read-only.
 class Session {
  public:
   // The most frames one request may run: a whole Test match takes far fewer.
@@ -26,7 +34,8 @@ class Session {
   // Whether the debug log's lines are kept for the dump; a game played on a screen drops them.
   enum class Log { Kept, Dropped };
 
-  explicit Session(std::uint64_t seed, cricket::GameSettings settings = {}, Log log = Log::Dropped);
+  explicit Session(std::uint64_t seed, Settings settings = {}, Log log = Log::Dropped);
+  ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -38,11 +47,9 @@ class Session {
   std::uint64_t seed() const { return seed_; }
   // Whether the game shows the mode menu, between matches.
   bool AtMenu() const;
-  platform::Platform& platform() { return game_.platform(); }
-  const platform::Platform& platform() const { return game_.platform(); }
+  // What the scene shows, to read and draw; it changes only through this door.
+  const platform::Platform& scene() const { return *scene_; }
   ScriptedRandom& dice() { return dice_; }
-  // Simulate runs back to back to the end of the innings, once started.
-  cricket::InningsAutoPlay& autoPlay() { return autoPlay_; }
 
   // Refuses a frame count outside 1 to kMaxFrames.
   static void CheckFrameCount(long long count);
@@ -52,17 +59,51 @@ class Session {
   // Presses the shown button of that id, as a player taps it; this ends a simulation to the
   // end of the innings first.
   void Press(std::string_view id);
-  // Simulates to the end of the innings over the next frames; refused when the scene shows
-  // no simulate button.
-  void SimulateToEnd();
+  // The same for a button of the scene already in hand, without looking it up.
+  void Press(const platform::Button& button);
   // The dropdown of that id, shown or not.
-  platform::Dropdown& DropdownOf(std::string_view id);
+  const platform::Dropdown& DropdownOf(std::string_view id);
   // Picks option `index` (from 0) of the dropdown; `written` is the index as the player wrote
   // it, for the message when it is out of range.
-  void Select(platform::Dropdown& dropdown, long long index, std::string_view written = {});
+  void Select(const platform::Dropdown& dropdown, long long index, std::string_view written = {});
   void Select(std::string_view id, long long index) { Select(DropdownOf(id), index); }
   // Goes up whenever anything shown changes, including which bowler has the ball.
   std::uint64_t revision() const;
+
+  // Simulates to the end of the innings over the next frames; refused when the scene shows
+  // no simulate button.
+  void SimulateToEnd();
+  // The same, false where there is nothing to simulate.
+  bool StartPlayOut();
+  // Whether SimulateToEnd would start anything: the scene shows a simulate button.
+  bool CanPlayOut() const;
+  // Whether simulate runs are being played to the end of the innings.
+  bool PlayingOut() const;
+  void StopPlayOut();
+
+  // The match as it stands, read straight off the scene; every answer is looked up again only
+  // when objects come or go, so asking once a frame costs no search.
+  //
+  // The innings the scoreboard plays, 1 to 4; 1 outside a scoreboard.
+  int innings() const { return Look().innings; }
+  // Whether a simulate run is going on: its balls come one a frame.
+  bool Simulating() const {
+    const Lookout& look = Look();
+    return look.simulating != nullptr && *look.simulating;
+  }
+  // The buttons that play the match on, each while it can be pressed (shown), else nothing.
+  const platform::Button* NextInnings() const { return Shown(Look().nextInnings); }
+  const platform::Button* Simulate() const { return Shown(Look().simulate); }
+  const platform::Button* Bowl() const { return Shown(Look().bowl); }
+  // The close button of a full-screen panel (an ad) while it shows, else nothing.
+  const platform::Button* CloseOverlay() const;
+  // The result message while it shows, else nothing.
+  const platform::Label* Result() const { return Shown(Look().result); }
+  // Runs the frames in which the cards show an innings' last ball.
+  void SettleInnings();
+
+  // The match's record (its scorebook), or nothing outside a match.
+  const cricket::Scorebook* record() const;
 
   // The whole state with the log lines written since the last dump (none when dropped).
   nlohmann::ordered_json Dump();
@@ -70,6 +111,27 @@ class Session {
   nlohmann::ordered_json View() const;
 
  private:
+  struct Table;  // the game and its auto play
+  struct Lookout {
+    std::uint64_t seen = ~std::uint64_t{0};  // the scene's structure when looked at
+    int innings = 1;
+    const bool* simulating = nullptr;
+    const platform::Button* nextInnings = nullptr;
+    const platform::Button* simulate = nullptr;
+    const platform::Button* bowl = nullptr;
+    const platform::Label* result = nullptr;
+    std::vector<const platform::GameObject*> overlays;
+  };
+
+  template <typename Widget>
+  static const Widget* Shown(const Widget* widget) {
+    return widget != nullptr && widget->activeInHierarchy() ? widget : nullptr;
+  }
+  const Lookout& Look() const {
+    if (look_.seen != scene_->structure()) LookAgain();
+    return look_;
+  }
+  void LookAgain() const;
   platform::GameObject& Widget(std::string_view id, platform::WidgetKind kind,
                                std::string_view kindName);
 
@@ -77,8 +139,9 @@ class Session {
   ScriptedRandom dice_;
   platform::MemoryLog log_;
   platform::NullLog noLog_;
-  cricket::Game game_;
-  cricket::InningsAutoPlay autoPlay_;
+  std::unique_ptr<Table> table_;
+  platform::Platform* scene_;
+  mutable Lookout look_;
   // What revision() last saw, to count changes the widgets' own counter misses.
   mutable std::uint64_t seenWidgets_ = 0;
   mutable unsigned long seenBowler_ = 0;

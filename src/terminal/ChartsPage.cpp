@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "result/ScoreFigures.h"
-#include "result/Scorebook.h"
+#include "session/Competitions.h"
 #include "terminal/ChartScale.h"
 #include "terminal/MatchPages.h"
 #include "terminal/Text.h"
@@ -13,7 +12,38 @@ namespace terminal::view {
 
 namespace {
 
-namespace figures = cricket::figures;
+using Json = nlohmann::ordered_json;
+
+// An innings as the charts plot it, read off the view once a draw.
+struct Plot {
+  struct Over {
+    int runs = 0, wickets = 0, balls = 0;
+  };
+  std::string team;  // batting
+  int runs = 0, balls = 0;
+  std::vector<Over> overs;
+};
+
+// The charts' innings and the overs of a full innings of the competition (0 for no limit).
+struct Plots {
+  std::vector<Plot> innings;
+  int maxOvers = 0;
+};
+
+Plots PlotsOf(const Json& book) {
+  Plots plots;
+  for (const session::CompetitionInfo& info : session::AllCompetitions()) {
+    if (info.name == book["competition"].get<std::string>()) plots.maxOvers = info.maxOvers;
+  }
+  for (const Json& innings : book["innings"]) {
+    Plot plot{innings["team"], innings["total"]["runs"], innings["total"]["balls"], {}};
+    for (const Json& over : innings["overs"]) {
+      plot.overs.push_back({over["runs"], over["wickets"], over["balls"]});
+    }
+    plots.innings.push_back(std::move(plot));
+  }
+  return plots;
+}
 
 constexpr int kGutter = 5;  // the runs up the side: "250 |"
 constexpr int kMaxColumnsPerOver = 3;
@@ -55,9 +85,9 @@ void DrawAxes(DrawContext& context, int top, int rows, ChartScale runs, int runR
 
 // The score after `x` overs of the innings, along straight lines between the ends of overs;
 // nothing past the innings' last ball.
-std::optional<double> ScoreAfter(const figures::InningsFigures& card, double x) {
+std::optional<double> ScoreAfter(const Plot& card, double x) {
   double start = 0, runs = 0;
-  for (const figures::OverSummary& over : card.overs) {
+  for (const Plot::Over& over : card.overs) {
     const double end = start + over.balls / 6.0;
     if (x <= end + 1e-9) {
       const double share = end > start ? std::clamp((x - start) / (end - start), 0.0, 1.0) : 1.0;
@@ -70,10 +100,10 @@ std::optional<double> ScoreAfter(const figures::InningsFigures& card, double x) 
 }
 
 // The worm: every innings' score by overs, one line each, and a key to the lines below.
-void DrawWorm(DrawContext& context, const std::vector<figures::InningsFigures>& cards,
-              const cricket::Scorebook& book, int top, int rows) {
+void DrawWorm(DrawContext& context, const std::vector<Plot>& cards, int maxOvers, int top,
+              int rows) {
   // A limited-overs match is drawn to its last over; a Test to its longest innings.
-  int overs = book.info().maxOvers, most = 0;
+  int overs = maxOvers, most = 0;
   for (const auto& card : cards) {
     overs = std::max(overs, (card.balls + 5) / 6);
     most = std::max(most, card.runs);
@@ -107,8 +137,8 @@ void DrawWorm(DrawContext& context, const std::vector<figures::InningsFigures>& 
     if (context.state.colours) style.fg = kInningsHues[i];
     const std::string mark =
         context.state.unicode ? kShades[i] : std::string(1, static_cast<char>('1' + i));
-    const std::string text = std::string(" ").append(book.teamName(cards[i].battingSide)) + " " +
-                             std::to_string(cards[i].runs) + "   ";
+    const std::string text =
+        std::string(" ").append(cards[i].team) + " " + std::to_string(cards[i].runs) + "   ";
     col += context.canvas.Write(top + rows + 1, col, mark, style);
     col += context.canvas.Write(top + rows + 1, col, text, Style{},
                                 context.left + context.width - col);
@@ -116,9 +146,8 @@ void DrawWorm(DrawContext& context, const std::vector<figures::InningsFigures>& 
 }
 
 // The Manhattan of one innings: the runs of each over as a bar, a W above it for each wicket.
-void DrawManhattan(DrawContext& context, const figures::InningsFigures& card,
-                   const cricket::Scorebook& book, int top, int rows) {
-  const int overs = std::max(book.info().maxOvers, static_cast<int>(card.overs.size()));
+void DrawManhattan(DrawContext& context, const Plot& card, int maxOvers, int top, int rows) {
+  const int overs = std::max(maxOvers, static_cast<int>(card.overs.size()));
   const ChartScale x = ScaleFor(overs, context.width - kGutter, kMaxColumnsPerOver);
   const int plotWidth = std::max(1, CellsFor(overs, x));
   // Overs side by side in columns of their own, or several overs a column in a long innings.
@@ -178,31 +207,29 @@ void DrawManhattan(DrawContext& context, const figures::InningsFigures& card,
   }
   const std::string per =
       x.valuesPerCell > 1 ? std::to_string(x.valuesPerCell) + " overs" : std::string("over");
-  context.canvas.Write(top + rows + 1, context.left + kGutter,
-                       std::string(" ").append(book.teamName(card.battingSide)) + ": runs per " +
-                           per + ", W for each wicket",
-                       Style{}, context.width - kGutter);
+  context.canvas.Write(
+      top + rows + 1, context.left + kGutter,
+      std::string(" ").append(card.team) + ": runs per " + per + ", W for each wicket", Style{},
+      context.width - kGutter);
 }
 
 }  // namespace
 
-void DrawCharts(DrawContext& context, const cricket::Scorebook& book, int innings) {
-  DrawPageTitle(context, book, innings, "Charts");
+void DrawCharts(DrawContext& context, const PageRecord& record, int innings) {
+  DrawPageTitle(context, record, innings, "Charts");
   if (innings == 0) {
     context.canvas.Write(2, context.left, " No ball has been bowled yet.");
     return;
   }
-  std::vector<figures::InningsFigures> cards;
-  for (const cricket::InningsSheet& sheet : book.innings()) {
-    cards.push_back(figures::FiguresOf(book, sheet.number));
-  }
+  const Plots plots = PlotsOf(record.view);
+  const std::vector<Plot>& cards = plots.innings;
   // Two charts in the rows between the title and the bottom row, each with its axis and key.
   const int room = context.canvas.rows() - 2;
   const int wormRows = (room - 5) / 2;
   const int manhattanRows = room - 5 - wormRows;
-  DrawWorm(context, cards, book, 1, wormRows);
-  DrawManhattan(context, cards[static_cast<std::size_t>(innings - 1)], book, 1 + wormRows + 3,
-                manhattanRows);
+  DrawWorm(context, cards, plots.maxOvers, 1, wormRows);
+  DrawManhattan(context, cards[static_cast<std::size_t>(innings - 1)], plots.maxOvers,
+                1 + wormRows + 3, manhattanRows);
 }
 
 }  // namespace terminal::view

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "match/InningsAutoPlay.h"
 #include "platform/Platform.h"
 #include "terminal/ControlKeys.h"
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 
 namespace terminal {
 
@@ -70,8 +69,8 @@ Outcome Controls::OnKey(const Key& key) {
     if (pending_ != Pending::None) return OnAnswer(key);
     return IsQuit(key) ? Quit() : Outcome::Ignored;
   }
-  if (autoPlay_ != nullptr && autoPlay_->running()) {
-    autoPlay_->Stop();
+  if (door_.PlayingOut()) {
+    door_.StopPlayOut();
     state_.status.clear();
     if (key.kind == KeyKind::Char && keys::Lower(key.ch) == keys::kPlayOut) return Outcome::Moved;
   }
@@ -104,7 +103,7 @@ Outcome Controls::OnKey(const Key& key) {
         }
       }
       const int letter = keys::Lower(key.ch);
-      if (letter == keys::kPlayOut && autoPlay_ != nullptr && autoPlay_->Available()) {
+      if (letter == keys::kPlayOut && door_.CanPlayOut()) {
         return PlayOutInnings();
       }
       if ((letter == keys::kScorecard || letter == keys::kCharts) && PagesAvailable(platform_)) {
@@ -150,7 +149,7 @@ Outcome Controls::OnAnswer(const Key& key) {
 
 Outcome Controls::PlayOutInnings() {
   state_.status.clear();
-  return autoPlay_->Start() ? Outcome::Acted : Ignore("Nothing to simulate now");
+  return door_.StartPlayOut() ? Outcome::Acted : Ignore("Nothing to simulate now");
 }
 
 Outcome Controls::OnListKey(const Key& key) {
@@ -213,19 +212,19 @@ Outcome Controls::MoveFocus(int step) {
 }
 
 Outcome Controls::Activate(const std::string& id, bool confirmed) {
-  platform::GameObject* object = platform_.FindByName(id);
+  const platform::GameObject* object = platform_.FindByName(id);
   if (object == nullptr || !object->activeInHierarchy()) return Ignore("That is not shown now");
   state_.status.clear();
   if (id == kMenuButton && !confirmed && view::MatchInPlay(view::ShownGroups(platform_))) {
     return Ask("Leave this match for the menu?", Pending::Press, id);
   }
   if (object->widgetKind() == platform::WidgetKind::Button) {
-    platform_.Press(static_cast<platform::Button&>(*object));
+    door_.Press(static_cast<const platform::Button&>(*object));
     return Outcome::Acted;
   }
   if (object->widgetKind() == platform::WidgetKind::Dropdown) {
     state_.openList = id;
-    state_.highlight = static_cast<platform::Dropdown&>(*object).value();
+    state_.highlight = static_cast<const platform::Dropdown&>(*object).value();
     return Outcome::Moved;
   }
   return Ignore("That cannot be pressed");
@@ -234,20 +233,20 @@ Outcome Controls::Activate(const std::string& id, bool confirmed) {
 // Takes the id by value: callers pass the open list's id, which is cleared first.
 Outcome Controls::Pick(std::string id, int option) {  // NOLINT(performance-unnecessary-value-param)
   state_.openList.clear();
-  auto* object = platform_.FindByName(id);
+  const auto* object = platform_.FindByName(id);
   if (object == nullptr || object->widgetKind() != platform::WidgetKind::Dropdown) {
     return Outcome::Moved;
   }
-  auto& dropdown = static_cast<platform::Dropdown&>(*object);
+  const auto& dropdown = static_cast<const platform::Dropdown&>(*object);
   if (option < 0 || option >= static_cast<int>(dropdown.options().size())) return Outcome::Moved;
-  dropdown.SetValue(option);
+  door_.Select(dropdown, option);
   return Outcome::Acted;
 }
 
 Outcome Controls::OnClick(int row, int col) {
   Sync();
   if (map_.tooSmall) return Outcome::Ignored;
-  if (autoPlay_ != nullptr) autoPlay_->Stop();
+  door_.StopPlayOut();
   const Hit* hit = map_.At(row, col);
   // A key hint types its key; the y and n of a question answer it.
   if (hit != nullptr && hit->kind == HitKind::Key) {

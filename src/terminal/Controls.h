@@ -6,12 +6,11 @@
 #include "terminal/Canvas.h"
 #include "terminal/SceneView.h"
 
-namespace cricket {
-class InningsAutoPlay;
-}
 namespace platform {
+class Button;
+class Dropdown;
 class Platform;
-}
+}  // namespace platform
 
 namespace terminal {
 
@@ -47,6 +46,20 @@ enum class Outcome {
   Quit,
 };
 
+// Where the controls' presses and selections go: the game's session (see TerminalGame), or a
+// test's own scene. A scene without the game has no innings to play out.
+class ControlsDoor {
+ public:
+  virtual ~ControlsDoor() = default;
+  virtual void Press(const platform::Button& button) = 0;
+  virtual void Select(const platform::Dropdown& dropdown, int option) = 0;
+  // Simulate runs back to back to the end of the innings.
+  virtual bool CanPlayOut() const { return false; }
+  virtual bool StartPlayOut() { return false; }
+  virtual bool PlayingOut() const { return false; }
+  virtual void StopPlayOut() {}
+};
+
 // Turns keys and clicks into presses and selections on the scene's widgets, and keeps the
 // focus and the open dropdown list. Reads widgets only; never touches the game's components.
 // Leaving a match still in play, by quitting or for the menu, waits for a yes; `e` plays
@@ -54,8 +67,7 @@ enum class Outcome {
 // scorecard and the charts of the match in place of the scoreboard.
 class Controls {
  public:
-  explicit Controls(platform::Platform& platform, cricket::InningsAutoPlay* autoPlay = nullptr)
-      : platform_(platform), autoPlay_(autoPlay) {}
+  Controls(const platform::Platform& scene, ControlsDoor& door) : platform_(scene), door_(door) {}
 
   ViewState& state() { return state_; }
   const ViewState& state() const { return state_; }
@@ -103,8 +115,8 @@ class Controls {
   // Leaves everything as it is and says why on the bottom row.
   Outcome Ignore(std::string message);
 
-  platform::Platform& platform_;
-  cricket::InningsAutoPlay* autoPlay_;
+  const platform::Platform& platform_;
+  ControlsDoor& door_;
   ViewState state_;
   Pending pending_ = Pending::None;
   std::string pendingId_;  // the button a yes presses

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/Widgets.h"
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 #include "terminal/Text.h"
 
 namespace terminal::view {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 #include "terminal/Text.h"
 
 namespace terminal::view {

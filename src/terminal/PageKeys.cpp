@@ -1,13 +1,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "match/InningsAutoPlay.h"
-#include "match/SceneLayout.h"
 #include "platform/Platform.h"
-#include "result/Scorebook.h"
+#include "session/LayoutWords.h"
+#include "session/Record.h"
 #include "terminal/ControlKeys.h"
 #include "terminal/Controls.h"
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 
 // The scoreboard's own keys and the pages of the match: what the key line offers, and what
 // the keys do while the scorecard or the charts are shown.
@@ -45,13 +44,13 @@ int KeyOfPage(Page page) { return page == Page::Scorecard ? kScorecard : kCharts
 }  // namespace
 
 bool PagesAvailable(const platform::Platform& platform) {
-  return cricket::FindScorebook(platform) != nullptr &&
-         view::FindGroup(view::ShownGroups(platform), cricket::layout::kOverlay) == nullptr;
+  return session::RecordOf(platform) != nullptr &&
+         view::FindGroup(view::ShownGroups(platform), session::layout::kOverlay) == nullptr;
 }
 
 void Controls::UpdateHints() {
   state_.keys.clear();
-  if (autoPlay_ != nullptr && autoPlay_->running()) {
+  if (door_.PlayingOut()) {
     state_.keys = {{"Simulating to the end of the innings; any key stops"}};
     return;
   }
@@ -72,7 +71,7 @@ void Controls::UpdateHints() {
   }
   if (!PagesAvailable(platform_)) return;
   state_.keys = {{"Tab/arrows: move"}, {"Enter: press"}};
-  if (autoPlay_ != nullptr && autoPlay_->Available()) {
+  if (door_.CanPlayOut()) {
     state_.keys.push_back({"e: sim innings", kPlayOut});
   }
   state_.keys.push_back({"c: scorecard", kScorecard});

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "match/SceneLayout.h"
 #include "platform/Platform.h"
-#include "result/Scorebook.h"
 #include "session/InningsState.h"
+#include "session/LayoutWords.h"
+#include "session/Record.h"
+#include "session/ScorebookView.h"
 #include "terminal/DrawContext.h"
 #include "terminal/MatchPages.h"
 #include "terminal/MenuBlocks.h"
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 #include "terminal/ScoreCards.h"
 #include "terminal/ScoreboardBlocks.h"
 #include "terminal/ScreenFrame.h"
@@ -18,7 +19,7 @@ namespace terminal {
 
 namespace {
 
-namespace layout = cricket::layout;
+namespace layout = session::layout;
 using platform::GameObject;
 using platform::WidgetKind;
 using view::Detail;
@@ -146,13 +147,14 @@ ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Ca
   context.groups = view::ShownGroups(platform);
   context.width = ContentWidth(canvas, context.groups);
   context.left = (canvas.cols() - context.width) / 2;
-  const cricket::Scorebook* book = cricket::FindScorebook(platform);
+  const cricket::Scorebook* book = session::RecordOf(platform);
   context.inningsOver = book != nullptr && session::LatestInningsOver(*book);
   if (state.page != Page::Board && book != nullptr &&
       view::FindGroup(context.groups, layout::kOverlay) == nullptr) {
-    const int innings = view::PageInnings(*book, state.innings);
-    if (state.page == Page::Scorecard) view::DrawScorecard(context, *book, innings);
-    if (state.page == Page::Charts) view::DrawCharts(context, *book, innings);
+    const view::PageRecord record{*book, session::ScorebookView(*book)};
+    const int innings = view::PageInnings(record, state.innings);
+    if (state.page == Page::Scorecard) view::DrawScorecard(context, record, innings);
+    if (state.page == Page::Charts) view::DrawCharts(context, record, innings);
     view::DrawBottomRow(context, {});
     return std::move(context.map);
   }

@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "match/SceneLayout.h"
-#include "match/Tags.h"
 #include "platform/Widgets.h"
+#include "session/LayoutWords.h"
 #include "terminal/Palette.h"
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 #include "terminal/Text.h"
 
 namespace terminal::view {
 
 namespace {
 
-namespace layout = cricket::layout;
+namespace layout = session::layout;
 using platform::GameObject;
 using platform::Image;
 using platform::WidgetKind;
@@ -168,7 +167,7 @@ void DrawBowling(DrawContext& context, const CardsPlan& plan, int row, int col) 
     const CardRow& r = plan.bowlers[i];
     // The tag is the platform's cue for the bowler with the ball this over; once the
     // innings is over it points at an over that never comes.
-    const bool current = !context.inningsOver && r.row->tag() == cricket::tag::kCurrentBowler;
+    const bool current = !context.inningsOver && r.row->tag() == session::layout::kCurrentBowlerTag;
     const std::string line = std::string(current ? "* " : "  ") + Fit(ShownText(r.name), w.name) +
                              " " + Fit(ShownText(r.figures), w.figures, Align::Right);
     context.canvas.Write(row + 1 + static_cast<int>(i), col, line,

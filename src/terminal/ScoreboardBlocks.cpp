@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "match/SceneLayout.h"
 #include "platform/GameObject.h"
+#include "session/LayoutWords.h"
 #include "terminal/BigText.h"
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 #include "terminal/Text.h"
 
 namespace terminal::view {
@@ -146,7 +146,7 @@ int DrawTimeline(DrawContext& context, const GameObject& group, int row) {
       context.width >= kTimelineWidth ? "Last 12 balls, newest first: " : "Last 12: ";
   const int right = context.left + context.width;
   int col = context.left + context.canvas.Write(row, context.left, caption, Style{}, context.width);
-  const GameObject* header = FindGroup(context.groups, cricket::layout::kHeader);
+  const GameObject* header = FindGroup(context.groups, session::layout::kHeader);
   const int thisOver = BallsThisOver(
       header != nullptr ? ShownText(ShownWidget(*header, "scoreline")) : std::string());
   int index = 0;

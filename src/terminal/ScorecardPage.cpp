@@ -2,8 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "result/ScoreFigures.h"
-#include "result/Scorebook.h"
 #include "session/InningsState.h"
 #include "terminal/MatchPages.h"
 #include "terminal/Text.h"
@@ -12,7 +10,7 @@ namespace terminal::view {
 
 namespace {
 
-namespace figures = cricket::figures;
+using Json = nlohmann::ordered_json;
 
 // One row of a page's text.
 struct PageLine {
@@ -28,9 +26,10 @@ std::string Ordinal(int n) {
 }
 
 // "9/124 (20.0)": wickets first, as the scoreboard writes a score.
-std::string ScoreOf(const figures::InningsFigures& card) {
-  return std::to_string(card.wickets) + "/" + std::to_string(card.runs) + " (" +
-         figures::OversText(card.balls) + ")";
+std::string ScoreOf(const Json& card) {
+  const Json& total = card["total"];
+  return std::to_string(total["wickets"].get<int>()) + "/" +
+         std::to_string(total["runs"].get<int>()) + " (" + total["overs"].get<std::string>() + ")";
 }
 
 // The two name columns narrowed, the wider first, until the line fits the width.
@@ -58,63 +57,76 @@ void AddPacked(const std::vector<std::string>& texts, int width, std::vector<Pag
   lines.push_back({Columns(row) > 1 ? row : "  none", {}});
 }
 
-// The card of the innings as rows of text, in the order a scorer's book keeps them.
-std::vector<PageLine> CardLines(const figures::InningsFigures& card, int width) {
+// The card of the innings as rows of text, in the order a scorer's book keeps them. Batters
+// still to come in an innings in play are yet to bat; they did not bat only once it is `over`.
+std::vector<PageLine> CardLines(const Json& card, bool over, int width) {
   const Style heading{.bold = true, .underline = true};
+  const auto howOut = [over](const Json& batter) -> std::string {
+    return !over && !batter["batted"].get<bool>() ? "yet to bat" : batter["howOut"];
+  };
   std::vector<PageLine> lines;
   int name = kMinColumn, how = 7;
-  for (const auto& batter : card.batting) {
-    name = std::max(name, Columns(batter.name));
-    how = std::max(how, Columns(batter.howOut));
+  for (const Json& batter : card["batting"]) {
+    name = std::max(name, Columns(batter["name"].get<std::string>()));
+    how = std::max(how, Columns(howOut(batter)));
   }
   Narrow(name, how, width - 2 - 30);
   lines.push_back({std::string(" ").append(Fit("Batter", name)) + " " + Fit("How out", how) +
                        Right("R", 5) + Right("B", 5) + Right("4s", 5) + Right("6s", 5) +
                        Right("SR", 8),
                    heading});
-  for (const auto& batter : card.batting) {
-    std::string line =
-        std::string(" ").append(Fit(batter.name, name)) + " " + Fit(batter.howOut, how);
-    if (batter.batted) {
-      line += Right(std::to_string(batter.runs), 5) + Right(std::to_string(batter.balls), 5) +
-              Right(std::to_string(batter.fours), 5) + Right(std::to_string(batter.sixes), 5) +
-              Right(figures::StrikeRateText(batter.runs, batter.balls), 8);
+  for (const Json& batter : card["batting"]) {
+    std::string line = std::string(" ").append(Fit(batter["name"].get<std::string>(), name)) + " " +
+                       Fit(howOut(batter), how);
+    if (batter["batted"].get<bool>()) {
+      for (const char* figure : {"runs", "balls", "fours", "sixes"}) {
+        line += Right(std::to_string(batter[figure].get<int>()), 5);
+      }
+      line += Right(batter["strikeRate"].get<std::string>(), 8);
     }
     lines.push_back({line, {}});
   }
-  std::string total = " Total " + std::to_string(card.wickets) + "/" + std::to_string(card.runs) +
-                      " (" + figures::OversText(card.balls) + " ov";
-  if (card.balls > 0) total += ", RR " + figures::EconomyText(card.runs, card.balls);
-  lines.push_back({total + ")", Style{.bold = true}});
+  // The total with the run rate once a ball has been bowled: the view's total text.
+  const Json& total = card["total"];
+  const std::string sum = total["balls"].get<int>() > 0
+                              ? card["totalText"].get<std::string>()
+                              : std::to_string(total["wickets"].get<int>()) + "/" +
+                                    std::to_string(total["runs"].get<int>()) + " (" +
+                                    total["overs"].get<std::string>() + " ov)";
+  lines.push_back({" Total " + sum, Style{.bold = true}});
   lines.push_back({});
 
   int bowler = kMinColumn, unused = 0;
-  for (const auto& line : card.bowling) bowler = std::max(bowler, Columns(line.name));
+  for (const Json& line : card["bowling"]) {
+    bowler = std::max(bowler, Columns(line["name"].get<std::string>()));
+  }
   Narrow(bowler, unused, width - 2 - 26);
   lines.push_back({std::string(" ").append(Fit("Bowler", bowler)) + Right("O", 7) + Right("M", 4) +
                        Right("R", 5) + Right("W", 4) + Right("Econ", 7),
                    heading});
-  for (const auto& line : card.bowling) {
-    lines.push_back(
-        {std::string(" ").append(Fit(line.name, bowler)) +
-             Right(figures::OversText(line.balls), 7) + Right(std::to_string(line.maidens), 4) +
-             Right(std::to_string(line.runs), 5) + Right(std::to_string(line.wickets), 4) +
-             Right(figures::EconomyText(line.runs, line.balls), 7),
-         {}});
+  for (const Json& line : card["bowling"]) {
+    lines.push_back({std::string(" ").append(Fit(line["name"].get<std::string>(), bowler)) +
+                         Right(line["overs"].get<std::string>(), 7) +
+                         Right(std::to_string(line["maidens"].get<int>()), 4) +
+                         Right(std::to_string(line["runs"].get<int>()), 5) +
+                         Right(std::to_string(line["wickets"].get<int>()), 4) +
+                         Right(line["economy"].get<std::string>(), 7),
+                     {}});
   }
-  if (card.bowling.empty()) lines.push_back({"  no ball bowled yet", {}});
+  if (card["bowling"].empty()) lines.push_back({"  no ball bowled yet", {}});
   lines.push_back({});
 
   lines.push_back({" Fall of wickets", heading});
   std::vector<std::string> falls;
-  for (const auto& fall : card.fallOfWickets) falls.push_back(figures::FallOfWicketText(fall));
+  for (const Json& fall : card["fallOfWickets"]) falls.push_back(fall["text"]);
   AddPacked(falls, width, lines);
   lines.push_back({});
   lines.push_back({" Partnerships", heading});
   std::vector<std::string> stands;
-  for (const auto& stand : card.partnerships) {
-    stands.push_back(Ordinal(stand.wicket) + " " + std::to_string(stand.runs) + " (" +
-                     std::to_string(stand.balls) + ")" + (stand.unbroken ? " unbroken" : ""));
+  for (const Json& stand : card["partnerships"]) {
+    stands.push_back(Ordinal(stand["wicket"]) + " " + std::to_string(stand["runs"].get<int>()) +
+                     " (" + std::to_string(stand["balls"].get<int>()) + ")" +
+                     (stand["unbroken"].get<bool>() ? " unbroken" : ""));
   }
   AddPacked(stands, width, lines);
   return lines;
@@ -122,20 +134,20 @@ std::vector<PageLine> CardLines(const figures::InningsFigures& card, int width) 
 
 }  // namespace
 
-int PageInnings(const cricket::Scorebook& book, int asked) {
-  const int count = static_cast<int>(book.innings().size());
+int PageInnings(const PageRecord& record, int asked) {
+  const int count = static_cast<int>(record.view["innings"].size());
   return asked >= 1 && asked <= count ? asked : count;
 }
 
-int DrawPageTitle(DrawContext& context, const cricket::Scorebook& book, int innings,
+int DrawPageTitle(DrawContext& context, const PageRecord& record, int innings,
                   const std::string& title) {
-  const int count = static_cast<int>(book.innings().size());
+  const int count = static_cast<int>(record.view["innings"].size());
   context.map.innings = count;
   std::string text = title;
   if (innings > 0) {
-    const figures::InningsFigures card = figures::FiguresOf(book, innings);
-    text += ": " + Ordinal(innings) + " innings, " + std::string(book.teamName(card.battingSide)) +
-            " " + ScoreOf(card);
+    const Json& card = record.view["innings"][static_cast<std::size_t>(innings - 1)];
+    text += ": " + Ordinal(innings) + " innings, " + card["team"].get<std::string>() + " " +
+            ScoreOf(card);
   }
   context.canvas.Write(0, context.left, text, Headline(context.state.colours), context.width);
   // The innings to choose from, at the right; a click on one shows it.
@@ -150,21 +162,14 @@ int DrawPageTitle(DrawContext& context, const cricket::Scorebook& book, int inni
   return 1;
 }
 
-void DrawScorecard(DrawContext& context, const cricket::Scorebook& book, int innings) {
-  DrawPageTitle(context, book, innings, "Scorecard");
+void DrawScorecard(DrawContext& context, const PageRecord& record, int innings) {
+  DrawPageTitle(context, record, innings, "Scorecard");
   if (innings == 0) {
     context.canvas.Write(2, context.left, " No ball has been bowled yet.");
     return;
   }
-  figures::InningsFigures card = figures::FiguresOf(book, innings);
-  // Batters still to come in an innings in play are yet to bat; they did not bat only once
-  // it is over.
-  if (!session::InningsOver(book, innings)) {
-    for (figures::BattingLine& batter : card.batting) {
-      if (!batter.batted) batter.howOut = "yet to bat";
-    }
-  }
-  const auto lines = CardLines(card, context.width);
+  const auto lines = CardLines(record.view["innings"][static_cast<std::size_t>(innings - 1)],
+                               session::InningsOver(record.book, innings), context.width);
   const int room = context.canvas.rows() - 2;
   const int total = static_cast<int>(lines.size());
   context.map.scrollMax = std::max(0, total - room);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 #include "terminal/Text.h"
 
 namespace terminal::view {

@@ -8,9 +8,8 @@
 
 #include <unistd.h>
 
-#include "match/Settings.h"
 #include "terminal/CursesScreen.h"
-#include "terminal/Session.h"
+#include "terminal/TerminalGame.h"
 
 namespace terminal {
 
@@ -65,21 +64,21 @@ int RunTerminal(std::uint64_t seed, std::ostream& err) {
   // Installed before ncurses starts, so that ncurses leaves these signals to us.
   StopSignals signals;
   // Warnings about the launch settings are written before the screen takes over.
-  Session session(seed, cricket::GameSettings::FromEnvironment(err));
+  TerminalGame game(seed, session::Settings::FromEnvironment(err));
   {
     CursesScreen screen;
     if (!screen.ok()) {
       err << "dicecricket: " << screen.problem() << '\n';
       return 2;
     }
-    session.controls().state().colours = screen.colours();
-    session.controls().state().unicode = screen.unicode();
+    game.controls().state().colours = screen.colours();
+    game.controls().state().unicode = screen.unicode();
     std::deque<InputEvent> pending;
     bool redraw = true;
     auto nextFrame = Clock::now();
     while (signals.caught() == 0) {
       if (Clock::now() >= nextFrame) {
-        session.RunFrame();
+        game.RunFrame();
         nextFrame += kFrame;
         if (nextFrame < Clock::now()) nextFrame = Clock::now() + kFrame;  // fell behind
         // The input since the last frame, up to the first key that reached the game: the
@@ -88,7 +87,7 @@ int RunTerminal(std::uint64_t seed, std::ostream& err) {
           const InputEvent event = pending.front();
           pending.pop_front();
           redraw = true;
-          Controls& controls = session.controls();
+          Controls& controls = game.controls();
           const Outcome outcome =
               event.kind == InputEvent::Kind::Click   ? controls.OnClick(event.row, event.col)
               : event.kind == InputEvent::Kind::Wheel ? controls.OnWheel(event.key.kind)
@@ -96,9 +95,9 @@ int RunTerminal(std::uint64_t seed, std::ostream& err) {
           if (outcome == Outcome::Quit) return 0;
           if (outcome == Outcome::Acted) break;
         }
-        if (redraw || session.Changed()) {
+        if (redraw || game.Changed()) {
           Canvas canvas(screen.rows(), screen.cols());
-          session.Draw(canvas);
+          game.Draw(canvas);
           screen.Show(canvas);
           redraw = false;
         }

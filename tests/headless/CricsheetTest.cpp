@@ -18,6 +18,7 @@
 #include "session/Cricsheet.h"
 #include "session/MatchPlayer.h"
 #include "session/ScorebookView.h"
+#include "session/Session.h"
 
 namespace {
 
@@ -368,10 +369,10 @@ TEST_F(DatedExport, ATestWonByAnInningsRecordsNoFourthInnings) {
 
   // The scorecard a front end draws has the same three innings.
   std::optional<json> view;
-  session::PlayThroughScenes({cricket::Competition::Test, 0, 1, 31},
+  session::PlayThroughScenes({session::Competition::Test, 0, 1, 31},
                              [&view](const session::InningsEnd& end) {
                                if (!end.matchOver) return;
-                               view = session::ScorebookView(*cricket::FindScorebook(end.platform));
+                               view = session::ScorebookView(*end.game.record());
                              });
   ASSERT_TRUE(view);
   EXPECT_EQ((*view)["state"], "won");

@@ -9,9 +9,9 @@
 
 namespace {
 
-using cricket::Competition;
 using season::Fixture;
 using season::LeagueFixtures;
+using session::Competition;
 
 struct Counts {
   std::map<std::pair<int, int>, int> ordered;    // (home, away)

@@ -94,7 +94,7 @@ TEST(Export, SuperOversAreInningsMarkedAsSuch) {
   season::SeasonOptions options;
   options.cricsheetDate = "2026-12-24";
   season::MatchResult match = season::PlayFixture(
-      player, cricket::Competition::IPL, {7, season::Stage::Final, 0, 2, 5}, 3, true, options);
+      player, session::Competition::IPL, {7, season::Stage::Final, 0, 2, 5}, 3, true, options);
   // Made a tie after the fact: one pair of super overs that the batting-second side won.
   season::SuperOverInnings first;
   first.team = match.batSecond;
@@ -111,7 +111,7 @@ TEST(Export, SuperOversAreInningsMarkedAsSuch) {
   match.superOvers = {{first, second}};
   match.winner = match.batFirst;
 
-  const Json sheet = Json::parse(season::SeasonCricsheet(cricket::Competition::IPL, match));
+  const Json sheet = Json::parse(season::SeasonCricsheet(session::Competition::IPL, match));
   const Json& innings = sheet["innings"];
   ASSERT_EQ(innings.size(), match.innings.size() + 2);
   const Json& over = innings[innings.size() - 2];

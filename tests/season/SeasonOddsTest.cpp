@@ -9,8 +9,8 @@
 namespace {
 
 TEST(Odds, ManySeasonsAddUpTheSameOnAnyNumberOfThreads) {
-  const season::OddsTally one = season::PlaySeasons(cricket::Competition::BBL, 8, 6, 1);
-  const season::OddsTally four = season::PlaySeasons(cricket::Competition::BBL, 8, 6, 4);
+  const season::OddsTally one = season::PlaySeasons(session::Competition::BBL, 8, 6, 1);
+  const season::OddsTally four = season::PlaySeasons(session::Competition::BBL, 8, 6, 4);
   ASSERT_EQ(one.seasons, 6u);
   ASSERT_EQ(four.seasons, 6u);
   std::uint64_t titles = 0, playoffs = 0;

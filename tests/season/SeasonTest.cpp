@@ -9,13 +9,14 @@
 #include "season/SeasonJson.h"
 #include "season/SeasonText.h"
 #include "session/MatchPlayer.h"
+#include "session/Session.h"
 
 namespace {
 
-using cricket::Competition;
 using season::Fixture;
 using season::MatchResult;
 using season::Stage;
+using session::Competition;
 
 // A season of made-up results: in the league the lower team index always wins, so the table
 // runs 0, 1, 2, ... ; in the play-offs `favourite` wins every match it plays, else the lower
@@ -180,7 +181,7 @@ TEST(Seeds, EveryReplayLinePlaysItsMatchAgain) {
       session::MatchPlayer again;
       std::optional<session::MatchCard> card;
       again.Play(*words, [&](const session::InningsEnd& end) {
-        if (end.matchOver) card = session::ReadMatchCard(end.platform);
+        if (end.matchOver) card = session::ReadMatchCard(end.game.scene());
       });
       ASSERT_TRUE(card);
       EXPECT_EQ(card->margin, match.card.margin) << match.fixture.number;

@@ -5,7 +5,7 @@
 
 namespace {
 
-using cricket::Competition;
+using session::Competition;
 
 // A tied T20: Indians (4) batted first, Royals (5) second. Royals' first two bowlers
 // bowled their four overs against Indians, so the third bowls the super over; all of

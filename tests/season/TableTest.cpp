@@ -7,10 +7,10 @@
 
 namespace {
 
-using cricket::Competition;
 using season::LeagueTable;
 using season::TableRow;
 using seasontest::Result;
+using session::Competition;
 
 constexpr std::array<int, 4> kFour{0, 1, 2, 3};
 

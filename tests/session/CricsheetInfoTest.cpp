@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "session/CricsheetInfo.h"
+#include "setup/Competition.h"
 
 namespace {
 

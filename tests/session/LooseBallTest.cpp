@@ -5,7 +5,7 @@
 
 namespace {
 
-using cricket::Competition;
+using session::Competition;
 
 struct LooseBallCase {
   const char* name;

@@ -5,10 +5,11 @@
 #include "session/MatchCard.h"
 #include "session/MatchPlayer.h"
 #include "session/ScorebookView.h"
+#include "session/Session.h"
 
 namespace {
 
-using cricket::Competition;
+using session::Competition;
 
 TEST(MatchCard, AgreesWithTheScorecardInEveryCompetition) {
   session::MatchPlayer player;
@@ -20,8 +21,8 @@ TEST(MatchCard, AgreesWithTheScorecardInEveryCompetition) {
     nlohmann::ordered_json view;
     player.Play(match, [&](const session::InningsEnd& end) {
       if (!end.matchOver) return;
-      card = session::ReadMatchCard(end.platform);
-      view = session::ScorebookView(*cricket::FindScorebook(end.platform));
+      card = session::ReadMatchCard(end.game.scene());
+      view = session::ScorebookView(*end.game.record());
     });
     ASSERT_TRUE(card);
     SCOPED_TRACE(view["competition"].dump());

@@ -7,10 +7,11 @@
 
 #include "session/Dump.h"
 #include "session/MatchPlayer.h"
+#include "session/Session.h"
 
 namespace {
 
-using cricket::Competition;
+using session::Competition;
 using session::InningsEnd;
 using session::MatchPlayer;
 using session::QuickMatch;
@@ -20,7 +21,7 @@ using session::QuickMatch;
 std::vector<std::string> Watch(MatchPlayer& player, const QuickMatch& match) {
   std::vector<std::string> seen;
   const session::PlayedMatch played = player.Play(match, [&seen](const InningsEnd& end) {
-    nlohmann::ordered_json dump = session::DumpState(end.platform, {});
+    nlohmann::ordered_json dump = session::DumpState(end.game.scene(), {});
     dump.erase("frame");
     seen.push_back(std::to_string(end.innings) + " " + end.batting + " " + dump.dump());
   });
@@ -40,7 +41,7 @@ TEST(MatchPlayer, AKeptGamePlaysEveryMatchAsANewGameDoes) {
   for (const QuickMatch& match : matches) {
     MatchPlayer once;
     EXPECT_EQ(Watch(kept, match), Watch(once, match))
-        << cricket::InfoOf(match.competition).name << " with seed " << match.seed;
+        << session::InfoOf(match.competition).name << " with seed " << match.seed;
   }
 }
 

@@ -12,7 +12,7 @@ using Json = nlohmann::ordered_json;
 using session::Session;
 
 std::string LabelText(Session& game, const std::string& id) {
-  return game.platform().FindWidget<platform::Label>(id)->text();
+  return game.scene().FindWidget<platform::Label>(id)->text();
 }
 
 // A BBL match whose first ball is a four and whose second takes a wicket, by scripted dice.

@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,8 @@ TEST(SessionRevision, MovesWhenAnotherBowlerTakesTheBall) {
   game.Press("bbl");
   game.Press("continue");
   game.RunFrames(2);
-  platform::Platform& p = game.platform();
+  // The test hands the bowling on below the door, as the game's cards do.
+  auto& p = const_cast<platform::Platform&>(game.scene());
   platform::GameObject* current = p.FindWithTag(cricket::tag::kCurrentBowler);
   ASSERT_NE(current, nullptr);
   platform::GameObject* other = p.FindByName(current->name() == "bowler1" ? "bowler2" : "bowler1");
@@ -51,8 +53,8 @@ TEST(SessionSimulateToEnd, PlaysOnOverTheFramesUntilTheInningsEnds) {
   game.RunFrames(2);
   game.SimulateToEnd();
   game.RunFrames(3000);
-  EXPECT_TRUE(game.platform().FindByName("next")->activeInHierarchy());
-  EXPECT_FALSE(game.autoPlay().running());
+  EXPECT_TRUE(game.scene().FindByName("next")->activeInHierarchy());
+  EXPECT_FALSE(game.PlayingOut());
 }
 
 TEST(SessionSimulateToEnd, StopsAtThePlayersPress) {
@@ -62,11 +64,11 @@ TEST(SessionSimulateToEnd, StopsAtThePlayersPress) {
   game.RunFrames(2);
   game.SimulateToEnd();
   game.RunFrames(20);
-  ASSERT_TRUE(game.autoPlay().running());
+  ASSERT_TRUE(game.PlayingOut());
   game.Press("bowl");
-  EXPECT_FALSE(game.autoPlay().running());
+  EXPECT_FALSE(game.PlayingOut());
   game.RunFrames(200);
-  EXPECT_FALSE(game.platform().FindByName("next")->activeInHierarchy());
+  EXPECT_FALSE(game.scene().FindByName("next")->activeInHierarchy());
 }
 
 TEST(SessionRefusals, LeaveTheGameAsItWas) {
@@ -76,6 +78,65 @@ TEST(SessionRefusals, LeaveTheGameAsItWas) {
   EXPECT_THROW(game.Select("choices", 0), session::Refusal);
   EXPECT_THROW(game.RunFrames(0), session::Refusal);
   EXPECT_EQ(game.Dump().dump(), before);
+}
+
+std::string IdOf(const platform::GameObject* object) {
+  return object != nullptr ? object->name() : "-";
+}
+
+// What a player watching the match sees of the buttons that play it on, as the session says.
+std::string Watched(const Session& game) {
+  return "innings " + std::to_string(game.innings()) + (game.Simulating() ? " simulating" : "") +
+         " next " + IdOf(game.NextInnings()) + " simulate " + IdOf(game.Simulate()) + " bowl " +
+         IdOf(game.Bowl()) + " result " + IdOf(game.Result());
+}
+
+// The session answers what the headless player used to read off the controller: whether a
+// simulate run is on, which buttons can be pressed, and where the innings stands.
+TEST(SessionDoor, AnswersWhatAPlayerWatchesFor) {
+  Session game(5);
+  EXPECT_EQ(Watched(game), "innings 1 next - simulate - bowl - result -");
+  for (const char* id : {"t20", "bbl", "continue"}) game.Press(id);
+  game.RunFrames(2);
+  EXPECT_EQ(Watched(game), "innings 1 next - simulate simulate bowl bowl result -");
+  game.Press(*game.Simulate());
+  game.RunFrames(1);
+  EXPECT_TRUE(game.Simulating());
+  game.SimulateToEnd();
+  for (int frame = 0; frame < 3000 && game.NextInnings() == nullptr; ++frame) game.RunFrames(1);
+  EXPECT_EQ(Watched(game), "innings 1 next next simulate - bowl - result -");
+  game.SettleInnings();
+  game.Press(*game.NextInnings());
+  game.RunFrames(2);
+  EXPECT_EQ(Watched(game), "innings 2 next - simulate simulate bowl bowl result -");
+  game.SimulateToEnd();
+  for (int frame = 0; frame < 3000 && game.Result() == nullptr; ++frame) game.RunFrames(1);
+  EXPECT_EQ(game.innings(), 2);
+  ASSERT_NE(game.Result(), nullptr);
+  EXPECT_FALSE(game.Result()->text().empty());
+  EXPECT_EQ(game.Simulate(), nullptr);
+  EXPECT_EQ(game.Bowl(), nullptr);
+}
+
+// A button in hand is pressed only through the session, which ends a play-out first; a pick
+// out of range is refused and changes nothing.
+TEST(SessionDoor, PressesAndPicksOfWidgetsInHand) {
+  Session game(5);
+  game.Press("odi");
+  game.RunFrames(1);
+  const platform::Dropdown& picker = game.DropdownOf("team1");
+  EXPECT_THROW(game.Select(picker, 99), session::Refusal);
+  EXPECT_EQ(picker.value(), 0);
+  game.Select(picker, 3);
+  EXPECT_EQ(picker.value(), 3);
+  game.Press("continue");
+  game.RunFrames(2);
+  ASSERT_TRUE(game.CanPlayOut());
+  ASSERT_TRUE(game.StartPlayOut());
+  game.RunFrames(20);
+  EXPECT_TRUE(game.PlayingOut());
+  game.Press(*game.Bowl());
+  EXPECT_FALSE(game.PlayingOut());
 }
 
 TEST(Seeds, AreWholeDecimalNumbersOf64Bits) {

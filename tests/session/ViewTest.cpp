@@ -55,7 +55,7 @@ TEST_P(SceneView, ShowsTheShownWidgetsInTheirGroups) {
   c.play(game);
   const Json view = game.View();
   EXPECT_EQ(view.at("scene"), c.scene);
-  EXPECT_EQ(view.at("frame"), game.platform().frame());
+  EXPECT_EQ(view.at("frame"), game.scene().frame());
   EXPECT_EQ(view.at("revision"), game.revision());
   for (const auto& [id, expected] : c.nodes) {
     EXPECT_EQ(FindNode(view.at("groups"), id), expected) << id;

@@ -3,7 +3,7 @@
 #include "platform/Platform.h"
 #include "terminal/Controls.h"
 #include "terminal/SceneFixture.h"
-#include "terminal/Session.h"
+#include "terminal/TerminalGame.h"
 
 namespace {
 
@@ -16,11 +16,26 @@ using terminal_testing::SceneFixture;
 Key Char(char c) { return {KeyKind::Char, c}; }
 Key K(KeyKind kind) { return {kind, 0}; }
 
+// Presses and picks straight on a fixture scene, which has no innings to play out.
+class FixtureDoor : public terminal::ControlsDoor {
+ public:
+  explicit FixtureDoor(platform::Platform& platform) : platform_(platform) {}
+  void Press(const platform::Button& button) override {
+    platform_.Press(const_cast<platform::Button&>(button));
+  }
+  void Select(const platform::Dropdown& dropdown, int option) override {
+    const_cast<platform::Dropdown&>(dropdown).SetValue(option);
+  }
+
+ private:
+  platform::Platform& platform_;
+};
+
 // A fixture scene with controls drawn once at the smallest full size, counting presses.
 class ControlsOn {
  public:
   explicit ControlsOn(SceneFixture::Build build)
-      : scene_(std::move(build)), controls_(scene_.platform()) {
+      : scene_(std::move(build)), door_(scene_.platform()), controls_(scene_.platform(), door_) {
     for (const char* id : {"bowl", "simulate", "continue", "test", "t20", "community"}) {
       if (auto* b = dynamic_cast<platform::Button*>(scene_.platform().FindByName(id))) {
         b->Bind([this, id] { presses_.push_back(id); });
@@ -46,6 +61,7 @@ class ControlsOn {
 
  private:
   SceneFixture scene_;
+  FixtureDoor door_;
   Controls controls_;
   std::vector<std::string> presses_;
   std::vector<std::string> lines_;
@@ -218,7 +234,7 @@ TEST(Controls, ClicksPressButtonsAndOpenAndPickFromLists) {
 // loop does; every scene is reached and shows something to press.
 class KeyboardMatch : public testing::Test {
  protected:
-  KeyboardMatch() : session_(11, cricket::GameSettings{}) { Frames(1); }
+  KeyboardMatch() : session_(11, session::Settings{}) { Frames(1); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) session_.RunFrame();
@@ -235,7 +251,7 @@ class KeyboardMatch : public testing::Test {
     for (char c : keys) EXPECT_NE(Type(Char(c)), Outcome::Ignored) << c << " on " << Scene();
   }
   bool Shown(const std::string& id) {
-    const auto* object = session_.platform().FindByName(id);
+    const auto* object = session_.scene().FindByName(id);
     return object != nullptr && object->activeInHierarchy();
   }
   // Closes an ad and runs simulate runs until the button appears.
@@ -247,7 +263,7 @@ class KeyboardMatch : public testing::Test {
     }
     ASSERT_TRUE(Shown(id)) << "no " << id << " in " << Scene();
   }
-  std::string Scene() { return session_.platform().sceneName(); }
+  std::string Scene() { return session_.scene().sceneName(); }
   bool OnScreen(const std::string& text) const {
     for (const auto& line : lines_) {
       if (line.find(text) != std::string::npos) return true;
@@ -255,7 +271,7 @@ class KeyboardMatch : public testing::Test {
     return false;
   }
 
-  terminal::Session session_;
+  terminal::TerminalGame session_;
   std::vector<std::string> lines_;
 };
 
@@ -302,8 +318,8 @@ TEST_F(KeyboardMatch, PlaysAWholeTestMatchThroughAllFourInnings) {
   SimulateUntil("result");
   Frames(2);
   const std::string result =
-      session_.platform().FindByName("result") != nullptr
-          ? static_cast<platform::Label*>(session_.platform().FindByName("result"))->text()
+      session_.scene().FindByName("result") != nullptr
+          ? static_cast<platform::Label*>(session_.scene().FindByName("result"))->text()
           : "";
   EXPECT_FALSE(result.empty());
   EXPECT_TRUE(OnScreen(result));
@@ -324,13 +340,13 @@ struct LeaveCase {
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.keys.size() << " keys"; }
 
 // From the menu to the first ball of a BBL match between the first teams listed.
-void StartBblMatch(terminal::Session& session) {
+void StartBblMatch(terminal::TerminalGame& session) {
   for (char c : std::string("2bc")) {
     session.RunFrame();
     session.controls().OnKey(Char(c));
   }
   session.RunFrame();
-  ASSERT_EQ(session.platform().sceneName(), "Scoreboard");
+  ASSERT_EQ(session.scene().sceneName(), "Scoreboard");
 }
 
 class LeavingAMatch : public testing::TestWithParam<LeaveCase> {};
@@ -338,7 +354,7 @@ class LeavingAMatch : public testing::TestWithParam<LeaveCase> {};
 // Quitting or leaving for the menu while the match is in play waits for a yes; no, Esc and
 // anything else keep the match as it was.
 TEST_P(LeavingAMatch, AsksFirstAndOnlyYesLeaves) {
-  terminal::Session session(11, cricket::GameSettings{});
+  terminal::TerminalGame session(11, session::Settings{});
   ASSERT_NO_FATAL_FAILURE(StartBblMatch(session));
   Outcome outcome = Outcome::Ignored;
   for (const Key& key : GetParam().keys) {
@@ -348,7 +364,7 @@ TEST_P(LeavingAMatch, AsksFirstAndOnlyYesLeaves) {
     session.RunFrame();
   }
   EXPECT_EQ(outcome, GetParam().last);
-  EXPECT_EQ(session.platform().sceneName(), GetParam().scene);
+  EXPECT_EQ(session.scene().sceneName(), GetParam().scene);
   EXPECT_EQ(!session.controls().state().question.empty(), GetParam().asking);
 }
 
@@ -366,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
 // On the screen that asks for a larger terminal, q asks before a match in play is lost, the
 // question shows under the request, and only y quits.
 TEST(Controls, QOnATooSmallTerminalAsksFirstDuringAMatch) {
-  terminal::Session session(11, cricket::GameSettings{});
+  terminal::TerminalGame session(11, session::Settings{});
   ASSERT_NO_FATAL_FAILURE(StartBblMatch(session));
   const auto draw = [&session] {
     terminal::Canvas canvas(20, 60);
@@ -447,7 +463,7 @@ TEST_F(KeyboardMatch, SimInningsKeyPlaysToTheEndOfTheInningsAndAnyKeyStopsIt) {
   EXPECT_EQ(Type(K(KeyKind::Tab)), Outcome::Moved);
   Frames(200);
   const std::string stopped =
-      static_cast<platform::Label*>(session_.platform().FindByName("scoreline"))->text();
+      static_cast<platform::Label*>(session_.scene().FindByName("scoreline"))->text();
   EXPECT_TRUE(Shown("simulate")) << stopped;
   // Clicking the key hint starts it again, and this time it plays the innings out.
   const std::size_t hint = lines_.back().find("e: sim innings");

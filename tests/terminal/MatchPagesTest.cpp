@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/BookWriter.h"
+#include "session/ScorebookView.h"
 #include "terminal/Canvas.h"
 #include "terminal/MatchPages.h"
 
@@ -11,7 +12,7 @@ using terminal::Canvas;
 using terminal::ViewState;
 using testing_support::BookWriter;
 
-using DrawPage = void (*)(terminal::view::DrawContext&, const cricket::Scorebook&, int);
+using DrawPage = void (*)(terminal::view::DrawContext&, const terminal::view::PageRecord&, int);
 
 // A page drawn as the scoreboard lays it out at 80x24, 78 columns from the second; tells how
 // far it scrolls and how many innings it offers.
@@ -25,7 +26,7 @@ Drawn Draw(DrawPage draw, const cricket::Scorebook& book, int innings, const Vie
   terminal::view::DrawContext context(state, canvas);
   context.width = 78;
   context.left = 1;
-  draw(context, book, innings);
+  draw(context, {book, session::ScorebookView(book)}, innings);
   return {canvas.Lines(), std::move(context.map)};
 }
 

@@ -9,10 +9,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "match/Settings.h"
 #include "platform/Platform.h"
 #include "terminal/BigText.h"
-#include "terminal/Session.h"
+#include "terminal/TerminalGame.h"
 
 namespace {
 
@@ -140,18 +139,18 @@ class Replica {
     return lines;
   }
   std::string Label(const std::string& id) {
-    const auto* object = session_.platform().FindByName(id);
+    const auto* object = session_.scene().FindByName(id);
     return object != nullptr && object->widgetKind() == platform::WidgetKind::Label
                ? static_cast<const platform::Label*>(object)->text()
                : std::string();
   }
 
  private:
-  static cricket::GameSettings Settings() {
+  static session::Settings Settings() {
     std::ostringstream ignored;
-    return cricket::GameSettings::FromEnvironment(ignored);
+    return session::Settings::FromEnvironment(ignored);
   }
-  terminal::Session session_;
+  terminal::TerminalGame session_;
 };
 
 Key Char(char c) { return {KeyKind::Char, c}; }

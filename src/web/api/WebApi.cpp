@@ -7,7 +7,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include "result/Scorebook.h"
 #include "session/Cricsheet.h"
 #include "session/Seed.h"
 #include "session/Session.h"
@@ -121,8 +120,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_dump() {
 EMSCRIPTEN_KEEPALIVE const char* dc_scorebook() {
   WebGame& web = Web();
   web.scorebook = "null";
-  const cricket::Scorebook* book =
-      web.session ? cricket::FindScorebook(web.session->platform()) : nullptr;
+  const cricket::Scorebook* book = web.session ? web.session->record() : nullptr;
   std::string error;
   const std::optional<std::string> date = session::ExportDate(error);
   if (book != nullptr && date) web.scorebook = session::CricsheetText(*book, *date);

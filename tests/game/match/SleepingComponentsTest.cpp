@@ -18,7 +18,7 @@ void WakeEverything(platform::Platform& platform) {
 }
 
 bool Shown(Session& game, const std::string& id) {
-  const platform::GameObject* object = game.platform().FindByName(id);
+  const platform::GameObject* object = game.scene().FindByName(id);
   return object != nullptr && object->activeInHierarchy();
 }
 
@@ -63,7 +63,8 @@ TEST_P(SleepingComponents, ChangeNothingAComponentWokenEveryFrameWouldShow) {
       presses = {"bowl"};
     }
     both(presses);
-    WakeEverything(wakeful.platform());
+    // Below the door: the game's own components are woken by hand.
+    WakeEverything(const_cast<platform::Platform&>(wakeful.scene()));
     sleeping.RunFrames(1);
     wakeful.RunFrames(1);
     ASSERT_EQ(sleeping.Dump(), wakeful.Dump()) << "frame " << frame;

@@ -8,8 +8,8 @@
 
 namespace {
 
-using cricket::Competition;
 using headless::QuickMatch;
+using session::Competition;
 using testing_support::RunProgram;
 
 TEST(QuickMatch, ReadsCompetitionsAndTeamsByNameOrIndexInAnyCase) {
@@ -36,7 +36,7 @@ TEST(QuickMatch, ReadsCompetitionsAndTeamsByNameOrIndexInAnyCase) {
         Team{Competition::IPL, "superkings", 0}, Team{Competition::Test, "new zealand", 3},
         Team{Competition::ODI, "West Indies", 7}, Team{Competition::Test, "Sixers", std::nullopt},
         Team{Competition::IPL, "", std::nullopt}}) {
-    EXPECT_EQ(headless::ParseTeam(cricket::InfoOf(t.competition), t.word), t.index) << t.word;
+    EXPECT_EQ(headless::ParseTeam(session::InfoOf(t.competition), t.word), t.index) << t.word;
   }
 }
 
@@ -83,7 +83,7 @@ struct MatchCase {
   std::regex result;
 };
 
-void PrintTo(const MatchCase& c, std::ostream* os) { *os << cricket::InfoOf(c.competition).name; }
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << session::InfoOf(c.competition).name; }
 
 class WholeMatch : public testing::TestWithParam<MatchCase> {};
 
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::regex("Result: Team (One|Two) Wins\n(New Zealand|Australia) won "
                              "by .+\n|Result: Match Tied\n")}),
     [](const testing::TestParamInfo<MatchCase>& match) {
-      return std::string(cricket::InfoOf(match.param.competition).name);
+      return std::string(session::InfoOf(match.param.competition).name);
     });
 
 TEST(QuickMatch, TheSameSeedPlaysTheSameMatch) {
@@ -136,7 +136,7 @@ TEST(QuickMatch, TheSameSeedPlaysTheSameMatch) {
     EXPECT_NE(headless::PlayQuickMatch({competition, 2, 3, 100}), first);
     EXPECT_EQ(
         first.substr(0, first.find('\n')),
-        std::string(cricket::InfoOf(competition).name) + ": " +
+        std::string(session::InfoOf(competition).name) + ": " +
             (competition == Competition::BBL ? "Hurricanes v Renegades" : "India v New Zealand") +
             " (seed 99)");
   }

@@ -1,9 +1,9 @@
-#include "terminal/SceneTree.h"
+#include "terminal/SceneQueries.h"
 
 #include <algorithm>
 
-#include "match/SceneLayout.h"
 #include "platform/Platform.h"
+#include "session/LayoutWords.h"
 
 namespace terminal::view {
 
@@ -41,7 +41,7 @@ const GameObject* FindGroup(const std::vector<const GameObject*>& groups, std::s
 }
 
 bool MatchInPlay(const std::vector<const GameObject*>& groups) {
-  namespace layout = cricket::layout;
+  namespace layout = session::layout;
   if (FindGroup(groups, layout::kBattingCard) == nullptr) return false;
   const GameObject* result = FindGroup(groups, layout::kResult);
   if (result == nullptr) return true;

@@ -1,4 +1,4 @@
-#include "terminal/Session.h"
+#include "terminal/TerminalGame.h"
 
 #include <string>
 
@@ -10,17 +10,17 @@ namespace {
 std::string SeedNote(std::uint64_t seed) { return "seed " + std::to_string(seed); }
 }  // namespace
 
-Session::Session(std::uint64_t seed, cricket::GameSettings settings)
-    : game_(seed, std::move(settings)), controls_(game_.platform(), &game_.autoPlay()) {
+TerminalGame::TerminalGame(std::uint64_t seed, session::Settings settings)
+    : game_(seed, std::move(settings)), controls_(game_.scene(), *this) {
   controls_.state().note = SeedNote(seed);
 }
 
-void Session::RunFrame() {
+void TerminalGame::RunFrame() {
   game_.RunFrames(1);
   FollowMenu();
 }
 
-void Session::FollowMenu() {
+void TerminalGame::FollowMenu() {
   const bool atMenu = game_.AtMenu();
   // The note names the seed that `--seed` replays the next match with.
   if (atMenu && !atMenu_) {
@@ -31,9 +31,9 @@ void Session::FollowMenu() {
   atMenu_ = atMenu;
 }
 
-bool Session::Changed() const { return !everDrawn_ || game_.revision() != drawn_; }
+bool TerminalGame::Changed() const { return !everDrawn_ || game_.revision() != drawn_; }
 
-void Session::Draw(Canvas& canvas) {
+void TerminalGame::Draw(Canvas& canvas) {
   // A press that leaves for the menu is drawn with the next match's seed at once.
   FollowMenu();
   controls_.Draw(canvas);

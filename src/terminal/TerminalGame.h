@@ -2,22 +2,21 @@
 
 #include <cstdint>
 
-#include "match/Settings.h"
 #include "session/Session.h"
 #include "terminal/Canvas.h"
 #include "terminal/Controls.h"
 
 namespace terminal {
 
-// One game in the terminal: the shared game session and the controls. Knows whether the
-// screen needs drawing again.
-class Session {
+// One game in the terminal: the shared game session and the controls, which press and pick
+// through it. Knows whether the screen needs drawing again.
+class TerminalGame final : private ControlsDoor {
  public:
-  Session(std::uint64_t seed, cricket::GameSettings settings);
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
+  TerminalGame(std::uint64_t seed, session::Settings settings);
+  TerminalGame(const TerminalGame&) = delete;
+  TerminalGame& operator=(const TerminalGame&) = delete;
 
-  platform::Platform& platform() { return game_.platform(); }
+  const platform::Platform& scene() const { return game_.scene(); }
   Controls& controls() { return controls_; }
 
   // Runs one frame of the game; a simulate-to-the-end press plays on in it. Back at the menu
@@ -31,6 +30,15 @@ class Session {
  private:
   // Back at the menu after a match: starts the session again from the next match's seed.
   void FollowMenu();
+
+  void Press(const platform::Button& button) override { game_.Press(button); }
+  void Select(const platform::Dropdown& dropdown, int option) override {
+    game_.Select(dropdown, option);
+  }
+  bool CanPlayOut() const override { return game_.CanPlayOut(); }
+  bool StartPlayOut() override { return game_.StartPlayOut(); }
+  bool PlayingOut() const override { return game_.PlayingOut(); }
+  void StopPlayOut() override { game_.StopPlayOut(); }
 
   session::Session game_;
   Controls controls_;

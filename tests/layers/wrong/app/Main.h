@@ -1,0 +1,4 @@
+#pragma once
+
+#include "match/Game.h"
+#include "terminal/TerminalApp.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "session/Session.h"
