@@ -11,21 +11,32 @@
 
 namespace platform {
 
-// Writes a label's text from numbers it keeps. A label given a source costs nothing more until
-// someone reads it, so the balls of a simulated match, which nobody draws, are never turned
-// into text.
+class Label;
+template <class Numbers, void (*Write)(const Numbers&, std::string&)>
+class TextFeed;
+
+// What a label reads its text from while it is fed (see TextFeed, the only kind there is). A
+// source and its label know each other: whichever goes first lets go of the other.
 class TextSource {
  public:
-  virtual void WriteText(std::string& text) const = 0;
+  TextSource(const TextSource&) = delete;
+  TextSource& operator=(const TextSource&) = delete;
 
- protected:
+ private:
+  template <class Numbers, void (*Write)(const Numbers&, std::string&)>
+  friend class TextFeed;
+  friend class Label;
+  TextSource() = default;
   ~TextSource() = default;
+  virtual void WriteText(std::string& text) const = 0;
+  Label* label_ = nullptr;  // the label reading its text from here, if any
 };
 
 // A line of text. The widget id is the object's name.
 class Label : public GameObject {
  public:
   static constexpr WidgetKind kKind = WidgetKind::Label;
+  ~Label() override;
   WidgetKind widgetKind() const override { return kKind; }
   const std::string& text() const {
     if (source_ != nullptr) WriteFromSource();
@@ -38,13 +49,6 @@ class Label : public GameObject {
       return;
     Replace(text);
   }
-  // The text becomes what `source` writes when the label is next read. The source must keep
-  // its numbers as they are until then, or until it is given to the label again.
-  void SetTextFrom(const TextSource& source) {
-    source_ = &source;
-    ++changes_;
-    Touch();
-  }
   // Goes up whenever the text may have changed: a reader that copies it need only copy again
   // when this has moved.
   std::uint64_t textChanges() const { return changes_; }
@@ -53,12 +57,64 @@ class Label : public GameObject {
   void Reserve(std::size_t size) { text_.reserve(size); }
 
  private:
+  template <class Numbers, void (*Write)(const Numbers&, std::string&)>
+  friend class TextFeed;
+  // The text becomes what `source` writes when the label is next read.
+  void SetTextFrom(TextSource& source);
   void Replace(std::string_view text);
+  void Unfeed() const;
   void WriteFromSource() const;
   // Written on demand from the source, hence mutable: reading a label changes nothing shown.
   mutable std::string text_;
-  mutable const TextSource* source_ = nullptr;
+  mutable TextSource* source_ = nullptr;
   std::uint64_t changes_ = 0;
+};
+
+// Numbers a label shows, kept here and written out as its text only when the label is read,
+// so that what nobody reads (the balls of a simulated match) is never turned into text. The
+// feed stands for the label's text until then; when it goes first, it writes the text out
+// into the label, which then keeps it.
+template <class Numbers, void (*Write)(const Numbers&, std::string&)>
+class TextFeed final : TextSource {
+ public:
+  TextFeed() = default;
+  ~TextFeed() {
+    if (label_ == nullptr) return;
+    if (label_->destroyed()) {
+      label_->Unfeed();
+    } else {
+      label_->WriteFromSource();
+    }
+  }
+  // `label` shows `numbers`: counted as a change of its text, which is written when read.
+  void Feed(Label& label, const Numbers& numbers) {
+    // Another label still reading these numbers gets its text first.
+    if (label_ != nullptr && label_ != &label) label_->WriteFromSource();
+    numbers_ = numbers;
+    label.SetTextFrom(*this);
+  }
+  // `label` shows `numbers` unless it shows them already (a feed that shows this way always
+  // shows on the same label). The first time, it is told them as text: the scene may have
+  // written the same already, and then nothing changes.
+  void Show(Label& label, const Numbers& numbers) {
+    if (shownOnce_ && numbers == numbers_) return;
+    if (shownOnce_) {
+      Feed(label, numbers);
+      return;
+    }
+    shownOnce_ = true;
+    if (label_ != nullptr) label_->WriteFromSource();
+    numbers_ = numbers;
+    std::string text;
+    Write(numbers_, text);
+    label.SetText(text);
+  }
+  const Numbers& numbers() const { return numbers_; }
+
+ private:
+  void WriteText(std::string& text) const override { Write(numbers_, text); }
+  Numbers numbers_{};
+  bool shownOnce_ = false;
 };
 
 // A pressable button; its bound operations run in binding order.

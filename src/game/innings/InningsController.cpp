@@ -33,12 +33,7 @@ platform::GameObject* LowestUnderQuota(const platform::ObjectList& cards, int qu
 }
 }  // namespace
 
-InningsController::InningsController(int maxOvers) : maxOvers_(maxOvers) {
-  for (std::size_t i = 0; i < timelineSlots_.size(); ++i) {
-    timelineSlots_[i].owner = this;
-    timelineSlots_[i].age = i;
-  }
-}
+InningsController::InningsController(int maxOvers) : maxOvers_(maxOvers) {}
 
 bool InningsController::InningsOver() const {
   return wickets == 10 || (maxOvers_ > 0 && oversBowled == maxOvers_);
@@ -113,13 +108,12 @@ void InningsController::PushTimeline(std::string_view symbol) {
   slot.size = static_cast<std::uint8_t>(std::min(symbol.size(), slot.text.size()));
   std::copy_n(symbol.begin(), slot.size, slot.text.begin());
   for (std::size_t i = 0; i < timeline.size(); ++i) {
-    if (timeline[i] != nullptr) timeline[i]->SetTextFrom(timelineSlots_[i]);
+    if (timeline[i] == nullptr) continue;
+    timelineSlots_[i].Feed(*timeline[i], timelineBalls_[(newestBall_ + i) % timelineBalls_.size()]);
   }
 }
 
-void InningsController::TimelineSlot::WriteText(std::string& text) const {
-  const auto& ring = owner->timelineBalls_;
-  const BallSymbol& ball = ring[(owner->newestBall_ + age) % ring.size()];
+void InningsController::WriteBall(const BallSymbol& ball, std::string& text) {
   text.assign(ball.text.data(), ball.size);
 }
 

@@ -108,14 +108,10 @@ class InningsController : public platform::Component {
   };
   std::array<BallSymbol, 12> timelineBalls_{};
   std::size_t newestBall_ = 0;
-  // Each timeline label's text: the ball `age` places back from the newest, read off the ring
-  // when the label is read, so a simulated ball costs no text at all.
-  struct TimelineSlot final : platform::TextSource {
-    const InningsController* owner = nullptr;
-    std::size_t age = 0;
-    void WriteText(std::string& text) const override;
-  };
-  std::array<TimelineSlot, 12> timelineSlots_;
+  // Each timeline label's ball, written out as text only when the label is read, so a
+  // simulated ball costs no text at all.
+  static void WriteBall(const BallSymbol& ball, std::string& text);
+  std::array<platform::TextFeed<BallSymbol, &WriteBall>, 12> timelineSlots_;
 };
 
 template <class Self, std::size_t N>

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "innings/Dice.h"
+#include "innings/ShownNumbers.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 #include "result/ScoreFigures.h"
@@ -61,14 +62,10 @@ class ScorebookLabels : public platform::Component {
   static ScoreText WriteCommentary(const BallsNumbers& ball);
   static ScoreText WriteDice(const DiceThrow& thrown);
   template <class Numbers, ScoreText (*Write)(const Numbers&)>
-  struct Line final : platform::TextSource {
-    Numbers numbers;
-    void WriteText(std::string& text) const override { text.assign(Write(numbers).view()); }
-  };
+  using Line = platform::TextFeed<Numbers, &WriteScoreText<Numbers, Write>>;
   // Shows the label with `numbers` kept for its text, or hides it and leaves its text be.
-  template <class Numbers, ScoreText (*Write)(const Numbers&)>
-  static void Show(platform::Label* label, bool shown, Line<Numbers, Write>& line,
-                   const Numbers& numbers);
+  template <class Feed, class Numbers>
+  static void Show(platform::Label* label, bool shown, Feed& line, const Numbers& numbers);
 
   Line<figures::Chase, &WriteChase> chaseLine_;
   Line<RatesNumbers, &WriteRates> ratesLine_;
