@@ -59,16 +59,12 @@ class GameObject : public Recycled {
 
   virtual WidgetKind widgetKind() const { return WidgetKind::None; }
 
-  // Every member of a component has its own initializer (or its constructor sets it), so a
-  // component is not zeroed before it is made: a card is most of a kilobyte.
+  // Adds a component made from `args`. Made without arguments it is value-initialised, so a
+  // member without an initializer starts at zero, never at what the scene before left in the
+  // block (a class with a constructor of its own initialises every member itself).
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    std::unique_ptr<T> component;
-    if constexpr (sizeof...(Args) == 0) {
-      component.reset(new T);
-    } else {
-      component.reset(new T(std::forward<Args>(args)...));
-    }
+    std::unique_ptr<T> component(new T(std::forward<Args>(args)...));
     T& ref = *component;
     Attach(std::move(component), KindOf<T>());
     return ref;
