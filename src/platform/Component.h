@@ -52,12 +52,8 @@ class Component : public Recycled {
   // Runs once in the component's life, when its scene starts, before any per-frame step there.
   virtual void Start() {}
   // Runs once per frame while the component's object is shown and the component is awake. A
-  // component with no per-frame step keeps this one, which takes it off the frame's list for
-  // good from the next frame on.
-  virtual void Update() {
-    everyFrame_ = false;
-    asleep_ = true;
-  }
+  // component class that does not override it is never put on the frame's list at all.
+  virtual void Update() {}
   // The phase of the frame in which Update runs.
   virtual FramePhase Phase() const { return FramePhase::Display; }
   // The class name shown in state dumps.
@@ -81,13 +77,19 @@ class Component : public Recycled {
   // Called from Update: the step has nothing more to do until the component is woken, so the
   // frame passes it by from the next frame on.
   void Sleep() { asleep_ = true; }
+  // Called from Update: the step has nothing more to do ever, so the frame passes it by from
+  // the next frame on, and waking it does nothing.
+  void LeaveFrame() {
+    everyFrame_ = false;
+    asleep_ = true;
+  }
 
  private:
   friend class GameObject;
   friend class Platform;
   GameObject* object_ = nullptr;
   void WakeUp();
-  bool everyFrame_ = true;  // until its Update turns out to do nothing
+  bool everyFrame_ = true;  // it has a per-frame step, and has not left the frame
   bool asleep_ = false;     // off the frame's list until woken
   bool listed_ = false;     // on the platform's list of steps to run
   // The step's place in the frame order the platform last worked out, or kUnplaced.

@@ -41,9 +41,10 @@ void GameObject::Reactivate() const {
   }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind) {
+void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind, bool everyFrame) {
   component->object_ = this;
   component->kind_ = kind;
+  component->everyFrame_ = everyFrame;
   components_.push_back(std::move(component));
   platform_->OnComponentAdded(*components_.back());
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -66,7 +67,9 @@ class GameObject : public Recycled {
   T& AddComponent(Args&&... args) {
     std::unique_ptr<T> component(new T(std::forward<Args>(args)...));
     T& ref = *component;
-    Attach(std::move(component), KindOf<T>());
+    // Whether the class, or a class between it and Component, has a per-frame step.
+    constexpr bool kEveryFrame = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    Attach(std::move(component), KindOf<T>(), kEveryFrame);
     return ref;
   }
 
@@ -92,7 +95,7 @@ class GameObject : public Recycled {
 
  private:
   friend class Platform;
-  void Attach(std::unique_ptr<Component> component, ComponentKind kind);
+  void Attach(std::unique_ptr<Component> component, ComponentKind kind, bool everyFrame);
   void Reactivate() const;
   void ChangeShown(bool shown);
 

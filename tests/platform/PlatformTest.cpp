@@ -64,8 +64,8 @@ class PlatformTest : public ::testing::Test {
   std::vector<std::string> journal;
 };
 
-// Components with no per-frame step leave the frame's list after their first frame; the others
-// keep their order on every frame after that.
+// Components with no per-frame step are never on the frame's list; the others keep their order
+// on every frame.
 TEST_F(PlatformTest, EveryStartRunsBeforeTheFirstFrameInPhaseThenCreationOrder) {
   platform.RegisterScene("A", [&](Platform& p) {
     p.Create("quiet").AddComponent<Quiet>();
@@ -89,6 +89,36 @@ TEST_F(PlatformTest, EveryStartRunsBeforeTheFirstFrameInPhaseThenCreationOrder) 
   }
   EXPECT_EQ(journal, threeFrames);
   EXPECT_EQ(platform.frame(), 3u);
+}
+
+// Calls the per-frame step of its bases, and leaves the frame once told to.
+class Caller : public Recorder {
+ public:
+  using Recorder::Recorder;
+  bool leave = false;
+  void Update() override {
+    Component::Update();
+    Recorder::Update();
+    if (leave) LeaveFrame();
+  }
+};
+
+// A step that calls its base's keeps running; only leaving the frame, said, ends it for good.
+TEST_F(PlatformTest, AStepThatCallsItsBaseRunsUntilItLeavesTheFrame) {
+  Caller* caller = nullptr;
+  platform.RegisterScene("A", [&](Platform& p) {
+    caller = &p.Create("caller").AddComponent<Caller>(journal, "caller", FramePhase::Display);
+  });
+  platform.LoadScene("A");
+  journal.clear();
+  platform.RunFrame();
+  platform.RunFrame();
+  caller->leave = true;
+  platform.RunFrame();
+  caller->Wake();
+  platform.RunFrame();
+  platform.RunFrame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"update caller", "update caller", "update caller"}));
 }
 
 // A sleeping step is passed by until woken. Woken before its turn in a frame it runs in that
