@@ -23,10 +23,10 @@ platform::GameObject* LowestUnderQuota(const platform::ObjectList& cards, int qu
   int pickPos = 0;
   for (platform::GameObject* object : cards) {
     const Bowler* card = BowlerOf(object);
-    if (object == excluded || card == nullptr || card->oversBowled >= quota) continue;
-    if (pick == nullptr || card->bowlPos < pickPos) {
+    if (object == excluded || card == nullptr || card->oversBowled() >= quota) continue;
+    if (pick == nullptr || card->position() < pickPos) {
       pick = object;
-      pickPos = card->bowlPos;
+      pickPos = card->position();
     }
   }
   return pick;
@@ -85,7 +85,7 @@ bool InningsController::ReadyToBowl() {
   if (wicketToShow_) {
     bool dismissalPending = false;
     platform().ForEachWithTag(tagid::kCurrentBatter, [&](platform::GameObject& object) {
-      if (const Batter* card = object.GetComponent<Batter>(); card != nullptr && card->isOut) {
+      if (const Batter* card = object.GetComponent<Batter>(); card != nullptr && card->isOut()) {
         dismissalPending = true;
       }
     });
@@ -124,7 +124,7 @@ void InningsController::ApplyBall(const Ball& ball) {
   platform().ForEachWithTag(tagid::kCurrentBatter, [&](platform::GameObject& object) {
     Batter* card = object.GetComponent<Batter>();
     if (card == nullptr) return;
-    if (!card->onStrike) {
+    if (!card->onStrike()) {
       if (partner == nullptr) partner = card;
       return;
     }
@@ -134,23 +134,19 @@ void InningsController::ApplyBall(const Ball& ball) {
     } else if (partner == nullptr) {
       partner = card;
     }
-    ++card->ballsFaced;
-    card->Wake();
-    if (ball.kind == Ball::Runs) {
-      card->runs += ball.runs;
-      creditedRuns_ += ball.runs;
-    }
+    const int runs = ball.kind == Ball::Runs ? ball.runs : 0;
+    card->Face(runs);
+    creditedRuns_ += runs;
     if (ball.kind == Ball::Wicket) {
-      card->isOut = true;
+      card->Dismiss();
       wicketToShow_ = true;
     }
   });
   // The bowler's card shows this over's balls as well as his runs and wickets.
-  if (bowler != nullptr) bowler->Wake();
-  if (ball.kind == Ball::Runs && bowler != nullptr) bowler->runsAgainst += ball.runs;
+  if (bowler != nullptr) bowler->Charge(ball.kind == Ball::Runs ? ball.runs : 0);
   if (ball.kind == Ball::Wicket) {
     ++wickets;
-    if (bowler != nullptr) ++bowler->wickets;
+    if (bowler != nullptr) bowler->TakeWicket();
   }
   RecordBall(ball, striker, partner, bowler);
   switch (ball.kind) {
@@ -178,9 +174,9 @@ void InningsController::RecordBall(const Ball& ball, const Batter* striker, cons
   delivery.innings = static_cast<std::uint8_t>(book->innings().back().number);
   delivery.over = static_cast<std::uint16_t>(oversBowled);
   delivery.ball = static_cast<std::uint8_t>(kBallsPerOver + 1 - ballsLeft);
-  if (striker != nullptr) delivery.striker = index(striker->batPos);
-  if (partner != nullptr) delivery.nonStriker = index(partner->batPos);
-  if (bowler != nullptr) delivery.bowler = index(bowler->bowlPos);
+  if (striker != nullptr) delivery.striker = index(striker->position());
+  if (partner != nullptr) delivery.nonStriker = index(partner->position());
+  if (bowler != nullptr) delivery.bowler = index(bowler->position());
   delivery.runs = static_cast<std::uint8_t>(ball.kind == Ball::Runs ? ball.runs : 0);
   delivery.wicket = ball.kind == Ball::Wicket;
   book->Record(delivery, thrown_);
@@ -188,17 +184,15 @@ void InningsController::RecordBall(const Ball& ball, const Batter* striker, cons
 
 void InningsController::ChangeEnds() {
   platform().ForEachWithTag(tagid::kCurrentBatter, [](platform::GameObject& object) {
-    if (Batter* card = object.GetComponent<Batter>()) {
-      card->onStrike = !card->onStrike;
-      card->Wake();
-    }
+    if (Batter* card = object.GetComponent<Batter>()) card->SwapStrike();
   });
 }
 
 void InningsController::ChooseFirstBowler() {
   chooseBowler = platform().random().Range(1, 7);
   for (platform::GameObject* object : platform().FindAllWithTag(tagid::kBowler)) {
-    if (const Bowler* card = BowlerOf(object); card != nullptr && card->bowlPos == chooseBowler) {
+    if (const Bowler* card = BowlerOf(object);
+        card != nullptr && card->position() == chooseBowler) {
       object->SetTag(tagid::kCurrentBowler);
     }
   }
@@ -210,13 +204,13 @@ void InningsController::ChangeOverWithQuota(int quota) {
   auto& p = platform();
   platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
   if (finished != nullptr) {
-    if (Bowler* card = BowlerOf(finished)) ++card->oversBowled;
+    if (Bowler* card = BowlerOf(finished)) card->OverBowled();
   }
   const auto drawOver = [&](const platform::ObjectList& candidates) {
     chooseBowler = p.random().Range(1, 7);
     for (platform::GameObject* object : candidates) {
       const Bowler* card = BowlerOf(object);
-      if (card != nullptr && card->oversBowled < quota && card->bowlPos == chooseBowler) {
+      if (card != nullptr && card->oversBowled() < quota && card->position() == chooseBowler) {
         object->SetTag(tagid::kCurrentBowler);
         foundBowler = true;
       }

@@ -218,7 +218,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     GameObject& card = Group(p, id.id(), layout::kBatterRow, &battingCard);
     card.SetTag(tagid::kBatter);
     auto& batter = card.AddComponent<Batter>();
-    batter.batPos = pos;
+    batter.SetPosition(pos);
     batters[static_cast<std::size_t>(pos - 1)] = &batter;
     batter.background = &p.Create<Image>(id.Part(".background"), &card);
     batter.nameText = &AddLabel(p, id.Part(".name"), card);
@@ -232,7 +232,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     GameObject& card = Group(p, id.id(), layout::kBowlerRow, &bowlingCard);
     card.SetTag(tagid::kBowler);
     auto& bowler = card.AddComponent<Bowler>();
-    bowler.bowlPos = pos;
+    bowler.SetPosition(pos);
     bowlers[static_cast<std::size_t>(pos - 1)] = &bowler;
     bowler.nameText = &AddLabel(p, id.Part(".name"), card);
     bowler.figuresText = &AddLabel(p, id.Part(".figures"), card, "0/0 (0.0)");
