@@ -32,13 +32,12 @@ class FieldWriter {
   virtual void Text(std::string_view name, std::string_view value) = 0;
 };
 
-// Where a component's per-frame step runs within a frame: lower phases run first.
-enum class FramePhase : int {
-  Match = 0,     // match records and selections kept across scenes
-  Cards = 10,    // batter and bowler cards settle dismissals and strike before the ball
-  Innings = 20,  // innings controllers refresh and bowl simulated balls
-  Result = 30,   // target and result, judged on this frame's totals
-  Display = 40,  // labels and panels that only show what the others decided
+// Where a component's per-frame step runs within a frame: lower ranks run first. The game
+// names its phases; the platform knows only their order, and a step that names none runs in
+// the phase ranked 0.
+struct FramePhase {
+  int rank = 0;
+  friend constexpr auto operator<=>(FramePhase, FramePhase) = default;
 };
 
 // Base of every game component. Only override the steps you need.
@@ -55,7 +54,7 @@ class Component : public Recycled {
   // component class that does not override it is never put on the frame's list at all.
   virtual void Update() {}
   // The phase of the frame in which Update runs.
-  virtual FramePhase Phase() const { return FramePhase::Display; }
+  virtual FramePhase Phase() const { return FramePhase{}; }
   // The class name shown in state dumps.
   virtual std::string_view ClassName() const = 0;
   // Writes the component's plain fields, private ones included, for a state dump.

@@ -190,7 +190,7 @@ void Platform::RebuildUpdateOrder() {
     for (const auto& component : object->components_) {
       if (!component->everyFrame_) continue;
       const auto place = static_cast<std::uint32_t>(ranked_.size());
-      ranked_.push_back({component->Phase(), place, component.get()});
+      ranked_.push_back({component->Phase().rank, place, component.get()});
     }
   }
   std::sort(ranked_.begin(), ranked_.end(), [](const Ranked& a, const Ranked& b) {

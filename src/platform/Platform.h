@@ -140,7 +140,7 @@ class Platform {
   static GameObject* FirstShown(const TagBucket& bucket);
   static ObjectList AllShown(const TagBucket& bucket);
   struct Ranked {  // a component's place in the frame order, while it is worked out
-    FramePhase phase;
+    int phase;
     std::uint32_t place;
     Component* component;
   };

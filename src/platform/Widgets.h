@@ -122,10 +122,9 @@ class Button : public GameObject {
  public:
   static constexpr WidgetKind kKind = WidgetKind::Button;
   WidgetKind widgetKind() const override { return kKind; }
-  void Bind(std::function<void()> operation) {
-    if (bindings_.empty()) bindings_.reserve(kUsualBindings);
-    bindings_.push_back(std::move(operation));
-  }
+  void Bind(std::function<void()> operation) { bindings_.push_back(std::move(operation)); }
+  // Makes room for `count` bindings at once, for a button that is bound several times.
+  void ReserveBindings(std::size_t count) { bindings_.reserve(count); }
   // Calls every bound operation; use Platform::Press to press it as a player does.
   void Invoke() const;
   // The caption front ends draw, and the key that presses it.
@@ -134,7 +133,6 @@ class Button : public GameObject {
   void SetCaption(std::string caption, char shortcut);
 
  private:
-  static constexpr std::size_t kUsualBindings = 3;  // one for each innings controller
   RecycledVector<std::function<void()>> bindings_;
   std::string caption_;
   char shortcut_ = 0;

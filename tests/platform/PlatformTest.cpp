@@ -9,6 +9,9 @@
 namespace platform {
 namespace {
 
+// Phases of this test's own, in the order they run.
+constexpr FramePhase kFirst{1}, kSecond{2}, kThird{3}, kFourth{4};
+
 // Records its scene-start and per-frame calls into a shared journal.
 class Recorder : public Component {
  public:
@@ -53,8 +56,7 @@ class PlatformTest : public ::testing::Test {
  protected:
   PlatformTest() : random(1), platform(random, log) {}
 
-  Recorder& AddRecorder(GameObject& object, std::string name,
-                        FramePhase phase = FramePhase::Display) {
+  Recorder& AddRecorder(GameObject& object, std::string name, FramePhase phase = kFourth) {
     return object.AddComponent<Recorder>(journal, std::move(name), phase);
   }
 
@@ -69,12 +71,12 @@ class PlatformTest : public ::testing::Test {
 TEST_F(PlatformTest, EveryStartRunsBeforeTheFirstFrameInPhaseThenCreationOrder) {
   platform.RegisterScene("A", [&](Platform& p) {
     p.Create("quiet").AddComponent<Quiet>();
-    AddRecorder(p.Create("late"), "display", FramePhase::Display);
-    AddRecorder(p.Create("card"), "card", FramePhase::Cards);
+    AddRecorder(p.Create("late"), "display", kFourth);
+    AddRecorder(p.Create("card"), "card", kFirst);
     GameObject& both = p.Create("both");
     both.AddComponent<Quiet>();
-    AddRecorder(both, "innings", FramePhase::Innings);
-    AddRecorder(both, "card2", FramePhase::Cards);
+    AddRecorder(both, "innings", kSecond);
+    AddRecorder(both, "card2", kFirst);
   });
   platform.LoadScene("A");
   EXPECT_EQ(journal, (std::vector<std::string>{"start display", "start card", "start innings",
@@ -107,7 +109,7 @@ class Caller : public Recorder {
 TEST_F(PlatformTest, AStepThatCallsItsBaseRunsUntilItLeavesTheFrame) {
   Caller* caller = nullptr;
   platform.RegisterScene("A", [&](Platform& p) {
-    caller = &p.Create("caller").AddComponent<Caller>(journal, "caller", FramePhase::Display);
+    caller = &p.Create("caller").AddComponent<Caller>(journal, "caller", kFourth);
   });
   platform.LoadScene("A");
   journal.clear();
@@ -129,10 +131,10 @@ TEST_F(PlatformTest, SleepingStepsRunOnlyOnceWokenAndInTheirPlace) {
   Recorder* early = nullptr;
   Recorder* late = nullptr;
   platform.RegisterScene("A", [&](Platform& p) {
-    late = &AddRecorder(p.Create("late"), "late", FramePhase::Display);
-    one = &p.Create("one").AddComponent<Sleeper>(journal, "one", FramePhase::Innings);
-    two = &p.Create("two").AddComponent<Sleeper>(journal, "two", FramePhase::Innings);
-    early = &AddRecorder(p.Create("early"), "early", FramePhase::Cards);
+    late = &AddRecorder(p.Create("late"), "late", kFourth);
+    one = &p.Create("one").AddComponent<Sleeper>(journal, "one", kSecond);
+    two = &p.Create("two").AddComponent<Sleeper>(journal, "two", kSecond);
+    early = &AddRecorder(p.Create("early"), "early", kFirst);
   });
   platform.LoadScene("A");
   const auto frame = [&] {
@@ -345,17 +347,17 @@ TEST_F(PlatformTest, DestroyedObjectsStopUpdatingAtOnce) {
 // left, in phase and then creation order, and nothing of what was freed.
 TEST_F(PlatformTest, DestroyedBetweenFramesTheRestKeepTheirOrder) {
   platform.RegisterScene("A", [&](Platform& p) {
-    AddRecorder(p.Create("late"), "display", FramePhase::Display);
+    AddRecorder(p.Create("late"), "display", kFourth);
     GameObject& group = p.Create("group");
-    AddRecorder(p.Create("gone", &group), "gone", FramePhase::Cards);
-    AddRecorder(p.Create("card"), "card", FramePhase::Cards);
-    AddRecorder(p.Create("scorer"), "innings", FramePhase::Innings);
+    AddRecorder(p.Create("gone", &group), "gone", kFirst);
+    AddRecorder(p.Create("card"), "card", kFirst);
+    AddRecorder(p.Create("scorer"), "innings", kSecond);
   });
   platform.LoadScene("A");
   platform.RunFrame();
   platform.Destroy(*platform.FindByName("group"));
   EXPECT_EQ(platform.FindByName("gone"), nullptr);
-  AddRecorder(*platform.FindByName("late"), "result", FramePhase::Result);
+  AddRecorder(*platform.FindByName("late"), "result", kThird);
   journal.clear();
   platform.RunFrame();
   platform.RunFrame();

@@ -7,6 +7,7 @@
 #include "innings/Dice.h"
 #include "innings/Scoreline.h"
 #include "innings/ShownNumbers.h"
+#include "match/FramePhases.h"
 #include "match/Tags.h"
 #include "platform/Platform.h"
 
@@ -41,7 +42,7 @@ class InningsController : public platform::Component {
   std::array<platform::Label*, 12> timeline{};
   bool isSimulating = false;
 
-  platform::FramePhase Phase() const override { return platform::FramePhase::Innings; }
+  platform::FramePhase Phase() const override { return phase::kInnings; }
 
   // Brings the team score up to date: the runs credited to the batter cards this innings,
   // out, waiting or in, kept as each ball is credited.

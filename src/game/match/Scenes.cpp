@@ -150,6 +150,8 @@ class NumberedId {
 // Room for the longest line a scorebook label shows ("5.3 H. Dowerin to C. Kilbride, FOUR"),
 // made when the scene is built so that no ball has to wait for it.
 constexpr std::size_t kLongestLine = 64;
+// The innings controllers (T20, Test, ODI), each bound to every button of the match.
+constexpr std::size_t kInningsControllers = 3;
 
 // How one scoreboard scene differs from the others.
 struct InningsScene {
@@ -281,6 +283,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   testScoring.inningsNumber = scene.inningsNumber;
 
   // Every button reaches all three controllers; only the one in charge acts.
+  for (Button* button : {&bowl, &simulate, &next}) button->ReserveBindings(kInningsControllers);
   auto* t20 = &scoring;
   auto* test = &testScoring;
   auto* odi = &odiScoring;

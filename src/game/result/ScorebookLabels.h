@@ -6,6 +6,7 @@
 
 #include "innings/Dice.h"
 #include "innings/ShownNumbers.h"
+#include "match/FramePhases.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 #include "result/ScoreFigures.h"
@@ -34,7 +35,7 @@ class ScorebookLabels : public platform::Component {
 
   void Start() override;
   void Update() override;
-  platform::FramePhase Phase() const override { return platform::FramePhase::Display; }
+  platform::FramePhase Phase() const override { return phase::kDisplay; }
   std::string_view ClassName() const override { return "ScorebookLabels"; }
   void WriteFields(platform::FieldWriter& out) const override;
 
