@@ -23,7 +23,9 @@ void GameObject::SetTag(TagId tag) {
   tagId_ = tag;
   if (destroyed_) return;
   platform_->OnTagChanged(*this, old);
-  // A tag is state (a card's tag says whether its batter bats): what the object shows may change.
+  // A tag is state (a card's tag says whether its batter bats): what the object shows may
+  // change, so front ends hear of it and its components wake.
+  Touch();
   for (const auto& component : components_) component->Wake();
 }
 

@@ -121,7 +121,8 @@ class Platform {
 
   // Frames run since the platform was made.
   std::uint64_t frame() const { return frame_; }
-  // Goes up whenever a widget or an object's shown flag changes; front ends redraw on change.
+  // Goes up whenever a widget, an object's shown flag or its tag changes; front ends redraw
+  // on change.
   std::uint64_t revision() const { return revision_; }
   // Goes up whenever an object is made or destroyed: a pointer to an object stays good, and a
   // lookup by name finds the same, until it changes.

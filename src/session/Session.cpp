@@ -81,12 +81,8 @@ void Session::Select(platform::Dropdown& dropdown, long long index, std::string_
 }
 
 std::uint64_t Session::revision() const {
-  // A new bowler is told by his card's tag alone, which the widgets' counter does not see.
-  const platform::GameObject* bowler = platform().FindWithTag(cricket::tag::kCurrentBowler);
-  const unsigned long bowlerSerial = bowler != nullptr ? bowler->serial() : 0;
-  if (platform().revision() != seenWidgets_ || bowlerSerial != seenBowler_) {
+  if (platform().revision() != seenWidgets_) {
     seenWidgets_ = platform().revision();
-    seenBowler_ = bowlerSerial;
     ++revision_;
   }
   return revision_;

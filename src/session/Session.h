@@ -79,9 +79,8 @@ class Session {
   platform::NullLog noLog_;
   cricket::Game game_;
   cricket::InningsAutoPlay autoPlay_;
-  // What revision() last saw, to count changes the widgets' own counter misses.
+  // The platform's revision as revision() last saw it.
   mutable std::uint64_t seenWidgets_ = 0;
-  mutable unsigned long seenBowler_ = 0;
   mutable std::uint64_t revision_ = 0;
 };
 

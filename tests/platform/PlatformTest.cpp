@@ -430,6 +430,18 @@ TEST_F(PlatformTest, AComponentStartsAtZeroNotAtTheSceneBefore) {
   EXPECT_EQ(seen, (std::vector<int>{0, 0, 0}));
 }
 
+// A tag is state a front end may show (which bowler has the ball): changing it is a change.
+TEST_F(PlatformTest, ATagChangeMovesTheRevision) {
+  platform.RegisterScene("A", [](Platform& p) { p.Create("card").SetTag("Bowler"); });
+  platform.LoadScene("A");
+  GameObject& card = *platform.FindByName("card");
+  const auto before = platform.revision();
+  card.SetTag("Bowler");
+  EXPECT_EQ(platform.revision(), before);  // the same tag again changes nothing
+  card.SetTag("CurrentBowler");
+  EXPECT_GT(platform.revision(), before);
+}
+
 TEST_F(PlatformTest, UnknownSceneIsRefused) {
   EXPECT_THROW(platform.LoadScene("Nowhere"), std::invalid_argument);
 }
