@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Ordinal.h"
 #include "result/ScoreFigures.h"
 #include "result/Scorebook.h"
 #include "session/InningsState.h"
@@ -21,11 +22,6 @@ struct PageLine {
 };
 
 constexpr int kMinColumn = 6;
-
-std::string Ordinal(int n) {
-  static constexpr std::array<const char*, 5> kSuffix{"th", "st", "nd", "rd", "th"};
-  return std::to_string(n) + kSuffix[static_cast<std::size_t>(std::clamp(n, 0, 4))];
-}
 
 // "9/124 (20.0)": wickets first, as the scoreboard writes a score.
 std::string ScoreOf(const figures::InningsFigures& card) {
@@ -113,7 +109,7 @@ std::vector<PageLine> CardLines(const figures::InningsFigures& card, int width) 
   lines.push_back({" Partnerships", heading});
   std::vector<std::string> stands;
   for (const auto& stand : card.partnerships) {
-    stands.push_back(Ordinal(stand.wicket) + " " + std::to_string(stand.runs) + " (" +
+    stands.push_back(platform::Ordinal(stand.wicket) + " " + std::to_string(stand.runs) + " (" +
                      std::to_string(stand.balls) + ")" + (stand.unbroken ? " unbroken" : ""));
   }
   AddPacked(stands, width, lines);
@@ -134,8 +130,8 @@ int DrawPageTitle(DrawContext& context, const cricket::Scorebook& book, int inni
   std::string text = title;
   if (innings > 0) {
     const figures::InningsFigures card = figures::FiguresOf(book, innings);
-    text += ": " + Ordinal(innings) + " innings, " + std::string(book.teamName(card.battingSide)) +
-            " " + ScoreOf(card);
+    text += ": " + platform::Ordinal(innings) + " innings, " +
+            std::string(book.teamName(card.battingSide)) + " " + ScoreOf(card);
   }
   context.canvas.Write(0, context.left, text, Headline(context.state.colours), context.width);
   // The innings to choose from, at the right; a click on one shows it.
