@@ -135,7 +135,9 @@ format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 # Fuzzes the scripted driver for FUZZ_SECONDS (a minute by default, as in `make test`), from the
-# seed corpus of real scripts in tests/fuzz/corpus; what it learns stays in build-fuzz/corpus.
+# small seed corpus of hand-written scripts in tests/fuzz/corpus (every driver command, a whole
+# innings, a bad command and a bad argument; each begins with its eight seed bytes); what it
+# learns stays in build-fuzz/corpus.
 # A crash stops it with the input saved as build-fuzz/crash-*: make that a regression test.
 FUZZ_SECONDS ?= 60
 fuzz:
