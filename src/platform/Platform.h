@@ -130,6 +130,9 @@ class Platform {
   // Goes up with structure() and whenever an object is shown or hidden: a lookup by tag finds
   // the same until it changes, so whoever keeps what it found looks again on change.
   std::uint64_t visibility() const { return visibility_; }
+  // Goes up whenever an object's tag changes: with visibility(), a lookup by tag finds the
+  // same until either moves.
+  std::uint64_t retagged() const { return retagged_; }
 
  private:
   friend class GameObject;
@@ -193,6 +196,7 @@ class Platform {
   std::uint64_t revision_ = 0;
   std::uint64_t structure_ = 0;
   std::uint64_t visibility_ = 0;
+  std::uint64_t retagged_ = 0;
   mutable int visiting_ = 0;  // inside ForEachWithTag, where tags must stay put
 };
 

@@ -4,15 +4,11 @@ namespace platform {
 
 Label::~Label() { Unfeed(); }
 
-void Label::SetTextFrom(TextSource& source) {
-  if (source_ != &source) {
-    Unfeed();
-    if (source.label_ != nullptr) source.label_->Unfeed();
-    source_ = &source;
-    source.label_ = this;
-  }
-  ++changes_;
-  Touch();
+void Label::Link(TextSource& source) {
+  Unfeed();
+  if (source.label_ != nullptr) source.label_->Unfeed();
+  source_ = &source;
+  source.label_ = this;
 }
 
 void Label::Replace(std::string_view text) {

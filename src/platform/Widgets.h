@@ -60,7 +60,12 @@ class Label : public GameObject {
   template <class Numbers, void (*Write)(const Numbers&, std::string&)>
   friend class TextFeed;
   // The text becomes what `source` writes when the label is next read.
-  void SetTextFrom(TextSource& source);
+  void Link(TextSource& source);
+  // The text may have changed.
+  void Count() {
+    ++changes_;
+    Touch();
+  }
   void Replace(std::string_view text);
   void Unfeed() const;
   void WriteFromSource() const;
@@ -87,11 +92,12 @@ class TextFeed final : TextSource {
     }
   }
   // `label` shows `numbers`: counted as a change of its text, which is written when read.
+  // Said on every ball a simulated match bowls, so feeding the label it feeds already costs
+  // a copy and a count and no more.
   void Feed(Label& label, const Numbers& numbers) {
-    // Another label still reading these numbers gets its text first.
-    if (label_ != nullptr && label_ != &label) label_->WriteFromSource();
+    if (label_ != &label) Attach(label);
     numbers_ = numbers;
-    label.SetTextFrom(*this);
+    label.Count();
   }
   // `label` shows `numbers` unless it shows them already (a feed that shows this way always
   // shows on the same label). The first time, it is told them as text: the scene may have
@@ -112,6 +118,11 @@ class TextFeed final : TextSource {
   const Numbers& numbers() const { return numbers_; }
 
  private:
+  void Attach(Label& label) {
+    // Another label still reading these numbers gets its text first.
+    if (label_ != nullptr) label_->WriteFromSource();
+    label.Link(*this);
+  }
   void WriteText(std::string& text) const override { Write(numbers_, text); }
   Numbers numbers_{};
   bool shownOnce_ = false;

@@ -24,27 +24,6 @@ void Batter::Start() {
 
 void Batter::Name() { LookUpName(Side::Batting, batPos_, batterName_, tagid::kBatter); }
 
-void Batter::SetPosition(int position) {
-  batPos_ = position;
-  Wake();
-}
-
-void Batter::Face(int runs) {
-  ++ballsFaced_;
-  runs_ += runs;
-  Wake();
-}
-
-void Batter::Dismiss() {
-  isOut_ = true;
-  Wake();
-}
-
-void Batter::SwapStrike() {
-  onStrike_ = !onStrike_;
-  Wake();
-}
-
 void Batter::Update() {
   if (isOut_) Wickets();
   const bool atCrease = gameObject().tagId() == tagid::kCurrentBatter;

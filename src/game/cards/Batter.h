@@ -34,13 +34,26 @@ class Batter : public PlayerCard {
   bool isOut() const { return isOut_; }  // a dismissal waiting to be shown
 
   // Where the card bats, set as the scene is made.
-  void SetPosition(int position);
+  void SetPosition(int position) {
+    batPos_ = position;
+    Wake();
+  }
   // A ball faced and the runs scored from it.
-  void Face(int runs);
+  void Face(int runs) {
+    ++ballsFaced_;
+    runs_ += runs;
+    Wake();
+  }
   // Out to the ball just faced; the card shows it on its next step.
-  void Dismiss();
+  void Dismiss() {
+    isOut_ = true;
+    Wake();
+  }
   // The batters change ends: on strike becomes off strike and the other way about.
-  void SwapStrike();
+  void SwapStrike() {
+    onStrike_ = !onStrike_;
+    Wake();
+  }
 
   void Start() override;
   void Update() override;

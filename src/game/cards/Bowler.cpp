@@ -25,31 +25,6 @@ void Bowler::Start() {
 
 void Bowler::Name() { LookUpName(Side::Fielding, bowlPos_, bowlerName_, tagid::kBowler); }
 
-void Bowler::SetPosition(int position) {
-  bowlPos_ = position;
-  Wake();
-}
-
-void Bowler::Charge(int runs) {
-  runsAgainst_ += runs;
-  Wake();
-}
-
-void Bowler::TakeWicket() {
-  ++wickets_;
-  Wake();
-}
-
-void Bowler::BallBowled() {
-  --ballsLeft_;
-  Wake();
-}
-
-void Bowler::OverBowled() {
-  ++oversBowled_;
-  Wake();
-}
-
 void Bowler::Update() {
   ballsLeft_ = 6;
   if (gameObject().tagId() == tagid::kCurrentBowler && controller_ != nullptr) {

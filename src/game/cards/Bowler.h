@@ -29,14 +29,29 @@ class Bowler : public PlayerCard {
   int ballsLeft() const { return ballsLeft_; }
 
   // Where the card bowls, set as the scene is made.
-  void SetPosition(int position);
+  void SetPosition(int position) {
+    bowlPos_ = position;
+    Wake();
+  }
   // Runs scored off the bowling.
-  void Charge(int runs);
-  void TakeWicket();
+  void Charge(int runs) {
+    runsAgainst_ += runs;
+    Wake();
+  }
+  void TakeWicket() {
+    ++wickets_;
+    Wake();
+  }
   // A ball of the current over bowled, before the card next reads the over's count.
-  void BallBowled();
+  void BallBowled() {
+    --ballsLeft_;
+    Wake();
+  }
   // An over finished by this bowler.
-  void OverBowled();
+  void OverBowled() {
+    ++oversBowled_;
+    Wake();
+  }
 
   void Start() override;
   void Update() override;

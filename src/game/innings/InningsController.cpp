@@ -69,8 +69,14 @@ Winning* InningsController::FindWinning() const {
 }
 
 Bowler* InningsController::CurrentBowler() const {
-  platform::GameObject* object = platform().FindWithTag(tagid::kCurrentBowler);
-  return object != nullptr ? BowlerOf(object) : nullptr;
+  const auto& p = platform();
+  if (bowlerVisibility_ != p.visibility() || bowlerRetagged_ != p.retagged()) {
+    bowlerVisibility_ = p.visibility();
+    bowlerRetagged_ = p.retagged();
+    platform::GameObject* object = p.FindWithTag(tagid::kCurrentBowler);
+    bowler_ = object != nullptr ? BowlerOf(object) : nullptr;
+  }
+  return bowler_;
 }
 
 bool InningsController::ReadyToBowl() {
@@ -101,15 +107,19 @@ bool InningsController::ReadyToBowl() {
 }
 
 void InningsController::PushTimeline(std::string_view symbol) {
-  // The newest ball takes the slot before the last newest; the labels show the ring from
-  // there, so the older balls move one label along.
-  newestBall_ = (newestBall_ + timelineBalls_.size() - 1) % timelineBalls_.size();
-  BallSymbol& slot = timelineBalls_[newestBall_];
-  slot.size = static_cast<std::uint8_t>(std::min(symbol.size(), slot.text.size()));
-  std::copy_n(symbol.begin(), slot.size, slot.text.begin());
-  for (std::size_t i = 0; i < timeline.size(); ++i) {
-    if (timeline[i] == nullptr) continue;
-    timelineSlots_[i].Feed(*timeline[i], timelineBalls_[(newestBall_ + i) % timelineBalls_.size()]);
+  // The newest ball takes the place before the last newest, in both copies of the ring; the
+  // labels show the ring from there, so the older balls move one label along.
+  newestBall_ = newestBall_ == 0 ? kTimeline - 1 : newestBall_ - 1;
+  BallSymbol newest;
+  newest.size = static_cast<std::uint8_t>(std::min(symbol.size(), newest.text.size()));
+  for (std::size_t k = 0; k < newest.size; ++k) newest.text[k] = symbol[k];
+  timelineBalls_[newestBall_] = newest;
+  timelineBalls_[newestBall_ + kTimeline] = newest;
+  const BallSymbol* balls = &timelineBalls_[newestBall_];
+  // Twelve labels on every ball of a simulated match: unrolled, each costs a handful of steps.
+#pragma GCC unroll 12
+  for (std::size_t i = 0; i < kTimeline; ++i) {
+    if (timeline[i] != nullptr) timelineSlots_[i].Feed(*timeline[i], balls[i]);
   }
 }
 
