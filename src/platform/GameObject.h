@@ -60,12 +60,18 @@ class GameObject : public Recycled {
 
   virtual WidgetKind widgetKind() const { return WidgetKind::None; }
 
-  // Adds a component made from `args`. Made without arguments it is value-initialised, so a
-  // member without an initializer starts at zero, never at what the scene before left in the
-  // block (a class with a constructor of its own initialises every member itself).
+  // Adds a component made from `args`. Every member of a component has its own initializer
+  // (`make test` checks), so it is not zeroed first: a card holds a book of 32 rosters, and
+  // zeroing them cost a tenth of a stats run. Outside Release its block comes filled with a
+  // pattern, so a slip shows in the tests.
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    std::unique_ptr<T> component(new T(std::forward<Args>(args)...));
+    std::unique_ptr<T> component;
+    if constexpr (sizeof...(Args) == 0) {
+      component.reset(new T);
+    } else {
+      component.reset(new T(std::forward<Args>(args)...));
+    }
     T& ref = *component;
     // Whether the class, or a class between it and Component, has a per-frame step.
     constexpr bool kEveryFrame = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;

@@ -55,12 +55,12 @@ class Platform {
   void LoadScene(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
 
-  // Creates an object (or a widget) in the current scene, under `parent` when given. The
-  // object is value-initialised: a member someone forgot to initialise starts at zero, never
-  // at what the scene before left in the block.
+  // Creates an object (or a widget) in the current scene, under `parent` when given. Every
+  // member of an object has its own initializer (`make test` checks), so the object is not
+  // zeroed first; outside Release its block comes filled with a pattern, so a slip shows.
   template <class T = GameObject>
   T& Create(std::string_view name, GameObject* parent = nullptr) {
-    auto object = std::unique_ptr<T>(new T());
+    auto object = std::unique_ptr<T>(new T);
     T& ref = *object;
     Adopt(std::move(object), name, parent);
     return ref;

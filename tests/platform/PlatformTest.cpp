@@ -411,25 +411,6 @@ TEST_F(PlatformTest, WidgetsAreVisibleOnlyWhenEveryObjectAboveIsShown) {
   EXPECT_EQ(platform.revision(), unchanged);  // same text: nothing to redraw
 }
 
-// A member left without an initializer, as a slip would leave it.
-class Forgetful : public Component {
- public:
-  int count;  // NOLINT(cppcoreguidelines-pro-type-member-init): the slip under test
-  std::string_view ClassName() const override { return "Forgetful"; }
-};
-
-// Each scene's component takes the block the scene before freed; it still starts at zero.
-TEST_F(PlatformTest, AComponentStartsAtZeroNotAtTheSceneBefore) {
-  std::vector<int> seen;
-  platform.RegisterScene("A", [&](Platform& p) {
-    auto& forgetful = p.Create("forgetful").AddComponent<Forgetful>();
-    seen.push_back(forgetful.count);
-    forgetful.count = 142;
-  });
-  for (int load = 0; load < 3; ++load) platform.LoadScene("A");
-  EXPECT_EQ(seen, (std::vector<int>{0, 0, 0}));
-}
-
 // A tag is state a front end may show (which bowler has the ball): changing it is a change.
 TEST_F(PlatformTest, ATagChangeMovesTheRevision) {
   platform.RegisterScene("A", [](Platform& p) { p.Create("card").SetTag("Bowler"); });
