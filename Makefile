@@ -18,7 +18,7 @@ WEB_PACKAGES := emscripten chromium $(if $(shell command -v node),,nodejs) \
   $(if $(shell command -v npm),,npm)
 install = @tools/install-packages $(1)
 
-.PHONY: all build test test-asan test-tsan test-wasm test-web web-test-tools bench-web web format-check play bench bench-wasm format tidy fuzz package package-test clean
+.PHONY: all build tidy-init test test-asan test-tsan test-wasm test-web web-test-tools bench-web web format-check play bench bench-wasm format tidy fuzz package package-test clean
 
 all: build
 
@@ -29,11 +29,11 @@ build:
 
 # Every package of the whole run is checked first, so that a user who cannot install them hears
 # of all of them in one message, before anything is built.
-TEST_RUN_PACKAGES := $(PLAY_PACKAGES) $(TEST_PACKAGES) $(FUZZ_PACKAGES) $(PACKAGE_PACKAGES) \
+TEST_RUN_PACKAGES := $(PLAY_PACKAGES) $(TEST_PACKAGES) $(FUZZ_PACKAGES) $(PACKAGE_PACKAGES) $(TIDY_PACKAGES) \
   $(WEB_PACKAGES)
 test:
 	$(call install,$(TEST_RUN_PACKAGES))
-	$(MAKE) build format-check
+	$(MAKE) build format-check tidy-init
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) test-asan
 	$(MAKE) test-tsan
@@ -135,7 +135,9 @@ format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 # Fuzzes the scripted driver for FUZZ_SECONDS (a minute by default, as in `make test`), from the
-# seed corpus of real scripts in tests/fuzz/corpus; what it learns stays in build-fuzz/corpus.
+# small seed corpus of hand-written scripts in tests/fuzz/corpus (every driver command, a whole
+# innings, a bad command and a bad argument; each begins with its eight seed bytes); what it
+# learns stays in build-fuzz/corpus.
 # A crash stops it with the input saved as build-fuzz/crash-*: make that a regression test.
 FUZZ_SECONDS ?= 60
 fuzz:
@@ -165,6 +167,15 @@ package:
 # Unpacks the package into a scratch root and runs what it installs.
 package-test: package
 	@sh tests/package/package_test.sh build-package/dicecricket_*_amd64.deb
+
+# Every member of every class in the sources has an initializer: objects and components are
+# not zeroed before they are made, so a member left without one would start at whatever the
+# block held before. One check only, so it is quick enough for `make test`.
+tidy-init:
+	$(call install,$(TIDY_PACKAGES))
+	@run-clang-tidy -p build -quiet -j $(JOBS) -checks='-*,cppcoreguidelines-pro-type-member-init' \
+	  -header-filter='$(CURDIR)/src/.*' '$(CURDIR)/src/' >build/tidy-init.log 2>&1 \
+	  || { sed 's/\x1b\[[0-9;]*m//g' build/tidy-init.log | grep -A3 'error:'; exit 1; }
 
 # Static checks of the sources (see .clang-tidy); slower than a build, so not part of `make test`.
 tidy: build

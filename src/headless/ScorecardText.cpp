@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/Ordinal.h"
 #include "session/ScorebookView.h"
 
 namespace headless {
@@ -25,14 +26,6 @@ std::string Pad(std::string text, std::size_t width, bool right = false) {
 // Numbers right-aligned in columns of the width.
 std::string Column(const std::string& text, std::size_t width) { return Pad(text, width, true); }
 std::string Column(int value, std::size_t width) { return Column(std::to_string(value), width); }
-
-// "1st" to "4th", "10th".
-std::string Ordinal(int number) {
-  const int last = number % 10;
-  const bool teen = number % 100 >= 11 && number % 100 <= 13;
-  const char* suffix = teen ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
-  return std::to_string(number) + suffix;
-}
 
 // Writes the items after the heading, separated by commas and wrapped under it.
 void WriteList(const std::string& heading, const std::vector<std::string>& items,
@@ -82,7 +75,8 @@ void WriteBowling(const Json& f, std::ostream& out) {
 void WriteScorecard(const cricket::Scorebook& book, int innings, std::ostream& out) {
   const Json f = session::InningsView(book, innings);
   if (f.is_null()) return;
-  out << '\n' << Ordinal(innings) << " innings: " << f["team"].get<std::string>() << " batting\n";
+  out << '\n'
+      << platform::Ordinal(innings) << " innings: " << f["team"].get<std::string>() << " batting\n";
   WriteBatting(f, out);
   WriteBowling(f, out);
   std::vector<std::string> falls;
@@ -90,8 +84,9 @@ void WriteScorecard(const cricket::Scorebook& book, int innings, std::ostream& o
   WriteList("Fall of wickets", falls, out);
   std::vector<std::string> stands;
   for (const Json& pair : f["partnerships"]) {
-    stands.push_back(Ordinal(pair["wicket"]) + " " + std::to_string(pair["runs"].get<int>()) +
-                     " (" + std::to_string(pair["balls"].get<int>()) + ")" +
+    stands.push_back(platform::Ordinal(pair["wicket"].get<int>()) + " " +
+                     std::to_string(pair["runs"].get<int>()) + " (" +
+                     std::to_string(pair["balls"].get<int>()) + ")" +
                      (pair["unbroken"].get<bool>() ? "*" : ""));
   }
   WriteList("Partnerships", stands, out);

@@ -10,6 +10,7 @@
 
 #include "headless/StatsRun.h"
 #include "platform/Format.h"
+#include "platform/Ordinal.h"
 
 namespace headless {
 
@@ -24,11 +25,6 @@ std::string TeamName(const StatsReport& report, int side) {
   const session::CompetitionInfo& info = session::InfoOf(report.fixture.competition);
   const int team = side == 0 ? report.fixture.team1 : report.fixture.team2;
   return std::string(info.displayNames[static_cast<std::size_t>(team)]);
-}
-
-const char* InningsName(int number) {
-  static constexpr std::array<const char*, 4> kNames{"1st", "2nd", "3rd", "4th"};
-  return kNames[static_cast<std::size_t>(number - 1)];
 }
 
 // The side batting in an innings: the first team in the 1st and 3rd.
@@ -91,7 +87,7 @@ void WriteTotals(const StatsReport& report, std::ostream& out) {
   for (int i = 1; i <= 4; ++i) {
     const Distribution& d = report.tally.totals[static_cast<std::size_t>(i - 1)];
     if (d.count() == 0) continue;
-    const std::string label = std::string(InningsName(i)) + ": " + TeamName(report, BattingSide(i));
+    const std::string label = platform::Ordinal(i) + ": " + TeamName(report, BattingSide(i));
     out << Format("  %-24s %7.1f %7d %6d %6d %7d %8d\n", label.c_str(), d.Mean(), d.Percentile(50),
                   d.Percentile(10), d.Percentile(90), d.Lowest(), d.Highest());
   }
@@ -118,13 +114,15 @@ void WriteBest(const StatsReport& report, std::ostream& out) {
   if (t.topScore.innings != 0) {
     out << Format("  Highest score: %d (%d balls), %s (%s), %s innings\n", t.topScore.runs,
                   t.topScore.balls, t.topScore.name.c_str(),
-                  TeamName(report, t.topScore.side).c_str(), InningsName(t.topScore.innings))
+                  TeamName(report, t.topScore.side).c_str(),
+                  platform::Ordinal(t.topScore.innings).c_str())
         << "    replay: " << ReplayCommand(report, t.topScoreMatch) << '\n';
   }
   if (t.bestBowling.innings != 0) {
     out << Format("  Best bowling: %d/%d, %s (%s), %s innings\n", t.bestBowling.wickets,
                   t.bestBowling.runs, t.bestBowling.name.c_str(),
-                  TeamName(report, t.bestBowling.side).c_str(), InningsName(t.bestBowling.innings))
+                  TeamName(report, t.bestBowling.side).c_str(),
+                  platform::Ordinal(t.bestBowling.innings).c_str())
         << "    replay: " << ReplayCommand(report, t.bestBowlingMatch) << '\n';
   }
 }

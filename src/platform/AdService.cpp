@@ -16,23 +16,23 @@ bool StandInAdService::IsReady(std::string_view /*placement*/) {
 }
 
 std::string StandInAdService::Marked(std::string_view text) const {
-  return testMode_ ? "Test ad: " + std::string(text) : std::string(text);
+  return testMode_ ? texts_.testMark + std::string(text) : std::string(text);
 }
 
 void StandInAdService::ShowBanner(std::string_view /*placement*/) {
   if (!IsReady("banner") || platform_.FindByName("ad.banner") != nullptr) return;
   GameObject& corner = platform_.Create("adBanner");
   corner.SetLayout("banner");
-  platform_.Create<Label>("ad.banner", &corner).SetText(Marked("Dice Cricket Pro"));
+  platform_.Create<Label>("ad.banner", &corner).SetText(Marked(texts_.banner));
 }
 
 void StandInAdService::Show(std::string_view /*placement*/) {
   if (!IsReady("video") || platform_.FindByName("ad.video") != nullptr) return;
   GameObject& overlay = platform_.Create("adVideo");
   overlay.SetLayout("overlay");
-  platform_.Create<Label>("ad.video", &overlay).SetText(Marked("a short video plays here"));
+  platform_.Create<Label>("ad.video", &overlay).SetText(Marked(texts_.video));
   Button& close = platform_.Create<Button>("ad.close", &overlay);
-  close.SetCaption("Close ad", 'x');
+  close.SetCaption(texts_.close, texts_.closeKey);
   // Closing always works: it only takes the panel away.
   close.Bind([this, &overlay] { platform_.Destroy(overlay); });
 }

@@ -32,13 +32,12 @@ class FieldWriter {
   virtual void Text(std::string_view name, std::string_view value) = 0;
 };
 
-// Where a component's per-frame step runs within a frame: lower phases run first.
-enum class FramePhase : int {
-  Match = 0,     // match records and selections kept across scenes
-  Cards = 10,    // batter and bowler cards settle dismissals and strike before the ball
-  Innings = 20,  // innings controllers refresh and bowl simulated balls
-  Result = 30,   // target and result, judged on this frame's totals
-  Display = 40,  // labels and panels that only show what the others decided
+// Where a component's per-frame step runs within a frame: lower ranks run first. The game
+// names its phases; the platform knows only their order, and a step that names none runs in
+// the phase ranked 0.
+struct FramePhase {
+  int rank = 0;
+  friend constexpr auto operator<=>(FramePhase, FramePhase) = default;
 };
 
 // Base of every game component. Only override the steps you need.
@@ -52,14 +51,10 @@ class Component : public Recycled {
   // Runs once in the component's life, when its scene starts, before any per-frame step there.
   virtual void Start() {}
   // Runs once per frame while the component's object is shown and the component is awake. A
-  // component with no per-frame step keeps this one, which takes it off the frame's list for
-  // good from the next frame on.
-  virtual void Update() {
-    everyFrame_ = false;
-    asleep_ = true;
-  }
+  // component class that does not override it is never put on the frame's list at all.
+  virtual void Update() {}
   // The phase of the frame in which Update runs.
-  virtual FramePhase Phase() const { return FramePhase::Display; }
+  virtual FramePhase Phase() const { return FramePhase{}; }
   // The class name shown in state dumps.
   virtual std::string_view ClassName() const = 0;
   // Writes the component's plain fields, private ones included, for a state dump.
@@ -81,13 +76,19 @@ class Component : public Recycled {
   // Called from Update: the step has nothing more to do until the component is woken, so the
   // frame passes it by from the next frame on.
   void Sleep() { asleep_ = true; }
+  // Called from Update: the step has nothing more to do ever, so the frame passes it by from
+  // the next frame on, and waking it does nothing.
+  void LeaveFrame() {
+    everyFrame_ = false;
+    asleep_ = true;
+  }
 
  private:
   friend class GameObject;
   friend class Platform;
   GameObject* object_ = nullptr;
   void WakeUp();
-  bool everyFrame_ = true;  // until its Update turns out to do nothing
+  bool everyFrame_ = true;  // it has a per-frame step, and has not left the frame
   bool asleep_ = false;     // off the frame's list until woken
   bool listed_ = false;     // on the platform's list of steps to run
   // The step's place in the frame order the platform last worked out, or kUnplaced.

@@ -23,7 +23,9 @@ void GameObject::SetTag(TagId tag) {
   tagId_ = tag;
   if (destroyed_) return;
   platform_->OnTagChanged(*this, old);
-  // A tag is state (a card's tag says whether its batter bats): what the object shows may change.
+  // A tag is state (a card's tag says whether its batter bats): what the object shows may
+  // change, so front ends hear of it and its components wake.
+  Touch();
   for (const auto& component : components_) component->Wake();
 }
 
@@ -41,9 +43,10 @@ void GameObject::Reactivate() const {
   }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind) {
+void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind, bool everyFrame) {
   component->object_ = this;
   component->kind_ = kind;
+  component->everyFrame_ = everyFrame;
   components_.push_back(std::move(component));
   platform_->OnComponentAdded(*components_.back());
 }

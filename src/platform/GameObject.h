@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -59,8 +60,10 @@ class GameObject : public Recycled {
 
   virtual WidgetKind widgetKind() const { return WidgetKind::None; }
 
-  // Every member of a component has its own initializer (or its constructor sets it), so a
-  // component is not zeroed before it is made: a card is most of a kilobyte.
+  // Adds a component made from `args`. Every member of a component has its own initializer
+  // (`make test` checks), so it is not zeroed first: a card holds a book of 32 rosters, and
+  // zeroing them cost a tenth of a stats run. Outside Release its block comes filled with a
+  // pattern, so a slip shows in the tests.
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     std::unique_ptr<T> component;
@@ -70,7 +73,9 @@ class GameObject : public Recycled {
       component.reset(new T(std::forward<Args>(args)...));
     }
     T& ref = *component;
-    Attach(std::move(component), KindOf<T>());
+    // Whether the class, or a class between it and Component, has a per-frame step.
+    constexpr bool kEveryFrame = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    Attach(std::move(component), KindOf<T>(), kEveryFrame);
     return ref;
   }
 
@@ -96,7 +101,7 @@ class GameObject : public Recycled {
 
  private:
   friend class Platform;
-  void Attach(std::unique_ptr<Component> component, ComponentKind kind);
+  void Attach(std::unique_ptr<Component> component, ComponentKind kind, bool everyFrame);
   void Reactivate() const;
   void ChangeShown(bool shown);
 

@@ -10,7 +10,7 @@ class GameObject;
 
 // A snapshot of the objects bearing a tag. Holds up to 16 without touching the heap,
 // since tag lookups run on every frame.
-class ObjectList {
+class ObjectList {  // NOLINT(cppcoreguidelines-pro-type-member-init): inline_, see there
  public:
   void push_back(GameObject* object) {
     if (size_ < inline_.size() && heap_.empty()) {
@@ -28,7 +28,8 @@ class ObjectList {
   GameObject* operator[](std::size_t i) const { return begin()[i]; }
 
  private:
-  std::array<GameObject*, 16> inline_;  // only the first size_ are set
+  // Only the first size_ are set and read: left unset, a snapshot costs no clearing.
+  std::array<GameObject*, 16> inline_;
   std::vector<GameObject*> heap_;
   std::size_t size_ = 0;
 };

@@ -68,6 +68,7 @@ const Platform::TagBucket* Platform::FindBucket(std::string_view tag) const {
 
 void Platform::OnTagChanged(GameObject& object, TagId oldTag) {
   assert(visiting_ == 0 && "a tag changed inside ForEachWithTag");
+  ++retagged_;
   // Scenes tag most objects just after making them: look from the newest end, and a newest
   // object joins its new bucket at the end.
   auto& old = tags_[oldTag].objects;
@@ -190,7 +191,7 @@ void Platform::RebuildUpdateOrder() {
     for (const auto& component : object->components_) {
       if (!component->everyFrame_) continue;
       const auto place = static_cast<std::uint32_t>(ranked_.size());
-      ranked_.push_back({component->Phase(), place, component.get()});
+      ranked_.push_back({component->Phase().rank, place, component.get()});
     }
   }
   std::sort(ranked_.begin(), ranked_.end(), [](const Ranked& a, const Ranked& b) {

@@ -56,7 +56,8 @@ class Platform {
   const std::string& sceneName() const { return sceneName_; }
 
   // Creates an object (or a widget) in the current scene, under `parent` when given. Every
-  // member of an object has its own initializer, so the object is not zeroed first.
+  // member of an object has its own initializer (`make test` checks), so the object is not
+  // zeroed first; outside Release its block comes filled with a pattern, so a slip shows.
   template <class T = GameObject>
   T& Create(std::string_view name, GameObject* parent = nullptr) {
     auto object = std::unique_ptr<T>(new T);
@@ -120,7 +121,8 @@ class Platform {
 
   // Frames run since the platform was made.
   std::uint64_t frame() const { return frame_; }
-  // Goes up whenever a widget or an object's shown flag changes; front ends redraw on change.
+  // Goes up whenever a widget, an object's shown flag or its tag changes; front ends redraw
+  // on change.
   std::uint64_t revision() const { return revision_; }
   // Goes up whenever an object is made or destroyed: a pointer to an object stays good, and a
   // lookup by name finds the same, until it changes.
@@ -128,6 +130,9 @@ class Platform {
   // Goes up with structure() and whenever an object is shown or hidden: a lookup by tag finds
   // the same until it changes, so whoever keeps what it found looks again on change.
   std::uint64_t visibility() const { return visibility_; }
+  // Goes up whenever an object's tag changes: with visibility(), a lookup by tag finds the
+  // same until either moves.
+  std::uint64_t retagged() const { return retagged_; }
 
  private:
   friend class GameObject;
@@ -139,7 +144,7 @@ class Platform {
   static GameObject* FirstShown(const TagBucket& bucket);
   static ObjectList AllShown(const TagBucket& bucket);
   struct Ranked {  // a component's place in the frame order, while it is worked out
-    FramePhase phase;
+    int phase;
     std::uint32_t place;
     Component* component;
   };
@@ -191,6 +196,7 @@ class Platform {
   std::uint64_t revision_ = 0;
   std::uint64_t structure_ = 0;
   std::uint64_t visibility_ = 0;
+  std::uint64_t retagged_ = 0;
   mutable int visiting_ = 0;  // inside ForEachWithTag, where tags must stay put
 };
 

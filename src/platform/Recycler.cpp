@@ -15,7 +15,9 @@ class Closer {
   ~Closer() {
     shelves.closing = true;
     for (Shelf& shelf : shelves.byClass) {
+      const std::size_t c = static_cast<std::size_t>(&shelf - shelves.byClass.data());
       while (void* block = shelf.top) {
+        Unpoison(block, c * kGrain);
         std::memcpy(&shelf.top, block, sizeof(void*));
         ::operator delete(block);
       }

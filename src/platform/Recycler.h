@@ -7,15 +7,29 @@
 #include <new>
 #include <vector>
 
+// AddressSanitizer, as GCC and clang each say it is on.
+#if defined(__SANITIZE_ADDRESS__)
+#define DICECRICKET_RECYCLER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DICECRICKET_RECYCLER_ASAN 1
+#endif
+#endif
+#ifdef DICECRICKET_RECYCLER_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace platform {
 
 namespace recycler {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kRecycle = false;
+#ifdef DICECRICKET_FILL_RECYCLED
+inline constexpr bool kFill = true;
 #else
-inline constexpr bool kRecycle = true;
+inline constexpr bool kFill = false;
 #endif
+// What a taken block holds before its object is made, where blocks are filled.
+inline constexpr unsigned char kFillByte = 0xA5;
 inline constexpr std::size_t kGrain = 16;
 inline constexpr std::size_t kClasses = 64;          // blocks up to 1 KiB are kept
 inline constexpr std::uint32_t kKeptPerClass = 128;  // more than a scene makes of any one size
@@ -40,32 +54,62 @@ void MindShelves();
 
 inline std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 
+// Under AddressSanitizer a kept block is out of bounds, as freed memory is, and so is the
+// rounding past the size asked for: a read or write of a dead object is reported.
+inline void Poison(void* block, std::size_t size) {
+#ifdef DICECRICKET_RECYCLER_ASAN
+  __asan_poison_memory_region(block, size);
+#else
+  (void)block, (void)size;
+#endif
+}
+inline void Unpoison(void* block, std::size_t size) {
+#ifdef DICECRICKET_RECYCLER_ASAN
+  __asan_unpoison_memory_region(block, size);
+#else
+  (void)block, (void)size;
+#endif
+}
+
+// A block of class `c` handed out for `size` bytes.
+inline void* HandOut(void* block, std::size_t c, std::size_t size) {
+  Poison(static_cast<unsigned char*>(block) + size, c * kGrain - size);
+  if constexpr (kFill) std::memset(block, kFillByte, size);
+  return block;
+}
+
 }  // namespace recycler
 
 // Memory for scene objects and components. A freed block is kept and handed to the next
 // request of its size, so a scene load reuses the blocks of the scene before it instead of
 // asking the heap for a hundred new ones. Each thread keeps its own blocks: a game is played
-// on one thread, and nothing is shared between games. Under the sanitizers every block goes
-// straight to the heap, so that they still see each object's life.
+// on one thread, and nothing is shared between games.
 inline void* RecycledAllocate(std::size_t size) {
   const std::size_t c = recycler::ClassOf(size);
-  if (!recycler::kRecycle || c == 0 || c >= recycler::kClasses) return ::operator new(size);
+  if (c == 0 || c >= recycler::kClasses) return ::operator new(size);
   recycler::Shelf& shelf = recycler::shelves.byClass[c];
   void* block = shelf.top;
-  if (block == nullptr) return ::operator new(c* recycler::kGrain);
+  if (block == nullptr) return recycler::HandOut(::operator new(c* recycler::kGrain), c, size);
+  recycler::Unpoison(block, c * recycler::kGrain);
   std::memcpy(&shelf.top, block, sizeof(void*));
   --shelf.count;
-  return block;
+  return recycler::HandOut(block, c, size);
 }
 
 inline void RecycledFree(void* block, std::size_t size) noexcept {
   if (block == nullptr) return;
   const std::size_t c = recycler::ClassOf(size);
-  if (recycler::kRecycle && c != 0 && c < recycler::kClasses && !recycler::shelves.closing) {
+  if (c == 0 || c >= recycler::kClasses) {
+    ::operator delete(block);
+    return;
+  }
+  recycler::Unpoison(block, c * recycler::kGrain);
+  if (!recycler::shelves.closing) {
     recycler::Shelf& shelf = recycler::shelves.byClass[c];
     if (shelf.count < recycler::kKeptPerClass) {
       if (!recycler::shelves.minded) recycler::MindShelves();
       std::memcpy(block, &shelf.top, sizeof(void*));
+      recycler::Poison(block, c * recycler::kGrain);
       shelf.top = block;
       ++shelf.count;
       return;
@@ -78,10 +122,11 @@ inline void RecycledFree(void* block, std::size_t size) noexcept {
 std::size_t RecycledBlocksKept();
 std::size_t RecycledBytesKept();
 
-// Gives a class (and the classes below it) recycled memory; its destructor must be virtual
-// where it is deleted through a base, so that the size freed is the object's own.
+// Gives a class (and the classes below it) recycled memory. The destructor is virtual, so that
+// an object deleted through any base frees the size of the object it is.
 class Recycled {
  public:
+  virtual ~Recycled() = default;
   static void* operator new(std::size_t size) { return RecycledAllocate(size); }
   static void operator delete(void* block, std::size_t size) noexcept { RecycledFree(block, size); }
 };

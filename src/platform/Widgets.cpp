@@ -2,16 +2,32 @@
 
 namespace platform {
 
+Label::~Label() { Unfeed(); }
+
+void Label::Link(TextSource& source) {
+  Unfeed();
+  if (source.label_ != nullptr) source.label_->Unfeed();
+  source_ = &source;
+  source.label_ = this;
+}
+
 void Label::Replace(std::string_view text) {
-  source_ = nullptr;
+  Unfeed();
   text_.assign(text);
   ++changes_;
   Touch();
 }
 
-void Label::WriteFromSource() const {
-  const TextSource* source = source_;
+void Label::Unfeed() const {
+  if (source_ == nullptr) return;
+  source_->label_ = nullptr;
   source_ = nullptr;
+}
+
+void Label::WriteFromSource() const {
+  if (source_ == nullptr) return;
+  TextSource* source = source_;
+  Unfeed();
   source->WriteText(text_);
 }
 

@@ -11,21 +11,32 @@
 
 namespace platform {
 
-// Writes a label's text from numbers it keeps. A label given a source costs nothing more until
-// someone reads it, so the balls of a simulated match, which nobody draws, are never turned
-// into text.
+class Label;
+template <class Numbers, void (*Write)(const Numbers&, std::string&)>
+class TextFeed;
+
+// What a label reads its text from while it is fed (see TextFeed, the only kind there is). A
+// source and its label know each other: whichever goes first lets go of the other.
 class TextSource {
  public:
-  virtual void WriteText(std::string& text) const = 0;
+  TextSource(const TextSource&) = delete;
+  TextSource& operator=(const TextSource&) = delete;
 
- protected:
+ private:
+  template <class Numbers, void (*Write)(const Numbers&, std::string&)>
+  friend class TextFeed;
+  friend class Label;
+  TextSource() = default;
   ~TextSource() = default;
+  virtual void WriteText(std::string& text) const = 0;
+  Label* label_ = nullptr;  // the label reading its text from here, if any
 };
 
 // A line of text. The widget id is the object's name.
 class Label : public GameObject {
  public:
   static constexpr WidgetKind kKind = WidgetKind::Label;
+  ~Label() override;
   WidgetKind widgetKind() const override { return kKind; }
   const std::string& text() const {
     if (source_ != nullptr) WriteFromSource();
@@ -38,13 +49,6 @@ class Label : public GameObject {
       return;
     Replace(text);
   }
-  // The text becomes what `source` writes when the label is next read. The source must keep
-  // its numbers as they are until then, or until it is given to the label again.
-  void SetTextFrom(const TextSource& source) {
-    source_ = &source;
-    ++changes_;
-    Touch();
-  }
   // Goes up whenever the text may have changed: a reader that copies it need only copy again
   // when this has moved.
   std::uint64_t textChanges() const { return changes_; }
@@ -53,12 +57,75 @@ class Label : public GameObject {
   void Reserve(std::size_t size) { text_.reserve(size); }
 
  private:
+  template <class Numbers, void (*Write)(const Numbers&, std::string&)>
+  friend class TextFeed;
+  // The text becomes what `source` writes when the label is next read.
+  void Link(TextSource& source);
+  // The text may have changed.
+  void Count() {
+    ++changes_;
+    Touch();
+  }
   void Replace(std::string_view text);
+  void Unfeed() const;
   void WriteFromSource() const;
   // Written on demand from the source, hence mutable: reading a label changes nothing shown.
   mutable std::string text_;
-  mutable const TextSource* source_ = nullptr;
+  mutable TextSource* source_ = nullptr;
   std::uint64_t changes_ = 0;
+};
+
+// Numbers a label shows, kept here and written out as its text only when the label is read,
+// so that what nobody reads (the balls of a simulated match) is never turned into text. The
+// feed stands for the label's text until then; when it goes first, it writes the text out
+// into the label, which then keeps it.
+template <class Numbers, void (*Write)(const Numbers&, std::string&)>
+class TextFeed final : TextSource {
+ public:
+  TextFeed() = default;
+  ~TextFeed() {
+    if (label_ == nullptr) return;
+    if (label_->destroyed()) {
+      label_->Unfeed();
+    } else {
+      label_->WriteFromSource();
+    }
+  }
+  // `label` shows `numbers`: counted as a change of its text, which is written when read.
+  // Said on every ball a simulated match bowls, so feeding the label it feeds already costs
+  // a copy and a count and no more.
+  void Feed(Label& label, const Numbers& numbers) {
+    if (label_ != &label) Attach(label);
+    numbers_ = numbers;
+    label.Count();
+  }
+  // `label` shows `numbers` unless it shows them already (a feed that shows this way always
+  // shows on the same label). The first time, it is told them as text: the scene may have
+  // written the same already, and then nothing changes.
+  void Show(Label& label, const Numbers& numbers) {
+    if (shownOnce_ && numbers == numbers_) return;
+    if (shownOnce_) {
+      Feed(label, numbers);
+      return;
+    }
+    shownOnce_ = true;
+    if (label_ != nullptr) label_->WriteFromSource();
+    numbers_ = numbers;
+    std::string text;
+    Write(numbers_, text);
+    label.SetText(text);
+  }
+  const Numbers& numbers() const { return numbers_; }
+
+ private:
+  void Attach(Label& label) {
+    // Another label still reading these numbers gets its text first.
+    if (label_ != nullptr) label_->WriteFromSource();
+    label.Link(*this);
+  }
+  void WriteText(std::string& text) const override { Write(numbers_, text); }
+  Numbers numbers_{};
+  bool shownOnce_ = false;
 };
 
 // A pressable button; its bound operations run in binding order.
@@ -66,10 +133,9 @@ class Button : public GameObject {
  public:
   static constexpr WidgetKind kKind = WidgetKind::Button;
   WidgetKind widgetKind() const override { return kKind; }
-  void Bind(std::function<void()> operation) {
-    if (bindings_.empty()) bindings_.reserve(kUsualBindings);
-    bindings_.push_back(std::move(operation));
-  }
+  void Bind(std::function<void()> operation) { bindings_.push_back(std::move(operation)); }
+  // Makes room for `count` bindings at once, for a button that is bound several times.
+  void ReserveBindings(std::size_t count) { bindings_.reserve(count); }
   // Calls every bound operation; use Platform::Press to press it as a player does.
   void Invoke() const;
   // The caption front ends draw, and the key that presses it.
@@ -78,7 +144,6 @@ class Button : public GameObject {
   void SetCaption(std::string caption, char shortcut);
 
  private:
-  static constexpr std::size_t kUsualBindings = 3;  // one for each innings controller
   RecycledVector<std::function<void()>> bindings_;
   std::string caption_;
   char shortcut_ = 0;

@@ -70,7 +70,7 @@ class LeagueTable {
   char group_;
   std::vector<TableRow> rows_;
   struct Meeting {
-    int home, away;
+    int home = 0, away = 0;
     std::optional<int> winner;
   };
   std::vector<Meeting> meetings_;  // the league's results, for the sides still level

@@ -125,12 +125,8 @@ void Session::Select(const platform::Dropdown& dropdown, long long index,
 }
 
 std::uint64_t Session::revision() const {
-  // A new bowler is told by his card's tag alone, which the widgets' counter does not see.
-  const platform::GameObject* bowler = scene_->FindWithTag(cricket::tag::kCurrentBowler);
-  const unsigned long bowlerSerial = bowler != nullptr ? bowler->serial() : 0;
-  if (scene_->revision() != seenWidgets_ || bowlerSerial != seenBowler_) {
+  if (scene_->revision() != seenWidgets_) {
     seenWidgets_ = scene_->revision();
-    seenBowler_ = bowlerSerial;
     ++revision_;
   }
   return revision_;

@@ -142,9 +142,8 @@ class Session {
   std::unique_ptr<Table> table_;
   platform::Platform* scene_;
   mutable Lookout look_;
-  // What revision() last saw, to count changes the widgets' own counter misses.
+  // The platform's revision as revision() last saw it.
   mutable std::uint64_t seenWidgets_ = 0;
-  mutable unsigned long seenBowler_ = 0;
   mutable std::uint64_t revision_ = 0;
 };
 

@@ -46,12 +46,6 @@ void Canvas::Fill(int row, int col, int width, const Style& style) {
   }
 }
 
-void Canvas::Restyle(int row, int col, int width, const Style& style) {
-  for (int c = col; c < col + width; ++c) {
-    if (Inside(row, c)) CellAt(row, c).style = style;
-  }
-}
-
 void Canvas::Clear() { std::fill(cells_.begin(), cells_.end(), kBlank); }
 
 const Cell& Canvas::At(int row, int col) const {

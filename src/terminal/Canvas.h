@@ -28,8 +28,6 @@ class Canvas {
   int Write(int row, int col, std::string_view text, const Style& style = {}, int maxCols = -1);
   // Paints `width` blank cells in the style.
   void Fill(int row, int col, int width, const Style& style);
-  // Changes the style of `width` cells and keeps their glyphs.
-  void Restyle(int row, int col, int width, const Style& style);
   // Blanks the whole canvas.
   void Clear();
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Ordinal.h"
 #include "session/InningsState.h"
 #include "terminal/MatchPages.h"
 #include "terminal/Text.h"
@@ -19,11 +20,6 @@ struct PageLine {
 };
 
 constexpr int kMinColumn = 6;
-
-std::string Ordinal(int n) {
-  static constexpr std::array<const char*, 5> kSuffix{"th", "st", "nd", "rd", "th"};
-  return std::to_string(n) + kSuffix[static_cast<std::size_t>(std::clamp(n, 0, 4))];
-}
 
 // "9/124 (20.0)": wickets first, as the scoreboard writes a score.
 std::string ScoreOf(const Json& card) {
@@ -124,8 +120,9 @@ std::vector<PageLine> CardLines(const Json& card, bool over, int width) {
   lines.push_back({" Partnerships", heading});
   std::vector<std::string> stands;
   for (const Json& stand : card["partnerships"]) {
-    stands.push_back(Ordinal(stand["wicket"]) + " " + std::to_string(stand["runs"].get<int>()) +
-                     " (" + std::to_string(stand["balls"].get<int>()) + ")" +
+    stands.push_back(platform::Ordinal(stand["wicket"].get<int>()) + " " +
+                     std::to_string(stand["runs"].get<int>()) + " (" +
+                     std::to_string(stand["balls"].get<int>()) + ")" +
                      (stand["unbroken"].get<bool>() ? " unbroken" : ""));
   }
   AddPacked(stands, width, lines);
@@ -146,8 +143,8 @@ int DrawPageTitle(DrawContext& context, const PageRecord& record, int innings,
   std::string text = title;
   if (innings > 0) {
     const Json& card = record.view["innings"][static_cast<std::size_t>(innings - 1)];
-    text += ": " + Ordinal(innings) + " innings, " + card["team"].get<std::string>() + " " +
-            ScoreOf(card);
+    text += ": " + platform::Ordinal(innings) + " innings, " + card["team"].get<std::string>() +
+            " " + ScoreOf(card);
   }
   context.canvas.Write(0, context.left, text, Headline(context.state.colours), context.width);
   // The innings to choose from, at the right; a click on one shows it.

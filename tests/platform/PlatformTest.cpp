@@ -9,6 +9,9 @@
 namespace platform {
 namespace {
 
+// Phases of this test's own, in the order they run.
+constexpr FramePhase kFirst{1}, kSecond{2}, kThird{3}, kFourth{4};
+
 // Records its scene-start and per-frame calls into a shared journal.
 class Recorder : public Component {
  public:
@@ -53,8 +56,7 @@ class PlatformTest : public ::testing::Test {
  protected:
   PlatformTest() : random(1), platform(random, log) {}
 
-  Recorder& AddRecorder(GameObject& object, std::string name,
-                        FramePhase phase = FramePhase::Display) {
+  Recorder& AddRecorder(GameObject& object, std::string name, FramePhase phase = kFourth) {
     return object.AddComponent<Recorder>(journal, std::move(name), phase);
   }
 
@@ -64,17 +66,17 @@ class PlatformTest : public ::testing::Test {
   std::vector<std::string> journal;
 };
 
-// Components with no per-frame step leave the frame's list after their first frame; the others
-// keep their order on every frame after that.
+// Components with no per-frame step are never on the frame's list; the others keep their order
+// on every frame.
 TEST_F(PlatformTest, EveryStartRunsBeforeTheFirstFrameInPhaseThenCreationOrder) {
   platform.RegisterScene("A", [&](Platform& p) {
     p.Create("quiet").AddComponent<Quiet>();
-    AddRecorder(p.Create("late"), "display", FramePhase::Display);
-    AddRecorder(p.Create("card"), "card", FramePhase::Cards);
+    AddRecorder(p.Create("late"), "display", kFourth);
+    AddRecorder(p.Create("card"), "card", kFirst);
     GameObject& both = p.Create("both");
     both.AddComponent<Quiet>();
-    AddRecorder(both, "innings", FramePhase::Innings);
-    AddRecorder(both, "card2", FramePhase::Cards);
+    AddRecorder(both, "innings", kSecond);
+    AddRecorder(both, "card2", kFirst);
   });
   platform.LoadScene("A");
   EXPECT_EQ(journal, (std::vector<std::string>{"start display", "start card", "start innings",
@@ -91,6 +93,36 @@ TEST_F(PlatformTest, EveryStartRunsBeforeTheFirstFrameInPhaseThenCreationOrder) 
   EXPECT_EQ(platform.frame(), 3u);
 }
 
+// Calls the per-frame step of its bases, and leaves the frame once told to.
+class Caller : public Recorder {
+ public:
+  using Recorder::Recorder;
+  bool leave = false;
+  void Update() override {
+    Component::Update();
+    Recorder::Update();
+    if (leave) LeaveFrame();
+  }
+};
+
+// A step that calls its base's keeps running; only leaving the frame, said, ends it for good.
+TEST_F(PlatformTest, AStepThatCallsItsBaseRunsUntilItLeavesTheFrame) {
+  Caller* caller = nullptr;
+  platform.RegisterScene("A", [&](Platform& p) {
+    caller = &p.Create("caller").AddComponent<Caller>(journal, "caller", kFourth);
+  });
+  platform.LoadScene("A");
+  journal.clear();
+  platform.RunFrame();
+  platform.RunFrame();
+  caller->leave = true;
+  platform.RunFrame();
+  caller->Wake();
+  platform.RunFrame();
+  platform.RunFrame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"update caller", "update caller", "update caller"}));
+}
+
 // A sleeping step is passed by until woken. Woken before its turn in a frame it runs in that
 // frame, woken after it from the next; sleepers woken together keep the frame order.
 TEST_F(PlatformTest, SleepingStepsRunOnlyOnceWokenAndInTheirPlace) {
@@ -99,10 +131,10 @@ TEST_F(PlatformTest, SleepingStepsRunOnlyOnceWokenAndInTheirPlace) {
   Recorder* early = nullptr;
   Recorder* late = nullptr;
   platform.RegisterScene("A", [&](Platform& p) {
-    late = &AddRecorder(p.Create("late"), "late", FramePhase::Display);
-    one = &p.Create("one").AddComponent<Sleeper>(journal, "one", FramePhase::Innings);
-    two = &p.Create("two").AddComponent<Sleeper>(journal, "two", FramePhase::Innings);
-    early = &AddRecorder(p.Create("early"), "early", FramePhase::Cards);
+    late = &AddRecorder(p.Create("late"), "late", kFourth);
+    one = &p.Create("one").AddComponent<Sleeper>(journal, "one", kSecond);
+    two = &p.Create("two").AddComponent<Sleeper>(journal, "two", kSecond);
+    early = &AddRecorder(p.Create("early"), "early", kFirst);
   });
   platform.LoadScene("A");
   const auto frame = [&] {
@@ -315,17 +347,17 @@ TEST_F(PlatformTest, DestroyedObjectsStopUpdatingAtOnce) {
 // left, in phase and then creation order, and nothing of what was freed.
 TEST_F(PlatformTest, DestroyedBetweenFramesTheRestKeepTheirOrder) {
   platform.RegisterScene("A", [&](Platform& p) {
-    AddRecorder(p.Create("late"), "display", FramePhase::Display);
+    AddRecorder(p.Create("late"), "display", kFourth);
     GameObject& group = p.Create("group");
-    AddRecorder(p.Create("gone", &group), "gone", FramePhase::Cards);
-    AddRecorder(p.Create("card"), "card", FramePhase::Cards);
-    AddRecorder(p.Create("scorer"), "innings", FramePhase::Innings);
+    AddRecorder(p.Create("gone", &group), "gone", kFirst);
+    AddRecorder(p.Create("card"), "card", kFirst);
+    AddRecorder(p.Create("scorer"), "innings", kSecond);
   });
   platform.LoadScene("A");
   platform.RunFrame();
   platform.Destroy(*platform.FindByName("group"));
   EXPECT_EQ(platform.FindByName("gone"), nullptr);
-  AddRecorder(*platform.FindByName("late"), "result", FramePhase::Result);
+  AddRecorder(*platform.FindByName("late"), "result", kThird);
   journal.clear();
   platform.RunFrame();
   platform.RunFrame();
@@ -377,6 +409,18 @@ TEST_F(PlatformTest, WidgetsAreVisibleOnlyWhenEveryObjectAboveIsShown) {
   const auto unchanged = platform.revision();
   label.SetText("hello");
   EXPECT_EQ(platform.revision(), unchanged);  // same text: nothing to redraw
+}
+
+// A tag is state a front end may show (which bowler has the ball): changing it is a change.
+TEST_F(PlatformTest, ATagChangeMovesTheRevision) {
+  platform.RegisterScene("A", [](Platform& p) { p.Create("card").SetTag("Bowler"); });
+  platform.LoadScene("A");
+  GameObject& card = *platform.FindByName("card");
+  const auto before = platform.revision();
+  card.SetTag("Bowler");
+  EXPECT_EQ(platform.revision(), before);  // the same tag again changes nothing
+  card.SetTag("CurrentBowler");
+  EXPECT_GT(platform.revision(), before);
 }
 
 TEST_F(PlatformTest, UnknownSceneIsRefused) {

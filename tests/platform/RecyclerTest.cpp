@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <set>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,12 +29,15 @@ void Free(const std::vector<void*>& blocks, std::size_t size) {
   for (void* block : blocks) RecycledFree(block, size);
 }
 
-class RecyclerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!recycler::kRecycle) GTEST_SKIP() << "the sanitizers see every block go to the heap";
-  }
-};
+#ifdef DICECRICKET_RECYCLER_ASAN
+constexpr bool kAsan = true;
+bool Poisoned(const void* byte) { return __asan_address_is_poisoned(byte) != 0; }
+#else
+constexpr bool kAsan = false;
+bool Poisoned(const void*) { return false; }
+#endif
+
+class RecyclerTest : public ::testing::Test {};
 
 // A second scene of the same shape gets the first one's blocks back, each to one object
 // only, and what the shelves cannot hold goes back to the heap.
@@ -68,11 +73,65 @@ TEST_F(RecyclerTest, ABlockGoesOnlyToARequestOfItsSize) {
   RecycledFree(large, 4 * kCard);
 }
 
+// Outside Release builds a block comes filled with the pattern, never with what its last
+// object left, so that a member without an initializer shows.
+TEST_F(RecyclerTest, ATakenBlockHoldsThePatternNotTheLastObject) {
+  void* first = RecycledAllocate(kCard);
+  std::memset(first, 7, kCard);
+  RecycledFree(first, kCard);
+  const auto* again = static_cast<const unsigned char*>(RecycledAllocate(kCard));
+  ASSERT_EQ(again, first);
+  if (recycler::kFill) {
+    EXPECT_EQ(std::count(again, again + kCard, recycler::kFillByte), kCard);
+  }
+  RecycledFree(const_cast<unsigned char*>(again), kCard);
+}
+
+// Under AddressSanitizer a kept block is poisoned as freed memory is, and so is the rounding
+// past the size a block was taken for.
+TEST_F(RecyclerTest, KeptBlocksAndTheRoundingArePoisonedUnderTheSanitizer) {
+  constexpr std::size_t kAsked = 40;  // rounded up to 48
+  auto* block = static_cast<unsigned char*>(RecycledAllocate(kAsked));
+  EXPECT_FALSE(Poisoned(block));
+  EXPECT_FALSE(Poisoned(block + kAsked - 1));
+  EXPECT_EQ(Poisoned(block + kAsked), kAsan);
+  RecycledFree(block, kAsked);
+  EXPECT_EQ(Poisoned(block), kAsan);
+  EXPECT_EQ(Poisoned(block + kAsked - 1), kAsan);
+  void* again = RecycledAllocate(kAsked);
+  EXPECT_EQ(again, block);
+  EXPECT_FALSE(Poisoned(block));
+  RecycledFree(again, kAsked);
+}
+
+#ifdef DICECRICKET_RECYCLER_ASAN
+TEST(RecyclerDeathTest, ReadingAKeptBlockIsReported) {
+  auto* block = static_cast<volatile unsigned char*>(RecycledAllocate(kCard));
+  RecycledFree(const_cast<unsigned char*>(block), kCard);
+  EXPECT_DEATH((void)block[8], "use-after-poison");
+}
+#endif
+
+// An object deleted through a base gives back a block of its own size.
+struct Base : Recycled {
+  std::array<char, 16> base{};
+};
+struct Wide : Base {
+  std::array<char, 200> more{};
+};
+static_assert(std::has_virtual_destructor_v<Recycled>);
+
+TEST_F(RecyclerTest, AnObjectDeletedThroughItsBaseFreesItsOwnSize) {
+  Base* object = new Wide();
+  void* block = object;
+  delete object;
+  EXPECT_EQ(RecycledAllocate(sizeof(Wide)), block);
+  RecycledFree(block, sizeof(Wide));
+}
+
+#ifndef __EMSCRIPTEN__  // the browser build runs on one thread
 // Each thread keeps its own blocks, and a thread that ends gives its blocks back.
 TEST_F(RecyclerTest, EachThreadKeepsItsOwnBlocks) {
-#ifdef __EMSCRIPTEN__
-  GTEST_SKIP() << "the browser build runs on one thread";
-#endif
   const std::size_t keptHere = RecycledBlocksKept();
   std::size_t keptThere = 0;
   std::size_t keptAtStart = 1;
@@ -86,6 +145,7 @@ TEST_F(RecyclerTest, EachThreadKeepsItsOwnBlocks) {
   EXPECT_EQ(keptThere, 10u);
   EXPECT_EQ(RecycledBlocksKept(), keptHere);
 }
+#endif
 
 }  // namespace
 }  // namespace platform

@@ -11,40 +11,40 @@ namespace cricket {
 void Batter::Start() {
   ReadMatch();
   Name();
-  if (nameText != nullptr) nameText->SetText(batterName);
+  if (nameText != nullptr) nameText->SetText(batterName_);
   if (outText != nullptr) outText->SetActive(false);
-  if (batPos == 1) {
-    onStrike = true;
+  if (batPos_ == 1) {
+    onStrike_ = true;
     gameObject().SetTag(tagid::kCurrentBatter);
-  } else if (batPos == 2) {
-    onStrike = false;
+  } else if (batPos_ == 2) {
+    onStrike_ = false;
     gameObject().SetTag(tagid::kCurrentBatter);
   }
 }
 
-void Batter::Name() { LookUpName(Side::Batting, batPos, batterName, tagid::kBatter); }
+void Batter::Name() { LookUpName(Side::Batting, batPos_, batterName_, tagid::kBatter); }
 
 void Batter::Update() {
-  if (isOut) Wickets();
+  if (isOut_) Wickets();
   const bool atCrease = gameObject().tagId() == tagid::kCurrentBatter;
   // Only one striker: give up the strike while another batter at the crease holds it. A card
   // away from the crease is never on strike, so only the two at the crease need to look.
-  if (atCrease && onStrike) {
+  if (atCrease && onStrike_) {
     platform().ForEachWithTag(tagid::kCurrentBatter, [this](platform::GameObject& other) {
       if (&other == &gameObject()) return;
-      if (const auto* card = other.GetComponent<Batter>(); card != nullptr && card->onStrike) {
-        onStrike = false;
+      if (const auto* card = other.GetComponent<Batter>(); card != nullptr && card->onStrike_) {
+        onStrike_ = false;
       }
     });
   }
-  const platform::Color* color = !atCrease  ? &kIdleBatterColor
-                                 : onStrike ? &kStrikerColor
-                                            : &kNonStrikerColor;
+  const platform::Color* color = !atCrease   ? &kIdleBatterColor
+                                 : onStrike_ ? &kStrikerColor
+                                             : &kNonStrikerColor;
   if (background != nullptr && color != shownColor_) {
     shownColor_ = color;
     background->SetColor(*color);
   }
-  if (figuresText != nullptr) figures_.Show(*figuresText, {runs, ballsFaced});
+  if (figuresText != nullptr) figures_.Show(*figuresText, {runs_, ballsFaced_});
   // Nothing more to show until a ball, a change of ends or a wicket wakes the card.
   Sleep();
 }
@@ -56,9 +56,9 @@ ScoreText Batter::Figures(const std::array<int, 2>& runsBalls) {
 }
 
 void Batter::Wickets() {
-  if (!isOut) return;
+  if (!isOut_) return;
   auto& p = platform();
-  onStrike = false;
+  onStrike_ = false;
   gameObject().SetTag(tagid::kOutBatter);
   const auto waiting = p.FindAllWithTag(tagid::kBatter);
   const platform::GameObject* partnerObject = p.FindWithTag(tagid::kCurrentBatter);
@@ -67,23 +67,22 @@ void Batter::Wickets() {
   for (platform::GameObject* object : waiting) {
     auto* next = object->GetComponent<Batter>();
     if (next == nullptr) continue;
-    const bool follows =
-        next->batPos == batPos + 1 || (partner != nullptr && next->batPos == partner->batPos + 1);
+    const bool follows = next->batPos_ == batPos_ + 1 ||
+                         (partner != nullptr && next->batPos_ == partner->batPos_ + 1);
     if (!follows) continue;
     // The new batter takes guard at the striker's end, unless the over has ended since the
     // wicket and the partner has already taken the strike.
-    next->onStrike = partner == nullptr || !partner->onStrike;
+    // Its new tag wakes the card.
+    next->onStrike_ = partner == nullptr || !partner->onStrike_;
     object->SetTag(tagid::kCurrentBatter);
     break;  // one dismissal brings in one batter
   }
-  // The batters at the crease settle the strike between them again.
-  WakeBattersAtCrease(p);
-  outMessage = TakenBy();
+  outMessage_ = TakenBy();
   if (outText != nullptr) {
     outText->SetActive(true);
-    outText->SetText(outMessage);
+    outText->SetText(outMessage_);
   }
-  isOut = false;
+  isOut_ = false;
 }
 
 std::string Batter::TakenBy() const {
@@ -94,31 +93,25 @@ std::string Batter::TakenBy() const {
     const InningsSheet& sheet = book->innings().back();
     const auto balls = book->DeliveriesOf(sheet.number);
     for (auto ball = balls.rbegin(); ball != balls.rend(); ++ball) {
-      if (ball->wicket && ball->striker + 1 == batPos && ball->bowler < sheet.bowlers.size()) {
+      if (ball->wicket && ball->striker + 1 == batPos_ && ball->bowler < sheet.bowlers.size()) {
         return sheet.bowlers[ball->bowler];
       }
     }
   }
   const auto* object = platform().FindWithTag(tagid::kCurrentBowler);
   const Bowler* bowler = object != nullptr ? object->GetComponent<Bowler>() : nullptr;
-  return bowler != nullptr ? bowler->bowlerName : std::string();
-}
-
-void WakeBattersAtCrease(const platform::Platform& platform) {
-  platform.ForEachWithTag(tagid::kCurrentBatter, [](platform::GameObject& object) {
-    if (Batter* card = object.GetComponent<Batter>()) card->Wake();
-  });
+  return bowler != nullptr ? bowler->name() : std::string();
 }
 
 void Batter::WriteFields(platform::FieldWriter& out) const {
-  out.Text("batterName", batterName);
-  out.Int("batPos", batPos);
-  out.Bool("onStrike", onStrike);
-  out.Int("runs", runs);
-  out.Int("ballsFaced", ballsFaced);
+  out.Text("batterName", batterName_);
+  out.Int("batPos", batPos_);
+  out.Bool("onStrike", onStrike_);
+  out.Int("runs", runs_);
+  out.Int("ballsFaced", ballsFaced_);
   out.Bool("secondInnings", secondInnings);
-  out.Bool("isOut", isOut);
-  out.Text("outMessage", outMessage);
+  out.Bool("isOut", isOut_);
+  out.Text("outMessage", outMessage_);
 }
 
 }  // namespace cricket

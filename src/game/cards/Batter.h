@@ -17,20 +17,43 @@ inline constexpr platform::Color kIdleBatterColor{0.5f, 0.5f, 0.5f, 1.0f};
 
 // A batter's card on the scoreboard: name, runs (balls), state by colour, and the bowler who
 // took the wicket. Tagged "Batter" while waiting, "CurrentBatter" at the crease and
-// "OutBatter" once dismissed. The card sleeps between changes: whoever credits a ball to it,
-// changes its strike or marks it out wakes it, and it shows the change on its next step.
+// "OutBatter" once dismissed. The card sleeps between changes; its counts change only through
+// the calls below, each of which wakes it, and it shows the change on its next step.
 class Batter : public PlayerCard {
  public:
-  std::string batterName;
-  int batPos = 0;  // batting position, 1 to 11
-  bool onStrike = false;
-  int runs = 0;
-  int ballsFaced = 0;
-  bool isOut = false;  // a dismissal waiting to be shown
   platform::Label* outText = nullptr;
   platform::Image* background = nullptr;
   platform::Label* nameText = nullptr;
   platform::Label* figuresText = nullptr;
+
+  const std::string& name() const { return batterName_; }
+  int position() const { return batPos_; }  // batting position, 1 to 11
+  bool onStrike() const { return onStrike_; }
+  int runs() const { return runs_; }
+  int ballsFaced() const { return ballsFaced_; }
+  bool isOut() const { return isOut_; }  // a dismissal waiting to be shown
+
+  // Where the card bats, set as the scene is made.
+  void SetPosition(int position) {
+    batPos_ = position;
+    Wake();
+  }
+  // A ball faced and the runs scored from it.
+  void Face(int runs) {
+    ++ballsFaced_;
+    runs_ += runs;
+    Wake();
+  }
+  // Out to the ball just faced; the card shows it on its next step.
+  void Dismiss() {
+    isOut_ = true;
+    Wake();
+  }
+  // The batters change ends: on strike becomes off strike and the other way about.
+  void SwapStrike() {
+    onStrike_ = !onStrike_;
+    Wake();
+  }
 
   void Start() override;
   void Update() override;
@@ -45,15 +68,18 @@ class Batter : public PlayerCard {
  private:
   // The name of the bowler who bowled this batter.
   std::string TakenBy() const;
-  std::string outMessage;
+  std::string batterName_;
+  int batPos_ = 0;
+  bool onStrike_ = false;
+  int runs_ = 0;
+  int ballsFaced_ = 0;
+  bool isOut_ = false;
+  std::string outMessage_;
   // Runs and balls, "27 (19)".
   static ScoreText Figures(const std::array<int, 2>& runsBalls);
   ShownNumbers<2, &Batter::Figures> figures_;
   // The card colour last set, so that the card is only painted when the batter's state changes.
   const platform::Color* shownColor_ = nullptr;
 };
-
-// Wakes the cards of the batters at the crease, whose strike is settled between them.
-void WakeBattersAtCrease(const platform::Platform& platform);
 
 }  // namespace cricket

@@ -13,7 +13,7 @@ namespace cricket {
 void Bowler::Start() {
   ReadMatch();
   Name();
-  if (nameText != nullptr) nameText->SetText(bowlerName);
+  if (nameText != nullptr) nameText->SetText(bowlerName_);
   controller_ = nullptr;
   if (team == nullptr) return;
   if (const auto* scorer = platform().FindWithTag(tagid::kScorer)) {
@@ -23,31 +23,31 @@ void Bowler::Start() {
   }
 }
 
-void Bowler::Name() { LookUpName(Side::Fielding, bowlPos, bowlerName, tagid::kBowler); }
+void Bowler::Name() { LookUpName(Side::Fielding, bowlPos_, bowlerName_, tagid::kBowler); }
 
 void Bowler::Update() {
-  ballsLeft = 6;
+  ballsLeft_ = 6;
   if (gameObject().tagId() == tagid::kCurrentBowler && controller_ != nullptr) {
-    ballsLeft = controller_->ballsLeft;
+    ballsLeft_ = controller_->ballsLeft;
   }
   // The frame after an over's last ball, before the over is credited, reads as the whole over
   // it is ("1.0"), never as a sixth ball.
-  const int balls = 6 - ballsLeft;
+  const int balls = 6 - ballsLeft_;
   if (figuresText != nullptr) {
-    figures_.Show(*figuresText, {wickets, runsAgainst, oversBowled + balls / 6, balls % 6});
+    figures_.Show(*figuresText, {wickets_, runsAgainst_, oversBowled_ + balls / 6, balls % 6});
   }
   // Nothing more to show until a ball or a change of bowler wakes the card.
   Sleep();
 }
 
 void Bowler::WriteFields(platform::FieldWriter& out) const {
-  out.Text("bowlerName", bowlerName);
-  out.Int("bowlPos", bowlPos);
+  out.Text("bowlerName", bowlerName_);
+  out.Int("bowlPos", bowlPos_);
   out.Bool("secondInnings", secondInnings);
-  out.Int("wickets", wickets);
-  out.Int("runsAgainst", runsAgainst);
-  out.Int("oversBowled", oversBowled);
-  out.Int("ballsLeft", ballsLeft);
+  out.Int("wickets", wickets_);
+  out.Int("runsAgainst", runsAgainst_);
+  out.Int("oversBowled", oversBowled_);
+  out.Int("ballsLeft", ballsLeft_);
 }
 
 }  // namespace cricket

@@ -12,18 +12,46 @@ namespace cricket {
 class InningsController;
 
 // A bowler's card: name and figures "2/31 (3.4)". Tagged "Bowler", or "CurrentBowler" while
-// it bowls the current over. The innings controllers keep its counts and wake the card when a
-// ball is bowled; a change of bowler wakes it through its tag.
+// it bowls the current over. The innings controllers change its counts only through the calls
+// below, each of which wakes the card; a change of bowler wakes it through its tag.
 class Bowler : public PlayerCard {
  public:
-  std::string bowlerName;
-  int bowlPos = 0;  // bowling position, 1 to 6: what a bowler draw is matched against
-  int wickets = 0;
-  int runsAgainst = 0;
-  int oversBowled = 0;
-  int ballsLeft = 6;  // balls left in the over this card bowls; 6 while it does not bowl
   platform::Label* figuresText = nullptr;
   platform::Label* nameText = nullptr;
+
+  const std::string& name() const { return bowlerName_; }
+  // Bowling position, 1 to 6: what a bowler draw is matched against.
+  int position() const { return bowlPos_; }
+  int wickets() const { return wickets_; }
+  int runsAgainst() const { return runsAgainst_; }
+  int oversBowled() const { return oversBowled_; }
+  // Balls left in the over this card bowls; 6 while it does not bowl.
+  int ballsLeft() const { return ballsLeft_; }
+
+  // Where the card bowls, set as the scene is made.
+  void SetPosition(int position) {
+    bowlPos_ = position;
+    Wake();
+  }
+  // Runs scored off the bowling.
+  void Charge(int runs) {
+    runsAgainst_ += runs;
+    Wake();
+  }
+  void TakeWicket() {
+    ++wickets_;
+    Wake();
+  }
+  // A ball of the current over bowled, before the card next reads the over's count.
+  void BallBowled() {
+    --ballsLeft_;
+    Wake();
+  }
+  // An over finished by this bowler.
+  void OverBowled() {
+    ++oversBowled_;
+    Wake();
+  }
 
   void Start() override;
   void Update() override;
@@ -37,6 +65,12 @@ class Bowler : public PlayerCard {
   // The controller whose over count the card shows while it bowls, found when the scene
   // starts: the scorer is made with the cards and lives as long as they do.
   const InningsController* controller_ = nullptr;
+  std::string bowlerName_;
+  int bowlPos_ = 0;
+  int wickets_ = 0;
+  int runsAgainst_ = 0;
+  int oversBowled_ = 0;
+  int ballsLeft_ = 6;
   // Wickets, runs, overs and balls, "2/31 (3.4)".
   ShownNumbers<4, &Scoreline> figures_;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "match/FramePhases.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "setup/RosterBook.h"
@@ -27,7 +28,7 @@ class PlayerCard : public platform::Component, public RosterBook {
   ODITeamSelect* teamODI = nullptr;
   bool secondInnings = false;
 
-  platform::FramePhase Phase() const override { return platform::FramePhase::Cards; }
+  platform::FramePhase Phase() const override { return phase::kCards; }
 
  protected:
   // Reads the competition and selection from the umpire object and `secondInnings` from

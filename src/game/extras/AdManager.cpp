@@ -5,6 +5,10 @@
 
 namespace cricket {
 
+platform::AdTexts StandInAdTexts() {
+  return {"Dice Cricket Pro", "a short video plays here", "Close ad", 'x', "Test ad: "};
+}
+
 void AdManager::Start() {
   step_ = 0;
   platform().StartRoutine(*this, [this] { return RunRoutine(); });

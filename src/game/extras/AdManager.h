@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "platform/AdService.h"
 #include "platform/Component.h"
 
 namespace cricket {
+
+// What the game's stand-in ads say.
+platform::AdTexts StandInAdTexts();
 
 // Shows a banner ad and a full-screen video through the advertising service, each switched
 // on by the scene. Reads and changes nothing of the match.

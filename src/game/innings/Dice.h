@@ -32,10 +32,10 @@ inline constexpr Ball kSix = RunsOff(6);
 // each face means, face `min` first.
 template <class Controller>
 struct Die {
-  int Controller::*roll;
-  int min;
-  int max;
-  std::array<Ball, 6> faces;
+  int Controller::*roll = nullptr;
+  int min = 0;
+  int max = 0;
+  std::array<Ball, 6> faces{};
 };
 
 // The values the dice showed for one ball, in the order they were rolled.

@@ -23,22 +23,17 @@ platform::GameObject* LowestUnderQuota(const platform::ObjectList& cards, int qu
   int pickPos = 0;
   for (platform::GameObject* object : cards) {
     const Bowler* card = BowlerOf(object);
-    if (object == excluded || card == nullptr || card->oversBowled >= quota) continue;
-    if (pick == nullptr || card->bowlPos < pickPos) {
+    if (object == excluded || card == nullptr || card->oversBowled() >= quota) continue;
+    if (pick == nullptr || card->position() < pickPos) {
       pick = object;
-      pickPos = card->bowlPos;
+      pickPos = card->position();
     }
   }
   return pick;
 }
 }  // namespace
 
-InningsController::InningsController(int maxOvers) : maxOvers_(maxOvers) {
-  for (std::size_t i = 0; i < timelineSlots_.size(); ++i) {
-    timelineSlots_[i].owner = this;
-    timelineSlots_[i].age = i;
-  }
-}
+InningsController::InningsController(int maxOvers) : maxOvers_(maxOvers) {}
 
 bool InningsController::InningsOver() const {
   return wickets == 10 || (maxOvers_ > 0 && oversBowled == maxOvers_);
@@ -74,8 +69,14 @@ Winning* InningsController::FindWinning() const {
 }
 
 Bowler* InningsController::CurrentBowler() const {
-  platform::GameObject* object = platform().FindWithTag(tagid::kCurrentBowler);
-  return object != nullptr ? BowlerOf(object) : nullptr;
+  const auto& p = platform();
+  if (bowlerVisibility_ != p.visibility() || bowlerRetagged_ != p.retagged()) {
+    bowlerVisibility_ = p.visibility();
+    bowlerRetagged_ = p.retagged();
+    platform::GameObject* object = p.FindWithTag(tagid::kCurrentBowler);
+    bowler_ = object != nullptr ? BowlerOf(object) : nullptr;
+  }
+  return bowler_;
 }
 
 bool InningsController::ReadyToBowl() {
@@ -90,7 +91,7 @@ bool InningsController::ReadyToBowl() {
   if (wicketToShow_) {
     bool dismissalPending = false;
     platform().ForEachWithTag(tagid::kCurrentBatter, [&](platform::GameObject& object) {
-      if (const Batter* card = object.GetComponent<Batter>(); card != nullptr && card->isOut) {
+      if (const Batter* card = object.GetComponent<Batter>(); card != nullptr && card->isOut()) {
         dismissalPending = true;
       }
     });
@@ -106,20 +107,23 @@ bool InningsController::ReadyToBowl() {
 }
 
 void InningsController::PushTimeline(std::string_view symbol) {
-  // The newest ball takes the slot before the last newest; the labels show the ring from
-  // there, so the older balls move one label along.
-  newestBall_ = (newestBall_ + timelineBalls_.size() - 1) % timelineBalls_.size();
-  BallSymbol& slot = timelineBalls_[newestBall_];
-  slot.size = static_cast<std::uint8_t>(std::min(symbol.size(), slot.text.size()));
-  std::copy_n(symbol.begin(), slot.size, slot.text.begin());
-  for (std::size_t i = 0; i < timeline.size(); ++i) {
-    if (timeline[i] != nullptr) timeline[i]->SetTextFrom(timelineSlots_[i]);
+  // The newest ball takes the place before the last newest, in both copies of the ring; the
+  // labels show the ring from there, so the older balls move one label along.
+  newestBall_ = newestBall_ == 0 ? kTimeline - 1 : newestBall_ - 1;
+  BallSymbol newest;
+  newest.size = static_cast<std::uint8_t>(std::min(symbol.size(), newest.text.size()));
+  for (std::size_t k = 0; k < newest.size; ++k) newest.text[k] = symbol[k];
+  timelineBalls_[newestBall_] = newest;
+  timelineBalls_[newestBall_ + kTimeline] = newest;
+  const BallSymbol* balls = &timelineBalls_[newestBall_];
+  // Twelve labels on every ball of a simulated match: unrolled, each costs a handful of steps.
+#pragma GCC unroll 12
+  for (std::size_t i = 0; i < kTimeline; ++i) {
+    if (timeline[i] != nullptr) timelineSlots_[i].Feed(*timeline[i], balls[i]);
   }
 }
 
-void InningsController::TimelineSlot::WriteText(std::string& text) const {
-  const auto& ring = owner->timelineBalls_;
-  const BallSymbol& ball = ring[(owner->newestBall_ + age) % ring.size()];
+void InningsController::WriteBall(const BallSymbol& ball, std::string& text) {
   text.assign(ball.text.data(), ball.size);
 }
 
@@ -130,7 +134,7 @@ void InningsController::ApplyBall(const Ball& ball) {
   platform().ForEachWithTag(tagid::kCurrentBatter, [&](platform::GameObject& object) {
     Batter* card = object.GetComponent<Batter>();
     if (card == nullptr) return;
-    if (!card->onStrike) {
+    if (!card->onStrike()) {
       if (partner == nullptr) partner = card;
       return;
     }
@@ -140,23 +144,19 @@ void InningsController::ApplyBall(const Ball& ball) {
     } else if (partner == nullptr) {
       partner = card;
     }
-    ++card->ballsFaced;
-    card->Wake();
-    if (ball.kind == Ball::Runs) {
-      card->runs += ball.runs;
-      creditedRuns_ += ball.runs;
-    }
+    const int runs = ball.kind == Ball::Runs ? ball.runs : 0;
+    card->Face(runs);
+    creditedRuns_ += runs;
     if (ball.kind == Ball::Wicket) {
-      card->isOut = true;
+      card->Dismiss();
       wicketToShow_ = true;
     }
   });
   // The bowler's card shows this over's balls as well as his runs and wickets.
-  if (bowler != nullptr) bowler->Wake();
-  if (ball.kind == Ball::Runs && bowler != nullptr) bowler->runsAgainst += ball.runs;
+  if (bowler != nullptr) bowler->Charge(ball.kind == Ball::Runs ? ball.runs : 0);
   if (ball.kind == Ball::Wicket) {
     ++wickets;
-    if (bowler != nullptr) ++bowler->wickets;
+    if (bowler != nullptr) bowler->TakeWicket();
   }
   RecordBall(ball, striker, partner, bowler);
   switch (ball.kind) {
@@ -184,9 +184,9 @@ void InningsController::RecordBall(const Ball& ball, const Batter* striker, cons
   delivery.innings = static_cast<std::uint8_t>(book->innings().back().number);
   delivery.over = static_cast<std::uint16_t>(oversBowled);
   delivery.ball = static_cast<std::uint8_t>(kBallsPerOver + 1 - ballsLeft);
-  if (striker != nullptr) delivery.striker = index(striker->batPos);
-  if (partner != nullptr) delivery.nonStriker = index(partner->batPos);
-  if (bowler != nullptr) delivery.bowler = index(bowler->bowlPos);
+  if (striker != nullptr) delivery.striker = index(striker->position());
+  if (partner != nullptr) delivery.nonStriker = index(partner->position());
+  if (bowler != nullptr) delivery.bowler = index(bowler->position());
   delivery.runs = static_cast<std::uint8_t>(ball.kind == Ball::Runs ? ball.runs : 0);
   delivery.wicket = ball.kind == Ball::Wicket;
   book->Record(delivery, thrown_);
@@ -194,17 +194,15 @@ void InningsController::RecordBall(const Ball& ball, const Batter* striker, cons
 
 void InningsController::ChangeEnds() {
   platform().ForEachWithTag(tagid::kCurrentBatter, [](platform::GameObject& object) {
-    if (Batter* card = object.GetComponent<Batter>()) {
-      card->onStrike = !card->onStrike;
-      card->Wake();
-    }
+    if (Batter* card = object.GetComponent<Batter>()) card->SwapStrike();
   });
 }
 
 void InningsController::ChooseFirstBowler() {
   chooseBowler = platform().random().Range(1, 7);
   for (platform::GameObject* object : platform().FindAllWithTag(tagid::kBowler)) {
-    if (const Bowler* card = BowlerOf(object); card != nullptr && card->bowlPos == chooseBowler) {
+    if (const Bowler* card = BowlerOf(object);
+        card != nullptr && card->position() == chooseBowler) {
       object->SetTag(tagid::kCurrentBowler);
     }
   }
@@ -216,13 +214,13 @@ void InningsController::ChangeOverWithQuota(int quota) {
   auto& p = platform();
   platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
   if (finished != nullptr) {
-    if (Bowler* card = BowlerOf(finished)) ++card->oversBowled;
+    if (Bowler* card = BowlerOf(finished)) card->OverBowled();
   }
   const auto drawOver = [&](const platform::ObjectList& candidates) {
     chooseBowler = p.random().Range(1, 7);
     for (platform::GameObject* object : candidates) {
       const Bowler* card = BowlerOf(object);
-      if (card != nullptr && card->oversBowled < quota && card->bowlPos == chooseBowler) {
+      if (card != nullptr && card->oversBowled() < quota && card->position() == chooseBowler) {
         object->SetTag(tagid::kCurrentBowler);
         foundBowler = true;
       }

@@ -7,6 +7,7 @@
 #include "innings/Dice.h"
 #include "innings/Scoreline.h"
 #include "innings/ShownNumbers.h"
+#include "match/FramePhases.h"
 #include "match/Tags.h"
 #include "platform/Platform.h"
 
@@ -41,7 +42,7 @@ class InningsController : public platform::Component {
   std::array<platform::Label*, 12> timeline{};
   bool isSimulating = false;
 
-  platform::FramePhase Phase() const override { return platform::FramePhase::Innings; }
+  platform::FramePhase Phase() const override { return phase::kInnings; }
 
   // Brings the team score up to date: the runs credited to the batter cards this innings,
   // out, waiting or in, kept as each ball is credited.
@@ -96,26 +97,29 @@ class InningsController : public platform::Component {
   // The winner object's component as last looked up, and the visibility count it was found at.
   mutable Winning* winning_ = nullptr;
   mutable std::uint64_t winningAt_ = ~std::uint64_t{0};
-  DiceThrow thrown_;           // the dice of the ball being credited
+  DiceThrow thrown_;  // the dice of the ball being credited
+  // The current bowler's card as last looked up (once a ball), and the counts it was found at.
+  mutable Bowler* bowler_ = nullptr;
+  mutable std::uint64_t bowlerVisibility_ = ~std::uint64_t{0};
+  mutable std::uint64_t bowlerRetagged_ = ~std::uint64_t{0};
   int creditedRuns_ = 0;       // the sum of the batter cards' runs
   bool wicketToShow_ = false;  // a wicket credited whose card may not have shown it yet
   // The numbers the scoreline shows now, so that it is written only when one changes.
   ShownNumbers<4, &Scoreline> scoreline_;
-  // The balls the timeline shows, kept as a ring: no text moves when a ball is added.
+  // The balls the timeline shows, kept as a ring of four bytes a ball: a new ball moves
+  // nothing. The ring is written twice over, so that the twelve balls from the newest on
+  // always lie side by side.
   struct BallSymbol {
     std::array<char, 3> text{};
     std::uint8_t size = 0;  // 0: no ball yet
   };
-  std::array<BallSymbol, 12> timelineBalls_{};
+  static constexpr std::size_t kTimeline = 12;
+  std::array<BallSymbol, 2 * kTimeline> timelineBalls_{};
   std::size_t newestBall_ = 0;
-  // Each timeline label's text: the ball `age` places back from the newest, read off the ring
-  // when the label is read, so a simulated ball costs no text at all.
-  struct TimelineSlot final : platform::TextSource {
-    const InningsController* owner = nullptr;
-    std::size_t age = 0;
-    void WriteText(std::string& text) const override;
-  };
-  std::array<TimelineSlot, 12> timelineSlots_;
+  // Each timeline label's ball, written out as text only when the label is read, so a
+  // simulated ball costs no text at all.
+  static void WriteBall(const BallSymbol& ball, std::string& text);
+  std::array<platform::TextFeed<BallSymbol, &WriteBall>, kTimeline> timelineSlots_;
 };
 
 template <class Self, std::size_t N>

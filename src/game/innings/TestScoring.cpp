@@ -79,7 +79,7 @@ void TestScoring::DiceRoll() {
   if (!isTest || !ReadyToBowl()) return;
   Bowler* bowler = CurrentBowler();
   BowlBall(*this, kTestDice, /*logFirstDie=*/false);
-  if (bowler != nullptr) --bowler->ballsLeft;
+  if (bowler != nullptr) bowler->BallBowled();
 }
 
 void TestScoring::Simulation() {
@@ -115,7 +115,7 @@ void TestScoring::ChooseBowler() {
   if (bowlButton != nullptr) bowlButton->SetActive(false);
   platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
   if (finished != nullptr) {
-    if (Bowler* card = finished->GetComponent<Bowler>()) ++card->oversBowled;
+    if (Bowler* card = finished->GetComponent<Bowler>()) card->OverBowled();
   }
   ++oversBowled;
   // The bowler who has just finished still holds the ball while the next is drawn, so he
@@ -124,7 +124,7 @@ void TestScoring::ChooseBowler() {
     chooseBowler = p.random().Range(1, 7);
     for (platform::GameObject* object : p.FindAllWithTag(tagid::kBowler)) {
       const Bowler* card = object->GetComponent<Bowler>();
-      if (card != nullptr && card->bowlPos == chooseBowler) {
+      if (card != nullptr && card->position() == chooseBowler) {
         object->SetTag(tagid::kCurrentBowler);
         foundBowler = true;
       }

@@ -1,5 +1,6 @@
 #include "match/Game.h"
 
+#include "extras/AdManager.h"
 #include "match/ModeSelect.h"
 #include "match/Scenes.h"
 #include "match/Tags.h"
@@ -9,7 +10,7 @@ namespace cricket {
 Game::Game(platform::RandomSource& random, platform::DebugLog& log, GameSettings settings)
     : settings_(std::move(settings)),
       platform_(random, log),
-      ads_(platform_, settings_.adReadyFrames) {
+      ads_(platform_, settings_.adReadyFrames, StandInAdTexts()) {
   platform_.SetAdService(&ads_);
   RegisterScenes(platform_, settings_);
   platform_.LoadScene(scene::kGameMode);

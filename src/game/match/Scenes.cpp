@@ -57,10 +57,16 @@ Button& AddButton(Platform& p, std::string_view id, GameObject& parent, std::str
 }
 
 // Menus and selection screens carry a banner; the video waits for the break between innings.
-void AddAds(Platform& p, const GameSettings& settings, bool banner, bool video) {
+// The ad placements a scene shows.
+struct Placements {
+  bool banner = false;
+  bool video = false;
+};
+
+void AddAds(Platform& p, const GameSettings& settings, Placements placements) {
   auto& ads = p.Create("ads").AddComponent<AdManager>(settings.adGameId);
-  ads.banner = banner;
-  ads.ad = video;
+  ads.banner = placements.banner;
+  ads.ad = placements.video;
 }
 
 ModeSelect& AddModeSelect(Platform& p) { return p.Create("menu").AddComponent<ModeSelect>(); }
@@ -73,7 +79,7 @@ Button& AddBackButton(Platform& p, GameObject& bar, ModeSelect& menu) {
 
 void BuildGameMode(Platform& p, const GameSettings& settings) {
   ModeSelect& menu = AddModeSelect(p);
-  AddAds(p, settings, /*banner=*/true, /*video=*/false);
+  AddAds(p, settings, {.banner = true});
   GameObject& title = Group(p, "titleGroup", layout::kTitle);
   AddLabel(p, "title", title, "Dice Cricket");
   AddLabel(p, "subtitle", title, "Choose a competition");
@@ -90,7 +96,7 @@ void BuildGameMode(Platform& p, const GameSettings& settings) {
 
 void BuildT20Menu(Platform& p, const GameSettings& settings) {
   ModeSelect& menu = AddModeSelect(p);
-  AddAds(p, settings, /*banner=*/true, /*video=*/false);
+  AddAds(p, settings, {.banner = true});
   GameObject& title = Group(p, "titleGroup", layout::kTitle);
   AddLabel(p, "title", title, "T20 leagues");
   GameObject& choices = Group(p, "choices", layout::kMenu);
@@ -103,7 +109,7 @@ template <class Selection>
 void BuildTeamSelection(Platform& p, const GameSettings& settings) {
   const CompetitionInfo& info = InfoOf(Selection::kCompetition);
   ModeSelect& menu = AddModeSelect(p);
-  AddAds(p, settings, /*banner=*/true, /*video=*/false);
+  AddAds(p, settings, {.banner = true});
   GameObject& umpire = p.Create("umpire");
   umpire.SetTag(tagid::kUmpire);
   Teams& teams = umpire.AddComponent<Teams>();
@@ -150,14 +156,28 @@ class NumberedId {
 // Room for the longest line a scorebook label shows ("5.3 H. Dowerin to C. Kilbride, FOUR"),
 // made when the scene is built so that no ball has to wait for it.
 constexpr std::size_t kLongestLine = 64;
+// The innings controllers (T20, Test, ODI), each bound to every button of the match.
+constexpr std::size_t kInningsControllers = 3;
 
 // How one scoreboard scene differs from the others.
 struct InningsScene {
-  bool secondInnings;  // the second team bats
-  int inningsNumber;   // 1 to 4 in a Test match
-  bool bringsWinner;   // only the first innings brings the winner object
-  bool showsVideo;     // the one video ad of a match, at the change of innings
+  bool secondInnings = false;  // the second team bats
+  int inningsNumber = 1;       // 1 to 4 in a Test match
+  bool bringsWinner = false;   // only the first innings brings the winner object
+  bool showsVideo = false;     // the one video ad of a match, at the change of innings
 };
+
+// The scoreboard scenes: one for each innings of a Test, the first two for a limited-overs match.
+struct NamedInnings {
+  std::string_view name;
+  InningsScene innings;
+};
+constexpr std::array<NamedInnings, 4> kInningsScenes{{
+    {scene::kScoreboard, {.secondInnings = false, .inningsNumber = 1, .bringsWinner = true}},
+    {scene::kInningsTwo, {.secondInnings = true, .inningsNumber = 2, .showsVideo = true}},
+    {scene::kInningsThree, {.secondInnings = false, .inningsNumber = 3}},
+    {scene::kInningsFour, {.secondInnings = true, .inningsNumber = 4}},
+}};
 
 template <class Controller>
 void WireController(Controller& c, const InningsScene& scene, Label& scoreline, Label& target,
@@ -183,7 +203,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   auto& testScoring = scorer.AddComponent<TestScoring>();
   auto& odiScoring = scorer.AddComponent<ODIScoring>();
   ModeSelect& menu = AddModeSelect(p);
-  if (scene.showsVideo) AddAds(p, settings, /*banner=*/false, /*video=*/true);
+  if (scene.showsVideo) AddAds(p, settings, {.video = true});
 
   GameObject& header = Group(p, "header", layout::kHeader);
   Label& teams = AddLabel(p, "teams", header);
@@ -218,7 +238,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     GameObject& card = Group(p, id.id(), layout::kBatterRow, &battingCard);
     card.SetTag(tagid::kBatter);
     auto& batter = card.AddComponent<Batter>();
-    batter.batPos = pos;
+    batter.SetPosition(pos);
     batters[static_cast<std::size_t>(pos - 1)] = &batter;
     batter.background = &p.Create<Image>(id.Part(".background"), &card);
     batter.nameText = &AddLabel(p, id.Part(".name"), card);
@@ -232,7 +252,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     GameObject& card = Group(p, id.id(), layout::kBowlerRow, &bowlingCard);
     card.SetTag(tagid::kBowler);
     auto& bowler = card.AddComponent<Bowler>();
-    bowler.bowlPos = pos;
+    bowler.SetPosition(pos);
     bowlers[static_cast<std::size_t>(pos - 1)] = &bowler;
     bowler.nameText = &AddLabel(p, id.Part(".name"), card);
     bowler.figuresText = &AddLabel(p, id.Part(".figures"), card, "0/0 (0.0)");
@@ -281,6 +301,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   testScoring.inningsNumber = scene.inningsNumber;
 
   // Every button reaches all three controllers; only the one in charge acts.
+  for (Button* button : {&bowl, &simulate, &next}) button->ReserveBindings(kInningsControllers);
   auto* t20 = &scoring;
   auto* test = &testScoring;
   auto* odi = &odiScoring;
@@ -310,18 +331,11 @@ void RegisterScenes(Platform& p, const GameSettings& settings) {
                   [s](Platform& q) { BuildTeamSelection<BBLTeamSelect>(q, *s); });
   p.RegisterScene(std::string(scene::kIPL),
                   [s](Platform& q) { BuildTeamSelection<IPLTeamSelect>(q, *s); });
-  p.RegisterScene(std::string(scene::kScoreboard), [s](Platform& q) {
-    BuildScoreboard(q, *s, {false, 1, true, false});
-  });
-  p.RegisterScene(std::string(scene::kInningsTwo), [s](Platform& q) {
-    BuildScoreboard(q, *s, {true, 2, false, true});
-  });
-  p.RegisterScene(std::string(scene::kInningsThree), [s](Platform& q) {
-    BuildScoreboard(q, *s, {false, 3, false, false});
-  });
-  p.RegisterScene(std::string(scene::kInningsFour), [s](Platform& q) {
-    BuildScoreboard(q, *s, {true, 4, false, false});
-  });
+  for (const NamedInnings& named : kInningsScenes) {
+    const InningsScene innings = named.innings;
+    p.RegisterScene(std::string(named.name),
+                    [s, innings](Platform& q) { BuildScoreboard(q, *s, innings); });
+  }
 }
 
 }  // namespace cricket

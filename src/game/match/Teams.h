@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/FramePhases.h"
 #include "platform/Component.h"
 
 namespace cricket {
@@ -14,7 +15,7 @@ class Teams : public platform::Component {
 
   // A fresh umpire object starts with no competition; it starts once per match.
   void Start() override { ipl = bbl = test = odi = false; }
-  platform::FramePhase Phase() const override { return platform::FramePhase::Match; }
+  platform::FramePhase Phase() const override { return phase::kMatch; }
   std::string_view ClassName() const override { return "Teams"; }
   void WriteFields(platform::FieldWriter& out) const override {
     out.Bool("ipl", ipl);

@@ -37,14 +37,12 @@ void ScorebookLabels::Update() {
   Draw();
 }
 
-template <class Numbers, ScoreText (*Write)(const Numbers&)>
-void ScorebookLabels::Show(platform::Label* label, bool shown, Line<Numbers, Write>& line,
-                           const Numbers& numbers) {
+template <class Feed, class Numbers>
+void ScorebookLabels::Show(platform::Label* label, bool shown, Feed& line, const Numbers& numbers) {
   if (label == nullptr) return;
   label->SetActive(shown);
   if (!shown) return;
-  line.numbers = numbers;
-  label->SetTextFrom(line);
+  line.Feed(*label, numbers);
 }
 
 void ScorebookLabels::Draw() {

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "innings/Dice.h"
+#include "innings/ShownNumbers.h"
+#include "match/FramePhases.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 #include "result/ScoreFigures.h"
@@ -33,7 +35,7 @@ class ScorebookLabels : public platform::Component {
 
   void Start() override;
   void Update() override;
-  platform::FramePhase Phase() const override { return platform::FramePhase::Display; }
+  platform::FramePhase Phase() const override { return phase::kDisplay; }
   std::string_view ClassName() const override { return "ScorebookLabels"; }
   void WriteFields(platform::FieldWriter& out) const override;
 
@@ -61,14 +63,10 @@ class ScorebookLabels : public platform::Component {
   static ScoreText WriteCommentary(const BallsNumbers& ball);
   static ScoreText WriteDice(const DiceThrow& thrown);
   template <class Numbers, ScoreText (*Write)(const Numbers&)>
-  struct Line final : platform::TextSource {
-    Numbers numbers;
-    void WriteText(std::string& text) const override { text.assign(Write(numbers).view()); }
-  };
+  using Line = platform::TextFeed<Numbers, &WriteScoreText<Numbers, Write>>;
   // Shows the label with `numbers` kept for its text, or hides it and leaves its text be.
-  template <class Numbers, ScoreText (*Write)(const Numbers&)>
-  static void Show(platform::Label* label, bool shown, Line<Numbers, Write>& line,
-                   const Numbers& numbers);
+  template <class Feed, class Numbers>
+  static void Show(platform::Label* label, bool shown, Feed& line, const Numbers& numbers);
 
   Line<figures::Chase, &WriteChase> chaseLine_;
   Line<RatesNumbers, &WriteRates> ratesLine_;

@@ -35,10 +35,10 @@ void ScorebookOpener::Start() {
   std::array<std::string, 11> batterNames;
   std::array<std::string, 6> bowlerNames;
   for (std::size_t i = 0; i < batters.size(); ++i) {
-    if (batters[i] != nullptr) batterNames[i] = batters[i]->batterName;
+    if (batters[i] != nullptr) batterNames[i] = batters[i]->name();
   }
   for (std::size_t i = 0; i < bowlers.size(); ++i) {
-    if (bowlers[i] != nullptr) bowlerNames[i] = bowlers[i]->bowlerName;
+    if (bowlers[i] != nullptr) bowlerNames[i] = bowlers[i]->name();
   }
   book->BeginInnings(inningsNumber, battingSide, batterNames, bowlerNames);
 }

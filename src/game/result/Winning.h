@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "match/FramePhases.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
@@ -40,7 +41,7 @@ class Winning : public platform::Component {
 
   void Start() override;
   void Update() override;
-  platform::FramePhase Phase() const override { return platform::FramePhase::Result; }
+  platform::FramePhase Phase() const override { return phase::kResult; }
   // Takes the target or lead text (and the T20 or ODI first-innings total) from the
   // controller of the current scene.
   void TargetText();

@@ -16,7 +16,7 @@ struct TeamSheet {
   // The XI in batting order, then the twelfth man (left empty when a side names none).
   std::array<std::string_view, kBatters + 1> players;
   // Bowlers 1 to 6 as batting positions (1-based), or kTwelfthMan.
-  std::array<int, kBowlers> bowlerAt;
+  std::array<int, kBowlers> bowlerAt{};
 };
 
 // Sides in RosterId order.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "match/FramePhases.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 #include "setup/Competition.h"
@@ -23,7 +24,7 @@ class TeamSelection : public platform::Component {
   void Start() override;
   // Asks again on the first frame that the umpire object be kept, which holds for good.
   void Update() override;
-  platform::FramePhase Phase() const override { return platform::FramePhase::Match; }
+  platform::FramePhase Phase() const override { return phase::kMatch; }
   // Marks the competition, records both picks as flags and loads the scoreboard.
   void OnContinue();
 

@@ -127,7 +127,7 @@ TEST(StandInAdService, PlacementsTurnReadyAfterTheSetFramesAndTheVideoCloses) {
   platform::SeededRandom random(1);
   platform::NullLog log;
   platform::Platform p(random, log);
-  platform::StandInAdService ads(p, 3);
+  platform::StandInAdService ads(p, 3, cricket::StandInAdTexts());
   p.RegisterScene("S", [](platform::Platform&) {});
   p.LoadScene("S");
   EXPECT_FALSE(ads.IsReady("video"));  // not before initialisation

@@ -61,9 +61,9 @@ class WholeMatches : public ::testing::TestWithParam<Competition> {
     for (int pos = 1; pos <= 11; ++pos) {
       const auto* card = batters_[pos - 1]->GetComponent<cricket::Batter>();
       const std::string& tag = batters_[pos - 1]->tag();
-      batterRuns += card->runs;
-      if (tag == cricket::tag::kOutBatter || card->isOut) ++dismissed;
-      if (tag == cricket::tag::kCurrentBatter && card->onStrike && !card->isOut) ++strikers;
+      batterRuns += card->runs();
+      if (tag == cricket::tag::kOutBatter || card->isOut()) ++dismissed;
+      if (tag == cricket::tag::kCurrentBatter && card->onStrike() && !card->isOut()) ++strikers;
       if (tag != cricket::tag::kBatter) {
         notWaiting.insert(pos);
         highestIn = pos;
@@ -72,13 +72,13 @@ class WholeMatches : public ::testing::TestWithParam<Competition> {
     int bowlerRuns = 0, currentBowlers = 0;
     for (int pos = 1; pos <= 6; ++pos) {
       const auto* card = bowlers_[pos - 1]->GetComponent<cricket::Bowler>();
-      bowlerRuns += card->runsAgainst;
+      bowlerRuns += card->runsAgainst();
       if (bowlers_[pos - 1]->tag() == cricket::tag::kCurrentBowler) {
         ++currentBowlers;
         currentBowler_ = pos;
       }
       if (c.quota > 0) {
-        ASSERT_LE(card->oversBowled, c.quota) << "seed " << seed;
+        ASSERT_LE(card->oversBowled(), c.quota) << "seed " << seed;
       }
     }
     ASSERT_EQ(innings.totalRuns, batterRuns) << "seed " << seed;
@@ -123,9 +123,9 @@ class WholeMatches : public ::testing::TestWithParam<Competition> {
     for (int pos = 1; pos <= 11; ++pos) {
       const auto* card = batters_[pos - 1]->GetComponent<cricket::Batter>();
       const cricket::figures::BattingLine& line = f.batting[static_cast<std::size_t>(pos - 1)];
-      ASSERT_EQ(line.name, card->batterName) << "seed " << seed;
-      ASSERT_EQ(line.runs, card->runs) << "seed " << seed << " batter " << pos;
-      ASSERT_EQ(line.balls, card->ballsFaced) << "seed " << seed << " batter " << pos;
+      ASSERT_EQ(line.name, card->name()) << "seed " << seed;
+      ASSERT_EQ(line.runs, card->runs()) << "seed " << seed << " batter " << pos;
+      ASSERT_EQ(line.balls, card->ballsFaced()) << "seed " << seed << " batter " << pos;
       // A dismissed batter's card names the bowler who bowled him, as the record does.
       if (batters_[pos - 1]->tag() == cricket::tag::kOutBatter) {
         ASSERT_EQ("b " + card->outText->text(), line.howOut)
@@ -136,9 +136,9 @@ class WholeMatches : public ::testing::TestWithParam<Competition> {
     for (const cricket::figures::BowlingLine& line : f.bowling) {
       for (const auto* object : bowlers_) {
         const auto* card = object->GetComponent<cricket::Bowler>();
-        if (card->bowlerName != line.name) continue;
-        ASSERT_EQ(line.runs, card->runsAgainst) << "seed " << seed;
-        ASSERT_EQ(line.wickets, card->wickets) << "seed " << seed;
+        if (card->name() != line.name) continue;
+        ASSERT_EQ(line.runs, card->runsAgainst()) << "seed " << seed;
+        ASSERT_EQ(line.wickets, card->wickets()) << "seed " << seed;
       }
       bowled += line.balls;
     }
