@@ -61,7 +61,8 @@ class Component : public Recycled {
   virtual void WriteFields(FieldWriter&) const {}
 
   GameObject& gameObject() const { return *object_; }
-  Platform& platform() const;
+  // Defined beside GameObject, so that the per-frame steps that ask for it pay no call.
+  inline Platform& platform() const;
   ComponentKind kind() const { return kind_; }
 
   // Puts a sleeping component back on the frame's list: its step runs later in this frame if

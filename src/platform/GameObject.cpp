@@ -4,8 +4,6 @@
 
 namespace platform {
 
-Platform& Component::platform() const { return object_->platform(); }
-
 void Component::WakeUp() {
   asleep_ = false;
   platform().OnWoken(*this);

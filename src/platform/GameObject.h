@@ -124,4 +124,6 @@ class GameObject : public Recycled {
   static constexpr std::uint64_t kNeverChanged = 0;
 };
 
+inline Platform& Component::platform() const { return object_->platform(); }
+
 }  // namespace platform

@@ -331,10 +331,9 @@ std::span<const Delivery> OverInProgress(const Scorebook& book) {
   // The latest innings' balls are the last in the record.
   const auto balls = book.deliveries().subspan(latest->firstDelivery);
   if (balls.empty()) return {};
-  const int over = balls.back().over;
-  std::size_t first = balls.size();
-  while (first > 0 && balls[first - 1].over == over) --first;
-  return balls.subspan(first);
+  // Every ball counts (there are no extras), so the newest ball's number in its over is how
+  // many balls of that over have been bowled: read every ball, without walking back.
+  return balls.last(std::min<std::size_t>(balls.back().ball, balls.size()));
 }
 
 ScoreText ThisOverLine(const Scorebook& book) { return ThisOverLine(OverInProgress(book)); }
