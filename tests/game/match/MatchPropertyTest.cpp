@@ -114,6 +114,12 @@ class WholeMatches : public ::testing::TestWithParam<Competition> {
     const cricket::InningsController& innings = Controller(player);
     const int number = book->innings().back().number;
     const auto balls = book->DeliveriesOf(number);
+    // Every ball counts, so a ball's over and its number in the over follow from its place in
+    // the innings (the over in progress is read off the newest ball's number alone).
+    if (!balls.empty()) {
+      ASSERT_EQ(balls.back().over * 6 + balls.back().ball, static_cast<int>(balls.size()))
+          << "seed " << seed;
+    }
     if (balls.size() % 6 != 0 && !balls.back().wicket) return;
     const cricket::figures::InningsFigures f = cricket::figures::FiguresOf(*book, number);
     ASSERT_EQ(f.runs, batterRuns) << "seed " << seed;
