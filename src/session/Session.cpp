@@ -166,6 +166,17 @@ const platform::Button* Session::CloseOverlay() const {
 
 const cricket::Scorebook* Session::record() const { return RecordOf(*scene_); }
 
+std::optional<MatchState> Session::State() const {
+  const cricket::Scorebook* book = record();
+  if (book == nullptr) return std::nullopt;
+  return StateOf(*book);
+}
+
+bool Session::ShowForecast(const MatchState& forState, const Forecast& /*forecast*/) {
+  const std::optional<MatchState> now = State();
+  return now && *now == forState;
+}
+
 nlohmann::ordered_json Session::Dump() {
   const std::size_t dropped = log_.TakeDropped();
   return DumpState(*scene_, log_.Take(), dropped);

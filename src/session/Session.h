@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
+#include "session/Forecast.h"
 #include "session/Refusal.h"
 #include "session/ScriptedRandom.h"
 #include "session/Settings.h"
@@ -104,6 +106,12 @@ class Session {
 
   // The match's record (its scorebook), or nothing outside a match.
   const cricket::Scorebook* record() const;
+  // The match at the level of the score, or nothing outside a match.
+  std::optional<MatchState> State() const;
+  // Shows a forecast worked out elsewhere (on a worker) in the scoreboard's forecast label,
+  // but only while `forState` is still the match's state: false, and nothing shown, once a
+  // ball or an innings has moved it on. The label hides again at the next ball.
+  bool ShowForecast(const MatchState& forState, const Forecast& forecast);
 
   // The whole state with the log lines written since the last dump (none when dropped).
   nlohmann::ordered_json Dump();
