@@ -1,0 +1,24 @@
+#pragma once
+
+namespace cricket {
+
+// The outcome the rules give on a match's totals.
+enum class Verdict { None, TeamOne, TeamTwo, Tie };
+
+// What the result rule reads: the two sides' totals (a Test's aggregates) and where the match
+// stands.
+struct ResultTotals {
+  int teamOneRuns = 0;
+  int teamTwoRuns = 0;
+  // The last innings of the match is in play: the chase, or a Test's fourth innings.
+  bool finalInnings = false;
+  // That innings is over: all out, or its overs bowled.
+  bool inningsOver = false;
+};
+
+// The result rule of every competition: only the last innings can decide a match. The second
+// side wins the moment it passes the first; once its innings is over short of that, the first
+// side wins, and level totals are a tie.
+Verdict JudgeTotals(const ResultTotals& totals);
+
+}  // namespace cricket
