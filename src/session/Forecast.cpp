@@ -16,7 +16,7 @@ constexpr int kLimitedOversSize = 1'000;
 // A Test forecast plays as many continuations as this budget of one core's time allows.
 constexpr double kTestBudgetNs = 200e6;
 // What one ball of a continuation costs on one core, as BM_Forecast measures it.
-constexpr double kNsPerTestBall = 4.0;
+constexpr double kNsPerTestBall = 33.0;
 // The Test dice take a wicket once in 72 balls: ten of them make an innings.
 constexpr double kBallsPerTestWicket = 72;
 constexpr int kMinTestSize = 100;
@@ -25,6 +25,30 @@ constexpr int kMaxTestSize = 100'000;
 constexpr double kZ95 = 1.959964;
 // Names the forecast's own seeds apart from every match seed ("fcast" in ASCII).
 constexpr std::uint64_t kForecastStream = 0x6663617374ULL;
+
+// The forecast's own dice: PCG32 on a stream of its own, drawn into a range by a multiply
+// (Lemire's method), which needs a division only once in millions of draws, where the
+// match's dice divide twice a draw. Uniform all the same, and the same on every build.
+class ForecastDice final : public platform::RandomSource {
+ public:
+  explicit ForecastDice(std::uint64_t seed) : generator_(seed, kForecastStream) {}
+  int Range(int min, int max) override {
+    if (max <= min) return min;
+    const auto bound = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
+    std::uint64_t product = std::uint64_t{generator_.Next()} * bound;
+    if (static_cast<std::uint32_t>(product) < bound) {
+      const std::uint32_t threshold = -bound % bound;
+      while (static_cast<std::uint32_t>(product) < threshold) {
+        product = std::uint64_t{generator_.Next()} * bound;
+      }
+    }
+    return static_cast<int>(static_cast<std::int64_t>(min) +
+                            static_cast<std::int64_t>(product >> 32));
+  }
+
+ private:
+  platform::Pcg32 generator_;
+};
 
 // The half-width of the normal approximation's 95 % interval of a share of n.
 double HalfWidth(double share, int n) {
@@ -59,7 +83,7 @@ Forecast ForecastFrom(const MatchState& state, int n, std::uint64_t seed) {
   if (const Verdict now = JudgeState(state); now != Verdict::None) {
     count(now, n);  // a decided match is certain
   } else {
-    platform::SeededRandom dice(seed);
+    ForecastDice dice(seed);
     for (int i = 0; i < n; ++i) count(PlayOn(state, dice), 1);
   }
   const auto share = [n](int times) { return static_cast<double>(times) / n; };

@@ -19,6 +19,12 @@ struct ResultTotals {
 // The result rule of every competition: only the last innings can decide a match. The second
 // side wins the moment it passes the first; once its innings is over short of that, the first
 // side wins, and level totals are a tie.
-Verdict JudgeTotals(const ResultTotals& totals);
+// Inline, as a forecast asks it after every ball it plays on.
+inline Verdict JudgeTotals(const ResultTotals& totals) {
+  if (!totals.finalInnings) return Verdict::None;
+  if (totals.teamTwoRuns > totals.teamOneRuns) return Verdict::TeamTwo;
+  if (!totals.inningsOver) return Verdict::None;
+  return totals.teamOneRuns > totals.teamTwoRuns ? Verdict::TeamOne : Verdict::Tie;
+}
 
 }  // namespace cricket
