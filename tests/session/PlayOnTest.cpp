@@ -18,7 +18,12 @@ using session::Competition;
 using session::MatchState;
 using session::Verdict;
 
+// Fewer under the sanitizers, which run everything many times slower.
+#ifdef DICECRICKET_FEWER_MATCHES
+constexpr int kMatchesPerCompetition = 75;
+#else
 constexpr int kMatchesPerCompetition = 300;
+#endif
 
 // The verdict the result message shows: "Team One Wins", "Stars Wins", "Match Tied".
 Verdict VerdictShown(const std::string& result, const MatchState& state) {
