@@ -67,6 +67,14 @@ TEST_P(CertainStates, AreForecastExactly) {
   }
 }
 
+// A super over is the same struct: one over and two wickets a side.
+MatchState SuperOverChase(int target, int runs, int wickets, int balls) {
+  MatchState state = Chase(Competition::IPL, 1, target, runs, wickets, balls);
+  state.wicketsPerInnings = 2;
+  state.scores[0].wickets = 1;
+  return state;
+}
+
 MatchState ThirdInningsAllOutBehind() {
   MatchState state = TestMatch();
   state.innings = 3;
@@ -91,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         CertainCase{"OdiChaseBeyondSixesEveryBall",
                     Chase(Competition::ODI, 50, 300, 200, 0, 282),
                     {1, 0, 0}},
+        CertainCase{"SuperOverBeyondSixesEveryBall", SuperOverChase(18, 5, 1, 4), {1, 0, 0}},
+        CertainCase{"SuperOverTwoDown", SuperOverChase(9, 4, 2, 3), {1, 0, 0}},
         // Behind after three innings: the fourth begins with the chase already won.
         CertainCase{"TestFourthInningsBegunWon", ThirdInningsAllOutBehind(), {0, 1, 0}}),
     [](const testing::TestParamInfo<CertainCase>& param) { return param.param.name; });
