@@ -8,6 +8,7 @@
 #include "platform/ShownWord.h"
 #include "result/WinningPanel.h"
 #include "session/Dump.h"
+#include "session/Journal.h"
 #include "session/Record.h"
 #include "session/View.h"
 
@@ -64,6 +65,7 @@ void Session::CheckFrameCount(long long count) {
 
 void Session::RunFrames(long long count) {
   CheckFrameCount(count);
+  if (journal_ != nullptr) journal_->AddFrames(count);
   cricket::InningsAutoPlay& autoPlay = table_->autoPlay;
   for (long long i = 0; i < count; ++i) {
     scene_->RunFrame();
@@ -77,10 +79,22 @@ void Session::SimulateToEnd() {
   if (!StartPlayOut()) throw Refusal("nothing to simulate now");
 }
 
-bool Session::StartPlayOut() { return table_->autoPlay.Start(); }
+bool Session::StartPlayOut() {
+  const bool started = table_->autoPlay.Start();
+  if (started && journal_ != nullptr) journal_->Add(Journal::Entry::Kind::PlayOut);
+  return started;
+}
 bool Session::CanPlayOut() const { return table_->autoPlay.Available(); }
 bool Session::PlayingOut() const { return table_->autoPlay.running(); }
-void Session::StopPlayOut() { table_->autoPlay.Stop(); }
+void Session::StopPlayOut() {
+  table_->autoPlay.Stop();
+  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::StopPlayOut);
+}
+
+void Session::QueueDie(int value) {
+  dice_.Queue(value);
+  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Die, {}, value);
+}
 
 platform::GameObject& Session::Widget(std::string_view id, platform::WidgetKind kind,
                                       std::string_view kindName) {
@@ -106,6 +120,7 @@ void Session::Press(const platform::Button& button) {
   table_->autoPlay.Stop();
   // The scene is the session's own: front ends hold its widgets read-only.
   scene_->Press(const_cast<platform::Button&>(button));
+  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Press, button.name());
 }
 
 const platform::Dropdown& Session::DropdownOf(std::string_view id) {
@@ -122,6 +137,7 @@ void Session::Select(const platform::Dropdown& dropdown, long long index,
                   " options of '" + dropdown.name() + "'");
   }
   const_cast<platform::Dropdown&>(dropdown).SetValue(static_cast<int>(index));
+  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Select, dropdown.name(), index);
 }
 
 std::uint64_t Session::revision() const {

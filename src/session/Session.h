@@ -21,6 +21,8 @@ class Scorebook;
 
 namespace session {
 
+class Journal;
+
 // One game as every front end plays it: the dice from a seed (scripted dice first, when
 // queued), the debug log, and the game at the mode menu. It is the only door to the game:
 // buttons are pressed, dropdowns set and frames run here, with the same checks everywhere, so
@@ -50,6 +52,13 @@ class Session {
   // What the scene shows, to read and draw; it changes only through this door.
   const platform::Platform& scene() const { return *scene_; }
   ScriptedRandom& dice() { return dice_; }
+  // Queues a die as dice().Queue does, and keeps it in the journal.
+  void QueueDie(int value);
+
+  // From now on every frame run, press, pick, queued die and simulate run started or stopped
+  // through this door is added to `journal` (nothing: none is kept). The journal must outlive
+  // its use here.
+  void Keep(Journal* journal) { journal_ = journal; }
 
   // Refuses a frame count outside 1 to kMaxFrames.
   static void CheckFrameCount(long long count);
@@ -145,6 +154,7 @@ class Session {
   // The platform's revision as revision() last saw it.
   mutable std::uint64_t seenWidgets_ = 0;
   mutable std::uint64_t revision_ = 0;
+  Journal* journal_ = nullptr;
 };
 
 }  // namespace session
