@@ -80,7 +80,7 @@ std::string FinishOf(const Campaign::State& state) {
   }
   const std::optional<Standing> standing = StandingOf(season, state.team);
   const int position = standing ? standing->position : 0;
-  const char group = standing ? standing->row.group : 0;
+  const char group = standing ? standing->row.group : '\0';
   return you + ": " + platform::Ordinal(position) +
          (group != 0 ? std::string(" in group ") + group : std::string(" in the league"));
 }
