@@ -259,7 +259,7 @@ TEST(Campaign, ASaveThatCannotBeLoadedIsRefusedInOneLine) {
       {with("seed", "-4"), "its seed is not a number"},
       {with("matches", 3), "its matches are not a list"},
       {otherMatch.dump(), "its matches are not those of the season"},
-      {badJournal.dump(), "does not replay (no widget 'no-such-button'"},
+      {badJournal.dump(), "does not replay (no button 'no-such-button' to press again)"},
       {simulatedAndPlaying.dump(), "a match of it was left unfinished"},
   };
   for (const auto& c : cases) {
