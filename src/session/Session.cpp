@@ -9,6 +9,7 @@
 #include "result/Scorebook.h"
 #include "result/WinningPanel.h"
 #include "session/Dump.h"
+#include "session/Journal.h"
 #include "session/Record.h"
 #include "session/View.h"
 
@@ -68,6 +69,7 @@ void Session::CheckFrameCount(long long count) {
 
 void Session::RunFrames(long long count) {
   CheckFrameCount(count);
+  if (journal_ != nullptr) journal_->AddFrames(count);
   cricket::InningsAutoPlay& autoPlay = table_->autoPlay;
   for (long long i = 0; i < count; ++i) {
     scene_->RunFrame();
@@ -82,10 +84,22 @@ void Session::SimulateToEnd() {
   if (!StartPlayOut()) throw Refusal("nothing to simulate now");
 }
 
-bool Session::StartPlayOut() { return table_->autoPlay.Start(); }
+bool Session::StartPlayOut() {
+  const bool started = table_->autoPlay.Start();
+  if (started && journal_ != nullptr) journal_->Add(Journal::Entry::Kind::PlayOut);
+  return started;
+}
 bool Session::CanPlayOut() const { return table_->autoPlay.Available(); }
 bool Session::PlayingOut() const { return table_->autoPlay.running(); }
-void Session::StopPlayOut() { table_->autoPlay.Stop(); }
+void Session::StopPlayOut() {
+  table_->autoPlay.Stop();
+  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::StopPlayOut);
+}
+
+void Session::QueueDie(int value) {
+  dice_.Queue(value);
+  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Die, {}, value);
+}
 
 platform::GameObject& Session::Widget(std::string_view id, platform::WidgetKind kind,
                                       std::string_view kindName) {
@@ -109,9 +123,13 @@ void Session::Press(std::string_view id) {
 
 void Session::Press(const platform::Button& button) {
   table_->autoPlay.Stop();
+  // The press may load another scene, and the button goes with the old one: its name is taken
+  // first.
+  std::string name = journal_ != nullptr ? button.name() : std::string();
   // The scene is the session's own: front ends hold its widgets read-only.
   scene_->Press(const_cast<platform::Button&>(button));
   if (forecastShown_) HideStaleForecast();
+  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Press, name);
 }
 
 const platform::Dropdown& Session::DropdownOf(std::string_view id) {
@@ -128,6 +146,7 @@ void Session::Select(const platform::Dropdown& dropdown, long long index,
                   " options of '" + dropdown.name() + "'");
   }
   const_cast<platform::Dropdown&>(dropdown).SetValue(static_cast<int>(index));
+  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Select, dropdown.name(), index);
 }
 
 std::uint64_t Session::revision() const {

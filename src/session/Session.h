@@ -23,6 +23,8 @@ class Scorebook;
 
 namespace session {
 
+class Journal;
+
 // One game as every front end plays it: the dice from a seed (scripted dice first, when
 // queued), the debug log, and the game at the mode menu. It is the only door to the game:
 // buttons are pressed, dropdowns set and frames run here, with the same checks everywhere, so
@@ -52,6 +54,13 @@ class Session {
   // What the scene shows, to read and draw; it changes only through this door.
   const platform::Platform& scene() const { return *scene_; }
   ScriptedRandom& dice() { return dice_; }
+  // Queues a die as dice().Queue does, and keeps it in the journal.
+  void QueueDie(int value);
+
+  // From now on every frame run, press, pick, queued die and simulate run started or stopped
+  // through this door is added to `journal` (nothing: none is kept). The journal must outlive
+  // its use here.
+  void Keep(Journal* journal) { journal_ = journal; }
 
   // Refuses a frame count outside 1 to kMaxFrames.
   static void CheckFrameCount(long long count);
@@ -158,6 +167,7 @@ class Session {
   // Whether the forecast label shows, and the scorebook's revision it was worked out for.
   bool forecastShown_ = false;
   std::uint64_t forecastFor_ = 0;
+  Journal* journal_ = nullptr;
 };
 
 }  // namespace session

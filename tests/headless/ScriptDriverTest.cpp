@@ -1,10 +1,15 @@
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "common/SeasonMoves.h"
 #include "headless/ScriptDriver.h"
+#include "season/Campaign.h"
+#include "season/Draws.h"
+#include "season/SeasonCommand.h"
 
 namespace {
 
@@ -30,6 +35,151 @@ TEST(ScriptLimits, AContinuationBudgetStopsForecastsButNotTheChecks) {
   EXPECT_EQ(nlohmann::json::parse(out.str())["n"], 30);  // the one line printed
   EXPECT_EQ(err.str(),
             "dicecricket: line 7: the number of continuations must be from 1 to 100000\n");
+}
+
+struct Ran {
+  int status;
+  std::string out, err;
+};
+
+Ran RunLines(const std::string& lines, std::uint64_t seed = 1) {
+  std::istringstream script(lines);
+  std::ostringstream out, err;
+  const int status = headless::RunScript(script, out, err, seed);
+  return {status, out.str(), err.str()};
+}
+
+std::string Repeated(const std::string& line, int times) {
+  std::string lines;
+  for (int i = 0; i < times; ++i) lines += line + "\n";
+  return lines;
+}
+
+// Royals' IPL season of seed 7, every one of their matches simulated from the hub, is the
+// season `dicecricket season ipl --seed 7 --json` prints.
+TEST(ScriptSeason, AWholeSeasonOfSimulatedMatchesIsTheSeasonCommandsSeason) {
+  season::SeasonCommandOptions options;
+  options.seed = 7;
+  options.json = true;
+  std::ostringstream printed, printedErr;
+  ASSERT_EQ(season::RunSeasonCommand("ipl", options, printed, printedErr), 0);
+  const nlohmann::json expected = nlohmann::json::parse(printed.str());
+
+  // Fourteen league matches, then as many play-offs as Royals reach.
+  std::optional<nlohmann::json> season;
+  for (int simulated = 14; simulated <= 18 && !season; ++simulated) {
+    const Ran ran = RunLines("season new ipl Royals 7\n" + Repeated("season simulate", simulated) +
+                             "season dump\n");
+    if (ran.status != 0) continue;
+    nlohmann::json dump = nlohmann::json::parse(ran.out);
+    if (!dump["champion"].is_null()) season = std::move(dump);
+  }
+  ASSERT_TRUE(season.has_value());
+  EXPECT_EQ((*season)["you"], "Royals");
+  season->erase("you");
+  EXPECT_EQ(*season, expected);
+  EXPECT_EQ(expected["matches"].size(), 60u);
+}
+
+TEST(ScriptSeason, TheDumpShowsWhatIsToPlayAndTheMatchIsPlayedWithTheUsualCommands) {
+  // IPL seed 7: Capitals (1) lost the toss of their first match, match 2.
+  const Ran ran = RunLines(
+      "season new ipl Capitals 7\nseason dump\nseason next\nseason dump\ndump\nframe 3\n"
+      "press simulate\nframe 20\nseason hub\n");
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  std::istringstream lines(ran.out);
+  const auto next = [&] {
+    std::string line;
+    std::getline(lines, line);
+    return nlohmann::json::parse(line);
+  };
+  const nlohmann::json start = next();
+  EXPECT_EQ(start["you"], "Capitals");
+  EXPECT_TRUE(start["champion"].is_null());
+  ASSERT_EQ(start["matches"].size(), 56u);  // the league; the play-offs are not known yet
+  EXPECT_EQ(start["matches"][0]["result"], "to play");
+  EXPECT_TRUE(start["matches"][0]["innings"].empty());
+  // Opening the player's match plays the one before it.
+  const nlohmann::json opened = next();
+  EXPECT_EQ(opened["matches"][0]["result"], "won");
+  EXPECT_EQ(opened["matches"][1]["result"], "to play");
+  EXPECT_EQ(next()["scene"], "Scoreboard");
+  const nlohmann::json hub = next();
+  EXPECT_EQ(hub["step"], "playing");
+  EXPECT_EQ(hub["next"]["number"], 2);
+}
+
+TEST(ScriptSeason, EveryBadSeasonLineIsOneErrorWithItsLineNumber) {
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"season next\n", "line 1: no season: start one with 'season new COMPETITION TEAM [SEED]'"},
+      {"season\n", "line 1: 'season' is missing an argument"},
+      {"season new cup 1\n", "line 1: unknown competition 'cup': test, odi, bbl or ipl"},
+      {"season new ipl Nobody\n",
+       "line 1: no team 'Nobody' in IPL; give 0-7 or one of Super "
+       "Kings, Capitals, Punjab, Riders, Indians, Royals, "
+       "Challengers, Hyderabad"},
+      {"season new ipl 1 -3\n", "line 1: the season seed must not be negative"},
+      {"season new ipl 1 7\nseason dance\n", "line 2: unknown season command 'dance'"},
+      {"season new ipl 1 7\nseason toss bat\n", "line 2: cannot call the toss in the hub"},
+      {"season new ipl 1 7\nseason next\nseason toss field\n",
+       "line 3: the toss is not yours to call: Challengers won it and chose to field"},
+      {"season new ipl 0 7\nseason next\nseason toss sideways\n",
+       "line 3: 'season toss' takes bat or field"},
+      {"season new ipl 1 7\nseason next\nseason done\n", "line 3: the match is still on"},
+      {"season new ipl 0 7\nseason next\nseason done\n",
+       "line 3: cannot record the match at the toss"},
+      {"season new ipl 1 7\nseason next\nseason next\n",
+       "line 3: cannot start the next match while the match is on"},
+      {"season new ipl 1 7\nseason bowl\n", "line 2: cannot bowl a super over ball in the hub"},
+      {"season new ipl 1 7\nseason superover\n", "line 2: no super over is on"},
+      {"season new ipl 1 7\nseason dump now\n", "line 2: 'season dump' takes no argument"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = RunLines(c.script);
+    EXPECT_EQ(ran.status, headless::kScriptError) << c.script;
+    EXPECT_EQ(ran.err, std::string("dicecricket: ") + c.error + "\n") << c.script;
+  }
+}
+
+// BBL seed 17: Thunder's first match, played as the engine plays it, is tied. Played here by
+// the driver's own commands (the presses a player made, from his match's save), its super
+// over is then scripted by queued dice: six dots, then a four to win it.
+TEST(ScriptSeason, ATiedMatchsSuperOverIsPlayedByQueuedDice) {
+  season::Campaign played(session::Competition::BBL, 7, 17);
+  played.Next();
+  std::string script = "season new bbl Thunder 17\nseason next\n";
+  if (played.step() == season::Step::Toss) {
+    const bool bat = season::TossOf(17, 1).bat;
+    played.CallToss(bat);
+    script += std::string("season toss ") + (bat ? "bat" : "field") + "\n";
+  }
+  ASSERT_TRUE(testing_support::PlayToResult(played.game()));
+  const nlohmann::json save = nlohmann::json::parse(played.Save());
+  for (const nlohmann::json& entry : save["matches"][0]["journal"]) {
+    const std::string kind = entry[0];
+    script += kind == "f" ? "frame " + std::to_string(entry[1].get<long long>()) + "\n"
+                          : "press " + entry[1].get<std::string>() + "\n";
+  }
+  script += "season done\ndice 1 1 1 1 1 1\n" + Repeated("season bowl", 6) +
+            "dice 2 4\nseason bowl\nseason superover\nseason done\nseason dump\n";
+  const Ran ran = RunLines(script);
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  std::istringstream lines(ran.out);
+  std::string line;
+  std::getline(lines, line);
+  const nlohmann::json over = nlohmann::json::parse(line);
+  EXPECT_EQ(over["label"], "Super over");
+  EXPECT_TRUE(over["over"]);
+  EXPECT_EQ(over["runs"], 4);
+  EXPECT_EQ(over["lastBalls"], nlohmann::json::array({"4"}));
+  std::getline(lines, line);
+  const nlohmann::json match = nlohmann::json::parse(line)["matches"][0];
+  EXPECT_EQ(match["superOvers"][0][0]["runs"], 0);
+  EXPECT_EQ(match["superOvers"][0][1]["runs"], 4);
+  EXPECT_EQ(match["winner"], over["battingTeam"]);
 }
 
 }  // namespace

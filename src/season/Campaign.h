@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "season/Hub.h"
+#include "season/SuperOverPlay.h"
+#include "session/Competitions.h"
+
+namespace session {
+class Session;
+}
+
+namespace season {
+
+// An action the season cannot take where it stands ("no match is on"), or a save that
+// cannot be loaded: one line, said to the player as it is.
+struct CampaignError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The player's season: one side of a competition, the season of a seed, its matches played
+// by the player ball by ball or simulated, every other match simulated exactly as
+// `dicecricket season` plays it. The player's match is played in `game()` with the usual
+// presses, picks and frames; everything the player does there is journalled, so the save
+// (the seed, the side, the toss calls and those journals) brings back the very same season.
+class Campaign {
+ public:
+  // Refuses (CampaignError) a team index outside 0 to 7.
+  Campaign(session::Competition competition, int team, std::uint64_t seed);
+  ~Campaign();
+  Campaign(const Campaign&) = delete;
+  Campaign& operator=(const Campaign&) = delete;
+
+  // A saved season played again to where it was saved; CampaignError with one line for
+  // anything that is not a save of this format version, never half-loaded.
+  static std::unique_ptr<Campaign> Load(std::string_view saved);
+  // The save: small JSON (its shape is described beside SaveText in CampaignSave.cpp).
+  std::string Save() const;
+  // Called with the save after every change worth keeping: each match recorded, each toss
+  // call and decision, and each press or pick in the player's match.
+  void OnSave(std::function<void(const std::string& save)> saver);
+
+  // The player's matches from now on keep their debug log lines for the session's dump (the
+  // script driver's); a game on a screen drops them.
+  void KeepLog();
+
+  session::Competition competition() const;
+  int team() const;
+  std::uint64_t seed() const;
+  Step step() const;
+
+  // Hub: simulates the matches before the player's next one, then tosses: on to Toss when
+  // the player's side won it, else (the other side's choice made) Playing, the match open at
+  // its scoreboard with the side batting first as the first team.
+  void Next();
+  // Hub: the player's next match (and those before it) played out at once, exactly as the
+  // season engine plays it; back to Hub, or Finished after the last.
+  void SimulateNext();
+  // Toss: the player's call; on to Playing.
+  void CallToss(bool bat);
+  // Playing: the match, to play with the session's presses, picks and frames.
+  session::Session& game();
+  const session::Session& game() const;
+  // Playing: whether the match is over (its result shows).
+  bool MatchOver() const;
+  // Playing, match over: records it; a tie that needs one goes to SuperOver, else Hub (or
+  // Finished).
+  void Done();
+  // SuperOver: what is shown, and a ball bowled; PlayOutSuperOver bowls until it is decided.
+  // A ball refused for a queued die that does not fit its draw is a session::Refusal.
+  const SuperOverScene& superOver() const;
+  void BowlSuperOver();
+  void PlayOutSuperOver();
+  // SuperOver: a die for the super overs' next draw, before their own (a script's).
+  void QueueSuperOverDie(int value);
+  // SuperOver, decided: Done() records the match and returns to the hub.
+
+  // What the hub shows (at every step; `next` is the match on while Playing). Worked out
+  // again only when the season moves; the reference holds until the next action.
+  const HubView& hub() const;
+  // The season as `season --json` prints it, with "you" and the matches not yet played as
+  // "result": "to play".
+  nlohmann::ordered_json SeasonDump() const;
+  // A played match at its end on a session of its own, for its scorecard and charts; null
+  // for a match not yet played. CampaignError when it cannot be played again.
+  std::unique_ptr<session::Session> PlayedMatch(int number) const;
+
+  // The inside, shared by the campaign's own sources only.
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace season

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace season {
+
+class Campaign;
+
+// Where the terminal and the driver keep the player's season: one file in
+// $XDG_DATA_HOME/dicecricket/ (a relative XDG_DATA_HOME is ignored, as the XDG rules say),
+// else ~/.local/share/dicecricket/, written whole or not at all.
+class SeasonStore {
+ public:
+  // The folder from the environment; `name` is the file's name in it.
+  explicit SeasonStore(const std::string& name = "season.json");
+  // A store in a folder of the caller's choosing (tests).
+  SeasonStore(std::string folder, const std::string& name);
+
+  const std::string& path() const { return path_; }
+
+  // What Load found.
+  struct Loaded {
+    std::optional<std::string> text;  // the file's text; nothing when there is none
+    // One line for the player when the file could not be read and was set aside as
+    // NAME.damaged: "the saved season '...' cannot be read; it is kept as '...' and ...".
+    std::string notice;
+  };
+  // Reads the file. A file that cannot be read is renamed NAME.damaged, never deleted.
+  Loaded Read() const;
+  // Sets a file that was read but cannot be loaded aside as NAME.damaged (NAME.damaged.2 when
+  // that is taken: nothing is ever replaced); the notice line, `why` first.
+  std::string SetAside(const std::string& why) const;
+  // Writes the save whole (creating the folder); false with `error` set when it cannot.
+  bool Write(const std::string& text, std::string& error) const;
+  // Removes the save (a finished season the player has left): false when it cannot.
+  bool Remove() const;
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+// The saved season, loaded: `campaign` null when there is none or it cannot be loaded, and
+// then `notice` says so in one line (a file that cannot be loaded is set aside, not lost).
+struct SavedSeason {
+  std::unique_ptr<Campaign> campaign;
+  std::string notice;
+};
+SavedSeason LoadSaved(const SeasonStore& store);
+// Saves `campaign` into `store` now and after every change from now on; a write that fails
+// is said once through `warn` and play goes on.
+void SaveInto(Campaign& campaign, const SeasonStore& store,
+              std::function<void(const std::string& line)> warn);
+
+}  // namespace season
