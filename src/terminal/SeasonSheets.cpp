@@ -17,7 +17,8 @@ using season::Leader;
 using view::DrawContext;
 
 constexpr int kGap = 2;            // columns between the table and the leaders beside it
-constexpr int kLeaderColumn = 27;  // the least room for the leaders beside the table
+constexpr int kLeaderColumn = 30;  // the least room for the leaders beside the table
+constexpr int kLeaderColumnMost = 44;
 
 // The rows above the bottom row, which holds the hints.
 int Room(const DrawContext& context) { return context.canvas.rows() - 1; }
@@ -147,9 +148,9 @@ int DrawLeaderColumn(DrawContext& context, const std::vector<LeaderList>& lists,
 }
 
 // The leaders beside the table: the best at each in one line, or the top few under headings
-// when the rows allow.
-void DrawLeadersBeside(DrawContext& context, const HubView& hub, session::Competition competition,
-                       int row, int rows, int col, int width) {
+// when the rows allow; returns the row below them.
+int DrawLeadersBeside(DrawContext& context, const HubView& hub, session::Competition competition,
+                      int row, int rows, int col, int width) {
   const auto lists = ListsOf(hub.leaders);
   const int count = static_cast<int>(lists.size());
   const int each = std::min(static_cast<int>(season::kLeadersListed), rows / count - 1);
@@ -157,13 +158,8 @@ void DrawLeadersBeside(DrawContext& context, const HubView& hub, session::Compet
   int r = row + 1;
   for (const LeaderList& list : lists) {
     if (each <= 1) {
-      // "Runs  V. Chundawat 518": the title's last word, then the best of the list.
-      const std::string title = std::string(list.title);
-      const std::string word = title.substr(title.rfind(' ') + 1);
-      const std::string label = Fit(word == "score"     ? "Top score"
-                                    : word == "bowling" ? "Bowling"
-                                                        : word,
-                                    9);
+      // "Runs      V. Chundawat 518": the best of each list.
+      const std::string label = Fit(list.shortTitle, 9);
       const std::string best =
           list.list->empty() ? std::string("-")
                              : LeaderLine(list.list->front(), list, competition, width - 10, false);
@@ -173,16 +169,18 @@ void DrawLeadersBeside(DrawContext& context, const HubView& hub, session::Compet
     Put(context, r++, col, list.title, Style{.bold = true});
     for (int i = 0; i < each && i < static_cast<int>(list.list->size()); ++i) {
       Put(context, r++, col,
-          LeaderLine((*list.list)[static_cast<std::size_t>(i)], list, competition, width, false));
+          LeaderLine((*list.list)[static_cast<std::size_t>(i)], list, competition, width,
+                     width >= kLeaderColumnMost));
     }
   }
+  return r;
 }
 
 // The table's heading line, in the columns of its rows.
 std::string TableHeading(const HubView& hub, bool groups) {
   char line[96];
-  std::snprintf(line, sizeof line, "%s%-14s %3s %3s %3s %3s %4s  %7s", groups ? "     " : "   ",
-                "    Team", "P", "W", "L", "T", "Pts", hub.rateTitle.c_str());
+  std::snprintf(line, sizeof line, "%s%-12s %2s %2s %2s %2s %3s %7s", groups ? "       " : "    ",
+                "Team", "P", "W", "L", "T", "Pts", hub.rateTitle.c_str());
   return std::string("  ") + line;
 }
 
@@ -218,8 +216,8 @@ std::string LeaderFigure(const Leader& leader, bool highestScore, bool bestBowli
 std::string TableLine(const season::HubRow& row, bool groups) {
   char line[128];
   const std::string group = groups && row.group != 0 ? std::string(1, row.group) + "  " : "";
-  std::snprintf(line, sizeof line, "%3d  %s%-14s %3d %3d %3d %3d %4d  %7s", row.position,
-                group.c_str(), Truncate(row.team, 14).c_str(), row.played, row.won, row.lost,
+  std::snprintf(line, sizeof line, "%2d  %s%-12s %2d %2d %2d %2d %3d %7s", row.position,
+                group.c_str(), Truncate(row.team, 12).c_str(), row.played, row.won, row.lost,
                 row.tied, row.points, row.rate.c_str());
   return std::string(row.yours ? "> " : "  ") + line;
 }
@@ -287,11 +285,13 @@ void DrawHub(DrawContext& context, const HubView& hub, session::Competition comp
   }
   const int below = actionsRow - 1;  // a blank row above the actions
   if (beside) {
-    // The leaders take the rows beside the table, and beside the results where it is tall.
-    const int rightRows = std::max(row - tableTop, (below - tableTop) / 2);
-    DrawLeadersBeside(context, hub, competition, tableTop, rightRows, tableW + kGap,
-                      context.width - tableW - kGap);
-    row = std::max(row, tableTop + std::min(rightRows, 6));
+    // The leaders take the rows beside the table, and more where the results leave them.
+    const int resultsNeed =
+        4 + (hub.bracket.empty() ? 0 : static_cast<int>(hub.bracket.size()) + 2);
+    const int sideRows = std::max(row - tableTop, below - tableTop - resultsNeed - 1);
+    const int width = std::min(context.width - tableW - kGap, kLeaderColumnMost);
+    row = std::max(row, DrawLeadersBeside(context, hub, competition, tableTop, sideRows,
+                                          tableW + kGap, width));
   }
   row += 1;
   int left = below - row;
