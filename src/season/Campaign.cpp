@@ -1,52 +1,279 @@
 #include "season/Campaign.h"
 
-#include "session/Session.h"
+#include "season/CampaignState.h"
+#include "season/SeasonText.h"
+#include "session/MatchCard.h"
 
 namespace season {
 
-struct Campaign::State {
-  session::Competition competition = session::Competition::IPL;
-  int team = 0;
-  std::uint64_t seed = 0;
-  Step step = Step::Hub;
-  SuperOverScene superOver;
-  std::function<void(const std::string&)> saver;
-};
-
 namespace {
-[[noreturn]] void NotYet() { throw CampaignError("not built yet"); }
+
+bool Plays(const Fixture& fixture, int team) {
+  return fixture.home == team || fixture.away == team;
+}
+
 }  // namespace
+
+void Campaign::State::Derive() {
+  soFar = RunSeasonUntil(
+      competition, seed,
+      [&](const Fixture& fixture, bool superOversRule) -> std::optional<MatchResult> {
+        if (Plays(fixture, team)) {
+          const auto found = recorded.find(fixture.number);
+          if (found == recorded.end()) return std::nullopt;
+          return found->second;
+        }
+        auto found = simulated.find(fixture.number);
+        if (found == simulated.end() || found->second.fixture.home != fixture.home ||
+            found->second.fixture.away != fixture.away) {
+          found = simulated
+                      .insert_or_assign(fixture.number, PlayFixture(player, competition, fixture,
+                                                                    seed, superOversRule))
+                      .first;
+        }
+        return found->second;
+      });
+  hub.reset();
+}
+
+const Fixture& Campaign::State::NextFixture() const {
+  if (!soFar.stoppedAt) throw CampaignError("the season is over: there is no match to play");
+  return *soFar.stoppedAt;
+}
+
+void Campaign::State::Check(Step expected, const char* action) const {
+  if (step == expected) return;
+  static constexpr const char* kWhere[] = {"in the hub", "at the toss", "while the match is on",
+                                           "in the super over", "once the season is over"};
+  throw CampaignError(std::string("cannot ") + action + " " + kWhere[static_cast<int>(step)]);
+}
+
+void Campaign::State::Moved() {
+  hub.reset();
+  if (saver) saver(SaveText(*this));
+}
+
+void Campaign::State::OpenMatch() {
+  const MatchResult& match = *current;
+  game = std::make_unique<session::Session>(
+      match.seed, session::Settings{},
+      keepLog ? session::Session::Log::Kept : session::Session::Log::Dropped);
+  try {
+    session::PickTeams(*game, {competition, match.batFirst, match.batSecond, match.seed});
+  } catch (const session::MatchError& e) {
+    game.reset();
+    throw CampaignError(std::string("the match cannot be opened: ") + e.what());
+  }
+  PlayerMatch& entry = mine.back();
+  game->Keep(&entry.journal);
+  entry.journal.OnPress([this] {
+    if (saver) saver(SaveText(*this));
+  });
+  step = Step::Playing;
+}
+
+void Campaign::State::StartSuperOvers() {
+  superOverDice.emplace(current->seed);
+  superOvers = std::make_unique<SuperOvers>(*current, competition);
+  step = Step::SuperOver;
+  FillSuperOverScene();
+}
+
+void Campaign::State::FillSuperOverScene() {
+  const SuperOverPair& pair = superOvers->pair();
+  const int side = superOvers->side();
+  const SuperOverInnings& over = pair[static_cast<std::size_t>(side)];
+  SuperOverScene scene;
+  scene.round = superOvers->played() + (superOvers->decided() ? 0 : 1);
+  scene.battingTeam = TeamName(competition, over.team);
+  scene.bowlingTeam = TeamName(competition, pair[side == 0 ? 1 : 0].team);
+  // Once two are out nobody is left to take strike.
+  const auto batter = [&](int place) {
+    return place < static_cast<int>(over.batters.size())
+               ? over.batters[static_cast<std::size_t>(place)]
+               : std::string();
+  };
+  scene.striker = batter(superOvers->striker());
+  scene.nonStriker = batter(superOvers->nonStriker());
+  scene.bowler = over.bowler;
+  scene.runs = over.runs;
+  scene.wickets = over.wickets;
+  scene.balls = static_cast<int>(over.balls.size());
+  if (side == 1) scene.target = pair[0].runs + 1;
+  for (const SuperOverBall& ball : over.balls) {
+    scene.lastBalls.push_back(ball.wicket ? "W" : std::to_string(ball.runs));
+  }
+  const auto line = [&](const SuperOverInnings& done) {
+    return TeamName(competition, done.team) + " " +
+           ScoreText(done.runs, done.wickets, static_cast<int>(done.balls.size()));
+  };
+  // The pairs already settled, then the first over of the pair on.
+  const std::size_t finished = current->superOvers.size() - (superOvers->decided() ? 1 : 0);
+  for (std::size_t i = 0; i < finished; ++i) {
+    for (const SuperOverInnings& done : current->superOvers[i]) scene.overs.push_back(line(done));
+  }
+  if (side == 1) scene.overs.push_back(line(pair[0]));
+  if (superOvers->decided()) {
+    scene.over = true;
+    scene.result = MarginText(competition, *current);
+  }
+  superOverScene = std::move(scene);
+}
+
+void Campaign::State::Record() {
+  PlayerMatch& entry = mine.back();
+  entry.recorded = true;
+  const SeasonSoFar before = soFar;
+  recorded.insert_or_assign(current->fixture.number, *current);
+  Derive();
+  change = ChangeLine(*this, before, *current);
+  if (game) game->Keep(nullptr);
+  entry.journal.OnPress({});
+  game.reset();
+  superOvers.reset();
+  superOverDice.reset();
+  current.reset();
+  step = soFar.stoppedAt ? Step::Hub : Step::Finished;
+}
 
 Campaign::Campaign(session::Competition competition, int team, std::uint64_t seed)
     : state_(std::make_unique<State>()) {
-  if (team < 0 || team >= session::kTeamsPerCompetition) throw CampaignError("no such team");
+  if (team < 0 || team >= session::kTeamsPerCompetition) {
+    throw CampaignError("the team must be from 0 to " +
+                        std::to_string(session::kTeamsPerCompetition - 1));
+  }
   state_->competition = competition;
   state_->team = team;
   state_->seed = seed;
+  state_->Derive();
+  if (!state_->soFar.stoppedAt) state_->step = Step::Finished;
 }
+
 Campaign::~Campaign() = default;
 
-std::unique_ptr<Campaign> Campaign::Load(std::string_view) { NotYet(); }
-std::string Campaign::Save() const { return "{}"; }
 void Campaign::OnSave(std::function<void(const std::string&)> saver) {
   state_->saver = std::move(saver);
 }
+std::string Campaign::Save() const { return SaveText(*state_); }
+void Campaign::KeepLog() { state_->keepLog = true; }
+
 session::Competition Campaign::competition() const { return state_->competition; }
 int Campaign::team() const { return state_->team; }
 std::uint64_t Campaign::seed() const { return state_->seed; }
 Step Campaign::step() const { return state_->step; }
-void Campaign::Next() { NotYet(); }
-void Campaign::SimulateNext() { NotYet(); }
-void Campaign::CallToss(bool) { NotYet(); }
-session::Session& Campaign::game() { NotYet(); }
-const session::Session& Campaign::game() const { NotYet(); }
-bool Campaign::MatchOver() const { return false; }
-void Campaign::Done() { NotYet(); }
-const SuperOverScene& Campaign::superOver() const { return state_->superOver; }
-void Campaign::BowlSuperOver() { NotYet(); }
-void Campaign::PlayOutSuperOver() { NotYet(); }
-HubView Campaign::hub() const { return {}; }
-nlohmann::ordered_json Campaign::SeasonDump() const { return nlohmann::ordered_json::object(); }
-std::unique_ptr<session::Session> Campaign::PlayedMatch(int) const { return nullptr; }
+
+void Campaign::Next() {
+  State& s = *state_;
+  s.Check(Step::Hub, "start the next match");
+  s.current = TossedFixture(s.NextFixture(), s.seed);
+  s.mine.push_back({s.current->fixture.number, std::nullopt, false, {}, false, 0});
+  if (s.current->TossWinner() == s.team) {
+    s.step = Step::Toss;
+  } else {
+    s.OpenMatch();
+  }
+  s.Moved();
+}
+
+void Campaign::SimulateNext() {
+  State& s = *state_;
+  s.Check(Step::Hub, "simulate the next match");
+  const Fixture fixture = s.NextFixture();
+  s.current = PlayFixture(s.player, s.competition, fixture, s.seed, s.soFar.superOversAtStop);
+  s.mine.push_back({fixture.number, std::nullopt, true, {}, false, 0});
+  s.Record();
+  s.Moved();
+}
+
+void Campaign::CallToss(bool bat) {
+  State& s = *state_;
+  s.Check(Step::Toss, "call the toss");
+  season::CallToss(*s.current, bat);
+  s.mine.back().call = bat;
+  s.OpenMatch();
+  s.Moved();
+}
+
+session::Session& Campaign::game() {
+  if (state_->step != Step::Playing) throw CampaignError("no match is on");
+  return *state_->game;
+}
+const session::Session& Campaign::game() const {
+  if (state_->step != Step::Playing) throw CampaignError("no match is on");
+  return *state_->game;
+}
+
+bool Campaign::MatchOver() const {
+  return state_->step == Step::Playing && state_->game->Result() != nullptr;
+}
+
+void Campaign::Done() {
+  State& s = *state_;
+  if (s.step == Step::SuperOver) {
+    if (!s.superOvers->decided()) throw CampaignError("the super over is still on");
+    s.Record();
+    s.Moved();
+    return;
+  }
+  s.Check(Step::Playing, "record the match");
+  if (!MatchOver()) throw CampaignError("the match is still on");
+  std::optional<session::MatchCard> card = session::ReadMatchCard(s.game->scene());
+  if (!card) throw CampaignError("the match keeps no scorebook");
+  ScoreFromCard(*s.current, std::move(*card));
+  if (!s.current->winner && s.soFar.superOversAtStop) {
+    s.game->Keep(nullptr);
+    s.StartSuperOvers();
+  } else {
+    s.Record();
+  }
+  s.Moved();
+}
+
+const SuperOverScene& Campaign::superOver() const {
+  if (state_->step != Step::SuperOver) throw CampaignError("no super over is on");
+  return state_->superOverScene;
+}
+
+void Campaign::BowlSuperOver() {
+  State& s = *state_;
+  s.Check(Step::SuperOver, "bowl a super over ball");
+  if (s.superOvers->decided()) throw CampaignError("the super over is decided");
+  s.superOvers->Bowl(*s.superOverDice);
+  ++s.mine.back().superOverBalls;
+  s.FillSuperOverScene();
+  s.Moved();
+}
+
+void Campaign::PlayOutSuperOver() {
+  State& s = *state_;
+  s.Check(Step::SuperOver, "play out the super over");
+  while (!s.superOvers->decided()) {
+    s.superOvers->Bowl(*s.superOverDice);
+    ++s.mine.back().superOverBalls;
+  }
+  s.FillSuperOverScene();
+  s.Moved();
+}
+
+const HubView& Campaign::hub() const {
+  if (!state_->hub) state_->hub = BuildHub(*state_);
+  return *state_->hub;
+}
+
+std::unique_ptr<session::Session> Campaign::PlayedMatch(int number) const {
+  const State& s = *state_;
+  if (number < 1 || number > static_cast<int>(s.soFar.season.matches.size())) return nullptr;
+  const MatchResult& match = s.soFar.season.matches[static_cast<std::size_t>(number - 1)];
+  const session::QuickMatch quick{s.competition, match.batFirst, match.batSecond, match.seed};
+  auto game = std::make_unique<session::Session>(match.seed);
+  for (const PlayerMatch& entry : s.mine) {
+    if (entry.number != number || entry.simulated) continue;
+    session::PickTeams(*game, quick);
+    entry.journal.ReplayOn(*game);
+    return game;
+  }
+  session::PlayMatchOn(*game, quick, [](const session::InningsEnd&) {});
+  return game;
+}
 
 }  // namespace season

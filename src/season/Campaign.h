@@ -47,6 +47,10 @@ class Campaign {
   // call and decision, and each press or pick in the player's match.
   void OnSave(std::function<void(const std::string& save)> saver);
 
+  // The player's matches from now on keep their debug log lines for the session's dump (the
+  // script driver's); a game on a screen drops them.
+  void KeepLog();
+
   session::Competition competition() const;
   int team() const;
   std::uint64_t seed() const;
@@ -75,8 +79,9 @@ class Campaign {
   void PlayOutSuperOver();
   // SuperOver, decided: Done() records the match and returns to the hub.
 
-  // What the hub shows (at every step; `next` is the match on while Playing).
-  HubView hub() const;
+  // What the hub shows (at every step; `next` is the match on while Playing). Worked out
+  // again only when the season moves.
+  const HubView& hub() const;
   // The season as `season --json` prints it, with "you" and the matches not yet played as
   // "result": "to play".
   nlohmann::ordered_json SeasonDump() const;
@@ -84,8 +89,10 @@ class Campaign {
   // for a match not yet played.
   std::unique_ptr<session::Session> PlayedMatch(int number) const;
 
- private:
+  // The inside, shared by the campaign's own sources only.
   struct State;
+
+ private:
   std::unique_ptr<State> state_;
 };
 

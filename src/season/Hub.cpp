@@ -18,6 +18,4 @@ std::string StepWord(Step step) {
   return "hub";
 }
 
-nlohmann::ordered_json HubJson(const HubView&) { return nlohmann::ordered_json::object(); }
-
 }  // namespace season

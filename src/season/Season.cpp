@@ -9,6 +9,12 @@ namespace season {
 
 namespace {
 
+// Raised inside the calendar where a season stops before a match; caught by RunSeasonUntil.
+struct Stop {
+  Fixture fixture;
+  bool superOvers = false;
+};
+
 constexpr std::size_t kMostMatchesInASeason = 64;
 constexpr std::array<int, session::kTeamsPerCompetition> kAllTeams{0, 1, 2, 3, 4, 5, 6, 7};
 
@@ -19,11 +25,13 @@ bool LimitedOvers(session::Competition competition) {
 // Plays a match and files it under the season.
 class Calendar {
  public:
-  Calendar(const MatchMaker& play, SeasonResult& season) : play_(play), season_(season) {}
+  Calendar(const MatchMakerOrStop& play, SeasonResult& season) : play_(play), season_(season) {}
 
   const MatchResult& Play(Stage stage, char group, int home, int away, bool superOvers) {
     const Fixture fixture{static_cast<int>(season_.matches.size()) + 1, stage, group, home, away};
-    season_.matches.push_back(play_(fixture, superOvers));
+    std::optional<MatchResult> played = play_(fixture, superOvers);
+    if (!played) throw Stop{fixture, superOvers};
+    season_.matches.push_back(std::move(*played));
     if (!season_.matches.back().winner && stage != Stage::League && stage != Stage::Group &&
         superOvers) {
       throw SuperOverError("a knock-out ended without a winner");
@@ -36,7 +44,7 @@ class Calendar {
   }
 
  private:
-  const MatchMaker& play_;
+  const MatchMakerOrStop& play_;
   SeasonResult& season_;
 };
 
@@ -64,43 +72,53 @@ void PlayPageSystem(Calendar& calendar, SeasonResult& season, const std::vector<
 
 }  // namespace
 
-MatchResult PlayFixture(session::MatchPlayer& player, session::Competition competition,
-                        const Fixture& fixture, std::uint64_t seasonSeed, bool superOvers,
-                        const SeasonOptions& options) {
+MatchResult TossedFixture(const Fixture& fixture, std::uint64_t seasonSeed) {
   MatchResult match;
   match.fixture = fixture;
   const Toss toss = TossOf(seasonSeed, fixture.number);
   match.tossWonByHome = toss.homeWon;
-  match.tossBat = toss.bat;
-  const int winner = match.TossWinner();
-  const int loser = winner == fixture.home ? fixture.away : fixture.home;
-  match.batFirst = toss.bat ? winner : loser;
-  match.batSecond = toss.bat ? loser : winner;
+  CallToss(match, toss.bat);
   match.seed = MatchSeed(seasonSeed, fixture.number);
+  return match;
+}
 
-  bool read = false;
+void CallToss(MatchResult& match, bool bat) {
+  match.tossBat = bat;
+  const int winner = match.TossWinner();
+  const int loser = winner == match.fixture.home ? match.fixture.away : match.fixture.home;
+  match.batFirst = bat ? winner : loser;
+  match.batSecond = bat ? loser : winner;
+}
+
+void ScoreFromCard(MatchResult& match, session::MatchCard card) {
+  match.card = std::move(card);
+  const int sides[2] = {match.batFirst, match.batSecond};
+  match.innings.clear();
+  for (const session::InningsCard& innings : match.card.innings) {
+    match.innings.push_back(
+        {sides[innings.battingSide % 2], innings.runs, innings.wickets, innings.balls});
+  }
+  if (match.card.decided) match.winner = sides[match.card.winnerSide % 2];
+}
+
+MatchResult PlayFixture(session::MatchPlayer& player, session::Competition competition,
+                        const Fixture& fixture, std::uint64_t seasonSeed, bool superOvers,
+                        const SeasonOptions& options) {
+  MatchResult match = TossedFixture(fixture, seasonSeed);
+  std::optional<session::MatchCard> card;
   player.Play(
       {competition, match.batFirst, match.batSecond, match.seed},
       [&](const session::InningsEnd& end) {
         if (!end.matchOver) return;
-        if (auto card = session::ReadMatchCard(end.game.scene())) {
-          match.card = std::move(*card);
-          read = true;
-        }
+        card = session::ReadMatchCard(end.game.scene());
         if (options.cricsheetDate) {
           match.cricsheet =
               session::MatchCricsheet(end.game.scene(), *options.cricsheetDate).value_or("");
         }
       });
-  if (!read) throw session::MatchError("the match keeps no scorebook");
-  const int sides[2] = {match.batFirst, match.batSecond};
-  for (const session::InningsCard& innings : match.card.innings) {
-    match.innings.push_back(
-        {sides[innings.battingSide % 2], innings.runs, innings.wickets, innings.balls});
-  }
-  if (match.card.decided) {
-    match.winner = sides[match.card.winnerSide % 2];
-  } else if (superOvers) {
+  if (!card) throw session::MatchError("the match keeps no scorebook");
+  ScoreFromCard(match, std::move(*card));
+  if (!match.winner && superOvers) {
     SuperOverDice dice(match.seed);
     SettleBySuperOvers(match, competition, dice);
   }
@@ -116,7 +134,17 @@ SeasonResult PlaySeason(session::MatchPlayer& player, session::Competition compe
 
 SeasonResult RunSeason(session::Competition competition, std::uint64_t seed,
                        const MatchMaker& play) {
-  SeasonResult season;
+  return RunSeasonUntil(competition, seed,
+                        [&](const Fixture& fixture, bool superOvers) {
+                          return std::optional<MatchResult>(play(fixture, superOvers));
+                        })
+      .season;
+}
+
+SeasonSoFar RunSeasonUntil(session::Competition competition, std::uint64_t seed,
+                           const MatchMakerOrStop& play) {
+  SeasonSoFar soFar;
+  SeasonResult& season = soFar.season;
   season.competition = competition;
   season.seed = seed;
   // The play-offs look back at earlier matches by reference: no match may move.
@@ -132,41 +160,46 @@ SeasonResult RunSeason(session::Competition competition, std::uint64_t seed,
   } else {
     season.tables.emplace_back(competition, kAllTeams);
   }
-  for (const Fixture& fixture : league) {
-    const MatchResult& match = calendar.Play(fixture.stage, fixture.group, fixture.home,
-                                             fixture.away, rules.superOverOnTie);
-    season.tables[fixture.group == 'B' ? 1 : 0].Add(match);
-  }
+  try {
+    for (const Fixture& fixture : league) {
+      const MatchResult& match = calendar.Play(fixture.stage, fixture.group, fixture.home,
+                                               fixture.away, rules.superOverOnTie);
+      season.tables[fixture.group == 'B' ? 1 : 0].Add(match);
+    }
 
-  switch (competition) {
-    case session::Competition::IPL:
-    case session::Competition::BBL: {
-      std::vector<int> order = TeamsOf(season.tables[0]);
-      season.playoffTeams.assign(order.begin(), order.begin() + 4);
-      PlayPageSystem(calendar, season, season.playoffTeams,
-                     competition == session::Competition::IPL);
-      break;
+    switch (competition) {
+      case session::Competition::IPL:
+      case session::Competition::BBL: {
+        std::vector<int> order = TeamsOf(season.tables[0]);
+        season.playoffTeams.assign(order.begin(), order.begin() + 4);
+        PlayPageSystem(calendar, season, season.playoffTeams,
+                       competition == session::Competition::IPL);
+        break;
+      }
+      case session::Competition::ODI: {
+        const std::vector<int> a = TeamsOf(season.tables[0]);
+        const std::vector<int> b = TeamsOf(season.tables[1]);
+        season.playoffTeams = {a[0], b[0], a[1], b[1]};
+        const int first = *calendar.Knockout(Stage::SemiFinal, a[0], b[1]).winner;
+        const int second = *calendar.Knockout(Stage::SemiFinal, b[0], a[1]).winner;
+        season.champions = {*calendar.Knockout(Stage::Final, first, second).winner};
+        break;
+      }
+      case session::Competition::Test: {
+        const std::vector<int> order = TeamsOf(season.tables[0]);
+        season.playoffTeams = {order[0], order[1]};
+        const MatchResult& final = calendar.Knockout(Stage::Final, order[0], order[1]);
+        // A tied Test final is shared.
+        season.champions =
+            final.winner ? std::vector<int>{*final.winner} : std::vector<int>{order[0], order[1]};
+        break;
+      }
     }
-    case session::Competition::ODI: {
-      const std::vector<int> a = TeamsOf(season.tables[0]);
-      const std::vector<int> b = TeamsOf(season.tables[1]);
-      season.playoffTeams = {a[0], b[0], a[1], b[1]};
-      const int first = *calendar.Knockout(Stage::SemiFinal, a[0], b[1]).winner;
-      const int second = *calendar.Knockout(Stage::SemiFinal, b[0], a[1]).winner;
-      season.champions = {*calendar.Knockout(Stage::Final, first, second).winner};
-      break;
-    }
-    case session::Competition::Test: {
-      const std::vector<int> order = TeamsOf(season.tables[0]);
-      season.playoffTeams = {order[0], order[1]};
-      const MatchResult& final = calendar.Knockout(Stage::Final, order[0], order[1]);
-      // A tied Test final is shared.
-      season.champions =
-          final.winner ? std::vector<int>{*final.winner} : std::vector<int>{order[0], order[1]};
-      break;
-    }
+  } catch (const Stop& stop) {
+    soFar.stoppedAt = stop.fixture;
+    soFar.superOversAtStop = stop.superOvers;
   }
-  return season;
+  return soFar;
 }
 
 }  // namespace season

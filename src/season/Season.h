@@ -41,6 +41,28 @@ using MatchMaker = std::function<MatchResult(const Fixture& fixture, bool superO
 SeasonResult RunSeason(session::Competition competition, std::uint64_t seed,
                        const MatchMaker& play);
 
+// Plays one fixture, or nothing where the season has to stop before it (a match still to be
+// played by a player).
+using MatchMakerOrStop =
+    std::function<std::optional<MatchResult>(const Fixture& fixture, bool superOvers)>;
+
+// A season as far as it has gone: the matches played, the tables as they stand, and the
+// fixture it stopped at (nothing: the season is over, and its champions are known).
+struct SeasonSoFar {
+  SeasonResult season;
+  std::optional<Fixture> stoppedAt;
+  bool superOversAtStop = false;  // whether the fixture stopped at settles a tie by them
+};
+SeasonSoFar RunSeasonUntil(session::Competition competition, std::uint64_t seed,
+                           const MatchMakerOrStop& play);
+
+// A fixture before it is played: its seed, its toss and the sides in batting order.
+MatchResult TossedFixture(const Fixture& fixture, std::uint64_t seasonSeed);
+// The toss's winner chose `bat` (the player's call, over the season engine's choice).
+void CallToss(MatchResult& match, bool bat);
+// Fills the match's innings, and its winner when the scorebook names one, from its card.
+void ScoreFromCard(MatchResult& match, session::MatchCard card);
+
 // The season played through `player`'s game.
 SeasonResult PlaySeason(session::MatchPlayer& player, session::Competition competition,
                         std::uint64_t seed, const SeasonOptions& options = {});

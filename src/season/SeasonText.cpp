@@ -93,9 +93,7 @@ void WriteTable(session::Competition competition, const LeagueTable& table, std:
                 rules.byPercentage ? "PCT" : "NRR");
   int position = 0;
   for (const TableRow& row : table.Ranked()) {
-    const std::string rate = rules.byPercentage
-                                 ? Format("%.2f", PointsShare(row, rules).Value() * 100.0)
-                                 : SignedThreeDecimals(NetRunRate(row).Value());
+    const std::string rate = RateText(row, rules);
     out << Format("  %3d  %-14s %3d %3d %3d %3d %4d %8s\n", ++position,
                   TeamName(competition, row.team).c_str(), row.played, row.won, row.lost, row.tied,
                   row.points, rate.c_str());
@@ -146,6 +144,11 @@ std::string ReplayLine(session::Competition competition, const MatchResult& matc
   };
   return "dicecricket sim " + CompetitionWord(competition) + " " + word(match.batFirst) + " " +
          word(match.batSecond) + " --seed " + std::to_string(match.seed);
+}
+
+std::string RateText(const TableRow& row, const PointsRules& rules) {
+  return rules.byPercentage ? Format("%.2f", PointsShare(row, rules).Value() * 100.0)
+                            : SignedThreeDecimals(NetRunRate(row).Value());
 }
 
 std::string ScoreText(int runs, int wickets, int balls) {

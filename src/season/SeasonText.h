@@ -15,6 +15,8 @@ std::string TeamName(session::Competition competition, int team);
 // The command that replays the match: "dicecricket sim ipl SuperKings Royals --seed 42", the
 // side that batted first first, names without their spaces.
 std::string ReplayLine(session::Competition competition, const MatchResult& match);
+// The table's last column: the net run rate "+0.412", or the Tests' percentage "58.33".
+std::string RateText(const TableRow& row, const PointsRules& rules);
 // One innings' score: "7/147 (17.4)".
 std::string ScoreText(int runs, int wickets, int balls);
 // The match as a fan reads it: "Royals 7/147 (17.4) beat Punjab 10/145 (18.1) by 3 wickets".

@@ -36,42 +36,64 @@ SuperOverInnings Lineup(const MatchResult& match, session::Competition competiti
   return over;
 }
 
-// One side's over: six balls, two wickets, or (chasing) until the target is passed.
-void Bowl(SuperOverInnings& over, session::Competition competition, platform::RandomSource& dice,
-          std::optional<int> toBeat) {
-  int striker = 0, nonStriker = 1;
-  while (static_cast<int>(over.balls.size()) < kSuperOverBalls &&
-         over.wickets < kSuperOverWickets && !(toBeat && over.runs > *toBeat)) {
-    const session::LooseBall ball = session::RollLooseBall(competition, dice);
-    over.balls.push_back({striker, nonStriker, ball.runs, ball.wicket});
-    over.runs += ball.runs;
-    if (ball.wicket) {
-      ++over.wickets;
-      striker = over.wickets + 1;  // the next in comes to the striker's end
-    } else if (ball.runs % 2 == 1) {
-      std::swap(striker, nonStriker);
-    }
-  }
+// Whether the over is done: six balls, two wickets, or (chasing) the target passed.
+bool OverDone(const SuperOverInnings& over, std::optional<int> toBeat) {
+  return static_cast<int>(over.balls.size()) >= kSuperOverBalls ||
+         over.wickets >= kSuperOverWickets || (toBeat && over.runs > *toBeat);
 }
 
 }  // namespace
 
+SuperOvers::SuperOvers(MatchResult& match, session::Competition competition)
+    : match_(match), competition_(competition) {
+  StartPair();
+}
+
+void SuperOvers::StartPair() {
+  if (played_ >= kMostSuperOvers) throw SuperOverError("the super overs did not settle the match");
+  // The side that batted second in the match bats first.
+  pair_ = {Lineup(match_, competition_, match_.batSecond),
+           Lineup(match_, competition_, match_.batFirst)};
+  side_ = 0;
+  striker_ = 0;
+  nonStriker_ = 1;
+}
+
+void SuperOvers::Bowl(platform::RandomSource& dice) {
+  if (decided()) return;
+  SuperOverInnings& over = pair_[static_cast<std::size_t>(side_)];
+  const std::optional<int> toBeat = side_ == 1 ? std::optional<int>(pair_[0].runs) : std::nullopt;
+  const session::LooseBall ball = session::RollLooseBall(competition_, dice);
+  over.balls.push_back({striker_, nonStriker_, ball.runs, ball.wicket});
+  over.runs += ball.runs;
+  if (ball.wicket) {
+    ++over.wickets;
+    striker_ = over.wickets + 1;  // the next in comes to the striker's end
+  } else if (ball.runs % 2 == 1) {
+    std::swap(striker_, nonStriker_);
+  }
+  if (!OverDone(over, toBeat)) return;
+  if (side_ == 0) {
+    side_ = 1;
+    striker_ = 0;
+    nonStriker_ = 1;
+    return;
+  }
+  const int a = pair_[0].runs, b = pair_[1].runs;
+  const int first = pair_[0].team, second = pair_[1].team;
+  match_.superOvers.push_back(pair_);
+  ++played_;
+  if (a != b) {
+    match_.winner = a > b ? first : second;
+    return;
+  }
+  StartPair();
+}
+
 void SettleBySuperOvers(MatchResult& match, session::Competition competition,
                         platform::RandomSource& dice) {
-  const int first = match.batSecond;
-  const int second = match.batFirst;
-  for (int played = 0; played < kMostSuperOvers; ++played) {
-    SuperOverPair pair{Lineup(match, competition, first), Lineup(match, competition, second)};
-    Bowl(pair[0], competition, dice, std::nullopt);
-    Bowl(pair[1], competition, dice, pair[0].runs);
-    const int a = pair[0].runs, b = pair[1].runs;
-    match.superOvers.push_back(std::move(pair));
-    if (a != b) {
-      match.winner = a > b ? first : second;
-      return;
-    }
-  }
-  throw SuperOverError("the super overs did not settle the match");
+  SuperOvers overs(match, competition);
+  while (!overs.decided()) overs.Bowl(dice);
 }
 
 }  // namespace season

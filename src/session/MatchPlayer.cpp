@@ -13,7 +13,8 @@ constexpr long kMaxFrames = 1'000'000;
 // Frames without anything to press after which the last innings is taken as over.
 constexpr int kIdleFrames = 20;
 
-// The mode menu, then the T20 menu for the two leagues, then the teams, as a player goes.
+}  // namespace
+
 std::array<std::string, 2> PickTeams(Session& game, const QuickMatch& match) {
   try {
     const auto presses = session::InfoOf(match.competition).menuPresses;
@@ -36,8 +37,6 @@ std::array<std::string, 2> PickTeams(Session& game, const QuickMatch& match) {
     throw MatchError(e.what());
   }
 }
-
-}  // namespace
 
 struct MatchPlayer::Table {
   explicit Table(std::uint64_t seed) : game(seed) {}
@@ -64,7 +63,10 @@ PlayedMatch MatchPlayer::Play(const QuickMatch& match, const InningsWatcher& inn
 
 PlayedMatch MatchPlayer::PlayOn(Table& table, const QuickMatch& match,
                                 const InningsWatcher& inningsOver) {
-  Session& game = table.game;
+  return PlayMatchOn(table.game, match, inningsOver);
+}
+
+PlayedMatch PlayMatchOn(Session& game, const QuickMatch& match, const InningsWatcher& inningsOver) {
   PlayedMatch played{PickTeams(game, match), {}};
 
   int idle = 0;

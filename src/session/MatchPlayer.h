@@ -60,6 +60,14 @@ class MatchPlayer {
   std::unique_ptr<Table> table_;  // none before the first match and after a failed one
 };
 
+// The mode menu, then the T20 menu for the two leagues, then the teams, as a player goes,
+// from the mode menu of `game` to the match's first scoreboard; the sides' names.
+std::array<std::string, 2> PickTeams(Session& game, const QuickMatch& match);
+
+// The match played as MatchPlayer plays it, on `game` at its mode menu, which is left showing
+// the result.
+PlayedMatch PlayMatchOn(Session& game, const QuickMatch& match, const InningsWatcher& inningsOver);
+
 // One match on a game of its own.
 PlayedMatch PlayThroughScenes(const QuickMatch& match, const InningsWatcher& inningsOver);
 

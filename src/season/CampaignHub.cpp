@@ -1,0 +1,246 @@
+#include "platform/Ordinal.h"
+#include "season/CampaignState.h"
+#include "season/SeasonJson.h"
+#include "season/SeasonText.h"
+
+namespace season {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::size_t kLastResults = 5;
+
+bool IsLeague(Stage stage) { return stage == Stage::League || stage == Stage::Group; }
+
+HubMatch ToPlayLine(const Campaign::State& state, const Fixture& f) {
+  HubMatch line;
+  line.number = f.number;
+  line.stage = std::string(StageTitle(f.stage));
+  line.group = f.group;
+  line.home = TeamName(state.competition, f.home);
+  line.away = TeamName(state.competition, f.away);
+  line.yours = f.home == state.team || f.away == state.team;
+  return line;
+}
+
+HubMatch PlayedLine(const Campaign::State& state, const MatchResult& match) {
+  HubMatch line = ToPlayLine(state, match.fixture);
+  line.played = true;
+  line.line = ResultLine(state.competition, match);
+  line.replay = ReplayLine(state.competition, match);
+  return line;
+}
+
+// The fixtures still to play that are known: the one the season stopped at, and the rest of
+// the league after it (the play-offs' sides are known only as they come).
+std::vector<Fixture> ToPlay(const Campaign::State& state) {
+  std::vector<Fixture> left;
+  if (!state.soFar.stoppedAt) return left;
+  const Fixture& stop = *state.soFar.stoppedAt;
+  left.push_back(stop);
+  if (!IsLeague(stop.stage)) return left;
+  for (const Fixture& f : LeagueFixtures(state.competition, state.seed)) {
+    if (f.number > stop.number) left.push_back(f);
+  }
+  return left;
+}
+
+// The player's side's row and place in its table.
+struct Standing {
+  int position = 0;
+  TableRow row;
+  PointsRules rules;
+};
+std::optional<Standing> StandingOf(const SeasonResult& season, int team) {
+  for (const LeagueTable& table : season.tables) {
+    int position = 0;
+    for (const TableRow& row : table.Ranked()) {
+      ++position;
+      if (row.team == team) return Standing{position, row, table.rules()};
+    }
+  }
+  return std::nullopt;
+}
+
+// How the player's side ended its season.
+std::string FinishOf(const Campaign::State& state) {
+  const SeasonResult& season = state.soFar.season;
+  const std::string you = TeamName(state.competition, state.team);
+  for (int champion : season.champions) {
+    if (champion == state.team) {
+      return you + (season.champions.size() > 1 ? ": joint champions" : ": champions");
+    }
+  }
+  for (auto match = season.matches.rbegin(); match != season.matches.rend(); ++match) {
+    const Fixture& f = match->fixture;
+    if (IsLeague(f.stage) || (f.home != state.team && f.away != state.team)) continue;
+    if (f.stage == Stage::Final) return you + ": runners-up";
+    return you + ": out in the " + std::string(StageTitle(f.stage));
+  }
+  const std::optional<Standing> standing = StandingOf(season, state.team);
+  const int position = standing ? standing->position : 0;
+  const char group = standing ? standing->row.group : 0;
+  return you + ": " + platform::Ordinal(position) +
+         (group != 0 ? std::string(" in group ") + group : std::string(" in the league"));
+}
+
+Json MatchJson(const HubMatch& match) {
+  return Json{{"number", match.number},
+              {"stage", match.stage},
+              {"group", match.group == 0 ? Json(nullptr) : Json(std::string(1, match.group))},
+              {"home", match.home},
+              {"away", match.away},
+              {"yours", match.yours},
+              {"played", match.played},
+              {"line", match.line},
+              {"replay", match.replay}};
+}
+
+Json MatchesJson(const std::vector<HubMatch>& matches) {
+  Json out = Json::array();
+  for (const HubMatch& match : matches) out.push_back(MatchJson(match));
+  return out;
+}
+
+}  // namespace
+
+HubView BuildHub(const Campaign::State& state) {
+  HubView hub;
+  const SeasonResult& season = state.soFar.season;
+  hub.step = state.step;
+  hub.competition = CompetitionWord(state.competition);
+  hub.seed = std::to_string(state.seed);
+  hub.you = TeamName(state.competition, state.team);
+  if (state.soFar.stoppedAt) hub.next = ToPlayLine(state, *state.soFar.stoppedAt);
+  for (const LeagueTable& table : season.tables) {
+    int position = 0;
+    for (const TableRow& row : table.Ranked()) {
+      hub.table.push_back({++position, TeamName(state.competition, row.team), row.group, row.played,
+                           row.won, row.lost, row.tied, row.points, RateText(row, table.rules()),
+                           row.team == state.team});
+    }
+    hub.rateTitle = table.rules().byPercentage ? "PCT" : "NRR";
+    hub.tieBreaks = TieBreakText(table.rules());
+  }
+  for (const MatchResult& match : season.matches) {
+    hub.fixtures.push_back(PlayedLine(state, match));
+    if (!IsLeague(match.fixture.stage)) hub.bracket.push_back(hub.fixtures.back());
+  }
+  const std::size_t from =
+      hub.fixtures.size() > kLastResults ? hub.fixtures.size() - kLastResults : 0;
+  hub.lastResults.assign(hub.fixtures.begin() + static_cast<std::ptrdiff_t>(from),
+                         hub.fixtures.end());
+  for (const Fixture& f : ToPlay(state)) {
+    hub.fixtures.push_back(ToPlayLine(state, f));
+    if (!IsLeague(f.stage)) hub.bracket.push_back(hub.fixtures.back());
+  }
+  hub.leaders = LeadersOf(season);
+  hub.change = state.change;
+  if (state.step == Step::Finished) {
+    for (int team : season.champions) hub.champions.push_back(TeamName(state.competition, team));
+    hub.finish = FinishOf(state);
+  }
+  return hub;
+}
+
+std::string ChangeLine(const Campaign::State& state, const SeasonSoFar& before,
+                       const MatchResult& match) {
+  const std::string you = TeamName(state.competition, state.team);
+  if (!IsLeague(match.fixture.stage)) {
+    const bool won = match.winner && *match.winner == state.team;
+    const std::string stage(StageTitle(match.fixture.stage));
+    if (won && match.fixture.stage == Stage::Final) return you + " won the Final";
+    return you + (won ? " won the " : " lost the ") + stage;
+  }
+  const std::optional<Standing> was = StandingOf(before.season, state.team);
+  const std::optional<Standing> now = StandingOf(state.soFar.season, state.team);
+  if (!was || !now) return {};
+  const std::string rateTitle = now->rules.byPercentage ? "PCT " : "NRR ";
+  const auto fromTo = [](const std::string& a, const std::string& b) {
+    return a == b ? "still " + a : a + " to " + b;
+  };
+  // A side yet to play is placed but has no rate to speak of.
+  const std::string rateBefore = was->row.played == 0 ? "-" : RateText(was->row, was->rules);
+  return you + " " + fromTo(platform::Ordinal(was->position), platform::Ordinal(now->position)) +
+         ", " + fromTo(std::to_string(was->row.points), std::to_string(now->row.points)) +
+         " points, " + rateTitle + fromTo(rateBefore, RateText(now->row, now->rules));
+}
+
+nlohmann::ordered_json HubJson(const HubView& hub) {
+  Json table = Json::array();
+  for (const HubRow& row : hub.table) {
+    table.push_back(
+        Json{{"position", row.position},
+             {"team", row.team},
+             {"group", row.group == 0 ? Json(nullptr) : Json(std::string(1, row.group))},
+             {"played", row.played},
+             {"won", row.won},
+             {"lost", row.lost},
+             {"tied", row.tied},
+             {"points", row.points},
+             {"rate", row.rate},
+             {"yours", row.yours}});
+  }
+  const auto leaders = [](const std::vector<Leader>& list) {
+    Json out = Json::array();
+    for (const Leader& l : list) {
+      out.push_back(Json{{"player", l.player},
+                         {"team", l.team},
+                         {"value", l.value},
+                         {"second", l.second},
+                         {"match", l.match},
+                         {"notOut", l.notOut}});
+    }
+    return out;
+  };
+  return Json{{"step", StepWord(hub.step)},
+              {"competition", hub.competition},
+              {"seed", hub.seed},
+              {"you", hub.you},
+              {"next", hub.next ? MatchJson(*hub.next) : Json(nullptr)},
+              {"table", std::move(table)},
+              {"rateTitle", hub.rateTitle},
+              {"tieBreaks", hub.tieBreaks},
+              {"lastResults", MatchesJson(hub.lastResults)},
+              {"bracket", MatchesJson(hub.bracket)},
+              {"fixtures", MatchesJson(hub.fixtures)},
+              {"leaders",
+               {{"runs", leaders(hub.leaders.runs)},
+                {"wickets", leaders(hub.leaders.wickets)},
+                {"highestScore", leaders(hub.leaders.highestScore)},
+                {"bestBowling", leaders(hub.leaders.bestBowling)},
+                {"sixes", leaders(hub.leaders.sixes)}}},
+              {"change", hub.change},
+              {"champions", hub.champions},
+              {"finish", hub.finish}};
+}
+
+nlohmann::ordered_json Campaign::SeasonDump() const {
+  const State& s = *state_;
+  Json whole = SeasonJson(s.soFar.season);
+  Json matches = std::move(whole["matches"]);
+  for (const Fixture& f : ToPlay(s)) {
+    matches.push_back(Json{{"number", f.number},
+                           {"stage", std::string(StageKey(f.stage))},
+                           {"group", f.group == 0 ? Json(nullptr) : Json(std::string(1, f.group))},
+                           {"home", TeamName(s.competition, f.home)},
+                           {"away", TeamName(s.competition, f.away)},
+                           {"toss", nullptr},
+                           {"seed", std::to_string(MatchSeed(s.seed, f.number))},
+                           {"innings", Json::array()},
+                           {"superOvers", Json::array()},
+                           {"winner", nullptr},
+                           {"result", "to play"},
+                           {"margin", nullptr}});
+  }
+  return Json{{"competition", whole["competition"]},
+              {"seed", whole["seed"]},
+              {"you", TeamName(s.competition, s.team)},
+              {"matches", std::move(matches)},
+              {"table", std::move(whole["table"])},
+              {"champion", s.soFar.stoppedAt ? Json(nullptr) : std::move(whole["champion"])},
+              {"leaders", std::move(whole["leaders"])}};
+}
+
+}  // namespace season

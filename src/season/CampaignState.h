@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "season/Campaign.h"
+#include "season/Draws.h"
+#include "season/Season.h"
+#include "season/SuperOver.h"
+#include "session/Journal.h"
+#include "session/MatchPlayer.h"
+#include "session/Session.h"
+
+namespace season {
+
+// One of the player's matches as the save keeps it.
+struct PlayerMatch {
+  int number = 1;
+  std::optional<bool> call;  // the player's toss call (bat), when his side won the toss
+  bool simulated = false;    // played out at once from the hub
+  session::Journal journal;  // played by hand: everything done to the match
+  bool recorded = false;     // the match has gone through Done()
+  int superOverBalls = 0;    // balls of its super overs bowled so far
+};
+
+// The inside of a campaign, shared by its steps, its save and its hub.
+struct Campaign::State {
+  session::Competition competition = session::Competition::IPL;
+  int team = 0;
+  std::uint64_t seed = 0;
+  Step step = Step::Hub;
+  bool keepLog = false;
+  std::function<void(const std::string&)> saver;
+
+  std::deque<PlayerMatch> mine;          // in the order played; a deque keeps each journal put
+  std::map<int, MatchResult> recorded;   // the player's recorded matches, by number
+  std::map<int, MatchResult> simulated;  // every other match once simulated, by number
+  session::MatchPlayer player;           // plays the simulated matches
+  SeasonSoFar soFar;                     // the season up to the player's next match
+
+  std::optional<MatchResult> current;      // the player's match from its toss to Done()
+  std::unique_ptr<session::Session> game;  // the player's match while it is on
+  std::unique_ptr<SuperOvers> superOvers;  // its super overs, once it was tied
+  std::optional<SuperOverDice> superOverDice;
+  SuperOverScene superOverScene;
+
+  std::string change;                  // what the last match of the player's moved
+  mutable std::optional<HubView> hub;  // worked out when first asked after a move
+
+  // Runs the season again as far as the player's next match, simulating what it must.
+  void Derive();
+  // The fixture the player's next match is; refuses when there is none.
+  const Fixture& NextFixture() const;
+  void OpenMatch();
+  void StartSuperOvers();
+  void FillSuperOverScene();
+  void Record();
+  void Moved();  // after every change worth keeping: the hub is stale, the save is due
+  void Check(Step expected, const char* action) const;
+};
+
+// The save's own shape, kept beside the steps that fill it.
+std::string SaveText(const Campaign::State& state);
+HubView BuildHub(const Campaign::State& state);
+// "Royals 3rd to 2nd, 10 to 12 points, NRR +0.104 to +0.227", or the play-off step taken.
+std::string ChangeLine(const Campaign::State& state, const SeasonSoFar& before,
+                       const MatchResult& match);
+
+}  // namespace season
