@@ -1,6 +1,7 @@
 #include "terminal/SeasonFlow.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/Platform.h"
 #include "season/SeasonText.h"
@@ -393,13 +394,22 @@ Outcome SeasonFlow::OnFixturesKey(const Key& key) {
 }
 
 Outcome SeasonFlow::OpenPage(int number, Page page) {
-  std::unique_ptr<session::Session> played = campaign_->PlayedMatch(number);
+  std::unique_ptr<session::Session> played;
+  try {
+    played = campaign_->PlayedMatch(number);
+  } catch (const std::exception& e) {
+    // The match is played again from its record; one that will not play is said, not fatal.
+    return Ignore("Match " + std::to_string(number) + " cannot be shown: " + e.what());
+  }
   if (played == nullptr) return Ignore("Match " + std::to_string(number) + " is not played yet");
   played_ = std::move(played);
   page_ = std::make_unique<Controls>(played_->scene(), *pageDoor_);
   page_->state().colours = state_.colours;
   page_->state().unicode = state_.unicode;
   page_->state().note = "match " + std::to_string(number);
+  // A first draw takes the scene in, which shows its scoreboard; then the page goes on top.
+  Canvas first(kMinRows, kMinCols);
+  page_->Draw(first);
   page_->state().page = page;
   pageFrom_ = screen_;
   screen_ = Screen::Page;

@@ -104,6 +104,8 @@ void TerminalShell::Draw(Canvas& canvas) {
 }
 
 void TerminalShell::DrawEntry(Canvas& canvas) {
+  // Nothing on the screen that asks for a larger terminal.
+  if (canvas.rows() < kMinRows || canvas.cols() < kMinCols) return;
   // Below the last row the menu drew, a blank row between, above the bottom row.
   const int bottom = canvas.rows() - 1;
   int last = -1;
