@@ -83,13 +83,16 @@ int DrawActions(DrawContext& context, const std::vector<Choice>& actions, int fo
 }
 
 // "57  Qualifier 1  Indians v Capitals: Indians 9/195 (20.0) beat ..."; a match to play
-// says so, and the player's own are marked.
-std::string MatchLine(const HubMatch& match) {
+// says so, and the player's own are marked. The hub's short lists name only the play-offs'
+// stages, to keep the whole result on an 80-column line.
+std::string MatchLine(const HubMatch& match, bool leagueStage = true) {
   char number[16];
   std::snprintf(number, sizeof number, "%3d", match.number);
   const std::string what =
       match.played ? match.line : match.home + " v " + match.away + ": to play";
-  return std::string(match.yours ? "> " : "  ") + number + "  " + match.stage + "  " + what;
+  const bool stage = leagueStage || (match.stage != "League" && match.stage != "Group");
+  return std::string(match.yours ? "> " : "  ") + number + "  " +
+         (stage ? match.stage + "  " : "") + what;
 }
 
 Style MatchStyle(const HubMatch& match) { return Style{.bold = match.yours}; }
@@ -193,7 +196,7 @@ int DrawMatches(DrawContext& context, const std::string& heading,
   const std::size_t from = newest ? matches.size() - static_cast<std::size_t>(shown) : 0;
   for (int i = 0; i < shown; ++i) {
     const HubMatch& match = matches[from + static_cast<std::size_t>(i)];
-    Put(context, row + 1 + i, 0, MatchLine(match), MatchStyle(match));
+    Put(context, row + 1 + i, 0, MatchLine(match, false), MatchStyle(match));
   }
   return shown + 1;
 }

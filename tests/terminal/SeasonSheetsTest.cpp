@@ -119,7 +119,7 @@ TEST(SeasonHub, ShowsTheSeasonAtAGlanceAt80x24AndLarger) {
     const int royals = RowOf(drawn, " 2  Royals");
     ASSERT_NE(royals, -1) << drawn.text;
     EXPECT_NE(drawn.lines[static_cast<std::size_t>(royals)].find("> "), std::string::npos);
-    EXPECT_NE(RowOf(drawn, ">  12  League  Challengers"), -1) << drawn.text;
+    EXPECT_NE(RowOf(drawn, ">  12  Challengers 7/165 (20.0) beat Royals"), -1) << drawn.text;
   }
 }
 

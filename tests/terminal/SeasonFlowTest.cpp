@@ -1,0 +1,180 @@
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/TempFolder.h"
+#include "terminal/Canvas.h"
+#include "terminal/SeasonFlow.h"
+#include "terminal/TerminalShell.h"
+
+namespace {
+
+using terminal::Canvas;
+using terminal::Key;
+using terminal::KeyKind;
+using terminal::Outcome;
+
+Key Char(char c) { return {KeyKind::Char, c}; }
+Key K(KeyKind kind) { return {kind, 0}; }
+
+// What a front end shows at 80x24, as one text.
+template <typename Front>
+std::string Screen(Front& front) {
+  Canvas canvas(24, 80);
+  front.Draw(canvas);
+  std::string text;
+  for (const std::string& line : canvas.Lines()) text += line + "\n";
+  return text;
+}
+
+bool Shows(const std::string& screen, const std::string& text) {
+  return screen.find(text) != std::string::npos;
+}
+
+// Runs frames, drawing each as the terminal does, until the screen shows the text; at least
+// one, as the terminal runs them all along, and at most a few thousand.
+template <typename Front>
+std::string FramesUntil(Front& front, const std::string& text) {
+  front.RunFrame();
+  std::string screen = Screen(front);
+  for (int i = 0; i < 5000 && !Shows(screen, text); ++i) {
+    front.RunFrame();
+    screen = Screen(front);
+  }
+  return screen;
+}
+
+// A season in a folder of its own, Royals in the IPL.
+class SeasonFlowTest : public testing::Test {
+ protected:
+  season::SeasonStore Store() {
+    return season::SeasonStore(folder_.path().string(), "season.json");
+  }
+  terminal::NewSeason Royals() { return {session::Competition::IPL, 5, 42}; }
+
+  testing_support::TempFolder folder_;
+};
+
+TEST_F(SeasonFlowTest, SimulateMovesTheTableAndSaysWhatChanged) {
+  terminal::SeasonFlow flow(Store(), Royals(), 42);
+  std::string screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, "IPL season, seed 42: you are Royals")) << screen;
+  EXPECT_TRUE(Shows(screen, "Next: match")) << screen;
+  EXPECT_EQ(flow.OnKey(Char('s')), Outcome::Acted);
+  screen = Screen(flow);
+  // His match is among the last results, marked, and the change is said in the table's terms.
+  EXPECT_TRUE(Shows(screen, "\n >  ")) << screen;
+  EXPECT_TRUE(Shows(screen, "Royals ")) << screen;
+  EXPECT_TRUE(Shows(screen, " points")) << screen;
+}
+
+// Play opens the toss or the match; the match's own menu button waits in the hub, and Play
+// takes the player back to the match where it was.
+TEST_F(SeasonFlowTest, PlayOpensTheMatchAndItsMenuButtonGoesToTheHubAndBack) {
+  terminal::SeasonFlow flow(Store(), Royals(), 42);
+  Screen(flow);
+  flow.OnKey(Char('p'));
+  std::string screen = Screen(flow);
+  if (Shows(screen, "won the toss")) {
+    EXPECT_TRUE(Shows(screen, "[b] Bat")) << screen;
+    EXPECT_TRUE(Shows(screen, "[f] Field")) << screen;
+    flow.OnKey(Char('b'));
+  }
+  screen = FramesUntil(flow, "[b] Bowl");
+  ASSERT_TRUE(Shows(screen, "[b] Bowl")) << screen;
+  EXPECT_EQ(flow.OnKey(Char('b')), Outcome::Acted);
+  screen = FramesUntil(flow, "(0.1)");
+  ASSERT_TRUE(Shows(screen, "(0.1)")) << screen;
+
+  flow.OnKey(Char('m'));
+  screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, "Leave this match for the menu?")) << screen;
+  flow.OnKey(Char('y'));
+  screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, "[p] Play")) << screen;
+  flow.OnKey(Char('p'));
+  screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, "(0.1)")) << screen;
+}
+
+// A new season is picked with the keys: a competition by its letter, Esc back, a side by
+// the arrows and Enter; Esc from the competitions leaves the season.
+TEST_F(SeasonFlowTest, PicksACompetitionAndASideWithTheKeys) {
+  terminal::SeasonFlow flow(Store(), std::nullopt, 7);
+  std::string screen = Screen(flow);
+  ASSERT_TRUE(Shows(screen, "Season: choose a competition")) << screen;
+  EXPECT_TRUE(Shows(screen, "[i] IPL")) << screen;
+  flow.OnKey(Char('b'));
+  EXPECT_TRUE(Shows(Screen(flow), "BBL season: choose your side"));
+  flow.OnKey(K(KeyKind::Escape));
+  EXPECT_TRUE(Shows(Screen(flow), "Season: choose a competition"));
+  flow.OnKey(K(KeyKind::Down));
+  flow.OnKey(K(KeyKind::Enter));  // the second: IPL
+  screen = Screen(flow);
+  ASSERT_TRUE(Shows(screen, "IPL season: choose your side")) << screen;
+  flow.OnKey(K(KeyKind::Down));
+  flow.OnKey(K(KeyKind::Enter));  // the second side: Capitals
+  screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, "IPL season, seed 7: you are Capitals")) << screen;
+  EXPECT_FALSE(flow.Left());
+
+  terminal::SeasonFlow leaving(Store(), std::nullopt, 7);
+  Screen(leaving);
+  // The season just begun is saved: it is offered first.
+  if (Shows(Screen(leaving), "Continue")) leaving.OnKey(Char('n'));
+  leaving.OnKey(K(KeyKind::Escape));
+  EXPECT_TRUE(leaving.Left());
+}
+
+TEST_F(SeasonFlowTest, TheViewsOpenFromTheHubAndEscGoesBack) {
+  terminal::SeasonFlow flow(Store(), Royals(), 42);
+  Screen(flow);
+  flow.OnKey(Char('c'));
+  EXPECT_TRUE(Shows(Screen(flow), "None of your matches is played yet"));
+  flow.OnKey(Char('s'));
+  for (const auto& [key, shown] :
+       {std::pair{'f', "Fixtures and results"}, std::pair{'l', "Leaders of the season"},
+        std::pair{'c', "Scorecard: "}, std::pair{'g', "Charts: "}}) {
+    SCOPED_TRACE(shown);
+    flow.OnKey(Char(key));
+    const std::string screen = Screen(flow);
+    EXPECT_TRUE(Shows(screen, shown)) << screen;
+    flow.OnKey(K(KeyKind::Escape));
+    EXPECT_TRUE(Shows(Screen(flow), "[p] Play"));
+  }
+}
+
+// The mode menu keeps its own buttons and gains the season entry under them; the entry's key
+// and a click on it open the season, and Esc from the competitions gives the menu back.
+TEST(SeasonEntry, TheMenuOffersTheSeasonByKeyAndClick) {
+  testing_support::TempFolder folder;
+  ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+  terminal::TerminalShell shell(5, session::Settings{}, false);
+  shell.RunFrame();
+  Canvas canvas(24, 80);
+  shell.Draw(canvas);
+  const auto lines = canvas.Lines();
+  int entryRow = -1;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("[s] Season") != std::string::npos) entryRow = static_cast<int>(i);
+  }
+  ASSERT_NE(entryRow, -1) << Screen(shell);
+  for (const char* button :
+       {"[t] Test match", "[2] T20 leagues", "[o] One-day international", "[c] Community"}) {
+    EXPECT_TRUE(Shows(Screen(shell), button)) << button;
+  }
+  const std::string menu = Screen(shell);
+  EXPECT_EQ(shell.OnKey(Char('s')), Outcome::Acted);
+  EXPECT_TRUE(Shows(Screen(shell), "Season: choose a competition"));
+  shell.OnKey(K(KeyKind::Escape));
+  EXPECT_EQ(Screen(shell), menu);
+
+  const int col = static_cast<int>(lines[static_cast<std::size_t>(entryRow)].find("[s]"));
+  EXPECT_EQ(shell.OnClick(entryRow, col + 2), Outcome::Acted);
+  EXPECT_TRUE(Shows(Screen(shell), "Season: choose a competition"));
+  ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
