@@ -187,6 +187,12 @@ void Campaign::SimulateNext() {
 
 void Campaign::CallToss(bool bat) {
   State& s = *state_;
+  if (s.step == Step::Playing && !s.mine.back().call) {
+    const MatchResult& match = *s.current;
+    throw CampaignError("the toss is not yours to call: " +
+                        TeamName(s.competition, match.TossWinner()) + " won it and chose to " +
+                        (match.tossBat ? "bat" : "field"));
+  }
   s.Check(Step::Toss, "call the toss");
   season::CallToss(*s.current, bat);
   s.mine.back().call = bat;
