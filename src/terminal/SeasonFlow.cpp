@@ -62,6 +62,13 @@ std::vector<Choice> SuperOverActions(const season::SuperOverScene& scene) {
   return {{'b', "Bowl"}, {'s', "Simulate"}};
 }
 
+// The season's one-line messages as the bottom row says them, from a capital.
+std::string Sentence(std::string line) {
+  if (!line.empty() && line[0] >= 'a' && line[0] <= 'z')
+    line[0] = static_cast<char>(line[0] - 'a' + 'A');
+  return line;
+}
+
 bool IsChar(const Key& key, int ch) {
   return key.kind == KeyKind::Char && keys::Lower(key.ch) == ch;
 }
@@ -83,7 +90,7 @@ SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start
     return;
   }
   season::SavedSeason saved = season::LoadSaved(store_);
-  state_.status = saved.notice;
+  state_.status = Sentence(saved.notice);
   if (saved.campaign) {
     saved_ = std::move(saved.campaign);
     screen_ = Screen::Continue;
@@ -106,20 +113,17 @@ void SeasonFlow::SetLook(bool colours, bool unicode) {
 void SeasonFlow::Begin(session::Competition competition, int team, std::uint64_t seed) {
   campaign_ = std::make_unique<season::Campaign>(competition, team, seed);
   nextSeed_ = session::NextMatchSeed(seed);
-  season::SaveInto(*campaign_, store_, [this](const std::string& line) {
-    state_.status = line;
-    dirty_ = true;
-  });
-  Save(campaign_->Save());
-  screen_ = Screen::Hub;
-  Follow();
+  Open();
 }
 
-void SeasonFlow::Save(const std::string& text) {
-  std::string error;
-  if (store_.Write(text, error) || saveProblemSaid_) return;
-  saveProblemSaid_ = true;
-  state_.status = "The season cannot be saved (" + error + "); play goes on";
+void SeasonFlow::Open() {
+  // Saved at once, so that a relaunch finds the season, and after every move from here on.
+  season::SaveInto(*campaign_, store_, [this](const std::string& error) {
+    state_.status = Sentence(error + "; play goes on");
+    dirty_ = true;
+  });
+  screen_ = Screen::Hub;
+  Follow();
 }
 
 void SeasonFlow::Follow() {
@@ -205,13 +209,8 @@ Outcome SeasonFlow::OnKey(const Key& key) {
     state_.status.clear();
     if (yes) {
       campaign_ = std::move(saved_);
-      season::SaveInto(*campaign_, store_, [this](const std::string& line) {
-        state_.status = line;
-        dirty_ = true;
-      });
       nextSeed_ = session::NextMatchSeed(campaign_->seed());
-      screen_ = Screen::Hub;
-      Follow();
+      Open();
     } else {
       saved_.reset();
       screen_ = Screen::Competition;

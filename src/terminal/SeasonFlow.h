@@ -60,10 +60,11 @@ class SeasonFlow final : public Front, private ControlsDoor {
 
   // Where the campaign stands after an action: its toss, its match, its super over, or the hub.
   void Follow();
-  // Starts a new season of the side and saves it at once, so that a relaunch finds it.
+  // Starts a new season of the side.
   void Begin(session::Competition competition, int team, std::uint64_t seed);
-  // Writes the save; a failure is said once.
-  void Save(const std::string& text);
+  // Opens the hub of the campaign in hand, saving it into the store from now on; a save that
+  // fails is said once.
+  void Open();
   // Runs a campaign action; one that the campaign refuses is said on the bottom row.
   template <typename Action>
   Outcome Try(Action action);
@@ -103,11 +104,9 @@ class SeasonFlow final : public Front, private ControlsDoor {
   Screen pageFrom_ = Screen::Hub;  // where a page of a played match goes back to
   session::Competition picked_ = session::Competition::IPL;
   int focus_ = 0;
-  int selected_ = 0;  // the fixture selected in the list
-  int scroll_ = 0;    // the leaders' first row
-  ViewState state_;   // the season's own screens' bottom row and look
-  std::string saveProblem_;
-  bool saveProblemSaid_ = false;
+  int selected_ = 0;                          // the fixture selected in the list
+  int scroll_ = 0;                            // the leaders' first row
+  ViewState state_;                           // the season's own screens' bottom row and look
   std::unique_ptr<Controls> match_;           // the match's controls, while it is on
   std::unique_ptr<session::Session> played_;  // a played match shown on its pages
   std::unique_ptr<ControlsDoor> pageDoor_;    // where its pages' presses go: nowhere

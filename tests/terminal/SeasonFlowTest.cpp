@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -144,6 +146,71 @@ TEST_F(SeasonFlowTest, TheViewsOpenFromTheHubAndEscGoesBack) {
     flow.OnKey(K(KeyKind::Escape));
     EXPECT_TRUE(Shows(Screen(flow), "[p] Play"));
   }
+}
+
+// The last results line of the player's newest match on the hub.
+std::string YourLastResult(const std::string& screen) {
+  std::string mine;
+  std::size_t from = 0;
+  for (std::size_t at; (at = screen.find("\n >  ", from)) != std::string::npos; from = at + 1) {
+    mine = screen.substr(at + 1, screen.find('\n', at + 1) - at - 1);
+  }
+  return mine;
+}
+
+// The saved season is offered on the bottom row; yes brings back its hub, no picks a new one.
+TEST_F(SeasonFlowTest, TheSavedSeasonIsOfferedAndContinues) {
+  std::string played;
+  {
+    terminal::SeasonFlow first(Store(), Royals(), 42);
+    Screen(first);
+    first.OnKey(Char('s'));
+    played = YourLastResult(Screen(first));
+    ASSERT_NE(played, "");
+  }
+  terminal::SeasonFlow again(Store(), std::nullopt, 7);
+  std::string screen = Screen(again);
+  EXPECT_TRUE(Shows(screen, "Continue your saved ipl season with Royals?   y: yes   n: no"))
+      << screen;
+  EXPECT_EQ(again.OnKey(Char('x')), Outcome::Ignored);  // only an answer counts
+  again.OnKey(Char('y'));
+  screen = Screen(again);
+  EXPECT_TRUE(Shows(screen, "IPL season, seed 42: you are Royals")) << screen;
+  EXPECT_EQ(YourLastResult(screen), played) << screen;
+
+  terminal::SeasonFlow declined(Store(), std::nullopt, 7);
+  Screen(declined);
+  declined.OnKey(Char('n'));
+  EXPECT_TRUE(Shows(Screen(declined), "Season: choose a competition"));
+}
+
+TEST_F(SeasonFlowTest, ADamagedSaveIsKeptBesideAndSaidAndANewSeasonCanStart) {
+  {
+    std::ofstream out(folder_.path() / "season.json");
+    out << "{\"not\": \"a season\"";
+  }
+  terminal::SeasonFlow flow(Store(), std::nullopt, 7);
+  const std::string screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, "Season: choose a competition")) << screen;
+  EXPECT_TRUE(Shows(screen, "\nThe saved season cannot be loaded")) << screen;
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "season.json.damaged"));
+  flow.OnKey(Char('i'));
+  flow.OnKey(Char('6'));
+  EXPECT_TRUE(Shows(Screen(flow), "you are Royals"));
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "season.json"));
+}
+
+// A store that refuses to write is said once on the bottom row, and the season plays on.
+TEST_F(SeasonFlowTest, AStoreThatCannotWriteIsSaidOnceAndPlayGoesOn) {
+  { std::ofstream(folder_.path() / "file") << "a file, not a folder"; }
+  season::SeasonStore store((folder_.path() / "file" / "dicecricket").string(), "season.json");
+  terminal::SeasonFlow flow(store, Royals(), 42);
+  std::string screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, "\nCannot save the season")) << screen;
+  EXPECT_EQ(flow.OnKey(Char('s')), Outcome::Acted);
+  screen = Screen(flow);
+  EXPECT_FALSE(Shows(screen, "Cannot save")) << screen;
+  EXPECT_NE(YourLastResult(screen), "") << screen;
 }
 
 // The mode menu keeps its own buttons and gains the season entry under them; the entry's key
