@@ -11,6 +11,7 @@
 #include "terminal/DrawContext.h"
 #include "terminal/ScreenFrame.h"
 #include "terminal/SeasonSheets.h"
+#include "terminal/Text.h"
 
 namespace terminal {
 
@@ -69,6 +70,25 @@ std::string Sentence(std::string line) {
   return line;
 }
 
+// The text in lines of at most `width` columns, broken between words where it can be.
+std::vector<std::string> Wrap(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t space = std::min(text.find(' ', from), text.size());
+    const std::string word = text.substr(from, space - from);
+    if (!line.empty() && Columns(line) + 1 + Columns(word) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    from = space + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 bool IsChar(const Key& key, int ch) {
   return key.kind == KeyKind::Char && keys::Lower(key.ch) == ch;
 }
@@ -91,6 +111,7 @@ SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start
   }
   season::SavedSeason saved = season::LoadSaved(store_);
   state_.status = Sentence(saved.notice);
+  notice_ = state_.status;
   if (saved.campaign) {
     saved_ = std::move(saved.campaign);
     screen_ = Screen::Continue;
@@ -113,6 +134,7 @@ void SeasonFlow::SetLook(bool colours, bool unicode) {
 void SeasonFlow::Begin(session::Competition competition, int team, std::uint64_t seed) {
   campaign_ = std::make_unique<season::Campaign>(competition, team, seed);
   nextSeed_ = session::NextMatchSeed(seed);
+  notice_.clear();
   Open();
 }
 
@@ -494,7 +516,9 @@ void SeasonFlow::Draw(Canvas& canvas) {
       sheet::DrawChoices(context, "Season", {"You have a season saved in " + store_.path()}, {}, 0);
       break;
     case Screen::Competition:
-      sheet::DrawChoices(context, "Season: choose a competition", {}, CompetitionChoices(), focus_);
+      // A save set aside is said in full here, its path and all, as well as on the bottom row.
+      sheet::DrawChoices(context, "Season: choose a competition", Wrap(notice_, context.width),
+                         CompetitionChoices(), focus_);
       state.keys = {
           {"Tab/arrows: move"}, {"Enter: pick"}, {"Esc: menu", keys::kEscape}, {"q: quit", 'q'}};
       break;

@@ -104,9 +104,10 @@ class SeasonFlow final : public Front, private ControlsDoor {
   Screen pageFrom_ = Screen::Hub;  // where a page of a played match goes back to
   session::Competition picked_ = session::Competition::IPL;
   int focus_ = 0;
-  int selected_ = 0;                          // the fixture selected in the list
-  int scroll_ = 0;                            // the leaders' first row
-  ViewState state_;                           // the season's own screens' bottom row and look
+  int selected_ = 0;    // the fixture selected in the list
+  int scroll_ = 0;      // the leaders' first row
+  ViewState state_;     // the season's own screens' bottom row and look
+  std::string notice_;  // why the saved season could not be offered, until a new one starts
   std::unique_ptr<Controls> match_;           // the match's controls, while it is on
   std::unique_ptr<session::Session> played_;  // a played match shown on its pages
   std::unique_ptr<ControlsDoor> pageDoor_;    // where its pages' presses go: nowhere

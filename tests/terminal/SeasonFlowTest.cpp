@@ -193,6 +193,8 @@ TEST_F(SeasonFlowTest, ADamagedSaveIsKeptBesideAndSaidAndANewSeasonCanStart) {
   const std::string screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "Season: choose a competition")) << screen;
   EXPECT_TRUE(Shows(screen, "\nThe saved season cannot be loaded")) << screen;
+  // Said in full above the choices, the path where it is kept and all.
+  EXPECT_TRUE(Shows(screen, (folder_.path() / "season.json.damaged").string())) << screen;
   EXPECT_TRUE(std::filesystem::exists(folder_.path() / "season.json.damaged"));
   flow.OnKey(Char('i'));
   flow.OnKey(Char('6'));

@@ -173,4 +173,50 @@ TEST(SeasonHub, TableLinesAndFiguresReadAsThePrintedSeason) {
   EXPECT_EQ(terminal::sheet::LeaderFigure(figures, false, false), "5");
 }
 
+// The super over reads as a scoreboard of its own, marked "Super over": the sides, the score,
+// the target in the second over, the batters, the bowler, this over's balls, the overs before,
+// and once decided the result with the way back to the hub.
+TEST(SeasonSuperOver, DrawsTheOverBallByBallAndTheResult) {
+  season::SuperOverScene scene;
+  scene.battingTeam = "Punjab";
+  scene.bowlingTeam = "Royals";
+  scene.striker = "K. Boparai";
+  scene.nonStriker = "A. Basra";
+  scene.bowler = "P. Kunjumon";
+  scene.runs = 9;
+  scene.wickets = 1;
+  scene.balls = 4;
+  scene.target = 12;
+  scene.lastBalls = {"1", "4", "W", "4"};
+  scene.overs = {"Royals 11/1 (1.0)"};
+  const auto draw = [](const season::SuperOverScene& shown, const std::vector<Choice>& actions) {
+    Canvas canvas(24, 80);
+    ViewState state;
+    state.colours = false;
+    terminal::view::DrawContext context(state, canvas);
+    context.width = 78;
+    context.left = 1;
+    terminal::sheet::DrawSuperOver(context, shown, actions, 0);
+    std::string text;
+    for (const std::string& line : canvas.Lines()) text += line + "\n";
+    return text;
+  };
+  std::string text = draw(scene, {{'b', "Bowl"}, {'s', "Simulate"}});
+  for (const char* shown :
+       {"Super over", "Punjab  v  Royals", "(0.4)", "Target 12", "Batting: K. Boparai*  A. Basra",
+        "Bowling: P. Kunjumon", "This over: 1 4 W 4", "Royals 11/1 (1.0)", "[b] Bowl",
+        "[s] Simulate"}) {
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  }
+  EXPECT_EQ(text.find("won the super over"), std::string::npos) << text;
+
+  scene.round = 2;
+  scene.over = true;
+  scene.result = "Punjab won the super over";
+  text = draw(scene, {{'h', "Back to the hub"}});
+  for (const char* shown : {"Super over (2)", "Punjab won the super over", "[h] Back to the hub"}) {
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  }
+}
+
 }  // namespace
