@@ -215,6 +215,24 @@ TEST_F(SeasonFlowTest, AStoreThatCannotWriteIsSaidOnceAndPlayGoesOn) {
   EXPECT_NE(YourLastResult(screen), "") << screen;
 }
 
+// Simulated to its end, the season's hub heads with the champion and the player's finish,
+// and offers a new season in place of the matches.
+TEST_F(SeasonFlowTest, AtTheEndTheChampionTheFinishAndANewSeason) {
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9}, 9);
+  std::string screen = Screen(flow);
+  for (int presses = 0; presses < 20 && !Shows(screen, "Champion: "); ++presses) {
+    flow.OnKey(Char('s'));
+    screen = Screen(flow);
+  }
+  ASSERT_TRUE(Shows(screen, "Champion: ")) << screen;
+  EXPECT_TRUE(Shows(screen, "Leaders")) << screen;
+  EXPECT_TRUE(Shows(screen, "[n] New season")) << screen;
+  EXPECT_FALSE(Shows(screen, "[p] Play")) << screen;
+  EXPECT_FALSE(Shows(screen, "Next: match")) << screen;
+  flow.OnKey(Char('n'));
+  EXPECT_TRUE(Shows(Screen(flow), "Season: choose a competition"));
+}
+
 // The mode menu keeps its own buttons and gains the season entry under them; the entry's key
 // and a click on it open the season, and Esc from the competitions gives the menu back.
 TEST(SeasonEntry, TheMenuOffersTheSeasonByKeyAndClick) {
