@@ -32,7 +32,9 @@ std::vector<Choice> HubActions(const season::HubView& hub) {
     return {{'n', "New season"}, {'f', "Fixtures/results"}, {'c', "Scorecard"},
             {'g', "Charts"},     {'l', "Leaders"},          {'q', "Quit"}};
   }
-  return {{'p', "Play"},      {'s', "Simulate"}, {'f', "Fixtures/results"},
+  // A match left for the hub waits where it was: Play goes back to it.
+  const char* play = hub.step == Step::Playing ? "Back to the match" : "Play";
+  return {{'p', play},        {'s', "Simulate"}, {'f', "Fixtures/results"},
           {'c', "Scorecard"}, {'g', "Charts"},   {'l', "Leaders"},
           {'q', "Quit"}};
 }

@@ -95,7 +95,7 @@ TEST_F(SeasonFlowTest, PlayOpensTheMatchAndItsMenuButtonGoesToTheHubAndBack) {
   EXPECT_TRUE(Shows(screen, "Leave this match for the menu?")) << screen;
   flow.OnKey(Char('y'));
   screen = Screen(flow);
-  EXPECT_TRUE(Shows(screen, "[p] Play")) << screen;
+  EXPECT_TRUE(Shows(screen, "[p] Back to the match")) << screen;
   flow.OnKey(Char('p'));
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "(0.1)")) << screen;
