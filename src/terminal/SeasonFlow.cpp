@@ -242,6 +242,7 @@ Outcome SeasonFlow::OnKey(const Key& key) {
     return Outcome::Moved;
   }
   if (IsChar(key, 'q')) return Outcome::Quit;
+  if (tooSmall_) return Outcome::Ignored;  // only q counts on the request for a larger screen
   state_.status.clear();
   if (screen_ == Screen::Fixtures) return OnFixturesKey(key);
   if (screen_ == Screen::Leaders) {
@@ -336,8 +337,8 @@ Outcome SeasonFlow::OnHubKey(int key) {
         return Outcome::Acted;
       }
       return Try([&] {
-        screen_ = Screen::Toss;  // on to the match, whichever step it opens at
         campaign_->Next();
+        screen_ = Screen::Toss;  // on to the match, whichever step it opens at
       });
     case 's':
       return Try([&] { campaign_->SimulateNext(); });
@@ -461,6 +462,7 @@ Outcome SeasonFlow::OnClick(int row, int col) {
   dirty_ = true;
   if (screen_ == Screen::Match) return AfterMatchInput(match_->OnClick(row, col));
   if (screen_ == Screen::Page) return AfterPageInput(page_->OnClick(row, col));
+  if (tooSmall_) return Outcome::Ignored;
   for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
     if (it->row != row || col < it->col || col >= it->col + it->width) continue;
     if (it->kind == HitKind::Key) {
@@ -504,7 +506,8 @@ void SeasonFlow::Draw(Canvas& canvas) {
   }
   canvas.Clear();
   hits_.clear();
-  if (canvas.rows() < kMinRows || canvas.cols() < kMinCols) {
+  tooSmall_ = canvas.rows() < kMinRows || canvas.cols() < kMinCols;
+  if (tooSmall_) {
     view::DrawTooSmall(canvas, state_.question);
     return;
   }

@@ -113,6 +113,7 @@ class SeasonFlow final : public Front, private ControlsDoor {
   std::unique_ptr<ControlsDoor> pageDoor_;    // where its pages' presses go: nowhere
   std::unique_ptr<Controls> page_;
   std::vector<Hit> hits_;
+  bool tooSmall_ = false;    // the last draw only asked for a larger terminal
   bool leaveMatch_ = false;  // the match's menu button was pressed: off to the hub
   bool dirty_ = true;
   std::uint64_t drawn_ = 0;  // the match's revision at the last draw

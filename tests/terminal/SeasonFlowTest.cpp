@@ -233,6 +233,19 @@ TEST_F(SeasonFlowTest, AtTheEndTheChampionTheFinishAndANewSeason) {
   EXPECT_TRUE(Shows(Screen(flow), "Season: choose a competition"));
 }
 
+TEST_F(SeasonFlowTest, ASmallTerminalAsksToBeEnlargedAndOnlyQCounts) {
+  terminal::SeasonFlow flow(Store(), Royals(), 42);
+  const std::string hub = Screen(flow);
+  Canvas small(20, 60);
+  flow.Draw(small);
+  EXPECT_EQ(small.Line(10).find("Please enlarge the terminal"),
+            small.Line(10).find_first_not_of(' '));
+  EXPECT_EQ(flow.OnKey(Char('s')), Outcome::Ignored);
+  EXPECT_EQ(flow.OnClick(10, 30), Outcome::Ignored);
+  EXPECT_EQ(Screen(flow), hub);  // nothing was simulated
+  EXPECT_EQ(flow.OnKey(Char('q')), Outcome::Quit);
+}
+
 // The mode menu keeps its own buttons and gains the season entry under them; the entry's key
 // and a click on it open the season, and Esc from the competitions gives the menu back.
 TEST(SeasonEntry, TheMenuOffersTheSeasonByKeyAndClick) {
