@@ -168,6 +168,9 @@ void SeasonFlow::Follow() {
     match_->state().colours = state_.colours;
     match_->state().unicode = state_.unicode;
     match_->state().note = "match " + std::to_string(hub_.next ? hub_.next->number : 0);
+    // Nothing is lost: the match is saved ball by ball and waits where it is.
+    match_->state().quitQuestion = "Quit? This match is saved and waits where it is";
+    match_->state().leaveQuestion = "Leave this match for the hub? It waits where it is";
   }
   if (screen_ != Screen::Match) match_.reset();
   if (screen_ != before) focus_ = 0;

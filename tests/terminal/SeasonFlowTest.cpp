@@ -92,13 +92,17 @@ TEST_F(SeasonFlowTest, PlayOpensTheMatchAndItsMenuButtonGoesToTheHubAndBack) {
 
   flow.OnKey(Char('m'));
   screen = Screen(flow);
-  EXPECT_TRUE(Shows(screen, "Leave this match for the menu?")) << screen;
+  EXPECT_TRUE(Shows(screen, "Leave this match for the hub? It waits where it is")) << screen;
   flow.OnKey(Char('y'));
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "[p] Back to the match")) << screen;
   flow.OnKey(Char('p'));
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "(0.1)")) << screen;
+  // Quitting loses nothing, and the question says so.
+  EXPECT_EQ(flow.OnKey(Char('q')), Outcome::Moved);
+  EXPECT_TRUE(Shows(Screen(flow), "Quit? This match is saved and waits where it is"));
+  EXPECT_EQ(flow.OnKey(Char('y')), Outcome::Quit);
 }
 
 // A new season is picked with the keys: a competition by its letter, Esc back, a side by
