@@ -107,22 +107,21 @@ class NoDoor final : public ControlsDoor {
 SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start,
                        std::uint64_t seed)
     : store_(std::move(store)), nextSeed_(seed), pageDoor_(std::make_unique<NoDoor>()) {
-  if (start) {
-    Begin(start->competition, start->team, start->seed);
-    return;
-  }
   season::SavedSeason saved = season::LoadSaved(store_);
   state_.status = Sentence(saved.notice);
   notice_ = state_.status;
-  if (saved.campaign) {
-    saved_ = std::move(saved.campaign);
-    screen_ = Screen::Continue;
-    const season::HubView hub = saved_->hub();
-    state_.question = "Continue your saved " + season::CompetitionWord(saved_->competition()) +
-                      " season with " + hub.you + "?";
+  if (!saved.campaign) {
+    if (start) Begin(start->competition, start->team, start->seed);
     return;
   }
-  screen_ = Screen::Competition;
+  // A season is saved: it is never replaced without a yes.
+  saved_ = std::move(saved.campaign);
+  replaceWith_ = start;
+  screen_ = Screen::Continue;
+  const std::string what = "your saved " + season::CompetitionWord(saved_->competition()) +
+                           " season with " + saved_->hub().you;
+  state_.question =
+      start ? "Start the new season in place of " + what + "?" : "Continue " + what + "?";
 }
 
 SeasonFlow::~SeasonFlow() = default;
@@ -234,7 +233,11 @@ Outcome SeasonFlow::OnKey(const Key& key) {
     if (!yes && !IsChar(key, 'n') && key.kind != KeyKind::Escape) return Outcome::Ignored;
     state_.question.clear();
     state_.status.clear();
-    if (yes) {
+    if (yes && replaceWith_) {
+      saved_.reset();
+      Begin(replaceWith_->competition, replaceWith_->team, replaceWith_->seed);
+    } else if (yes || replaceWith_) {
+      // Continued, or kept rather than replaced: the saved season plays on.
       campaign_ = std::move(saved_);
       nextSeed_ = session::NextMatchSeed(campaign_->seed());
       Open();
@@ -242,6 +245,7 @@ Outcome SeasonFlow::OnKey(const Key& key) {
       saved_.reset();
       screen_ = Screen::Competition;
     }
+    replaceWith_.reset();
     return Outcome::Moved;
   }
   if (IsChar(key, 'q')) return Outcome::Quit;

@@ -25,8 +25,9 @@ namespace terminal {
 // once on the bottom row and play goes on.
 class SeasonFlow final : public Front, private ControlsDoor {
  public:
-  // `start` begins that season; without it the saved season is offered, else a new one is
-  // picked. `seed` seeds a season picked here, and the next from it.
+  // `start` begins that season (asking first when it would replace a saved one); without
+  // it the saved season is offered, else a new one is picked. `seed` seeds a season picked here,
+  // and the next from it.
   SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start, std::uint64_t seed);
   ~SeasonFlow() override;
   SeasonFlow(const SeasonFlow&) = delete;
@@ -45,7 +46,7 @@ class SeasonFlow final : public Front, private ControlsDoor {
 
  private:
   enum class Screen {
-    Continue,     // a saved season: continue it, y or n
+    Continue,     // a saved season: continue it (or start the one asked for in its place), y or n
     Competition,  // a new season: its competition
     Team,         // a new season: the player's side
     Hub,
@@ -99,6 +100,7 @@ class SeasonFlow final : public Front, private ControlsDoor {
   std::uint64_t nextSeed_;
   std::unique_ptr<season::Campaign> campaign_;
   std::unique_ptr<season::Campaign> saved_;  // the saved season while the player is asked
+  std::optional<NewSeason> replaceWith_;     // the season asked for in its place, if any
   season::HubView hub_;
   Screen screen_ = Screen::Competition;
   Screen pageFrom_ = Screen::Hub;  // where a page of a played match goes back to

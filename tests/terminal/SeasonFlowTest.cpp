@@ -250,6 +250,26 @@ TEST_F(SeasonFlowTest, ASmallTerminalAsksToBeEnlargedAndOnlyQCounts) {
   EXPECT_EQ(flow.OnKey(Char('q')), Outcome::Quit);
 }
 
+// A season asked for on the command line replaces a saved one only after a yes; no keeps
+// the saved season and plays it on.
+TEST_F(SeasonFlowTest, ANewSeasonReplacesTheSavedOneOnlyAfterAYes) {
+  { terminal::SeasonFlow first(Store(), Royals(), 42); }
+  const terminal::NewSeason capitals{session::Competition::IPL, 1, 43};
+  terminal::SeasonFlow kept(Store(), capitals, 43);
+  std::string screen = Screen(kept);
+  EXPECT_TRUE(Shows(screen, "Start the new season in place of your saved ipl season with Royals?"))
+      << screen;
+  kept.OnKey(Char('n'));
+  EXPECT_TRUE(Shows(Screen(kept), "you are Royals"));
+
+  terminal::SeasonFlow replaced(Store(), capitals, 43);
+  Screen(replaced);
+  replaced.OnKey(Char('y'));
+  EXPECT_TRUE(Shows(Screen(replaced), "IPL season, seed 43: you are Capitals"));
+  terminal::SeasonFlow after(Store(), std::nullopt, 7);
+  EXPECT_TRUE(Shows(Screen(after), "Continue your saved ipl season with Capitals?"));
+}
+
 // The mode menu keeps its own buttons and gains the season entry under them; the entry's key
 // and a click on it open the season, and Esc from the competitions gives the menu back.
 TEST(SeasonEntry, TheMenuOffersTheSeasonByKeyAndClick) {
