@@ -307,7 +307,7 @@ void DrawHub(DrawContext& context, const HubView& hub, session::Competition comp
 }
 
 void DrawFixtures(DrawContext& context, const HubView& hub, int selected) {
-  PutCentred(context, 0, "Fixtures and results: " + hub.you + "'s marked >",
+  PutCentred(context, 0, "Fixtures and results (" + hub.you + " marked >)",
              view::Headline(context.state.colours));
   const int top = 2;
   const int rows = std::max(1, Room(context) - top);
