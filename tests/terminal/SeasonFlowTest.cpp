@@ -270,6 +270,30 @@ TEST_F(SeasonFlowTest, ANewSeasonReplacesTheSavedOneOnlyAfterAYes) {
   EXPECT_TRUE(Shows(Screen(after), "Continue your saved ipl season with Capitals?"));
 }
 
+// In the fixtures a match is chosen with the keys or a click; a second click, or Enter, opens
+// a played one's scorecard, and one still to play says so.
+TEST_F(SeasonFlowTest, TheFixturesChooseAMatchByKeyOrClick) {
+  terminal::SeasonFlow flow(Store(), Royals(), 42);
+  Screen(flow);
+  flow.OnKey(Char('s'));
+  flow.OnKey(Char('f'));
+  Canvas canvas(24, 80);
+  flow.Draw(canvas);
+  int first = -1;  // the row of match 1, played before the player's
+  for (int row = 0; row < canvas.rows(); ++row) {
+    if (canvas.Line(row).find("   1  League  ") != std::string::npos) first = row;
+  }
+  ASSERT_NE(first, -1) << Screen(flow);
+  EXPECT_EQ(flow.OnClick(first, 10), Outcome::Moved);
+  EXPECT_EQ(flow.OnClick(first, 10), Outcome::Moved);
+  EXPECT_TRUE(Shows(Screen(flow), "Scorecard: ")) << Screen(flow);
+  flow.OnKey(K(KeyKind::Escape));
+  EXPECT_TRUE(Shows(Screen(flow), "Fixtures and results (Royals marked >)"));
+  flow.OnKey(K(KeyKind::End));
+  flow.OnKey(K(KeyKind::Enter));
+  EXPECT_TRUE(Shows(Screen(flow), "is not played yet")) << Screen(flow);
+}
+
 // The mode menu keeps its own buttons and gains the season entry under them; the entry's key
 // and a click on it open the season, and Esc from the competitions gives the menu back.
 TEST(SeasonEntry, TheMenuOffersTheSeasonByKeyAndClick) {
