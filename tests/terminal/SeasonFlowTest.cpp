@@ -294,6 +294,52 @@ TEST_F(SeasonFlowTest, TheFixturesChooseAMatchByKeyOrClick) {
   EXPECT_TRUE(Shows(Screen(flow), "is not played yet")) << Screen(flow);
 }
 
+// Plays the match on by the scoreboard's own buttons, a simulate run at a time, as a player
+// pressing s, n and x would, until its result shows.
+std::string PlayBySimulate(terminal::SeasonFlow& flow) {
+  std::string screen = Screen(flow);
+  for (int frame = 0; frame < 20000; ++frame) {
+    if (Shows(screen, "[s] Simulate")) {
+      flow.OnKey(Char('s'));
+    } else if (Shows(screen, "[n] Next innings")) {
+      flow.OnKey(Char('n'));
+    } else if (Shows(screen, "[x] Close ad")) {
+      flow.OnKey(Char('x'));
+    } else if (Shows(screen, "[m] Menu") && !Shows(screen, "[b] Bowl")) {
+      return screen;
+    }
+    flow.RunFrame();
+    screen = Screen(flow);
+  }
+  return screen;
+}
+
+// Match 1 of the BBL season of seed 17 is tied when its overs are simulated: the Strikers'
+// match goes on to its super over, ball by ball, then back to the hub with its result.
+TEST_F(SeasonFlowTest, ATiedMatchGoesOnToItsSuperOverBallByBall) {
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 17}, 17);
+  Screen(flow);
+  flow.OnKey(Char('p'));
+  std::string screen = PlayBySimulate(flow);
+  ASSERT_TRUE(Shows(screen, "Match Tied")) << screen;
+  flow.OnKey(Char('m'));
+  screen = Screen(flow);
+  ASSERT_TRUE(Shows(screen, "Super over")) << screen;
+  EXPECT_TRUE(Shows(screen, "(0.0)")) << screen;
+  EXPECT_EQ(flow.OnKey(Char('b')), Outcome::Acted);
+  screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, "(0.1)")) << screen;
+  EXPECT_TRUE(Shows(screen, "This over: ")) << screen;
+  flow.OnKey(Char('s'));
+  screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, "won the super over")) << screen;
+  ASSERT_TRUE(Shows(screen, "[h] Back to the hub")) << screen;
+  flow.OnKey(Char('h'));
+  screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, "[p] Play")) << screen;
+  EXPECT_TRUE(Shows(screen, " >   1  Strikers 8/165 (20.0) tied with Thunder")) << screen;
+}
+
 // The mode menu keeps its own buttons and gains the season entry under them; the entry's key
 // and a click on it open the season, and Esc from the competitions gives the menu back.
 TEST(SeasonEntry, TheMenuOffersTheSeasonByKeyAndClick) {
