@@ -142,7 +142,8 @@ void SeasonFlow::Begin(session::Competition competition, int team, std::uint64_t
 void SeasonFlow::Open() {
   // Saved at once, so that a relaunch finds the season, and after every move from here on.
   season::SaveInto(*campaign_, store_, [this](const std::string& error) {
-    state_.status = Sentence(error + "; play goes on");
+    // Said where the player is looking: on the match's bottom row while one is on.
+    (match_ ? match_->state() : state_).status = Sentence(error + "; play goes on");
     dirty_ = true;
   });
   screen_ = Screen::Hub;
