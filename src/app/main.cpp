@@ -183,7 +183,14 @@ int Run(int argc, char** argv) {
       "  select ID INDEX    pick option INDEX (from 0) of dropdown ID\n"
       "  dice V [V ...]     queue dice for the next draws; then the seed takes over\n"
       "  dump               print the game's state as one line of JSON\n"
-      "  scorebook          print the match so far as one line of Cricsheet JSON");
+      "  scorebook          print the match so far as one line of Cricsheet JSON\n"
+      "  season new COMPETITION TEAM [SEED]   start the player's season\n"
+      "  season next        simulate up to the player's next match and toss for it\n"
+      "  season toss bat|field   call the toss the player's side won; the match opens\n"
+      "  season simulate    play the player's next match out at once\n"
+      "  season done        record the finished match (or its decided super over)\n"
+      "  season bowl        bowl a ball of the super over\n"
+      "  season dump|hub|superover   print the season, the hub or the super over as JSON");
 
   std::string competition, team1, team2;
   std::optional<std::string> simSeed;

@@ -80,13 +80,13 @@ class Campaign {
   // SuperOver, decided: Done() records the match and returns to the hub.
 
   // What the hub shows (at every step; `next` is the match on while Playing). Worked out
-  // again only when the season moves.
+  // again only when the season moves; the reference holds until the next action.
   const HubView& hub() const;
   // The season as `season --json` prints it, with "you" and the matches not yet played as
   // "result": "to play".
   nlohmann::ordered_json SeasonDump() const;
   // A played match at its end on a session of its own, for its scorecard and charts; null
-  // for a match not yet played.
+  // for a match not yet played. CampaignError when it cannot be played again.
   std::unique_ptr<session::Session> PlayedMatch(int number) const;
 
   // The inside, shared by the campaign's own sources only.

@@ -44,9 +44,9 @@ bool MakeFolders(const std::string& folder) {
 
 }  // namespace
 
-SeasonStore::SeasonStore(std::string name) : SeasonStore(DataFolder(), std::move(name)) {}
+SeasonStore::SeasonStore(const std::string& name) : SeasonStore(DataFolder(), name) {}
 
-SeasonStore::SeasonStore(std::string folder, std::string name)
+SeasonStore::SeasonStore(std::string folder, const std::string& name)
     : folder_(std::move(folder)), path_(folder_.empty() ? std::string() : folder_ + "/" + name) {}
 
 SeasonStore::Loaded SeasonStore::Read() const {

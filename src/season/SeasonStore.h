@@ -15,9 +15,9 @@ class Campaign;
 class SeasonStore {
  public:
   // The folder from the environment; `name` is the file's name in it.
-  explicit SeasonStore(std::string name = "season.json");
+  explicit SeasonStore(const std::string& name = "season.json");
   // A store in a folder of the caller's choosing (tests).
-  SeasonStore(std::string folder, std::string name);
+  SeasonStore(std::string folder, const std::string& name);
 
   const std::string& path() const { return path_; }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/Widgets.h"
 #include "session/Session.h"
 
 namespace session {
@@ -130,9 +131,14 @@ void Journal::ReplayOn(Session& game) const {
       case Kind::Frames:
         game.RunFrames(entry.count);
         break;
-      case Kind::Press:
-        game.Press(entry.id);
+      case Kind::Press: {
+        // Pressed as it was: a front end may press a button in hand that the driver's
+        // "visible button" rule would refuse.
+        const auto* button = game.scene().FindWidget<platform::Button>(entry.id);
+        if (button == nullptr) throw Refusal("no button '" + entry.id + "' to press again");
+        game.Press(*button);
         break;
+      }
       case Kind::Select:
         game.Select(entry.id, entry.count);
         break;

@@ -68,24 +68,27 @@ TEST(ScriptSeason, AWholeSeasonOfSimulatedMatchesIsTheSeasonCommandsSeason) {
 TEST(ScriptSeason, TheDumpShowsWhatIsToPlayAndTheMatchIsPlayedWithTheUsualCommands) {
   // IPL seed 7: Capitals (1) lost the toss of their first match, match 2.
   const Ran ran = RunLines(
-      "season new ipl Capitals 7\nseason dump\nseason next\ndump\nframe 3\npress simulate\n"
-      "frame 20\nseason hub\n");
+      "season new ipl Capitals 7\nseason dump\nseason next\nseason dump\ndump\nframe 3\n"
+      "press simulate\nframe 20\nseason hub\n");
   ASSERT_EQ(ran.status, 0) << ran.err;
   std::istringstream lines(ran.out);
-  std::string line;
-  std::getline(lines, line);
-  const nlohmann::json before = nlohmann::json::parse(line);
-  EXPECT_EQ(before["you"], "Capitals");
-  EXPECT_TRUE(before["champion"].is_null());
-  ASSERT_EQ(before["matches"].size(), 56u);  // the league, the play-offs not yet known
-  EXPECT_EQ(before["matches"][0]["result"], "won");
-  EXPECT_EQ(before["matches"][1]["result"], "to play");
-  EXPECT_TRUE(before["matches"][1]["innings"].empty());
-  std::getline(lines, line);
-  const nlohmann::json game = nlohmann::json::parse(line);
-  EXPECT_EQ(game["scene"], "Scoreboard");
-  std::getline(lines, line);
-  const nlohmann::json hub = nlohmann::json::parse(line);
+  const auto next = [&] {
+    std::string line;
+    std::getline(lines, line);
+    return nlohmann::json::parse(line);
+  };
+  const nlohmann::json start = next();
+  EXPECT_EQ(start["you"], "Capitals");
+  EXPECT_TRUE(start["champion"].is_null());
+  ASSERT_EQ(start["matches"].size(), 56u);  // the league; the play-offs are not known yet
+  EXPECT_EQ(start["matches"][0]["result"], "to play");
+  EXPECT_TRUE(start["matches"][0]["innings"].empty());
+  // Opening the player's match plays the one before it.
+  const nlohmann::json opened = next();
+  EXPECT_EQ(opened["matches"][0]["result"], "won");
+  EXPECT_EQ(opened["matches"][1]["result"], "to play");
+  EXPECT_EQ(next()["scene"], "Scoreboard");
+  const nlohmann::json hub = next();
   EXPECT_EQ(hub["step"], "playing");
   EXPECT_EQ(hub["next"]["number"], 2);
 }

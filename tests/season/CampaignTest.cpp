@@ -259,7 +259,7 @@ TEST(Campaign, ASaveThatCannotBeLoadedIsRefusedInOneLine) {
       {with("seed", "-4"), "its seed is not a number"},
       {with("matches", 3), "its matches are not a list"},
       {otherMatch.dump(), "its matches are not those of the season"},
-      {badJournal.dump(), "does not replay (no widget 'no-such-button'"},
+      {badJournal.dump(), "does not replay (no button 'no-such-button' to press again)"},
       {simulatedAndPlaying.dump(), "a match of it was left unfinished"},
   };
   for (const auto& c : cases) {
@@ -364,6 +364,68 @@ TEST(Campaign, APlayedMatchOpensAtItsEndForItsScorecard) {
   ASSERT_NE(other, nullptr);
   EXPECT_NE(other->record(), nullptr);
   EXPECT_EQ(campaign.PlayedMatch(60), nullptr);
+}
+
+TEST(Campaign, TheHubShowsTheNextMatchTheMarkedTableWhatMovedAndTheBracket) {
+  season::Campaign campaign(Competition::IPL, 5, 7);
+  const season::HubView& start = campaign.hub();
+  EXPECT_EQ(start.you, "Royals");
+  ASSERT_TRUE(start.next.has_value());
+  EXPECT_EQ(start.next->number, 3);
+  EXPECT_TRUE(start.next->yours);
+  EXPECT_EQ(start.next->stage, "League");
+  EXPECT_EQ(start.table.size(), 8u);
+  EXPECT_EQ(start.rateTitle, "NRR");
+  EXPECT_TRUE(start.lastResults.empty());  // nothing is played before the player opens his
+  EXPECT_EQ(start.fixtures.size(), 56u);
+  EXPECT_TRUE(start.bracket.empty());
+  EXPECT_TRUE(start.change.empty());
+
+  campaign.SimulateNext();
+  const season::HubView& after = campaign.hub();
+  // Before him, matches 1 and 2; after him, nothing more: the table is the one he sees.
+  EXPECT_EQ(after.change, "Royals 6th to 3rd, 0 to 2 points, NRR +0.000 to +2.201");
+  int marked = 0;
+  for (const season::HubRow& row : after.table) {
+    if (row.yours) {
+      ++marked;
+      EXPECT_EQ(row.team, "Royals");
+      EXPECT_EQ(row.position, 3);
+      EXPECT_EQ(row.rate, "+2.201");
+    }
+  }
+  EXPECT_EQ(marked, 1);
+  // The player's match, then those simulated up to his next one.
+  const season::HubMatch& mine = after.fixtures[2];
+  EXPECT_TRUE(mine.yours);
+  EXPECT_TRUE(mine.played);
+  EXPECT_NE(mine.line.find("Royals"), std::string::npos);
+  EXPECT_EQ(mine.replay.rfind("dicecricket sim ipl ", 0), 0u);
+  EXPECT_EQ(after.lastResults.size(), 3u);
+  EXPECT_EQ(after.lastResults.back().number, 3);
+  EXPECT_FALSE(after.fixtures[3].played);
+  campaign.Next();
+  EXPECT_EQ(campaign.hub().lastResults.back().number + 1, campaign.hub().next->number);
+  FinishMatch(campaign);
+
+  bool sawBracket = false;
+  while (campaign.step() == season::Step::Hub) {
+    campaign.SimulateNext();
+    sawBracket = sawBracket || !campaign.hub().bracket.empty();
+  }
+  const season::HubView& end = campaign.hub();
+  EXPECT_TRUE(sawBracket);
+  EXPECT_EQ(end.step, season::Step::Finished);
+  EXPECT_FALSE(end.next.has_value());
+  EXPECT_EQ(end.bracket.size(), 4u);
+  EXPECT_EQ(end.champions.size(), 1u);
+  EXPECT_EQ(end.finish.rfind("Royals: ", 0), 0u) << end.finish;
+  EXPECT_EQ(end.leaders.runs.size(), 5u);
+  const Json json = season::HubJson(end);
+  EXPECT_EQ(json["step"], "finished");
+  EXPECT_EQ(json["fixtures"].size(), 60u);
+  EXPECT_TRUE(json["next"].is_null());
+  EXPECT_EQ(json["leaders"]["runs"][0]["team"].get<std::string>().empty(), false);
 }
 
 }  // namespace

@@ -203,7 +203,11 @@ TEST(SeasonStore, AWriterKilledAtAnyMomentNeverLeavesASaveThatDoesNotLoad) {
     }
     // Kill once the season has been saved at least once, at a moment of the dice's choosing.
     struct stat info {};
-    while (::stat(store.path().c_str(), &info) != 0) ::usleep(100);
+    int early = 0;
+    while (::stat(store.path().c_str(), &info) != 0) {
+      ASSERT_EQ(::waitpid(writer, &early, WNOHANG), 0) << "the writer died before saving";
+      ::usleep(100);
+    }
     ::usleep(static_cast<useconds_t>(moments.Range(0, 20'000)));
     ::kill(writer, SIGKILL);
     int status = 0;

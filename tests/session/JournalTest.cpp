@@ -90,8 +90,8 @@ TEST(Journal, AReplayRefusesWhatTheMatchRefuses) {
   Kept kept(3);
   const Journal bad = Journal::FromJson(nlohmann::json::parse(R"([["s", "team1", 3]])"));
   EXPECT_THROW(bad.ReplayOn(kept.game), session::Refusal);
-  const Journal hidden = Journal::FromJson(nlohmann::json::parse(R"([["p", "next"]])"));
-  EXPECT_THROW(hidden.ReplayOn(kept.game), session::Refusal);
+  const Journal missing = Journal::FromJson(nlohmann::json::parse(R"([["p", "no-such"]])"));
+  EXPECT_THROW(missing.ReplayOn(kept.game), session::Refusal);
 }
 
 }  // namespace
