@@ -116,17 +116,16 @@ std::vector<LeaderList> ListsOf(const season::Leaders& leaders) {
 // "V. Chundawat     Royals        518" in exactly `width` columns, the figure on the right.
 std::string LeaderLine(const Leader& leader, const LeaderList& list,
                        session::Competition competition, int width, bool withTeam) {
-  const std::string figure = LeaderFigure(leader, list.highestScore, list.bestBowling);
-  const int figureW = Columns(figure);
-  const int nameW = std::max(1, width - figureW - 1);
-  std::string left = leader.player;
-  if (withTeam) {
-    const int teamW = std::min(13, nameW / 2);
-    const int playerW = std::max(1, nameW - teamW - 1);
-    left =
-        Fit(leader.player, playerW) + " " + Fit(season::TeamName(competition, leader.team), teamW);
-  }
-  return Fit(left, nameW) + " " + figure;
+  // The figures right-aligned in a column of their own, the widest "100* (100)".
+  constexpr int kFigureW = 10;
+  constexpr int kTeamW = 13;
+  const std::string figure =
+      Fit(LeaderFigure(leader, list.highestScore, list.bestBowling), kFigureW, Align::Right);
+  const int teamW = withTeam ? kTeamW + 1 : 0;
+  const int playerW = std::max(1, width - kFigureW - 1 - teamW);
+  std::string line = Fit(leader.player, playerW) + " ";
+  if (withTeam) line += Fit(season::TeamName(competition, leader.team), kTeamW) + " ";
+  return line + figure;
 }
 
 // The first five of each list, heading above, down a column from the row; returns the rows.
