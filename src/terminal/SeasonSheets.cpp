@@ -116,13 +116,13 @@ std::vector<LeaderList> ListsOf(const season::Leaders& leaders) {
 // "V. Chundawat     Royals        518" in exactly `width` columns, the figure on the right.
 std::string LeaderLine(const Leader& leader, const LeaderList& list,
                        session::Competition competition, int width, bool withTeam) {
-  // The figures right-aligned in a column of their own, the widest "100* (100)".
-  constexpr int kFigureW = 10;
-  constexpr int kTeamW = 13;
+  // The figures right-aligned in a column of their own: "100* (60)", "6/100", "1000".
+  const int figureW = list.highestScore ? 9 : list.bestBowling ? 5 : 4;
+  constexpr int kTeamW = 12;  // "South Africa"
   const std::string figure =
-      Fit(LeaderFigure(leader, list.highestScore, list.bestBowling), kFigureW, Align::Right);
+      Fit(LeaderFigure(leader, list.highestScore, list.bestBowling), figureW, Align::Right);
   const int teamW = withTeam ? kTeamW + 1 : 0;
-  const int playerW = std::max(1, width - kFigureW - 1 - teamW);
+  const int playerW = std::max(1, width - figureW - 1 - teamW);
   std::string line = Fit(leader.player, playerW) + " ";
   if (withTeam) line += Fit(season::TeamName(competition, leader.team), kTeamW) + " ";
   return line + figure;
