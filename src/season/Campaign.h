@@ -41,7 +41,7 @@ class Campaign {
   // A saved season played again to where it was saved; CampaignError with one line for
   // anything that is not a save of this format version, never half-loaded.
   static std::unique_ptr<Campaign> Load(std::string_view saved);
-  // The save: small JSON, see SaveFormat in Campaign.cpp.
+  // The save: small JSON (its shape is described beside SaveText in CampaignSave.cpp).
   std::string Save() const;
   // Called with the save after every change worth keeping: each match recorded, each toss
   // call and decision, and each press or pick in the player's match.

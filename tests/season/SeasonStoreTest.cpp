@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/SeasonMoves.h"
 #include "common/TempFolder.h"
 #include "platform/Random.h"
 #include "season/Campaign.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using session::Competition;
+using testing_support::PlayOn;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
@@ -50,36 +52,6 @@ class Environment {
   const char* name_;
   std::optional<std::string> was_;
 };
-
-// One move of the player's season: a press of his match, or the next step where none is on.
-void PlayOn(season::Campaign& campaign) {
-  switch (campaign.step()) {
-    case season::Step::Hub:
-      campaign.Next();
-      break;
-    case season::Step::Toss:
-      campaign.CallToss(true);
-      break;
-    case season::Step::SuperOver:
-      campaign.PlayOutSuperOver();
-      break;
-    case season::Step::Finished:
-      break;
-    case season::Step::Playing: {
-      session::Session& game = campaign.game();
-      if (campaign.MatchOver()) return campaign.Done();
-      game.RunFrames(1);
-      if (const platform::Button* next = game.NextInnings()) {
-        game.Press(*next);
-      } else if (const platform::Button* close = game.CloseOverlay()) {
-        game.Press(*close);
-      } else if (const platform::Button* bowl = game.Bowl()) {
-        game.Press(*bowl);
-      }
-      break;
-    }
-  }
-}
 
 TEST(SeasonStore, TheFolderIsXdgDataHomesWhenAbsoluteElseTheHomes) {
   const Environment home("HOME", "/home/player");
