@@ -120,7 +120,9 @@ Outcome Controls::OnKey(const Key& key) {
 
 Outcome Controls::Quit() {
   if (view::MatchInPlay(view::ShownGroups(platform_))) {
-    return Ask("Quit the game and lose this match?", Pending::Quit);
+    return Ask(
+        state_.quitQuestion.empty() ? "Quit the game and lose this match?" : state_.quitQuestion,
+        Pending::Quit);
   }
   return Outcome::Quit;
 }
@@ -216,7 +218,9 @@ Outcome Controls::Activate(const std::string& id, bool confirmed) {
   if (object == nullptr || !object->activeInHierarchy()) return Ignore("That is not shown now");
   state_.status.clear();
   if (id == kMenuButton && !confirmed && view::MatchInPlay(view::ShownGroups(platform_))) {
-    return Ask("Leave this match for the menu?", Pending::Press, id);
+    return Ask(
+        state_.leaveQuestion.empty() ? "Leave this match for the menu?" : state_.leaveQuestion,
+        Pending::Press, id);
   }
   if (object->widgetKind() == platform::WidgetKind::Button) {
     door_.Press(static_cast<const platform::Button&>(*object));

@@ -34,6 +34,10 @@ struct ViewState {
   std::string question;       // a yes-or-no question waiting for y or n, in place of the key hints
   std::vector<KeyHint> keys;  // the key hints; empty: move, press and quit
   std::string note;           // the front end's own note at the bottom right, e.g. "seed 12345"
+  // The questions before quitting and before leaving a match in play; empty: the single
+  // match's own, which say the match is lost.
+  std::string quitQuestion;
+  std::string leaveQuestion;
   bool colours = true;
   bool unicode = true;      // block characters in the charts; plain ASCII when false
   Page page = Page::Board;  // the scene, or a page of the match in its place

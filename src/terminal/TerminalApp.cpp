@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "terminal/CursesScreen.h"
-#include "terminal/TerminalGame.h"
+#include "terminal/TerminalShell.h"
 
 namespace terminal {
 
@@ -54,9 +54,8 @@ int MillisecondsUntil(Clock::time_point when) {
   return left < 0 ? 0 : static_cast<int>(left);
 }
 
-}  // namespace
-
-int RunTerminal(std::uint64_t seed, std::ostream& err) {
+// The game loop, from the menu or from the season.
+int Run(std::uint64_t seed, bool season, const std::optional<NewSeason>& start, std::ostream& err) {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     err << "dicecricket: play needs a terminal; 'dicecricket sim' plays a match without one\n";
     return 2;
@@ -64,15 +63,14 @@ int RunTerminal(std::uint64_t seed, std::ostream& err) {
   // Installed before ncurses starts, so that ncurses leaves these signals to us.
   StopSignals signals;
   // Warnings about the launch settings are written before the screen takes over.
-  TerminalGame game(seed, session::Settings::FromEnvironment(err));
+  TerminalShell game(seed, session::Settings::FromEnvironment(err), season, start);
   {
     CursesScreen screen;
     if (!screen.ok()) {
       err << "dicecricket: " << screen.problem() << '\n';
       return 2;
     }
-    game.controls().state().colours = screen.colours();
-    game.controls().state().unicode = screen.unicode();
+    game.SetLook(screen.colours(), screen.unicode());
     std::deque<InputEvent> pending;
     bool redraw = true;
     auto nextFrame = Clock::now();
@@ -87,11 +85,10 @@ int RunTerminal(std::uint64_t seed, std::ostream& err) {
           const InputEvent event = pending.front();
           pending.pop_front();
           redraw = true;
-          Controls& controls = game.controls();
           const Outcome outcome =
-              event.kind == InputEvent::Kind::Click   ? controls.OnClick(event.row, event.col)
-              : event.kind == InputEvent::Kind::Wheel ? controls.OnWheel(event.key.kind)
-                                                      : controls.OnKey(event.key);
+              event.kind == InputEvent::Kind::Click   ? game.OnClick(event.row, event.col)
+              : event.kind == InputEvent::Kind::Wheel ? game.OnWheel(event.key.kind)
+                                                      : game.OnKey(event.key);
           if (outcome == Outcome::Quit) return 0;
           if (outcome == Outcome::Acted) break;
         }
@@ -113,6 +110,15 @@ int RunTerminal(std::uint64_t seed, std::ostream& err) {
     }
   }
   return 128 + signals.caught();
+}
+
+}  // namespace
+
+int RunTerminal(std::uint64_t seed, std::ostream& err) { return Run(seed, false, {}, err); }
+
+int RunTerminalSeason(const std::optional<NewSeason>& start, std::uint64_t seed,
+                      std::ostream& err) {
+  return Run(seed, true, start, err);
 }
 
 }  // namespace terminal

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
+
+#include "terminal/SeasonStart.h"
 
 namespace terminal {
 
@@ -9,5 +12,9 @@ namespace terminal {
 // player quits or a signal ends it; the terminal is restored either way. Returns the exit
 // status: 0 when the player quits, 2 when there is no usable terminal (said on `err`).
 int RunTerminal(std::uint64_t seed, std::ostream& err);
+
+// The same, opened in the player's season: a new one from `start`, else the saved season is
+// offered (and without one, a new one is picked). It is saved in $XDG_DATA_HOME/dicecricket/.
+int RunTerminalSeason(const std::optional<NewSeason>& start, std::uint64_t seed, std::ostream& err);
 
 }  // namespace terminal

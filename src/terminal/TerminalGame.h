@@ -18,6 +18,8 @@ class TerminalGame final : private ControlsDoor {
 
   const platform::Platform& scene() const { return game_.scene(); }
   Controls& controls() { return controls_; }
+  // Whether the game shows the mode menu, between matches.
+  bool AtMenu() const { return game_.AtMenu(); }
 
   // Runs one frame of the game; a simulate-to-the-end press plays on in it. Back at the menu
   // after a match, the next match gets a seed of its own, shown in the note.

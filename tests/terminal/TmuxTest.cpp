@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "common/TempFolder.h"
 #include "platform/Platform.h"
 #include "terminal/BigText.h"
 #include "terminal/TerminalGame.h"
@@ -478,6 +479,89 @@ TEST(Tmux, UnknownOrCursorlessTerminalTypesAreRefusedWithAHint) {
     const std::string screen = pane.WaitFor("exit status 2");
     EXPECT_NE(screen.find(c.message), std::string::npos) << c.term << ":\n" << screen;
   }
+}
+
+// Presses the scoreboard's Simulate, an over a press, until the innings or the match is over:
+// each press waits for its over's end, or for Simulate to go.
+void SimulateInnings(TmuxPane& pane) {
+  for (int over = 1; over <= 20; ++over) {
+    pane.Keys({"s"});
+    const std::string end = "(" + std::to_string(over) + ".0)";
+    const std::string screen = pane.WaitUntil(
+        [&](const std::string& s) {
+          return s.find(end) != std::string::npos || s.find("[s] Simulate") == std::string::npos;
+        },
+        "over " + std::to_string(over) + " simulated");
+    if (screen.find("[s] Simulate") == std::string::npos) return;
+  }
+}
+
+// The newest result the hub lists for the player's side: the line marked ">".
+std::string YourLastResult(const std::string& hub) {
+  std::string mine;
+  for (const std::string& line : SplitLines(hub)) {
+    if (line.rfind(" >  ", 0) == 0 && line.find(" beat ") != std::string::npos) mine = line;
+  }
+  return mine;
+}
+
+// A season from the menu at 80x24: the hub, a match played by simulate presses, quit; the
+// relaunch offers the saved season and its hub shows the match played.
+TEST(Tmux, SeasonMatchPlayedIsThereAfterARelaunch) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempFolder data;
+  ASSERT_FALSE(data.path().empty());
+  const std::string env = "XDG_DATA_HOME=" + Quote(data.path().string()) + " ";
+  TmuxPane pane(80, 24,
+                "sh -c " + Quote(env + Game("--seed 42") + "; echo \"exit status $?\"; exec cat"));
+  pane.WaitFor("[s] Season");
+  pane.Keys({"s"});
+  pane.WaitFor("Season: choose a competition");
+  pane.Keys({"i"});
+  pane.WaitFor("IPL season: choose your side");
+  pane.Keys({"6"});
+  std::string screen = pane.WaitFor("IPL season, seed 42: you are Royals");
+  EXPECT_EQ(SplitLines(screen).size(), 24u) << screen;
+  for (const char* shown : {"Next: match", "NRR", "Leaders", " >  ", "[p] Play", "[s] Simulate",
+                            "[f] Fixtures/results", "[l] Leaders", "[q] Quit"}) {
+    EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+  }
+
+  pane.Keys({"p"});
+  screen = pane.WaitUntil(
+      [](const std::string& s) {
+        return s.find("won the toss") != std::string::npos ||
+               s.find("[b] Bowl") != std::string::npos;
+      },
+      "the toss or the match");
+  if (screen.find("won the toss") != std::string::npos) {
+    pane.Keys({"b"});
+    pane.WaitFor("[b] Bowl");
+  }
+  SimulateInnings(pane);
+  pane.WaitFor("[n] Next innings");
+  pane.Keys({"n"});
+  pane.WaitFor("[x] Close ad");
+  pane.Keys({"x"});
+  pane.WaitFor("[b] Bowl");
+  SimulateInnings(pane);
+  screen = pane.WaitUntil(
+      [](const std::string& s) {
+        return s.find(" won by ") != std::string::npos || s.find("tied") != std::string::npos;
+      },
+      "the result");
+  pane.Keys({"m"});
+  screen = pane.WaitFor("[p] Play");
+  const std::string played = YourLastResult(screen);
+  ASSERT_NE(played, "") << screen;
+  pane.Keys({"q"});
+  pane.WaitFor("exit status 0");
+
+  TmuxPane again(80, 24, env + Game("season"));
+  again.WaitFor("Continue your saved ipl season with Royals?");
+  again.Keys({"y"});
+  screen = again.WaitFor("IPL season, seed 42: you are Royals");
+  EXPECT_EQ(YourLastResult(screen), played) << screen;
 }
 
 }  // namespace

@@ -1,0 +1,237 @@
+#include "terminal/SeasonFlow.h"
+
+#include <algorithm>
+
+#include "platform/Platform.h"
+#include "season/SeasonText.h"
+#include "session/Seed.h"
+#include "session/Session.h"
+#include "terminal/ControlKeys.h"
+#include "terminal/DrawContext.h"
+#include "terminal/ScreenFrame.h"
+#include "terminal/SeasonChoices.h"
+#include "terminal/SeasonSheets.h"
+#include "terminal/Text.h"
+
+namespace terminal {
+
+namespace {
+
+using season::Step;
+using sheet::Choice;
+
+constexpr int kMaxContentWidth = 120;
+// The match's button back to the mode menu: in a season it goes back to the hub.
+constexpr std::string_view kMenuButton = "back";
+
+// The season's one-line messages as the bottom row says them, from a capital.
+std::string Sentence(std::string line) {
+  if (!line.empty() && line[0] >= 'a' && line[0] <= 'z')
+    line[0] = static_cast<char>(line[0] - 'a' + 'A');
+  return line;
+}
+
+// The text in lines of at most `width` columns, broken between words where it can be.
+std::vector<std::string> Wrap(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t space = std::min(text.find(' ', from), text.size());
+    const std::string word = text.substr(from, space - from);
+    if (!line.empty() && Columns(line) + 1 + Columns(word) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    from = space + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// Where the pages of a played match press: nothing, for the match is over.
+class NoDoor final : public ControlsDoor {
+ public:
+  void Press(const platform::Button&) override {}
+  void Select(const platform::Dropdown&, int) override {}
+};
+
+}  // namespace
+
+SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start,
+                       std::uint64_t seed)
+    : store_(std::move(store)), nextSeed_(seed), pageDoor_(std::make_unique<NoDoor>()) {
+  season::SavedSeason saved = season::LoadSaved(store_);
+  state_.status = Sentence(saved.notice);
+  notice_ = state_.status;
+  if (!saved.campaign) {
+    if (start) Begin(start->competition, start->team, start->seed);
+    return;
+  }
+  // A season is saved: it is never replaced without a yes.
+  saved_ = std::move(saved.campaign);
+  replaceWith_ = start;
+  screen_ = Screen::Continue;
+  const std::string what = "your saved " + season::CompetitionWord(saved_->competition()) +
+                           " season with " + saved_->hub().you;
+  state_.question =
+      start ? "Start the new season in place of " + what + "?" : "Continue " + what + "?";
+}
+
+SeasonFlow::~SeasonFlow() = default;
+
+void SeasonFlow::SetLook(bool colours, bool unicode) {
+  state_.colours = colours;
+  state_.unicode = unicode;
+  dirty_ = true;
+}
+
+void SeasonFlow::Begin(session::Competition competition, int team, std::uint64_t seed) {
+  campaign_ = std::make_unique<season::Campaign>(competition, team, seed);
+  nextSeed_ = session::NextMatchSeed(seed);
+  notice_.clear();
+  Open();
+}
+
+void SeasonFlow::Open() {
+  // Saved at once, so that a relaunch finds the season, and after every move from here on.
+  season::SaveInto(*campaign_, store_, [this](const std::string& error) {
+    // Said where the player is looking: on the match's bottom row while one is on.
+    (match_ ? match_->state() : state_).status = Sentence(error + "; play goes on");
+    dirty_ = true;
+  });
+  screen_ = Screen::Hub;
+  Follow();
+}
+
+void SeasonFlow::Follow() {
+  dirty_ = true;
+  hub_ = campaign_->hub();
+  const Step step = campaign_->step();
+  const Screen before = screen_;
+  if (step == Step::Toss) screen_ = Screen::Toss;
+  if (step == Step::SuperOver) screen_ = Screen::SuperOver;
+  if (step == Step::Playing && screen_ != Screen::Hub) screen_ = Screen::Match;
+  if ((step == Step::Hub || step == Step::Finished) &&
+      (screen_ == Screen::Match || screen_ == Screen::SuperOver || screen_ == Screen::Toss)) {
+    screen_ = Screen::Hub;
+  }
+  if (screen_ == Screen::Match && (before != Screen::Match || match_ == nullptr)) {
+    match_ =
+        std::make_unique<Controls>(campaign_->game().scene(), static_cast<ControlsDoor&>(*this));
+    match_->state().colours = state_.colours;
+    match_->state().unicode = state_.unicode;
+    match_->state().note = "match " + std::to_string(hub_.next ? hub_.next->number : 0);
+    // Nothing is lost: the match is saved ball by ball and waits where it is.
+    match_->state().quitQuestion = "Quit? This match is saved and waits where it is";
+    match_->state().leaveQuestion = "Leave this match for the hub? It waits where it is";
+  }
+  if (screen_ != Screen::Match) match_.reset();
+  if (screen_ != before) focus_ = 0;
+}
+
+void SeasonFlow::RunFrame() {
+  if (screen_ == Screen::Match && campaign_) campaign_->game().RunFrames(1);
+}
+
+bool SeasonFlow::Changed() const {
+  if (dirty_) return true;
+  return screen_ == Screen::Match && campaign_ && campaign_->game().revision() != drawn_;
+}
+
+void SeasonFlow::Draw(Canvas& canvas) {
+  dirty_ = false;
+  if (screen_ == Screen::Match) {
+    match_->Draw(canvas);
+    drawn_ = campaign_->game().revision();
+    return;
+  }
+  if (screen_ == Screen::Page) {
+    page_->Draw(canvas);
+    return;
+  }
+  canvas.Clear();
+  hits_.clear();
+  tooSmall_ = canvas.rows() < kMinRows || canvas.cols() < kMinCols;
+  if (tooSmall_) {
+    view::DrawTooSmall(canvas, state_.question);
+    return;
+  }
+  ViewState state = state_;
+  view::DrawContext context(state, canvas);
+  context.width = std::min(canvas.cols() - 2, kMaxContentWidth);
+  context.left = (canvas.cols() - context.width) / 2;
+  state.keys = {{"Tab/arrows: move"}, {"Enter: press"}, {"q: quit", 'q'}};
+  switch (screen_) {
+    case Screen::Continue:
+      sheet::DrawChoices(context, "Season", {"You have a season saved in " + store_.path()}, {}, 0);
+      break;
+    case Screen::Competition:
+      // A save set aside is said in full here, its path and all, as well as on the bottom row.
+      sheet::DrawChoices(context, "Season: choose a competition", Wrap(notice_, context.width),
+                         sheet::CompetitionChoices(), focus_);
+      state.keys = {
+          {"Tab/arrows: move"}, {"Enter: pick"}, {"Esc: menu", keys::kEscape}, {"q: quit", 'q'}};
+      break;
+    case Screen::Team:
+      sheet::DrawChoices(context,
+                         std::string(session::InfoOf(picked_).name) + " season: choose your side",
+                         {}, sheet::TeamChoices(picked_), focus_);
+      state.keys = {
+          {"Tab/arrows: move"}, {"Enter: pick"}, {"Esc: back", keys::kEscape}, {"q: quit", 'q'}};
+      break;
+    case Screen::Hub:
+      sheet::DrawHub(context, hub_, campaign_->competition(), sheet::HubActions(hub_), focus_);
+      break;
+    case Screen::Fixtures:
+      sheet::DrawFixtures(context, hub_, selected_);
+      state.keys = {{"Up/Down: choose"},
+                    {"Enter: scorecard"},
+                    {"g: charts", 'g'},
+                    {"Esc: hub", keys::kEscape},
+                    {"q: quit", 'q'}};
+      break;
+    case Screen::Leaders:
+      sheet::DrawLeaders(context, hub_, campaign_->competition(), scroll_);
+      state.keys = {{"Up/Down: scroll"}, {"Esc: hub", keys::kEscape}, {"q: quit", 'q'}};
+      break;
+    case Screen::Toss: {
+      const season::HubMatch next = hub_.next.value_or(season::HubMatch{});
+      sheet::DrawChoices(context, hub_.you + " won the toss",
+                         {"Match " + std::to_string(next.number) + ", " + next.stage + ": " +
+                          next.home + " v " + next.away},
+                         sheet::TossChoices(), focus_);
+      break;
+    }
+    case Screen::SuperOver: {
+      const season::SuperOverScene& scene = campaign_->superOver();
+      sheet::DrawSuperOver(context, scene, sheet::SuperOverActions(scene), focus_);
+      break;
+    }
+    default:
+      break;
+  }
+  state.note = campaign_ ? "season seed " + std::to_string(campaign_->seed()) : std::string();
+  view::DrawBottomRow(context, {});
+  hits_ = std::move(context.map.hits);
+}
+
+void SeasonFlow::Press(const platform::Button& button) {
+  if (button.name() != kMenuButton) {
+    campaign_->game().Press(button);
+    return;
+  }
+  // Handled once the controls are done with the key: leaving drops them.
+  leaveMatch_ = true;
+}
+
+void SeasonFlow::Select(const platform::Dropdown& dropdown, int option) {
+  campaign_->game().Select(dropdown, option);
+}
+bool SeasonFlow::CanPlayOut() const { return campaign_->game().CanPlayOut(); }
+bool SeasonFlow::StartPlayOut() { return campaign_->game().StartPlayOut(); }
+bool SeasonFlow::PlayingOut() const { return campaign_->game().PlayingOut(); }
+void SeasonFlow::StopPlayOut() { campaign_->game().StopPlayOut(); }
+
+}  // namespace terminal

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "season/Campaign.h"
+#include "season/SeasonStore.h"
+#include "terminal/Canvas.h"
+#include "terminal/Controls.h"
+#include "terminal/Front.h"
+#include "terminal/SeasonStart.h"
+
+namespace session {
+class Session;
+}
+
+namespace terminal {
+
+// The player's season in the terminal: continuing the saved one or picking a competition and
+// a side, the hub, the toss, the matches in the game's own scenes through the same controls
+// as a single match, the super over, and the views of the season. The campaign saves itself
+// into the store after every match, toss call, decision and press; a save that fails is said
+// once on the bottom row and play goes on.
+class SeasonFlow final : public Front, private ControlsDoor {
+ public:
+  // `start` begins that season (asking first when it would replace a saved one); without
+  // it the saved season is offered, else a new one is picked. `seed` seeds a season picked here,
+  // and the next from it.
+  SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start, std::uint64_t seed);
+  ~SeasonFlow() override;
+  SeasonFlow(const SeasonFlow&) = delete;
+  SeasonFlow& operator=(const SeasonFlow&) = delete;
+
+  void SetLook(bool colours, bool unicode);
+  // The player went back from the season to the mode menu.
+  bool Left() const { return screen_ == Screen::Left; }
+
+  void RunFrame() override;
+  Outcome OnKey(const Key& key) override;
+  Outcome OnClick(int row, int col) override;
+  Outcome OnWheel(KeyKind way) override;
+  bool Changed() const override;
+  void Draw(Canvas& canvas) override;
+
+ private:
+  enum class Screen {
+    Continue,     // a saved season: continue it (or start the one asked for in its place), y or n
+    Competition,  // a new season: its competition
+    Team,         // a new season: the player's side
+    Hub,
+    Fixtures,
+    Leaders,
+    Page,  // a played match's scorecard or charts
+    Toss,
+    Match,
+    SuperOver,
+    Left
+  };
+
+  // Where the campaign stands after an action: its toss, its match, its super over, or the hub.
+  void Follow();
+  // Starts a new season of the side.
+  void Begin(session::Competition competition, int team, std::uint64_t seed);
+  // Opens the hub of the campaign in hand, saving it into the store from now on; a save that
+  // fails is said once.
+  void Open();
+  // Runs a campaign action; one that the campaign refuses is said on the bottom row.
+  template <typename Action>
+  Outcome Try(Action action);
+
+  Outcome OnChoiceKey(const Key& key);
+  Outcome OnHubKey(int key);
+  Outcome OnFixturesKey(const Key& key);
+  // After the match's controls had a key or a click: its menu button records a finished
+  // match, or leaves one still on waiting in the hub.
+  Outcome AfterMatchInput(Outcome outcome);
+  // After a page's controls had a key or a click: back where it was opened from once it is
+  // closed.
+  Outcome AfterPageInput(Outcome outcome);
+  // The scorecard (or charts) of a played match, on the terminal's pages of a match.
+  Outcome OpenPage(int number, Page page);
+  // The player's newest played match, or 0.
+  int LastPlayed() const;
+  Outcome Ignore(std::string message);
+
+  // The choices of the screen shown, and the key that each types.
+  std::vector<int> ChoiceKeys() const;
+
+  // The match's controls press through here; its menu button goes back to the hub.
+  void Press(const platform::Button& button) override;
+  void Select(const platform::Dropdown& dropdown, int option) override;
+  bool CanPlayOut() const override;
+  bool StartPlayOut() override;
+  bool PlayingOut() const override;
+  void StopPlayOut() override;
+
+  season::SeasonStore store_;
+  std::uint64_t nextSeed_;
+  std::unique_ptr<season::Campaign> campaign_;
+  std::unique_ptr<season::Campaign> saved_;  // the saved season while the player is asked
+  std::optional<NewSeason> replaceWith_;     // the season asked for in its place, if any
+  season::HubView hub_;
+  Screen screen_ = Screen::Competition;
+  Screen pageFrom_ = Screen::Hub;  // where a page of a played match goes back to
+  session::Competition picked_ = session::Competition::IPL;
+  int focus_ = 0;
+  int selected_ = 0;    // the fixture selected in the list
+  int scroll_ = 0;      // the leaders' first row
+  ViewState state_;     // the season's own screens' bottom row and look
+  std::string notice_;  // why the saved season could not be offered, until a new one starts
+  std::unique_ptr<Controls> match_;           // the match's controls, while it is on
+  std::unique_ptr<session::Session> played_;  // a played match shown on its pages
+  std::unique_ptr<ControlsDoor> pageDoor_;    // where its pages' presses go: nowhere
+  std::unique_ptr<Controls> page_;
+  std::vector<Hit> hits_;
+  bool tooSmall_ = false;    // the last draw only asked for a larger terminal
+  bool leaveMatch_ = false;  // the match's menu button was pressed: off to the hub
+  bool dirty_ = true;
+  std::uint64_t drawn_ = 0;  // the match's revision at the last draw
+};
+
+}  // namespace terminal

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "session/Competitions.h"
+
+namespace terminal {
+
+// A season to start in the terminal: the competition, the player's side (team index 0 to 7)
+// and the season's seed.
+struct NewSeason {
+  session::Competition competition = session::Competition::IPL;
+  int team = 0;
+  std::uint64_t seed = 0;
+};
+
+}  // namespace terminal
