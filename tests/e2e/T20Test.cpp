@@ -341,4 +341,13 @@ TEST(T20Match, ReturningToTheMenuEndsTheMatchAndTheNextStartsFresh) {
   EXPECT_EQ(Component(odi, "winner", "Winning")["targetString"], "");
 }
 
+// Next innings pressed in the very frame the innings ends: the chase still gets the final
+// scoreline as its target, not the one drawn a ball before.
+TEST(T20Innings, NextInningsPressedAsTheInningsEndsTakesTheFinalScoreAsTarget) {
+  Script script = T20Match();
+  script.Repeat(10, "dice 2 5\npress bowl\nframe");
+  const json dump = LastDump(script.Line("press next").Line("frame"));
+  EXPECT_EQ(LabelText(dump, "target"), "10/0 (1.4)");
+}
+
 }  // namespace

@@ -1,9 +1,19 @@
 #include "innings/LimitedOversInnings.h"
 
+#include "result/Winning.h"
+
 namespace cricket {
 
 void LimitedOversInnings::NextInnings() {
-  if (InCharge()) platform().LoadScene(scene::kInningsTwo);
+  if (!InCharge()) return;
+  // The winner object copies the scoreline drawn a frame before the innings ended; a press in
+  // that very frame would leave the chase a target one ball short, so it takes the final one.
+  Winning* winning = FindWinning();
+  if (winning != nullptr && figuresText != nullptr &&
+      winning->targetString != figuresText->text()) {
+    winning->TargetText();
+  }
+  platform().LoadScene(scene::kInningsTwo);
 }
 
 void LimitedOversInnings::RunsRefresh() {
