@@ -151,7 +151,10 @@ class Driver {
                           "'");
       }
     }
-    const std::optional<session::MatchState> state = Game().State();
+    const std::optional<session::MatchState> state =
+        campaign_ && campaign_->step() == season::Step::SuperOver
+            ? season::ForecastState(campaign_->superOver(), campaign_->competition())
+            : Game().State();
     if (!state) throw ScriptError("no match to forecast: the forecast comes with a match");
     // Past the budget the line is still checked, but plays nothing.
     if (n > continuationsLeft_) {

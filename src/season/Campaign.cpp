@@ -2,6 +2,7 @@
 
 #include "season/CampaignState.h"
 #include "season/SeasonText.h"
+#include "session/Forecast.h"
 #include "session/MatchCard.h"
 
 namespace season {
@@ -123,6 +124,10 @@ void Campaign::State::FillSuperOverScene() {
     scene.over = true;
     scene.result = MarginText(competition, *current);
   }
+  // A pair of overs plays on in a few microseconds, so its forecast comes with the ball.
+  const session::MatchState state = ForecastState(scene, competition);
+  scene.forecast = session::ForecastText(session::ForecastFrom(
+      state, session::ForecastSize(state), session::ForecastSeed(current->seed, state)));
   superOverScene = std::move(scene);
 }
 

@@ -19,7 +19,34 @@ nlohmann::ordered_json SuperOverJson(const SuperOverScene& scene) {
       {"overs", scene.overs},
       {"over", scene.over},
       {"result", scene.result},
+      {"forecast", scene.forecast},
   };
+}
+
+session::MatchState ForecastState(const SuperOverScene& scene, session::Competition competition) {
+  session::MatchState state;
+  state.competition =
+      competition == session::Competition::Test ? session::Competition::ODI : competition;
+  state.oversPerInnings = 1;
+  state.wicketsPerInnings = 2;
+  state.inningsPerSide = 1;
+  const session::InningsScore now{scene.runs, scene.wickets, scene.balls};
+  if (scene.target) {
+    // The chasing over: the first over's runs are the target less one, its over done.
+    state.innings = 2;
+    state.teams = {scene.bowlingTeam, scene.battingTeam};
+    state.scores[0] = {*scene.target - 1, 0, 6};
+    state.scores[1] = now;
+    if (scene.over) {
+      state.verdict =
+          scene.runs >= *scene.target ? session::Verdict::SecondSide : session::Verdict::FirstSide;
+    }
+  } else {
+    state.innings = 1;
+    state.teams = {scene.battingTeam, scene.bowlingTeam};
+    state.scores[0] = now;
+  }
+  return state;
 }
 
 }  // namespace season

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "season/MatchResult.h"
+#include "session/Competitions.h"
+#include "session/MatchState.h"
 
 namespace season {
 
@@ -26,7 +28,14 @@ struct SuperOverScene {
   std::vector<std::string> overs;      // the overs bowled so far: "Royals 11/1 (1.0)"
   bool over = false;                   // decided: `result` says who won
   std::string result;                  // "Royals won the super over"
+  // Who wins this pair of overs from here ("Win chance: ..."; a tie means another pair).
+  std::string forecast;
 };
+
+// The pair of overs on, at the level of the score, for a forecast: the side batting first in
+// the pair is the first side, one over and two wickets an innings, the one-day dice in a
+// Test's super over as the overs themselves roll them.
+session::MatchState ForecastState(const SuperOverScene& scene, session::Competition competition);
 
 // The scene as the page and the driver read it: every field above by its name, the target
 // null in the first over of a pair.

@@ -163,14 +163,26 @@ TEST(ScriptSeason, ATiedMatchsSuperOverIsPlayedByQueuedDice) {
     script += kind == "f" ? "frame " + std::to_string(entry[1].get<long long>()) + "\n"
                           : "press " + entry[1].get<std::string>() + "\n";
   }
+  // Who wins from here, after the first over of the pair and once the chase has won it.
   script += "season done\ndice 1 1 1 1 1 1\n" + Repeated("season bowl", 6) +
-            "dice 2 4\nseason bowl\nseason superover\nseason done\nseason dump\n";
+            "forecast 200 5\ndice 2 4\nseason bowl\nforecast 10\nseason superover\n"
+            "season done\nseason dump\n";
   const Ran ran = RunLines(script);
   ASSERT_EQ(ran.status, 0) << ran.err;
   std::istringstream lines(ran.out);
   std::string line;
   std::getline(lines, line);
+  const nlohmann::json open = nlohmann::json::parse(line);
+  EXPECT_EQ(open["n"], 200);
+  EXPECT_GT(open["win"][1].get<double>(), open["win"][0].get<double>());  // one to get in six
+  std::getline(lines, line);
+  EXPECT_EQ(nlohmann::json::parse(line)["win"][1], 1.0);
+  std::getline(lines, line);
   const nlohmann::json over = nlohmann::json::parse(line);
+  EXPECT_EQ(open["teams"][1], over["battingTeam"]);
+  // The side batting first in the pair is named first.
+  EXPECT_EQ(over["forecast"], "Win chance: " + over["bowlingTeam"].get<std::string>() + " 0%, " +
+                                  over["battingTeam"].get<std::string>() + " 100%");
   EXPECT_EQ(over["label"], "Super over");
   EXPECT_TRUE(over["over"]);
   EXPECT_EQ(over["runs"], 4);
