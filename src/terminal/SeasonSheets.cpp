@@ -366,7 +366,8 @@ void DrawSuperOver(DrawContext& context, const season::SuperOverScene& scene,
   std::string balls = "This over:";
   for (const std::string& ball : scene.lastBalls) balls += " " + ball;
   PutCentred(context, row++, balls);
-  row += 1;
+  // Who wins from here takes the row that parts the over on from those bowled.
+  PutCentred(context, row++, scene.forecast);
   for (const std::string& over : scene.overs) PutCentred(context, row++, over, Style{.dim = true});
   if (scene.over) PutCentred(context, row + 1, scene.result, view::Headline(context.state.colours));
 }

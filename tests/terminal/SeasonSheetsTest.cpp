@@ -189,6 +189,7 @@ TEST(SeasonSuperOver, DrawsTheOverBallByBallAndTheResult) {
   scene.target = 12;
   scene.lastBalls = {"1", "4", "W", "4"};
   scene.overs = {"Royals 11/1 (1.0)"};
+  scene.forecast = "Win chance: Royals 38%, Punjab 52%, tie 10%";
   const auto draw = [](const season::SuperOverScene& shown, const std::vector<Choice>& actions) {
     Canvas canvas(24, 80);
     ViewState state;
@@ -204,8 +205,8 @@ TEST(SeasonSuperOver, DrawsTheOverBallByBallAndTheResult) {
   std::string text = draw(scene, {{'b', "Bowl"}, {'s', "Simulate"}});
   for (const char* shown :
        {"Super over", "Punjab  v  Royals", "(0.4)", "Target 12", "Batting: K. Boparai*  A. Basra",
-        "Bowling: P. Kunjumon", "This over: 1 4 W 4", "Royals 11/1 (1.0)", "[b] Bowl",
-        "[s] Simulate"}) {
+        "Bowling: P. Kunjumon", "This over: 1 4 W 4", "Win chance: Royals 38%, Punjab 52%, tie 10%",
+        "Royals 11/1 (1.0)", "[b] Bowl", "[s] Simulate"}) {
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
   }
   EXPECT_EQ(text.find("won the super over"), std::string::npos) << text;
