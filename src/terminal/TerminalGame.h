@@ -5,14 +5,16 @@
 #include "session/Session.h"
 #include "terminal/Canvas.h"
 #include "terminal/Controls.h"
+#include "terminal/LiveForecast.h"
 
 namespace terminal {
 
-// One game in the terminal: the shared game session and the controls, which press and pick
-// through it. Knows whether the screen needs drawing again.
+// One game in the terminal: the shared game session, the controls, which press and pick
+// through it, and the live forecast of the match. Knows whether the screen needs drawing again.
 class TerminalGame final : private ControlsDoor {
  public:
-  TerminalGame(std::uint64_t seed, session::Settings settings);
+  TerminalGame(std::uint64_t seed, session::Settings settings,
+               LiveForecast::Run forecasts = LiveForecast::Run::OnWorker);
   TerminalGame(const TerminalGame&) = delete;
   TerminalGame& operator=(const TerminalGame&) = delete;
 
@@ -42,7 +44,9 @@ class TerminalGame final : private ControlsDoor {
 
   session::Session game_;
   Controls controls_;
-  std::uint64_t drawn_ = 0;  // the game's revision at the last draw
+  LiveForecast forecast_;
+  std::uint64_t drawn_ = 0;      // the game's revision at the last draw
+  std::uint64_t drawnWorm_ = 0;  // the forecast worm's revision at the last draw
   bool everDrawn_ = false;
   bool atMenu_ = true;  // the game showed the menu at the last frame
 };

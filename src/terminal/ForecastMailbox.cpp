@@ -1,0 +1,101 @@
+#include "terminal/ForecastMailbox.h"
+
+#include <utility>
+
+namespace terminal {
+
+namespace {
+
+bool SameForecast(const ForecastJob& a, const ForecastJob& b) {
+  return a.n == b.n && a.seed == b.seed && a.state == b.state;
+}
+
+}  // namespace
+
+void ForecastMailbox::PostBoard(ForecastJob job) {
+  {
+    const std::lock_guard lock(mutex_);
+    job.ticket = ++boardTicket_;
+    job.generation = generation_;
+    job.over = -1;
+    board_ = std::move(job);
+  }
+  wake_.notify_one();
+}
+
+void ForecastMailbox::QueueWorm(ForecastJob job) {
+  {
+    const std::lock_guard lock(mutex_);
+    job.generation = generation_;
+    worm_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void ForecastMailbox::Clear() {
+  const std::lock_guard lock(mutex_);
+  ++generation_;
+  ++boardTicket_;
+  board_.reset();
+  worm_.clear();
+  answers_.clear();
+  last_.reset();
+}
+
+std::vector<ForecastAnswer> ForecastMailbox::TakeAnswers() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(answers_, {});
+}
+
+std::optional<ForecastJob> ForecastMailbox::TakeLocked() {
+  if (board_) return std::exchange(board_, std::nullopt);
+  while (!worm_.empty()) {
+    ForecastJob job = std::move(worm_.front());
+    worm_.pop_front();
+    if (!last_ || !SameForecast(last_->job, job)) return job;
+    answers_.push_back({job, last_->forecast});
+  }
+  return std::nullopt;
+}
+
+std::optional<ForecastJob> ForecastMailbox::WaitForJob() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (closed_) return std::nullopt;
+    if (auto job = TakeLocked()) return job;
+    wake_.wait(lock);
+  }
+}
+
+std::optional<ForecastJob> ForecastMailbox::TryTakeJob() {
+  const std::lock_guard lock(mutex_);
+  if (closed_) return std::nullopt;
+  return TakeLocked();
+}
+
+void ForecastMailbox::Answer(const ForecastJob& job, const session::Forecast& forecast) {
+  const std::lock_guard lock(mutex_);
+  if (job.generation != generation_) return;
+  last_ = ForecastAnswer{job, forecast};
+  if (job.over < 0 && job.ticket != boardTicket_) return;
+  answers_.push_back({job, forecast});
+}
+
+int ForecastMailbox::WorkAll() {
+  int worked = 0;
+  while (auto job = TryTakeJob()) {
+    Answer(*job, session::ForecastFrom(job->state, job->n, job->seed));
+    ++worked;
+  }
+  return worked;
+}
+
+void ForecastMailbox::Close() {
+  {
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+  }
+  wake_.notify_all();
+}
+
+}  // namespace terminal

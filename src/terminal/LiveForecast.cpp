@@ -1,0 +1,70 @@
+#include "terminal/LiveForecast.h"
+
+#include "session/Forecast.h"
+
+namespace terminal {
+
+namespace {
+
+ForecastJob JobFor(const session::MatchState& state, std::uint64_t matchSeed, int over = -1) {
+  return {state, session::ForecastSize(state), session::ForecastSeed(matchSeed, state), over};
+}
+
+}  // namespace
+
+LiveForecast::LiveForecast(Run run) : run_(run) {
+  if (run_ == Run::OnWorker) worker_.emplace(mailbox_);
+}
+
+void LiveForecast::Update(session::Session& game) {
+  if (seenRevision_ != game.revision()) {
+    seenRevision_ = game.revision();
+    std::optional<session::MatchState> state = game.State();
+    if (state != posted_) {
+      if (state) mailbox_.PostBoard(JobFor(*state, game.seed()));
+      posted_ = std::move(state);
+    }
+    if (const cricket::Scorebook* book = game.record()) {
+      QueueOvers(session::StatesAfterEachOver(*book), game.seed());
+    }
+  }
+  if (run_ == Run::InFrame) mailbox_.WorkAll();
+  for (const ForecastAnswer& answer : mailbox_.TakeAnswers()) {
+    const auto over = static_cast<std::size_t>(answer.job.over);
+    if (answer.job.over < 0) {
+      game.ShowForecast(answer.job.state, answer.forecast);
+    } else if (over < worm_.size()) {
+      worm_[over] = answer.forecast.win[0];
+      ++wormRevision_;
+    }
+  }
+}
+
+void LiveForecast::QueueOvers(const std::vector<session::MatchState>& overs,
+                              std::uint64_t matchSeed) {
+  const bool sameStart = overs.size() >= overs_.size() &&
+                         (overs_.empty() || overs[overs_.size() - 1] == overs_.back());
+  if (!sameStart) {
+    mailbox_.Clear();
+    overs_.clear();
+    worm_.clear();
+    ++wormRevision_;
+    if (posted_) mailbox_.PostBoard(JobFor(*posted_, matchSeed));
+  }
+  for (std::size_t i = overs_.size(); i < overs.size(); ++i) {
+    mailbox_.QueueWorm(JobFor(overs[i], matchSeed, static_cast<int>(i)));
+    overs_.push_back(overs[i]);
+    worm_.emplace_back();
+  }
+}
+
+void LiveForecast::Restart() {
+  mailbox_.Clear();
+  seenRevision_.reset();
+  posted_.reset();
+  overs_.clear();
+  worm_.clear();
+  ++wormRevision_;
+}
+
+}  // namespace terminal
