@@ -135,7 +135,10 @@ int Run(int argc, char** argv) {
       "  select ID INDEX    pick option INDEX (from 0) of dropdown ID\n"
       "  dice V [V ...]     queue dice for the next draws; then the seed takes over\n"
       "  dump               print the game's state as one line of JSON\n"
-      "  scorebook          print the match so far as one line of Cricsheet JSON");
+      "  scorebook          print the match so far as one line of Cricsheet JSON\n"
+      "  forecast N [SEED]  print who wins from here as one line of JSON: the match played on\n"
+      "                     N times (1 to 100000) with dice of its own from SEED (default:\n"
+      "                     from the match seed and the ball), the match itself untouched");
 
   std::string competition, team1, team2;
   std::optional<std::string> simSeed;
@@ -152,6 +155,10 @@ int Run(int argc, char** argv) {
                   "print the JSON alone instead of the scorecard; dated by SOURCE_DATE_EPOCH "
                   "when set, else today in UTC)")
       ->type_name("FILE");
+  bool simForecast = false;
+  sim->add_flag("--forecast", simForecast,
+                "End each over on the cards with who wins from here: the match played on 1000 "
+                "times with dice of its own, the same for the same seed");
 
   std::string listed;
   CLI::App* teams = app.add_subcommand(
@@ -271,7 +278,7 @@ int Run(int argc, char** argv) {
     }
     if (*sim) {
       return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(seed), std::cout,
-                                     std::cerr, cricsheetFile);
+                                     std::cerr, cricsheetFile, simForecast);
     }
 #ifdef DICECRICKET_TERMINAL
     return terminal::RunTerminal(SeedOrFresh(seed), std::cerr);

@@ -12,6 +12,8 @@
 #include "platform/ShownWord.h"
 #include "platform/Widgets.h"
 #include "session/Cricsheet.h"
+#include "session/ForecastJson.h"
+#include "session/Seed.h"
 #include "session/Session.h"
 
 namespace headless {
@@ -62,6 +64,7 @@ class Driver {
     if (command == "dice") return Dice(words);
     if (command == "dump") return Dump(words);
     if (command == "scorebook") return ExportScorebook(words);
+    if (command == "forecast") return Forecast(words);
     throw ScriptError("unknown command '" + platform::ShownWord(command) + "'");
   }
 
@@ -113,6 +116,31 @@ class Driver {
     const std::optional<std::string> date = session::ExportDate(error);
     if (!date) throw ScriptError(error);
     out_ << session::CricsheetText(*book, *date) << '\n';
+  }
+
+  // Who wins from here, played on with the forecast's own dice: the match's dice, its
+  // scene and its dump are left as they were.
+  void Forecast(const std::vector<std::string>& words) {
+    ExpectArguments(words, 1, 2);
+    const long long n = ParseInteger(words[1], "the number of continuations");
+    if (n < 1 || n > session::kMaxForecastSize) {
+      throw ScriptError("the number of continuations must be from 1 to " +
+                        std::to_string(session::kMaxForecastSize));
+    }
+    std::optional<std::uint64_t> seed;
+    if (words.size() > 2) {
+      seed = session::ParseSeed(words[2]);
+      if (!seed) {
+        throw ScriptError("the forecast seed must be a whole number from 0 to " +
+                          std::to_string(UINT64_MAX) + ", not '" + platform::ShownWord(words[2]) +
+                          "'");
+      }
+    }
+    const std::optional<session::MatchState> state = session_.State();
+    if (!state) throw ScriptError("no match to forecast: the forecast comes with a match");
+    const session::Forecast forecast = session::ForecastFrom(
+        *state, static_cast<int>(n), seed.value_or(session::ForecastSeed(session_.seed(), *state)));
+    out_ << session::ForecastJson(forecast).dump() << '\n';
   }
 
   std::ostream& out_;

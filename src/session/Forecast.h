@@ -21,10 +21,12 @@ struct Forecast {
 };
 
 // The most continuations one forecast may play.
-inline constexpr int kMaxForecastSize = 1'000'000;
+inline constexpr int kMaxForecastSize = 100'000;
 
-// Plays `n` (1 to kMaxForecastSize) continuations of `state`, each with dice of its own drawn
-// from `seed`, never from the match's dice. A decided match is certain: all to its winner.
+// Plays `n` (1 to kMaxForecastSize) continuations of `state`, one after another on one stream
+// of dice seeded with `seed`, never the match's dice. A decided match is certain: all to its
+// winner.
+// Refuses any other n, and a state that is not Playable.
 Forecast ForecastFrom(const MatchState& state, int n, std::uint64_t seed);
 
 // The n a front end asks for: 1,000 in a limited-overs match; in a Test as many as a fixed

@@ -44,6 +44,10 @@ struct MatchState {
   bool operator==(const MatchState&) const = default;
 };
 
+// Whether `state` is a match the rules can play on: innings numbered within the match, no
+// innings past its wickets or overs, none begun after the one in play.
+bool Playable(const MatchState& state);
+
 // The state of a match recorded in `book` after its latest ball (or at the start of its
 // latest innings).
 MatchState StateOf(const cricket::Scorebook& book);

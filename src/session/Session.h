@@ -140,6 +140,8 @@ class Session {
     return look_;
   }
   void LookAgain() const;
+  // Hides the forecast label once a ball or an innings has moved the match on.
+  void HideStaleForecast();
   platform::GameObject& Widget(std::string_view id, platform::WidgetKind kind,
                                std::string_view kindName);
 
@@ -153,6 +155,9 @@ class Session {
   // The platform's revision as revision() last saw it.
   mutable std::uint64_t seenWidgets_ = 0;
   mutable std::uint64_t revision_ = 0;
+  // Whether the forecast label shows, and the scorebook's revision it was worked out for.
+  bool forecastShown_ = false;
+  std::uint64_t forecastFor_ = 0;
 };
 
 }  // namespace session

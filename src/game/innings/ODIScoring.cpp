@@ -65,9 +65,7 @@ void ODIScoring::Simulation() {
 }
 
 Ball ODIScoring::RollLooseBall(platform::RandomSource& random) {
-  ODIScoring scratch;  // holds the rolls, as the dice write them
-  DiceThrow thrown;
-  return RollDice(scratch, kODIDice, random, nullptr, thrown);
+  return RollLooseDice(kODIDice, random);
 }
 
 void ODIScoring::WriteFields(platform::FieldWriter& out) const {

@@ -56,9 +56,7 @@ void Scoring::Simulate() {
 }
 
 Ball Scoring::RollLooseBall(platform::RandomSource& random) {
-  Scoring scratch;  // holds the rolls, as the dice write them
-  DiceThrow thrown;
-  return RollDice(scratch, kT20Dice, random, nullptr, thrown);
+  return RollLooseDice(kT20Dice, random);
 }
 
 void Scoring::WriteFields(platform::FieldWriter& out) const {
