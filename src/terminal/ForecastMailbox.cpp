@@ -1,5 +1,6 @@
 #include "terminal/ForecastMailbox.h"
 
+#include <exception>
 #include <utility>
 
 namespace terminal {
@@ -39,7 +40,7 @@ void ForecastMailbox::Clear() {
   board_.reset();
   worm_.clear();
   answers_.clear();
-  last_.reset();
+  lastBoard_.reset();
 }
 
 std::vector<ForecastAnswer> ForecastMailbox::TakeAnswers() {
@@ -52,8 +53,8 @@ std::optional<ForecastJob> ForecastMailbox::TakeLocked() {
   while (!worm_.empty()) {
     ForecastJob job = std::move(worm_.front());
     worm_.pop_front();
-    if (!last_ || !SameForecast(last_->job, job)) return job;
-    answers_.push_back({job, last_->forecast});
+    if (!lastBoard_ || !SameForecast(lastBoard_->job, job)) return job;
+    answers_.push_back({job, lastBoard_->forecast});
   }
   return std::nullopt;
 }
@@ -76,15 +77,23 @@ std::optional<ForecastJob> ForecastMailbox::TryTakeJob() {
 void ForecastMailbox::Answer(const ForecastJob& job, const session::Forecast& forecast) {
   const std::lock_guard lock(mutex_);
   if (job.generation != generation_) return;
-  last_ = ForecastAnswer{job, forecast};
+  if (job.over < 0) lastBoard_ = ForecastAnswer{job, forecast};
   if (job.over < 0 && job.ticket != boardTicket_) return;
   answers_.push_back({job, forecast});
+}
+
+void ForecastMailbox::Work(const ForecastJob& job) {
+  try {
+    Answer(job, session::ForecastFrom(job.state, job.n, job.seed));
+  } catch (const std::exception&) {
+    // Only a state no match can reach is refused: it stays without a forecast.
+  }
 }
 
 int ForecastMailbox::WorkAll() {
   int worked = 0;
   while (auto job = TryTakeJob()) {
-    Answer(*job, session::ForecastFrom(job->state, job->n, job->seed));
+    Work(*job);
     ++worked;
   }
   return worked;

@@ -54,6 +54,8 @@ class ForecastMailbox {
   std::optional<ForecastJob> TryTakeJob();
   // Files the answer of a job taken, unless a newer state or a new match made it stale.
   void Answer(const ForecastJob& job, const session::Forecast& forecast);
+  // Works out a job taken and files its answer; a state the rules refuse gets none.
+  void Work(const ForecastJob& job);
   // Works out every waiting job on the calling thread; returns how many.
   int WorkAll();
   // Wakes the worker for good: no more jobs are handed out.
@@ -69,9 +71,9 @@ class ForecastMailbox {
   std::vector<ForecastAnswer> answers_;
   std::uint64_t boardTicket_ = 0;  // goes up with every scoreboard state posted
   std::uint64_t generation_ = 0;   // goes up with every new match
-  // The last forecast worked out: the worm's over that ends on the state of the scoreboard's
-  // forecast before it reuses that one.
-  std::optional<ForecastAnswer> last_;
+  // The last scoreboard forecast worked out, stale or not: the worm's over that ends on its
+  // state reuses it.
+  std::optional<ForecastAnswer> lastBoard_;
   bool closed_ = false;
 };
 

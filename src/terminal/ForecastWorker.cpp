@@ -11,9 +11,7 @@ namespace terminal {
 namespace {
 
 void Work(ForecastMailbox& mailbox) {
-  while (auto job = mailbox.WaitForJob()) {
-    mailbox.Answer(*job, session::ForecastFrom(job->state, job->n, job->seed));
-  }
+  while (auto job = mailbox.WaitForJob()) mailbox.Work(*job);
 }
 
 }  // namespace

@@ -21,14 +21,22 @@ void LiveForecast::Update(session::Session& game) {
     seenRevision_ = game.revision();
     std::optional<session::MatchState> state = game.State();
     if (state != posted_) {
-      if (state) mailbox_.PostBoard(JobFor(*state, game.seed()));
       posted_ = std::move(state);
+      PostBoard(game.seed());
     }
     if (const cricket::Scorebook* book = game.record()) {
       QueueOvers(session::StatesAfterEachOver(*book), game.seed());
     }
   }
-  if (run_ == Run::InFrame) mailbox_.WorkAll();
+  ShowAnswers(game);
+}
+
+void LiveForecast::WorkByHand(session::Session& game) {
+  mailbox_.WorkAll();
+  ShowAnswers(game);
+}
+
+void LiveForecast::ShowAnswers(session::Session& game) {
   for (const ForecastAnswer& answer : mailbox_.TakeAnswers()) {
     const auto over = static_cast<std::size_t>(answer.job.over);
     if (answer.job.over < 0) {
@@ -40,6 +48,10 @@ void LiveForecast::Update(session::Session& game) {
   }
 }
 
+void LiveForecast::PostBoard(std::uint64_t matchSeed) {
+  if (posted_ && session::Playable(*posted_)) mailbox_.PostBoard(JobFor(*posted_, matchSeed));
+}
+
 void LiveForecast::QueueOvers(const std::vector<session::MatchState>& overs,
                               std::uint64_t matchSeed) {
   const bool sameStart = overs.size() >= overs_.size() &&
@@ -49,10 +61,12 @@ void LiveForecast::QueueOvers(const std::vector<session::MatchState>& overs,
     overs_.clear();
     worm_.clear();
     ++wormRevision_;
-    if (posted_) mailbox_.PostBoard(JobFor(*posted_, matchSeed));
+    PostBoard(matchSeed);
   }
   for (std::size_t i = overs_.size(); i < overs.size(); ++i) {
-    mailbox_.QueueWorm(JobFor(overs[i], matchSeed, static_cast<int>(i)));
+    if (session::Playable(overs[i])) {
+      mailbox_.QueueWorm(JobFor(overs[i], matchSeed, static_cast<int>(i)));
+    }
     overs_.push_back(overs[i]);
     worm_.emplace_back();
   }

@@ -18,15 +18,17 @@ namespace terminal {
 // worm of the first side's win chance.
 class LiveForecast {
  public:
-  // Where the forecasts are worked out: on a thread of their own, or in the frame itself, for
-  // tests that must see the same screen at the same frame every time.
-  enum class Run { OnWorker, InFrame };
+  // Where the forecasts are worked out: on a thread of their own, or only when asked to by
+  // WorkByHand, for tests that must know which forecasts are back.
+  enum class Run { OnWorker, ByHand };
 
   explicit LiveForecast(Run run);
 
   // Once a frame: hands a changed state over and shows the forecasts that are back. Never
   // waits for a forecast on the worker.
   void Update(session::Session& game);
+  // Works out every forecast still to come on the calling thread and shows it.
+  void WorkByHand(session::Session& game);
   // A new match: whatever is still to come of the old one is dropped.
   void Restart();
 
@@ -37,6 +39,11 @@ class LiveForecast {
   std::uint64_t wormRevision() const { return wormRevision_; }
 
  private:
+  // Shows the forecasts that are back: the scoreboard's, if still for the match's state, and
+  // the worm's.
+  void ShowAnswers(session::Session& game);
+  // Hands the scoreboard's state over, if the rules can play it on.
+  void PostBoard(std::uint64_t matchSeed);
   // Queues the overs bowled since the last call; starts the worm again if the match's overs
   // are not the ones queued before.
   void QueueOvers(const std::vector<session::MatchState>& overs, std::uint64_t matchSeed);

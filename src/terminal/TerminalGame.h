@@ -24,6 +24,8 @@ class TerminalGame final : private ControlsDoor {
   // Runs one frame of the game; a simulate-to-the-end press plays on in it. Back at the menu
   // after a match, the next match gets a seed of its own, shown in the note.
   void RunFrame();
+  // Works out the forecasts still to come here and now, when they are worked by hand.
+  void WorkForecasts() { forecast_.WorkByHand(game_); }
   // Whether the game has changed anything on the screen since the last draw.
   bool Changed() const;
   // Draws the scene into the canvas.
