@@ -5,14 +5,6 @@
 
 namespace terminal {
 
-namespace {
-
-bool SameForecast(const ForecastJob& a, const ForecastJob& b) {
-  return a.n == b.n && a.seed == b.seed && a.state == b.state;
-}
-
-}  // namespace
-
 void ForecastMailbox::PostBoard(ForecastJob job) {
   {
     const std::lock_guard lock(mutex_);
@@ -53,7 +45,7 @@ std::optional<ForecastJob> ForecastMailbox::TakeLocked() {
   while (!worm_.empty()) {
     ForecastJob job = std::move(worm_.front());
     worm_.pop_front();
-    if (!lastBoard_ || !SameForecast(lastBoard_->job, job)) return job;
+    if (!lastBoard_ || lastBoard_->job.request != job.request) return job;
     answers_.push_back({job, lastBoard_->forecast});
   }
   return std::nullopt;
@@ -84,7 +76,7 @@ void ForecastMailbox::Answer(const ForecastJob& job, const session::Forecast& fo
 
 void ForecastMailbox::Work(const ForecastJob& job) {
   try {
-    Answer(job, session::ForecastFrom(job.state, job.n, job.seed));
+    Answer(job, session::WorkOut(job.request));
   } catch (const std::exception&) {
     // Only a state no match can reach is refused: it stays without a forecast.
   }

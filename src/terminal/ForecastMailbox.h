@@ -8,17 +8,14 @@
 #include <vector>
 
 #include "session/Forecast.h"
-#include "session/MatchState.h"
+#include "session/ForecastRequest.h"
 
 namespace terminal {
 
-// One forecast to work out: a plain copy of the match's state with the size and dice of its
-// forecast. `over` is -1 for the scoreboard's forecast, else the over of the match (from 0)
-// after which the state stands, for the charts' worm.
+// One forecast to work out. `over` is -1 for the scoreboard's forecast, else the over of the
+// match (from 0) after which the state stands, for the charts' worm.
 struct ForecastJob {
-  session::MatchState state;
-  int n = 0;
-  std::uint64_t seed = 0;
+  session::ForecastRequest request;
   int over = -1;
   // Filled in by the mailbox, to tell a stale job: the scoreboard's post and the match.
   std::uint64_t ticket = 0;

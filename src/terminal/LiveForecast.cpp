@@ -1,16 +1,6 @@
 #include "terminal/LiveForecast.h"
 
-#include "session/Forecast.h"
-
 namespace terminal {
-
-namespace {
-
-ForecastJob JobFor(const session::MatchState& state, std::uint64_t matchSeed, int over = -1) {
-  return {state, session::ForecastSize(state), session::ForecastSeed(matchSeed, state), over};
-}
-
-}  // namespace
 
 LiveForecast::LiveForecast(Run run) : run_(run) {
   if (run_ == Run::OnWorker) worker_.emplace(mailbox_);
@@ -40,7 +30,7 @@ void LiveForecast::ShowAnswers(session::Session& game) {
   for (const ForecastAnswer& answer : mailbox_.TakeAnswers()) {
     const auto over = static_cast<std::size_t>(answer.job.over);
     if (answer.job.over < 0) {
-      game.ShowForecast(answer.job.state, answer.forecast);
+      game.ShowForecast(answer.job.request.state, answer.forecast);
     } else if (over < worm_.size()) {
       worm_[over] = answer.forecast.win[0];
       ++wormRevision_;
@@ -49,7 +39,8 @@ void LiveForecast::ShowAnswers(session::Session& game) {
 }
 
 void LiveForecast::PostBoard(std::uint64_t matchSeed) {
-  if (posted_ && session::Playable(*posted_)) mailbox_.PostBoard(JobFor(*posted_, matchSeed));
+  if (posted_ && session::Playable(*posted_))
+    mailbox_.PostBoard({session::RequestFor(*posted_, matchSeed)});
 }
 
 void LiveForecast::QueueOvers(const std::vector<session::MatchState>& overs,
@@ -65,7 +56,7 @@ void LiveForecast::QueueOvers(const std::vector<session::MatchState>& overs,
   }
   for (std::size_t i = overs_.size(); i < overs.size(); ++i) {
     if (session::Playable(overs[i])) {
-      mailbox_.QueueWorm(JobFor(overs[i], matchSeed, static_cast<int>(i)));
+      mailbox_.QueueWorm({session::RequestFor(overs[i], matchSeed), static_cast<int>(i)});
     }
     overs_.push_back(overs[i]);
     worm_.emplace_back();

@@ -20,12 +20,13 @@ MatchState Chase(int runs, int balls) {
   return state;
 }
 
-ForecastJob Job(const MatchState& state, int over = -1) { return {state, 200, 7, over}; }
+ForecastJob Job(const MatchState& state, int over = -1) { return {{state, 200, 7}, over}; }
 
 // The runs on the board of each answer's state, in the order they came back.
 std::vector<int> RunsOf(const std::vector<ForecastAnswer>& answers) {
   std::vector<int> runs;
-  for (const ForecastAnswer& answer : answers) runs.push_back(answer.job.state.scores[1].runs);
+  for (const ForecastAnswer& answer : answers)
+    runs.push_back(answer.job.request.state.scores[1].runs);
   return runs;
 }
 

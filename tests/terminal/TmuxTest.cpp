@@ -416,7 +416,12 @@ TEST(Tmux, TheSeedShownAfterTheMenuReplaysItsMatch) {
   StartBblMatch(first);
   first.WaitFor("[b] Bowl");
   first.Keys({"b", "b", "b", "b", "b", "b", "b"});
-  screen = first.WaitFor("(1.1)");
+  // Once the ball's forecast is back, the screen that stays.
+  screen = first.WaitUntil(
+      [](const std::string& s) {
+        return s.find("(1.1)") != std::string::npos && s.find("Win chance:") != std::string::npos;
+      },
+      "the seventh ball and its forecast");
 
   TmuxPane replay(80, 24, Game("--seed " + seed));
   StartBblMatch(replay);
