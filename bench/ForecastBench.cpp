@@ -6,30 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ForecastStates.h"
 #include "headless/StatsRun.h"
 #include "session/Forecast.h"
 
 namespace bench {
 namespace {
-
-session::MatchState StartOfChase() {
-  session::MatchState state;
-  state.competition = session::Competition::BBL;
-  state.oversPerInnings = 20;
-  state.innings = 2;
-  state.scores[0] = {160, 7, 120};  // a middling first innings of twenty overs
-  state.teams = {"Sixers", "Stars"};
-  return state;
-}
-
-session::MatchState StartOfTest() {
-  session::MatchState state;
-  state.competition = session::Competition::Test;
-  state.oversPerInnings = 0;
-  state.inningsPerSide = 2;
-  state.teams = {"Australia", "England"};
-  return state;
-}
 
 void ReportForecast(benchmark::State& state, const session::MatchState& from, int n) {
   std::uint64_t seed = 0;

@@ -53,8 +53,11 @@ void ExpectArguments(const std::vector<std::string>& words, std::size_t min, std
 
 class Driver {
  public:
-  Driver(std::ostream& out, std::uint64_t seed, long long frameBudget)
-      : out_(out), framesLeft_(frameBudget), session_(seed, {}, session::Session::Log::Kept) {}
+  Driver(std::ostream& out, std::uint64_t seed, const ScriptLimits& limits)
+      : out_(out),
+        framesLeft_(limits.frameBudget),
+        continuationsLeft_(limits.continuationBudget),
+        session_(seed, {}, session::Session::Log::Kept) {}
 
   void Run(const std::vector<std::string>& words) {
     const std::string& command = words[0];
@@ -138,6 +141,12 @@ class Driver {
     }
     const std::optional<session::MatchState> state = session_.State();
     if (!state) throw ScriptError("no match to forecast: the forecast comes with a match");
+    // Past the budget the line is still checked, but plays nothing.
+    if (n > continuationsLeft_) {
+      continuationsLeft_ = 0;
+      return;
+    }
+    continuationsLeft_ -= n;
     const session::Forecast forecast = session::ForecastFrom(
         *state, static_cast<int>(n), seed.value_or(session::ForecastSeed(session_.seed(), *state)));
     out_ << session::ForecastJson(forecast).dump() << '\n';
@@ -145,6 +154,7 @@ class Driver {
 
   std::ostream& out_;
   long long framesLeft_;
+  long long continuationsLeft_;
   session::Session session_;
 };
 
@@ -152,7 +162,7 @@ class Driver {
 
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err, std::uint64_t seed,
               const ScriptLimits& limits) {
-  Driver driver(out, seed, limits.frameBudget);
+  Driver driver(out, seed, limits);
   std::string line;
   for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
     if (lineNumber == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());

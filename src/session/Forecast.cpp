@@ -16,7 +16,7 @@ constexpr int kLimitedOversSize = 1'000;
 // A Test forecast plays as many continuations as this budget of one core's time allows.
 constexpr double kTestBudgetNs = 200e6;
 // What one ball of a continuation costs on one core, as BM_Forecast measures it.
-constexpr double kNsPerTestBall = 33.0;
+constexpr double kNsPerTestBall = 20.0;
 // The Test dice take a wicket once in 72 balls: ten of them make an innings.
 constexpr double kBallsPerTestWicket = 72;
 constexpr int kMinTestSize = 100;

@@ -25,8 +25,8 @@ inline constexpr int kMaxForecastSize = 100'000;
 
 // Plays `n` (1 to kMaxForecastSize) continuations of `state`, one after another on one stream
 // of dice seeded with `seed`, never the match's dice. A decided match is certain: all to its
-// winner.
-// Refuses any other n, and a state that is not Playable.
+// winner. Refuses any other n, and a state that is not Playable. It reads nothing but its
+// arguments and the dice tables, so any thread may call it, with no session at hand.
 Forecast ForecastFrom(const MatchState& state, int n, std::uint64_t seed);
 
 // The n a front end asks for: 1,000 in a limited-overs match; in a Test as many as a fixed

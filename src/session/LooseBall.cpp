@@ -7,7 +7,8 @@
 namespace session {
 
 namespace {
-cricket::Ball RollWithDiceOf(session::Competition competition, platform::RandomSource& random) {
+const cricket::Ball& RollWithDiceOf(session::Competition competition,
+                                    platform::RandomSource& random) {
   switch (competition) {
     case session::Competition::BBL:
     case session::Competition::IPL:
@@ -22,7 +23,7 @@ cricket::Ball RollWithDiceOf(session::Competition competition, platform::RandomS
 }  // namespace
 
 LooseBall RollInningsBall(session::Competition competition, platform::RandomSource& random) {
-  const cricket::Ball ball = RollWithDiceOf(competition, random);
+  const cricket::Ball& ball = RollWithDiceOf(competition, random);
   switch (ball.kind) {
     case cricket::Ball::Runs:
       return {ball.runs, false};

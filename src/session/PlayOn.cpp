@@ -7,12 +7,6 @@ namespace session {
 namespace {
 constexpr int kBallsPerOver = 6;
 
-InningsScore& InPlay(MatchState& state) {
-  return state.scores[static_cast<std::size_t>(state.innings - 1)];
-}
-const InningsScore& InPlay(const MatchState& state) {
-  return state.scores[static_cast<std::size_t>(state.innings - 1)];
-}
 int LastInnings(const MatchState& state) { return 2 * state.inningsPerSide; }
 
 Verdict VerdictOf(cricket::Verdict verdict) {
@@ -28,38 +22,66 @@ Verdict VerdictOf(cricket::Verdict verdict) {
   }
   return Verdict::None;
 }
-}  // namespace
 
-bool InningsOver(const MatchState& state) {
-  const InningsScore& score = InPlay(state);
-  return score.wickets >= state.wicketsPerInnings ||
-         (state.oversPerInnings > 0 && score.balls >= state.oversPerInnings * kBallsPerOver);
-}
+// What the result rule needs of the innings before the one in play, worked out once an
+// innings, so that a ball costs a few additions and the rule.
+struct Standing {
+  cricket::ResultTotals before;  // the totals of the innings before this one
+  bool firstSideBats = true;
+  int ballLimit = -1;  // -1 for no limit
+};
 
-Verdict JudgeState(const MatchState& state) {
-  cricket::ResultTotals totals;
+Standing StandingOf(const MatchState& state) {
+  Standing standing;
   // The first side bats in the odd innings, the second in the even ones.
-  for (int k = 0; k < state.innings; ++k) {
-    int& runs = k % 2 == 0 ? totals.teamOneRuns : totals.teamTwoRuns;
+  for (int k = 0; k + 1 < state.innings; ++k) {
+    int& runs = k % 2 == 0 ? standing.before.teamOneRuns : standing.before.teamTwoRuns;
     runs += state.scores[static_cast<std::size_t>(k)].runs;
   }
-  totals.finalInnings = state.innings == LastInnings(state);
-  totals.inningsOver = InningsOver(state);
+  standing.before.finalInnings = state.innings == LastInnings(state);
+  standing.firstSideBats = state.innings % 2 == 1;
+  if (state.oversPerInnings > 0) standing.ballLimit = state.oversPerInnings * kBallsPerOver;
+  return standing;
+}
+
+const InningsScore& ScoreInPlay(const MatchState& state) {
+  return state.scores[static_cast<std::size_t>(state.innings - 1)];
+}
+
+bool Over(const MatchState& state, const Standing& standing, const InningsScore& score) {
+  return score.wickets >= state.wicketsPerInnings || score.balls == standing.ballLimit;
+}
+
+Verdict Judge(const MatchState& state, const Standing& standing, const InningsScore& score) {
+  cricket::ResultTotals totals = standing.before;
+  (standing.firstSideBats ? totals.teamOneRuns : totals.teamTwoRuns) += score.runs;
+  totals.inningsOver = Over(state, standing, score);
   return VerdictOf(cricket::JudgeTotals(totals));
 }
 
-void AddBall(MatchState& state, const LooseBall& ball) {
-  InningsScore& score = InPlay(state);
+void Add(MatchState& state, const Standing& standing, const LooseBall& ball) {
+  InningsScore& score = state.scores[static_cast<std::size_t>(state.innings - 1)];
   score.runs += ball.runs;
   score.wickets += ball.wicket ? 1 : 0;
   ++score.balls;
-  state.verdict = JudgeState(state);
+  state.verdict = Judge(state, standing, score);
 }
+}  // namespace
+
+bool InningsOver(const MatchState& state) {
+  return Over(state, StandingOf(state), ScoreInPlay(state));
+}
+
+Verdict JudgeState(const MatchState& state) {
+  return Judge(state, StandingOf(state), ScoreInPlay(state));
+}
+
+void AddBall(MatchState& state, const LooseBall& ball) { Add(state, StandingOf(state), ball); }
 
 bool BeginNextInnings(MatchState& state) {
   if (state.decided() || !InningsOver(state) || state.innings >= LastInnings(state)) return false;
   ++state.innings;
-  InPlay(state) = {};
+  state.scores[static_cast<std::size_t>(state.innings - 1)] = {};
   state.verdict = JudgeState(state);
   return true;
 }
@@ -72,7 +94,11 @@ Verdict PlayOn(MatchState state, platform::RandomSource& random) {
       if (!BeginNextInnings(state)) return Verdict::Tie;
       continue;
     }
-    AddBall(state, RollInningsBall(state.competition, random));
+    const Standing standing = StandingOf(state);
+    const InningsScore& score = ScoreInPlay(state);
+    while (!state.decided() && !Over(state, standing, score)) {
+      Add(state, standing, RollInningsBall(state.competition, random));
+    }
   }
   return state.verdict;
 }

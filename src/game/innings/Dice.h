@@ -46,10 +46,11 @@ struct DiceThrow {
 };
 
 // Rolls the dice in turn until a face decides the ball; `seen(i, value)` is told each die's
-// value as it comes.
+// value as it comes. The face is handed back where it lies in the dice, which must outlive
+// the call (the controllers' dice are constants).
 template <class Controller, std::size_t N, class Seen>
-Ball RollFaces(const std::array<Die<Controller>, N>& dice, platform::RandomSource& random,
-               Seen&& seen) {
+const Ball& RollFaces(const std::array<Die<Controller>, N>& dice, platform::RandomSource& random,
+                      Seen&& seen) {
   for (std::size_t i = 0; i < N; ++i) {
     const Die<Controller>& die = dice[i];
     const int value = random.Range(die.min, die.max);
@@ -76,7 +77,8 @@ Ball RollDice(Controller& controller, const std::array<Die<Controller>, N>& dice
 
 // The same for a ball bowled outside the scenes: nothing is kept or noted.
 template <class Controller, std::size_t N>
-Ball RollLooseDice(const std::array<Die<Controller>, N>& dice, platform::RandomSource& random) {
+const Ball& RollLooseDice(const std::array<Die<Controller>, N>& dice,
+                          platform::RandomSource& random) {
   return RollFaces(dice, random, [](std::size_t, int) {});
 }
 

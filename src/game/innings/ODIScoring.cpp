@@ -64,7 +64,7 @@ void ODIScoring::Simulation() {
   if (isODI) isSimulating = true;
 }
 
-Ball ODIScoring::RollLooseBall(platform::RandomSource& random) {
+const Ball& ODIScoring::RollLooseBall(platform::RandomSource& random) {
   return RollLooseDice(kODIDice, random);
 }
 

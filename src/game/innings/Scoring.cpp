@@ -55,7 +55,7 @@ void Scoring::Simulate() {
   if (isT20) isSimulating = true;
 }
 
-Ball Scoring::RollLooseBall(platform::RandomSource& random) {
+const Ball& Scoring::RollLooseBall(platform::RandomSource& random) {
   return RollLooseDice(kT20Dice, random);
 }
 

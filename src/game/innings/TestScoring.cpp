@@ -149,7 +149,7 @@ void TestScoring::EndInnings() {
   }
 }
 
-Ball TestScoring::RollLooseBall(platform::RandomSource& random) {
+const Ball& TestScoring::RollLooseBall(platform::RandomSource& random) {
   return RollLooseDice(kTestDice, random);
 }
 
