@@ -157,3 +157,35 @@ test('where no worker can start the meter is hidden and the match plays on', asy
   await page.locator('[data-widget="scoreline"]', { hasText: /\(0\.2\)$/ }).waitFor();
   await done(page);
 });
+
+test('a forecast job the game cannot play is refused with its reason', async () => {
+  const page = await phonePage(5);
+  await startMatch(page, ['t20', 'bbl'], 2, 3);
+  await tap(page, 'bowl');
+  await page.locator('[data-widget="scoreline"]', { hasText: /\(0\.1\)$/ }).waitFor();
+  const answers = await page.evaluate(() => {
+    const game = window.dicecricket.game;
+    const job = game.forecastJob();
+    const tried = (change) => {
+      const copy = structuredClone(job);
+      change(copy);
+      const forecast = game.forecast(copy);
+      return forecast === null ? game.error() : forecast.text;
+    };
+    return {
+      good: tried(() => {}),
+      n: tried((j) => (j.n = 0)),
+      seed: tried((j) => (j.seed = 12)),
+      wickets: tried((j) => (j.state.scores[0][1] = 11)),
+      unplayable: tried((j) => (j.state.scores[3] = [5, 0, 6])),
+      scores: tried((j) => (j.state.scores = [])),
+    };
+  });
+  assert.match(answers.good, /^Win chance: /);
+  assert.match(answers.n, /^bad forecast job: "n" must be a whole number from 1 to \d+$/);
+  assert.match(answers.seed, /"seed" must be a decimal 64-bit seed in a string/);
+  assert.match(answers.wickets, /"wickets" must be a whole number from 0 to 10/);
+  assert.equal(answers.unplayable, 'no match the rules can play on');
+  assert.match(answers.scores, /"scores" must hold four innings/);
+  await done(page);
+});
