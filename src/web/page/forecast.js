@@ -10,7 +10,7 @@ export const kPendingText = 'Win chance: working it out…';
 export class ForecastMeter {
   // `root` holds the meter's bar and text; `onWorm(points, firstSide, overs)` hears of each new
   // point, `overs` the length of the match's axis.
-  constructor(root, { onWorm = () => {}, createWorker } = {}) {
+  constructor(root, { onWorm = () => {} } = {}) {
     this.root = root;
     this.onWorm = onWorm;
     this.text = root.querySelector('.forecast-text');
@@ -20,11 +20,9 @@ export class ForecastMeter {
     this.worm = [];      // the first side's win chance after each over: null until it is back
     this.firstSide = '';
     this.overs = 0;
-    this.onBoard = false;
     this.failed = false;
     try {
-      this.worker = createWorker ? createWorker()
-          : new Worker(new URL('./forecast-worker.js', import.meta.url), { type: 'module' });
+      this.worker = new Worker(new URL('./forecast-worker.js', import.meta.url), { type: 'module' });
       this.worker.addEventListener('message', (event) => this.answer(event.data));
       this.worker.addEventListener('error', () => this.fail());
     } catch {
@@ -48,7 +46,6 @@ export class ForecastMeter {
   // After every redraw: `onBoard` says whether a scoreboard is shown. A changed state on the
   // board goes to the worker, and so does every over bowled since the last call.
   update(game, onBoard) {
-    this.onBoard = onBoard;
     this.root.hidden = !onBoard || this.failed;
     if (!onBoard || this.failed) return;
     const job = game.forecastJob();
