@@ -52,12 +52,14 @@ test-asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# `stats` and `season --seasons` on four threads under ThreadSanitizer: any data race between
-# the threads fails it.
+# `stats` and `season --seasons` on four threads, and the terminal's forecast worker beside the
+# game, under ThreadSanitizer: any data race between the threads fails it.
 test-tsan:
-	$(call install,$(PLAY_PACKAGES))
+	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES))
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS)
+	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/terminal_tests --gtest_brief=1 \
+	  --gtest_filter='ForecastMailbox.*:ForecastWorker.*:LiveForecastGame.*:Tmux.TheForecast*'
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --matches 300 --threads 4 --seed 1 >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats test 0 5 --matches 16 --threads 4 --seed 1 >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket season bbl --seasons 24 --threads 4 --seed 1 >/dev/null
@@ -83,9 +85,10 @@ web-test-tools:
 NODE_MODULE_RULES = $(shell node --no-experimental-detect-module -e '' 2>/dev/null && echo --no-experimental-detect-module)
 
 # The phone page in Debian's Chromium: whole matches checked against the native program's
-# dumps, resuming, offline play, installability and axe-core.
+# dumps, resuming, offline play, installability, axe-core and the forecast's meter.
 test-web: build web-test-tools
-	cd tests/web && node $(NODE_MODULE_RULES) --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs
+	cd tests/web && node $(NODE_MODULE_RULES) --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs \
+	  forecast.test.mjs
 
 # The phone page's figures in headless Chromium: what a first visit downloads, load times.
 bench-web: web-test-tools

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,28 @@ void DrawWorm(DrawContext& context, const std::vector<Plot>& cards, int maxOvers
   }
 }
 
+// A bar of `eighths` eighths of a cell, `width` columns wide, standing on the row `bottom`:
+// block characters rising by eighths, or '#' to the nearest whole cell in ASCII. A bar with
+// `some` in it shows at least a sliver. Returns the cells it takes.
+int DrawBar(DrawContext& context, int bottom, int col, int width, int eighths, bool some,
+            const Style& style) {
+  const auto fill = [&](int row, const char* glyph) {
+    for (int c = 0; c < width; ++c) context.canvas.Write(row, col + c, glyph, style);
+  };
+  if (!context.state.unicode) {
+    int height = (eighths + 4) / 8;
+    if (some) height = std::max(height, 1);
+    for (int r = 0; r < height; ++r) fill(bottom - r, "#");
+    return height;
+  }
+  const int full = eighths / 8, part = eighths % 8;
+  for (int r = 0; r < full; ++r) fill(bottom - r, kEighths[7]);
+  const int sliver = part > 0 ? part : (some && full == 0 ? 1 : 0);
+  if (sliver == 0) return full;
+  fill(bottom - full, kEighths[static_cast<std::size_t>(sliver - 1)]);
+  return full + 1;
+}
+
 // The Manhattan of one innings: the runs of each over as a bar, a W above it for each wicket.
 void DrawManhattan(DrawContext& context, const Plot& card, int maxOvers, int top, int rows) {
   const int overs = std::max(maxOvers, static_cast<int>(card.overs.size()));
@@ -175,32 +199,8 @@ void DrawManhattan(DrawContext& context, const Plot& card, int maxOvers, int top
     const int col = context.left + kGutter + static_cast<int>(i) * x.cellsPerValue;
     if (col + barWidth > context.left + context.width) break;
     const int eighths = bars[i].runs * 8 / y.valuesPerCell;
-    int height = 0;  // the cells the bar takes
-    if (context.state.unicode) {
-      const int full = eighths / 8, part = eighths % 8;
-      for (int r = 0; r < full; ++r) {
-        for (int c = 0; c < barWidth; ++c) {
-          context.canvas.Write(top + rows - 1 - r, col + c, kEighths[7], barStyle);
-        }
-      }
-      height = full;
-      // A few runs still show as a sliver.
-      const int sliver = part > 0 ? part : (bars[i].runs > 0 && full == 0 ? 1 : 0);
-      if (sliver > 0) {
-        for (int c = 0; c < barWidth; ++c) {
-          context.canvas.Write(top + rows - 1 - full, col + c,
-                               kEighths[static_cast<std::size_t>(sliver - 1)], barStyle);
-        }
-        ++height;
-      }
-    } else {
-      height = (eighths + 4) / 8;
-      if (bars[i].runs > 0) height = std::max(height, 1);
-      for (int r = 0; r < height; ++r) {
-        context.canvas.Write(top + rows - 1 - r, col,
-                             std::string(static_cast<std::size_t>(barWidth), '#'), barStyle);
-      }
-    }
+    const int height =
+        DrawBar(context, top + rows - 1, col, barWidth, eighths, bars[i].runs > 0, barStyle);
     for (int w = 0; w < bars[i].wickets && height + w < rows; ++w) {
       context.canvas.Write(top + rows - 1 - height - w, col, "W", wicketStyle);
     }
@@ -213,6 +213,55 @@ void DrawManhattan(DrawContext& context, const Plot& card, int maxOvers, int top
       context.width - kGutter);
 }
 
+// The first side's win chance after each over of the match, from the forecasts of the states
+// after each over, as bars from 0 to 100 % on the overs of the whole match; each innings in
+// its own colour, and an over whose forecast is still to come left empty until it is back.
+void DrawForecastWorm(DrawContext& context, const std::vector<Plot>& cards, int maxOvers, int top,
+                      int rows) {
+  const std::vector<std::optional<double>>& worm = context.state.forecastWorm;
+  // A limited-overs match is drawn to the last over it can have; a Test to its overs so far.
+  int overs = maxOvers * 2;
+  if (maxOvers == 0) {
+    for (const Plot& card : cards) overs += static_cast<int>(card.overs.size());
+  }
+  overs = std::max({overs, static_cast<int>(worm.size()), 1});
+  const ChartScale x = ScaleFor(overs, context.width - kGutter, kMaxColumnsPerOver);
+  const int plotWidth = std::max(1, CellsFor(overs, x));
+  DrawAxes(context, top, rows, ChartScale{}, 0, x, plotWidth);
+  const Style dim{.dim = true};
+  context.canvas.Write(top, context.left, "100%|", dim);
+  for (int r = 1; r < rows; ++r) {
+    context.canvas.Write(top + r, context.left, r == rows / 2 ? " 50%|" : "    |", dim);
+  }
+  // Which innings each over belongs to: every over of an innings before the latest one.
+  std::vector<std::size_t> inningsOf;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const std::size_t end =
+        i + 1 < cards.size() ? inningsOf.size() + cards[i].overs.size() : worm.size();
+    while (inningsOf.size() < std::min(end, worm.size())) inningsOf.push_back(i);
+  }
+  const int barWidth = x.cellsPerValue > 1 ? x.cellsPerValue - 1 : 1;
+  std::optional<double> latest;
+  for (std::size_t over = 0; over < worm.size(); ++over) {
+    if (!worm[over]) continue;
+    latest = worm[over];
+    // Several overs a column in a long match: the column shows the last of them.
+    const int col =
+        context.left + kGutter + static_cast<int>(over) / x.valuesPerCell * x.cellsPerValue;
+    if (col + barWidth > context.left + context.width) break;
+    Style style{};
+    const std::size_t innings = over < inningsOf.size() ? inningsOf[over] : 0;
+    if (context.state.colours) style.fg = kInningsHues[innings % kInningsHues.size()];
+    const int eighths = static_cast<int>(std::lround(*worm[over] * rows * 8));
+    DrawBar(context, top + rows - 1, col, barWidth, eighths, *worm[over] > 0, style);
+  }
+  const std::string side = cards.empty() ? std::string() : cards.front().team;
+  std::string key = " Win chance of " + side + " after each over";
+  if (latest) key += ", latest " + std::to_string(std::lround(*latest * 100)) + "%";
+  context.canvas.Write(top + rows + 1, context.left + kGutter, key, Style{},
+                       context.width - kGutter);
+}
+
 }  // namespace
 
 void DrawCharts(DrawContext& context, const PageRecord& record, int innings) {
@@ -223,13 +272,17 @@ void DrawCharts(DrawContext& context, const PageRecord& record, int innings) {
   }
   const Plots plots = PlotsOf(record.view);
   const std::vector<Plot>& cards = plots.innings;
-  // Two charts in the rows between the title and the bottom row, each with its axis and key.
+  // Three charts in the rows between the title and the bottom row, each with its axis and key;
+  // the win chance takes the fewest rows.
   const int room = context.canvas.rows() - 2;
-  const int wormRows = (room - 5) / 2;
-  const int manhattanRows = room - 5 - wormRows;
+  const int chartRows = room - 8;
+  const int forecastRows = std::max(2, chartRows / 3);
+  const int wormRows = (chartRows - forecastRows) / 2;
+  const int manhattanRows = chartRows - forecastRows - wormRows;
   DrawWorm(context, cards, plots.maxOvers, 1, wormRows);
+  DrawForecastWorm(context, cards, plots.maxOvers, 1 + wormRows + 3, forecastRows);
   DrawManhattan(context, cards[static_cast<std::size_t>(innings - 1)], plots.maxOvers,
-                1 + wormRows + 3, manhattanRows);
+                1 + wormRows + 3 + forecastRows + 3, manhattanRows);
 }
 
 }  // namespace terminal::view

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct ViewState {
   Page page = Page::Board;  // the scene, or a page of the match in its place
   int innings = 0;          // the innings a page shows, from 1; 0 for the latest
   int scroll = 0;           // the first row of a page's text that is shown
+  // The first side's win chance after each over of the match, from 0 to 1, for the charts;
+  // nothing for an over whose forecast is still to come.
+  std::vector<std::optional<double>> forecastWorm;
 };
 
 enum class HitKind { Button, Dropdown, Option, Key };

@@ -27,6 +27,7 @@ using Row = std::vector<Piece>;
 
 // Where the labels beside the score start: clear of the largest score, "10/456  (123.4)".
 constexpr int kAsideColumn = 34;
+constexpr std::string_view kForecastLabel = "forecast";
 
 // The balls of the over in progress from the overs of a scoreline ("2/45 (5.3)": 3); a
 // completed over counts all six, and nothing is known from a text without overs.
@@ -100,11 +101,17 @@ std::vector<Row> HeaderRows(const DrawContext& context, const GameObject& group,
   if (const GameObject* scoreline = ShownWidget(group, "scoreline")) {
     AddScoreline(context, TextOf(*scoreline), detail, score);
   }
-  // Each label beside the score has a row of its own, blank while it is hidden.
+  // Each label beside the score has a row of its own, blank while it is hidden; the forecast,
+  // too long for the room beside the score, has the board's width under it.
   std::vector<Piece> aside;
+  const GameObject* forecast = nullptr;
   for (const GameObject* label : LabelsOf(group)) {
     const std::string& id = label->name();
     if (id == "teams" || id == "team.batting" || id == "team.bowling" || id == "scoreline") {
+      continue;
+    }
+    if (id == kForecastLabel) {
+      forecast = label;
       continue;
     }
     const std::string text = ShownText(label);
@@ -118,6 +125,7 @@ std::vector<Row> HeaderRows(const DrawContext& context, const GameObject& group,
     if (r < aside.size() && !aside[r].text.empty()) row.push_back(aside[r]);
     rows.push_back(std::move(row));
   }
+  if (forecast != nullptr) rows.push_back({{ShownText(forecast), Style{}}});
   return rows;
 }
 

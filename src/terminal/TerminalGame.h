@@ -5,14 +5,16 @@
 #include "session/Session.h"
 #include "terminal/Canvas.h"
 #include "terminal/Controls.h"
+#include "terminal/LiveForecast.h"
 
 namespace terminal {
 
-// One game in the terminal: the shared game session and the controls, which press and pick
-// through it. Knows whether the screen needs drawing again.
+// One game in the terminal: the shared game session, the controls, which press and pick
+// through it, and the live forecast of the match. Knows whether the screen needs drawing again.
 class TerminalGame final : private ControlsDoor {
  public:
-  TerminalGame(std::uint64_t seed, session::Settings settings);
+  TerminalGame(std::uint64_t seed, session::Settings settings,
+               LiveForecast::Run forecasts = LiveForecast::Run::OnWorker);
   TerminalGame(const TerminalGame&) = delete;
   TerminalGame& operator=(const TerminalGame&) = delete;
 
@@ -24,6 +26,8 @@ class TerminalGame final : private ControlsDoor {
   // Runs one frame of the game; a simulate-to-the-end press plays on in it. Back at the menu
   // after a match, the next match gets a seed of its own, shown in the note.
   void RunFrame();
+  // Works out the forecasts still to come here and now, when they are worked by hand.
+  void WorkForecasts() { forecast_.WorkByHand(game_); }
   // Whether the game has changed anything on the screen since the last draw.
   bool Changed() const;
   // Draws the scene into the canvas.
@@ -44,7 +48,9 @@ class TerminalGame final : private ControlsDoor {
 
   session::Session game_;
   Controls controls_;
-  std::uint64_t drawn_ = 0;  // the game's revision at the last draw
+  LiveForecast forecast_;
+  std::uint64_t drawn_ = 0;      // the game's revision at the last draw
+  std::uint64_t drawnWorm_ = 0;  // the forecast worm's revision at the last draw
   bool everDrawn_ = false;
   bool atMenu_ = true;  // the game showed the menu at the last frame
 };

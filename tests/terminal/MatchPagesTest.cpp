@@ -117,31 +117,35 @@ void Chase(BookWriter& writer) {
   writer.Innings(2).Balls("4 4 4 4 4 4", 1).Balls("2 2 W", 2);
 }
 
-TEST(Charts, DrawTheWormOfBothInningsAndTheManhattanOfOneInAscii) {
+// The win chance after each over runs across both innings; the fourth over's forecast is still
+// to come.
+TEST(Charts, DrawTheWormOfBothInningsTheWinChanceAndTheManhattanOfOneInAscii) {
   BookWriter writer(Competition::BBL, 5, 6);
   Chase(writer);
-  auto lines = Draw(terminal::view::DrawCharts, writer.book, 2, Plain()).lines;
+  ViewState state = Plain();
+  state.forecastWorm = {0.5, 0.75, 0.25, std::nullopt};
+  auto lines = Draw(terminal::view::DrawCharts, writer.book, 2, state).lines;
   const std::vector<std::string> expected{
       " Charts: 2nd innings, Sixers 1/28 (1.3)                                   1  2",
-      "",
-      "   42|  11111111",
-      "     |",
-      "     | 1222",
-      "   24|",
+      "   45|  11111111",
+      "     |    2",
+      "   27| 122",
       "     |12",
       "     |2",
-      "     |",
       "    0+--------------5--------------10-------------15-------------20",
       "      1 Scorchers 42   2 Sixers 28",
+      "",
+      " 100%|",
+      "     | #",
+      "  50%|##",
+      "     |###",
+      "    0+---------10--------20--------30--------40",
+      "       Win chance of Scorchers after each over, latest 25%",
       "",
       "",
       "   24|##",
       "     |##",
-      "     |##",
-      "     |##",
-      "   12|##",
-      "     |##",
-      "     |## W",
+      "   12|## W",
       "     |## ##",
       "    0+--------------5--------------10-------------15-------------20",
       "       Sixers: runs per over, W for each wicket",

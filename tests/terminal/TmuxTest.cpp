@@ -123,7 +123,8 @@ std::string Game(const std::string& arguments) {
 // screen that must result.
 class Replica {
  public:
-  explicit Replica(std::uint64_t seed) : session_(seed, Settings()) {}
+  explicit Replica(std::uint64_t seed)
+      : session_(seed, Settings(), terminal::LiveForecast::Run::ByHand) {}
 
   void Type(const std::vector<Key>& keys) {
     for (const Key& key : keys) {
@@ -132,7 +133,9 @@ class Replica {
     }
     for (int i = 0; i < 120; ++i) session_.RunFrame();
   }
+  // The screen once the forecasts of the keys typed are back, as the worker's are in the end.
   std::vector<std::string> Screen(int rows, int cols) {
+    session_.WorkForecasts();
     terminal::Canvas canvas(rows, cols);
     session_.Draw(canvas);
     auto lines = canvas.Lines();
@@ -331,6 +334,36 @@ TEST(Tmux, PlaysAnInningsOutShowsTheCardAndChartsAndAsksBeforeLeaving) {
   pane.WaitFor("exit status 0");
 }
 
+// At the smallest size the forecast has its own line under the score, with the whole board
+// still on the screen: it comes after the first ball and follows every ball after it, the
+// worker's figures those of the same state worked out here.
+TEST(Tmux, TheForecastLineShowsAndFollowsEachBallAt80x24) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane pane(80, 24, Game("--seed 31"));
+  StartBblMatch(pane);
+  pane.WaitFor("[b] Bowl");
+  std::vector<Key> keys{Char('2'), Char('b'), Char('c')};
+  std::string before;
+  for (int ball = 1; ball <= 2; ++ball) {
+    pane.Keys({"b"});
+    keys.push_back(Char('b'));
+    Replica expected(31);
+    expected.Type(keys);
+    const auto lines = expected.Screen(24, 80);
+    const std::string screen = pane.WaitUntil(
+        [&](const std::string& s) { return SplitLines(s) == lines; }, "the in-process screen");
+    const std::string forecast = expected.Label("forecast");
+    EXPECT_EQ(forecast.rfind("Win chance: Strikers ", 0), 0u) << forecast;
+    EXPECT_NE(screen.find(forecast), std::string::npos) << screen;
+    EXPECT_NE(forecast, before);
+    before = forecast;
+    for (const char* whole : {"[b] Bowl", "q: quit", "Last 12 balls", "Dice:"}) {
+      EXPECT_NE(screen.find(whole), std::string::npos) << whole << " on\n" << screen;
+    }
+    EXPECT_NE(screen.find(expected.Label("batter11.name")), std::string::npos) << screen;
+  }
+}
+
 // The video ad between the innings covers the whole screen, but not the question of q: it
 // reads on top, the ad's own key waits, and no keeps the match.
 TEST(Tmux, QuitQuestionReadsOnTopOfTheAdBetweenTheInnings) {
@@ -384,7 +417,12 @@ TEST(Tmux, TheSeedShownAfterTheMenuReplaysItsMatch) {
   StartBblMatch(first);
   first.WaitFor("[b] Bowl");
   first.Keys({"b", "b", "b", "b", "b", "b", "b"});
-  screen = first.WaitFor("(1.1)");
+  // Once the ball's forecast is back, the screen that stays.
+  screen = first.WaitUntil(
+      [](const std::string& s) {
+        return s.find("(1.1)") != std::string::npos && s.find("Win chance:") != std::string::npos;
+      },
+      "the seventh ball and its forecast");
 
   TmuxPane replay(80, 24, Game("--seed " + seed));
   StartBblMatch(replay);

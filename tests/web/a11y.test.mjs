@@ -3,31 +3,12 @@
 // ball and the result are announced. Also takes the phone screenshot the README shows.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
-import { kPhone, kSite, playToResult, serverAndBrowser, settle, tap } from './support.mjs';
+import { kPhone, kSite, playToResult, serverAndBrowser, settle, tap, violations } from './support.mjs';
 
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 export const kScreenshot = process.env.DICECRICKET_SCREENSHOT ?? path.join(path.dirname(kSite), 'phone.png');
 
 const env = serverAndBrowser();
-
-// The serious and critical axe violations on the page as it stands, in both colour schemes.
-async function violations(page, screen) {
-  const found = [];
-  for (const colorScheme of ['light', 'dark']) {
-    await page.emulateMedia({ colorScheme });
-    if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
-    const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-    for (const v of result.violations) {
-      if (v.impact === 'serious' || v.impact === 'critical') {
-        found.push(`${screen} (${colorScheme}): ${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-      }
-    }
-  }
-  return found;
-}
 
 // Controls smaller than a thumb can hit, and controls that are not buttons or native lists.
 function smallTargets(page) {
@@ -64,9 +45,9 @@ test('menu, team selection, scoreboard, scorecard and result pass axe, with thum
   await page.emulateMedia({ colorScheme: 'light', reducedMotion: 'reduce' });
   await page.screenshot({ path: kScreenshot });
   await page.locator('#tool-card').tap();
-  // The first innings' full card: eleven batters, the bowlers who bowled, both charts.
+  // The first innings' full card: eleven batters, the bowlers who bowled, the three charts.
   assert.equal(await page.locator('#book table.figures').first().locator('tbody tr').count(), 11);
-  assert.equal(await page.locator('#book svg.chart').count(), 2);
+  assert.equal(await page.locator('#book svg.chart').count(), 3);
   await check('scorecard');
   await page.locator('#tool-card').tap();
   await playToResult(page);

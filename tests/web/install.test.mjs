@@ -49,8 +49,10 @@ test('after one visit the game loads and plays with the server stopped', async (
   await tap(page, 'bbl');
   await tap(page, 'continue');
   await tap(page, 'bowl');
-  // The ball shows on the scoreline at the next frame.
+  // The ball shows on the scoreline at the next frame, and its forecast, worked out by the
+  // worker from the offline copy, under it.
   await page.locator('[data-widget="scoreline"]', { hasText: /^\d+\/\d+ \(0\.1\)$/ }).waitFor();
+  await page.locator('#forecast[data-state="shown"] .forecast-text', { hasText: /^Win chance: / }).waitFor();
   // Any address of the page opens it, a shared seed too (after asking, as a match is saved).
   await page.goto(`${env.server.url}?seed=5`);
   await page.locator('#replace').getByRole('button', { name: 'Play the link' }).tap();

@@ -10,6 +10,7 @@
 #include "session/Cricsheet.h"
 #include "session/Seed.h"
 #include "session/Session.h"
+#include "web/api/ForecastJobJson.h"
 
 namespace {
 
@@ -24,11 +25,28 @@ struct WebGame {
   std::string view;
   std::string dump;
   std::string scorebook;
+  std::string forecastJobs;
+  std::string forecast;
 };
 
 WebGame& Web() {
   static WebGame web;
   return web;
+}
+
+// Runs the request, turning a refusal into its message in `error`.
+template <class Request>
+int Guarded(std::string& error, Request&& request) {
+  try {
+    request();
+    return kDone;
+  } catch (const session::Refusal& e) {
+    error = e.what();
+    return kRefused;
+  } catch (const std::exception& e) {
+    error = std::string("internal error: ") + e.what();
+    return kFault;
+  }
 }
 
 // Runs the request against the game, turning a refusal into its message.
@@ -40,16 +58,7 @@ int Attempt(Request&& request) {
     web.error = "no game: call dc_new_game first";
     return kRefused;
   }
-  try {
-    request(*web.session);
-    return kDone;
-  } catch (const session::Refusal& e) {
-    web.error = e.what();
-    return kRefused;
-  } catch (const std::exception& e) {
-    web.error = std::string("internal error: ") + e.what();
-    return kFault;
-  }
+  return Guarded(web.error, [&] { request(*web.session); });
 }
 
 }  // namespace
@@ -126,6 +135,55 @@ EMSCRIPTEN_KEEPALIVE const char* dc_scorebook() {
   if (book != nullptr && date) web.scorebook = session::CricsheetText(*book, *date);
   return web.scorebook.c_str();
 }
+
+// The forecast job of the state on the board, for the page's forecast worker; "null" outside
+// a match.
+EMSCRIPTEN_KEEPALIVE const char* dc_forecast_job() {
+  WebGame& web = Web();
+  const std::optional<session::MatchState> state =
+      web.session ? web.session->State() : std::nullopt;
+  web.forecastJobs = state && session::Playable(*state)
+                         ? page::JobJson(session::RequestFor(*state, web.session->seed())).dump()
+                         : "null";
+  return web.forecastJobs.c_str();
+}
+
+// The forecast jobs of the states after each over of the match from over `from` (0 for the
+// first) on, for the charts' worm, with the count of every over so far:
+// {"count", "jobs": [job or null, ...]}; no overs outside a match.
+EMSCRIPTEN_KEEPALIVE const char* dc_forecast_overs(int from) {
+  WebGame& web = Web();
+  nlohmann::ordered_json jobs = nlohmann::ordered_json::array();
+  std::size_t count = 0;
+  if (const cricket::Scorebook* book = web.session ? web.session->record() : nullptr) {
+    const std::vector<session::MatchState> overs = session::StatesAfterEachOver(*book);
+    count = overs.size();
+    for (std::size_t i = from > 0 ? static_cast<std::size_t>(from) : 0; i < count; ++i) {
+      const session::MatchState& state = overs[i];
+      jobs.push_back(session::Playable(state)
+                         ? page::JobJson(session::RequestFor(state, web.session->seed()))
+                         : nlohmann::ordered_json());
+    }
+  }
+  web.forecastJobs = nlohmann::ordered_json{{"count", count}, {"jobs", jobs}}.dump();
+  return web.forecastJobs.c_str();
+}
+
+// Works out the forecast of a job (from dc_forecast_job or dc_forecast_overs, in any module:
+// the page's worker has no game of its own); dc_forecast_answer() has it. Needs no game.
+EMSCRIPTEN_KEEPALIVE int dc_forecast(const char* job) {
+  WebGame& web = Web();
+  web.error.clear();
+  web.forecast = "null";
+  const std::optional<session::ForecastRequest> parsed =
+      page::ParseJob(job != nullptr ? job : "", web.error);
+  if (!parsed) return kRefused;
+  return Guarded(web.error,
+                 [&] { web.forecast = page::AnswerJson(session::WorkOut(*parsed)).dump(); });
+}
+
+// The last forecast worked out: {"n", "teams", "win", "tie", "interval", "text"}, or "null".
+EMSCRIPTEN_KEEPALIVE const char* dc_forecast_answer() { return Web().forecast.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE const char* dc_error() { return Web().error.c_str(); }
 

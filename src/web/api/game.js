@@ -42,7 +42,24 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {() => object|null} scorebook the match so far in Cricsheet's JSON format, or null
  *   outside a match
  * @property {() => object} dump the whole state, as the script driver's `dump` prints it
+ * @property {() => object|null} forecastJob the forecast job of the state on the board, for
+ *   forecast(): {state, n, seed}; null outside a match
+ * @property {(from?: number) => {count: number, jobs: (object|null)[]}} forecastOvers the
+ *   forecast jobs of the states after each over of the match from over `from` (0 the first)
+ *   on, for the worm, and how many overs there are so far
+ * @property {(job: object) => Forecast|null} forecast works out a job's forecast (needs no
+ *   game: a worker loads the module for this alone); null when refused
  * @property {() => string} error why the last refused call was refused ('' after a done one)
+ */
+
+/**
+ * @typedef {object} Forecast
+ * @property {number} n the continuations played
+ * @property {string[]} teams the first and the second side to bat
+ * @property {number[]} win each side's share of the continuations won, from 0 to 1
+ * @property {number} tie the share tied
+ * @property {number} interval the half-width of the 95 % interval
+ * @property {string} text the game's line: "Win chance: Sixers 64%, Stars 35%, tie 1%"
  */
 
 /**
@@ -67,6 +84,10 @@ export async function createGame(options = {}) {
     scorebook: module.cwrap('dc_scorebook', 'string', []),
     dump: module.cwrap('dc_dump', 'string', []),
     error: module.cwrap('dc_error', 'string', []),
+    forecastJob: module.cwrap('dc_forecast_job', 'string', []),
+    forecastOvers: module.cwrap('dc_forecast_overs', 'string', ['number']),
+    forecast: module.cwrap('dc_forecast', 'number', ['string']),
+    forecastAnswer: module.cwrap('dc_forecast_answer', 'string', []),
   };
   return {
     newGame: (seed = '') => api.newGame(String(seed)),
@@ -80,5 +101,8 @@ export async function createGame(options = {}) {
     scorebook: () => JSON.parse(api.scorebook()),
     dump: () => JSON.parse(api.dump()),
     error: () => api.error(),
+    forecastJob: () => JSON.parse(api.forecastJob()),
+    forecastOvers: (from = 0) => JSON.parse(api.forecastOvers(whole(from))),
+    forecast: (job) => (api.forecast(JSON.stringify(job)) === 0 ? JSON.parse(api.forecastAnswer()) : null),
   };
 }

@@ -1,6 +1,6 @@
 // The full scorecard of every innings played so far and the two charts, drawn from the
 // scorebook section of the view. Every figure and text comes from the game.
-import { manhattanChart, wormChart } from './charts.js';
+import { manhattanChart, winChanceChart, wormChart } from './charts.js';
 
 function el(tag, attrs = {}, text = null) {
   const e = document.createElement(tag);
@@ -60,6 +60,15 @@ export class ScorebookPanel {
     this.chartsButton = chartsButton;
     this.chosen = null;
     this.shown = null;
+    this.book = null;
+    this.winChance = { points: [], firstSide: '', overs: 0 };
+  }
+
+  // The first side's win chance after each over, as the forecasts come back, on an axis of
+  // `overs`; an open panel draws it at once.
+  setWinChance(points, firstSide, overs) {
+    this.winChance = { points: points.slice(), firstSide, overs };
+    if (this.isOpen() && this.book) this.draw(this.book);
   }
 
   isOpen() {
@@ -104,8 +113,9 @@ export class ScorebookPanel {
   }
 
   draw(book) {
+    this.book = book;
     const innings = book.innings ?? [];
-    const key = JSON.stringify(innings) + this.chosen;
+    const key = JSON.stringify(innings) + this.chosen + JSON.stringify(this.winChance);
     if (key === this.shown) return;
     this.shown = key;
     const chosen = Math.min(this.chosen ?? innings.length - 1, innings.length - 1);
@@ -124,6 +134,9 @@ export class ScorebookPanel {
     const charts = el('section', { class: 'charts', 'aria-label': 'Charts' });
     charts.append(el('h3', {}, 'Worm'));
     charts.append(wormChart(innings.map((i) => ({ label: inningsLabel(i), overs: i.overs }))));
+    charts.append(el('h3', {}, 'Win chance'));
+    charts.append(winChanceChart(this.winChance.firstSide || innings[0]?.team || 'the first side',
+                                 this.winChance.points, this.winChance.overs));
     if (innings[chosen]) {
       charts.append(el('h3', {}, 'Manhattan'));
       charts.append(manhattanChart(inningsLabel(innings[chosen]), innings[chosen].overs));

@@ -100,3 +100,32 @@ export function manhattanChart(label, overs) {
   }
   return root;
 }
+
+// The first side's win chance after each over of the match, both innings (all four in a Test),
+// as a line from 0 to 100 %; `points` holds a share from 0 to 1 for each over, or null for one
+// whose forecast is still to come, which breaks the line. `overs` is the length of the axis.
+export function winChanceChart(firstSide, points, overs) {
+  const known = points.filter((p) => p !== null && p !== undefined);
+  const latest = known.length > 0 ? `latest ${Math.round(known.at(-1) * 100)}%` : 'still being worked out';
+  const root = frame(`Win chance of ${firstSide} after each over`,
+                     `${points.length} overs of the match; ${latest}`);
+  const { x, y } = axes(root, Math.max(1, overs, points.length), 100, 'Overs of the match');
+  let run = [];
+  const lines = [];
+  points.forEach((share, i) => {
+    if (share === null || share === undefined) {
+      if (run.length > 0) lines.push(run);
+      run = [];
+    } else {
+      run.push(`${x(i + 1).toFixed(1)},${y(share * 100).toFixed(1)}`);
+    }
+  });
+  if (run.length > 0) lines.push(run);
+  root.append(svg('text', { x: kPad.left + 6, y: kPad.top + 14, class: 'legend series-0' }, firstSide));
+  for (const line of lines) {
+    // A lone over shows as a dot.
+    if (line.length === 1) line.push(line[0]);
+    root.append(svg('polyline', { points: line.join(' '), class: 'worm series-0 chance' }));
+  }
+  return root;
+}

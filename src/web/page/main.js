@@ -5,6 +5,7 @@ import { FrameClock } from './loop.js';
 import { Journal, kSeed, kSettleFrames, packActions, parseJournal, replay, unpackActions } from './journal.js';
 import { SceneRenderer } from './render.js';
 import { ScorebookPanel } from './book.js';
+import { ForecastMeter } from './forecast.js';
 import { TapGuard } from './guard.js';
 import { Moments, momentOf } from './moments.js';
 import { kBuild } from './version.js';
@@ -43,6 +44,9 @@ class Page {
     this.autoTool = $('tool-auto');
     this.resultActions = $('result-actions');
     this.book = new ScorebookPanel($('book'), $('tool-card'), $('tool-charts'));
+    this.forecast = new ForecastMeter($('forecast'), {
+      onWorm: (points, firstSide, overs) => this.book.setWinChance(points, firstSide, overs),
+    });
     this.guard = new TapGuard(document);
     this.moments = new Moments(localStorage);
   }
@@ -131,6 +135,7 @@ class Page {
       return false;
     }
     this.frame = journal.frame;
+    this.forecast.restart();
     this.journal = new Journal(localStorage, kBuild.game, journal.seed, journal.entries, journal.frame);
     this.showSeed();
     this.redraw({ announce: false });
@@ -143,6 +148,7 @@ class Page {
       this.game.newGame('');
     }
     this.frame = 0;
+    this.forecast.restart();
     this.journal = new Journal(localStorage, kBuild.game, this.game.seed());
     this.book.close();
     this.showSeed();
@@ -305,6 +311,11 @@ class Page {
     tools.hidden = !scoreboard || this.renderer.widget('result') !== null;
     document.querySelector('.seedbar').inert = this.renderer.root.querySelector('.g-overlay') !== null;
     this.autoTool.classList.toggle('vacant', this.renderer.widget('simulate') === null);
+    // The forecast's meter stands under the score.
+    const scoreline = this.renderer.widget('scoreline');
+    const meter = this.forecast.root;
+    if (scoreboard && scoreline && meter.previousElementSibling !== scoreline) scoreline.after(meter);
+    this.forecast.update(this.game, scoreboard && scoreline !== null);
     this.book.update(scoreboard ? this.view.scorebook : null);
   }
 

@@ -1,0 +1,75 @@
+#include "terminal/LiveForecast.h"
+
+namespace terminal {
+
+LiveForecast::LiveForecast(Run run) : run_(run) {
+  if (run_ == Run::OnWorker) worker_.emplace(mailbox_);
+}
+
+void LiveForecast::Update(session::Session& game) {
+  if (seenRevision_ != game.revision()) {
+    seenRevision_ = game.revision();
+    std::optional<session::MatchState> state = game.State();
+    if (state != posted_) {
+      posted_ = std::move(state);
+      PostBoard(game.seed());
+    }
+    if (const cricket::Scorebook* book = game.record()) {
+      QueueOvers(session::StatesAfterEachOver(*book), game.seed());
+    }
+  }
+  ShowAnswers(game);
+}
+
+void LiveForecast::WorkByHand(session::Session& game) {
+  mailbox_.WorkAll();
+  ShowAnswers(game);
+}
+
+void LiveForecast::ShowAnswers(session::Session& game) {
+  for (const ForecastAnswer& answer : mailbox_.TakeAnswers()) {
+    const auto over = static_cast<std::size_t>(answer.job.over);
+    if (answer.job.over < 0) {
+      game.ShowForecast(answer.job.request.state, answer.forecast);
+    } else if (over < worm_.size()) {
+      worm_[over] = answer.forecast.win[0];
+      ++wormRevision_;
+    }
+  }
+}
+
+void LiveForecast::PostBoard(std::uint64_t matchSeed) {
+  if (posted_ && session::Playable(*posted_))
+    mailbox_.PostBoard({session::RequestFor(*posted_, matchSeed)});
+}
+
+void LiveForecast::QueueOvers(const std::vector<session::MatchState>& overs,
+                              std::uint64_t matchSeed) {
+  const bool sameStart = overs.size() >= overs_.size() &&
+                         (overs_.empty() || overs[overs_.size() - 1] == overs_.back());
+  if (!sameStart) {
+    mailbox_.Clear();
+    overs_.clear();
+    worm_.clear();
+    ++wormRevision_;
+    PostBoard(matchSeed);
+  }
+  for (std::size_t i = overs_.size(); i < overs.size(); ++i) {
+    if (session::Playable(overs[i])) {
+      mailbox_.QueueWorm({session::RequestFor(overs[i], matchSeed), static_cast<int>(i)});
+    }
+    overs_.push_back(overs[i]);
+    worm_.emplace_back();
+  }
+}
+
+void LiveForecast::Restart() {
+  mailbox_.Clear();
+  seenRevision_.reset();
+  posted_.reset();
+  overs_.clear();
+  worm_.clear();
+  ++wormRevision_;
+}
+
+}  // namespace terminal

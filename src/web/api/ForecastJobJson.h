@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "session/Forecast.h"
+#include "session/ForecastRequest.h"
+
+// A forecast for the page's worker to work out, as JSON that crosses to it and back: the
+// state of the match at the level of the score, the forecast's size and its seed in decimal
+// (a 64-bit seed is more than a JavaScript number holds).
+//   {"state": {"competition", "overs", "wickets", "inningsPerSide", "innings",
+//              "scores": [[runs, wickets, balls] x 4], "verdict", "teams": [first, second]},
+//    "n", "seed"}
+namespace page {
+
+nlohmann::ordered_json JobJson(const session::ForecastRequest& job);
+
+// The job of the JSON, or nothing with `error` saying what is wrong with it.
+std::optional<session::ForecastRequest> ParseJob(const std::string& text, std::string& error);
+
+// The forecast as the page reads it: ForecastJson's fields with the game's own line of text.
+nlohmann::ordered_json AnswerJson(const session::Forecast& forecast);
+
+}  // namespace page

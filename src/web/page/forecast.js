@@ -1,0 +1,106 @@
+// Who wins from here, as a meter under the score: the page hands the state on the board to the
+// forecast's worker after every ball and innings change, and shows an answer only while it is
+// for the ball still on the board; until then the meter is marked as working, never showing
+// the figures of the ball before. The states after each over go to the worker too, for the
+// charts' worm of the first side's win chance. Where no worker can start, the meter stays
+// hidden and the game plays on without it.
+
+export const kPendingText = 'Win chance: working it out…';
+
+export class ForecastMeter {
+  // `root` holds the meter's bar and text; `onWorm(points, firstSide, overs)` hears of each new
+  // point, `overs` the length of the match's axis.
+  constructor(root, { onWorm = () => {} } = {}) {
+    this.root = root;
+    this.onWorm = onWorm;
+    this.text = root.querySelector('.forecast-text');
+    this.parts = ['first', 'tie', 'second'].map((part) => root.querySelector(`.forecast-${part}`));
+    this.match = 0;      // goes up with every match, to tell its answers from an older one's
+    this.key = null;     // the job of the state on the board
+    this.worm = [];      // the first side's win chance after each over: null until it is back
+    this.firstSide = '';
+    this.overs = 0;
+    this.failed = false;
+    try {
+      this.worker = new Worker(new URL('./forecast-worker.js', import.meta.url), { type: 'module' });
+      this.worker.addEventListener('message', (event) => this.answer(event.data));
+      this.worker.addEventListener('error', () => this.fail());
+    } catch {
+      this.worker = null;
+      this.fail();
+    }
+  }
+
+  // A new match, or one resumed: nothing still to come of the old one is shown.
+  restart() {
+    this.match += 1;
+    this.key = null;
+    this.worm = [];
+    this.firstSide = '';
+    this.overs = 0;
+    this.worker?.postMessage({ kind: 'clear' });
+    this.pending();
+    this.tellWorm();
+  }
+
+  // After every redraw: `onBoard` says whether a scoreboard is shown. A changed state on the
+  // board goes to the worker, and so does every over bowled since the last call.
+  update(game, onBoard) {
+    this.root.hidden = !onBoard || this.failed;
+    if (!onBoard || this.failed) return;
+    const job = game.forecastJob();
+    const key = job === null ? null : `${this.match}:${JSON.stringify(job)}`;
+    if (key !== this.key) {
+      this.key = key;
+      this.pending();
+      if (job !== null) {
+        this.firstSide = job.state.teams[0];
+        // Every innings of a limited-overs match; a Test's overs so far.
+        this.overs = job.state.overs * 2 * job.state.inningsPerSide;
+        this.worker.postMessage({ kind: 'board', key, job });
+      }
+    }
+    for (const overJob of game.forecastOvers(this.worm.length).jobs) {
+      const index = this.worm.length;
+      this.worm.push(null);
+      if (overJob !== null) this.worker.postMessage({ kind: 'worm', key: `${this.match}`, index, job: overJob });
+    }
+  }
+
+  answer(message) {
+    if (message.kind === 'failed') return this.fail();
+    if (message.kind === 'board' && message.key === this.key && message.forecast) {
+      this.show(message.forecast);
+    } else if (message.kind === 'worm' && message.key === `${this.match}` && message.forecast) {
+      this.worm[message.index] = message.forecast.win[0];
+      this.tellWorm();
+    }
+  }
+
+  tellWorm() {
+    this.onWorm(this.worm, this.firstSide, Math.max(this.overs, this.worm.length));
+  }
+
+  show(forecast) {
+    this.root.dataset.state = 'shown';
+    this.text.textContent = forecast.text;
+    const shares = [forecast.win[0], forecast.tie, forecast.win[1]];
+    this.parts.forEach((part, i) => (part.style.flexGrow = String(shares[i])));
+    this.parts[1].hidden = forecast.tie <= 0;
+  }
+
+  // Marked as working: the bar even and greyed, the text saying so.
+  pending() {
+    this.root.dataset.state = 'pending';
+    this.text.textContent = kPendingText;
+    this.parts.forEach((part) => (part.style.flexGrow = '1'));
+    this.parts[1].hidden = true;
+  }
+
+  fail() {
+    this.failed = true;
+    this.root.hidden = true;
+    this.worker?.terminate();
+    this.worker = null;
+  }
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "terminal/ForecastMailbox.h"
+#include "terminal/ForecastWorker.h"
+
+namespace {
+
+using session::MatchState;
+using terminal::ForecastAnswer;
+using terminal::ForecastJob;
+using terminal::ForecastMailbox;
+
+// The second innings of a T20 chase, `runs` on the board after `balls`.
+MatchState Chase(int runs, int balls) {
+  MatchState state;
+  state.teams = {"Sixers", "Stars"};
+  state.innings = 2;
+  state.scores[0] = {160, 6, 120};
+  state.scores[1] = {runs, 2, balls};
+  return state;
+}
+
+ForecastJob Job(const MatchState& state, int over = -1) { return {{state, 200, 7}, over}; }
+
+// The runs on the board of each answer's state, in the order they came back.
+std::vector<int> RunsOf(const std::vector<ForecastAnswer>& answers) {
+  std::vector<int> runs;
+  for (const ForecastAnswer& answer : answers)
+    runs.push_back(answer.job.request.state.scores[1].runs);
+  return runs;
+}
+
+TEST(ForecastMailbox, OnlyTheNewestScoreboardStateIsWorkedOut) {
+  ForecastMailbox mailbox;
+  mailbox.PostBoard(Job(Chase(10, 6)));
+  mailbox.PostBoard(Job(Chase(14, 7)));
+  mailbox.PostBoard(Job(Chase(20, 8)));
+  EXPECT_EQ(mailbox.WorkAll(), 1);
+  const auto answers = mailbox.TakeAnswers();
+  EXPECT_EQ(RunsOf(answers), std::vector<int>{20});
+  EXPECT_EQ(answers[0].forecast, session::ForecastFrom(Chase(20, 8), 200, 7));
+  EXPECT_TRUE(mailbox.TakeAnswers().empty());
+}
+
+// A ball bowled while the forecast of the one before is being worked out makes that forecast
+// stale: it never comes back, and the new state's does.
+TEST(ForecastMailbox, TheAnswerForAStateOvertakenWhileWorkedOutIsDropped) {
+  ForecastMailbox mailbox;
+  mailbox.PostBoard(Job(Chase(10, 6)));
+  const auto taken = mailbox.TryTakeJob();
+  ASSERT_TRUE(taken.has_value());
+  mailbox.PostBoard(Job(Chase(14, 7)));
+  mailbox.Work(*taken);
+  EXPECT_TRUE(mailbox.TakeAnswers().empty());
+  EXPECT_EQ(mailbox.WorkAll(), 1);
+  EXPECT_EQ(RunsOf(mailbox.TakeAnswers()), std::vector<int>{14});
+}
+
+// The worm's overs wait behind the scoreboard, in order; the over that ends on the scoreboard's
+// state reuses its forecast, and a new match drops whatever was still to come.
+TEST(ForecastMailbox, WormOversComeAfterTheScoreboardAndANewMatchDropsThem) {
+  ForecastMailbox mailbox;
+  mailbox.QueueWorm(Job(Chase(3, 6), 20));
+  mailbox.QueueWorm(Job(Chase(10, 12), 21));
+  mailbox.PostBoard(Job(Chase(10, 12)));
+  EXPECT_EQ(mailbox.WorkAll(), 2);  // the scoreboard's, the first over's; the second reused
+  const auto answers = mailbox.TakeAnswers();
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0].job.over, -1);
+  EXPECT_EQ(answers[1].job.over, 20);
+  EXPECT_EQ(answers[2].job.over, 21);
+  EXPECT_EQ(answers[2].forecast, answers[0].forecast);
+
+  mailbox.QueueWorm(Job(Chase(3, 6), 20));
+  mailbox.PostBoard(Job(Chase(4, 7)));
+  const auto taken = mailbox.TryTakeJob();
+  ASSERT_TRUE(taken.has_value());
+  mailbox.Clear();
+  mailbox.Work(*taken);
+  EXPECT_EQ(mailbox.WorkAll(), 0);
+  EXPECT_TRUE(mailbox.TakeAnswers().empty());
+}
+
+// A state no match can reach is refused by the forecast: the job gets no answer, and nothing
+// else is disturbed.
+TEST(ForecastMailbox, AStateTheRulesRefuseGetsNoAnswer) {
+  ForecastMailbox mailbox;
+  MatchState impossible = Chase(10, 6);
+  impossible.scores[1].wickets = 11;
+  mailbox.QueueWorm(Job(impossible, 0));
+  mailbox.QueueWorm(Job(Chase(10, 6), 1));
+  EXPECT_EQ(mailbox.WorkAll(), 2);
+  EXPECT_EQ(RunsOf(mailbox.TakeAnswers()), std::vector<int>{10});
+}
+
+// The worker thread goes away cleanly with work still waiting and posts still coming (run
+// under ThreadSanitizer too): closing wakes it, and it finishes the forecast in hand.
+TEST(ForecastWorker, StopsCleanlyWithWorkStillWaiting) {
+  for (int round = 0; round < 20; ++round) {
+    ForecastMailbox mailbox;
+    terminal::ForecastWorker worker(mailbox);
+    for (int ball = 0; ball < 30; ++ball) {
+      mailbox.PostBoard(Job(Chase(ball, ball)));
+      mailbox.QueueWorm(Job(Chase(ball, ball), ball));
+      for (const ForecastAnswer& answer : mailbox.TakeAnswers()) {
+        EXPECT_EQ(answer.forecast.n, 200);
+      }
+    }
+  }
+}
+
+}  // namespace
