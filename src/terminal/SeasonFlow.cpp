@@ -60,8 +60,11 @@ class NoDoor final : public ControlsDoor {
 }  // namespace
 
 SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start,
-                       std::uint64_t seed)
-    : store_(std::move(store)), nextSeed_(seed), pageDoor_(std::make_unique<NoDoor>()) {
+                       std::uint64_t seed, LiveForecast::Run forecasts)
+    : store_(std::move(store)),
+      nextSeed_(seed),
+      pageDoor_(std::make_unique<NoDoor>()),
+      forecast_(forecasts) {
   season::SavedSeason saved = season::LoadSaved(store_);
   state_.status = Sentence(saved.notice);
   notice_ = state_.status;
@@ -120,6 +123,7 @@ void SeasonFlow::Follow() {
   if (screen_ == Screen::Match && (before != Screen::Match || match_ == nullptr)) {
     match_ =
         std::make_unique<Controls>(campaign_->game().scene(), static_cast<ControlsDoor&>(*this));
+    forecast_.Restart();
     match_->state().colours = state_.colours;
     match_->state().unicode = state_.unicode;
     match_->state().note = "match " + std::to_string(hub_.next ? hub_.next->number : 0);
@@ -132,19 +136,28 @@ void SeasonFlow::Follow() {
 }
 
 void SeasonFlow::RunFrame() {
-  if (screen_ == Screen::Match && campaign_) campaign_->game().RunFrames(1);
+  if (screen_ != Screen::Match || !campaign_) return;
+  campaign_->game().RunFrames(1);
+  forecast_.Update(campaign_->game());
+}
+
+void SeasonFlow::WorkForecasts() {
+  if (screen_ == Screen::Match && campaign_) forecast_.WorkByHand(campaign_->game());
 }
 
 bool SeasonFlow::Changed() const {
   if (dirty_) return true;
-  return screen_ == Screen::Match && campaign_ && campaign_->game().revision() != drawn_;
+  return screen_ == Screen::Match && campaign_ &&
+         (campaign_->game().revision() != drawn_ || forecast_.wormRevision() != drawnWorm_);
 }
 
 void SeasonFlow::Draw(Canvas& canvas) {
   dirty_ = false;
   if (screen_ == Screen::Match) {
+    match_->state().forecastWorm = forecast_.worm();
     match_->Draw(canvas);
     drawn_ = campaign_->game().revision();
+    drawnWorm_ = forecast_.wormRevision();
     return;
   }
   if (screen_ == Screen::Page) {

@@ -10,6 +10,7 @@
 #include "terminal/Canvas.h"
 #include "terminal/Controls.h"
 #include "terminal/Front.h"
+#include "terminal/LiveForecast.h"
 #include "terminal/SeasonStart.h"
 
 namespace session {
@@ -28,12 +29,16 @@ class SeasonFlow final : public Front, private ControlsDoor {
   // `start` begins that season (asking first when it would replace a saved one); without
   // it the saved season is offered, else a new one is picked. `seed` seeds a season picked here,
   // and the next from it.
-  SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start, std::uint64_t seed);
+  SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start, std::uint64_t seed,
+             LiveForecast::Run forecasts = LiveForecast::Run::OnWorker);
   ~SeasonFlow() override;
   SeasonFlow(const SeasonFlow&) = delete;
   SeasonFlow& operator=(const SeasonFlow&) = delete;
 
   void SetLook(bool colours, bool unicode);
+  // Works out the forecasts still to come in the player's match here and now (for a flow made
+  // with LiveForecast::Run::ByHand).
+  void WorkForecasts();
   // The player went back from the season to the mode menu.
   bool Left() const { return screen_ == Screen::Left; }
 
@@ -119,6 +124,9 @@ class SeasonFlow final : public Front, private ControlsDoor {
   bool leaveMatch_ = false;  // the match's menu button was pressed: off to the hub
   bool dirty_ = true;
   std::uint64_t drawn_ = 0;  // the match's revision at the last draw
+  // Who wins from here in the player's match, worked out off the frame as in a single match.
+  LiveForecast forecast_;
+  std::uint64_t drawnWorm_ = 0;  // the worm's revision at the last draw
 };
 
 }  // namespace terminal

@@ -75,7 +75,7 @@ TEST_F(SeasonFlowTest, SimulateMovesTheTableAndSaysWhatChanged) {
 // Play opens the toss or the match; the match's own menu button waits in the hub, and Play
 // takes the player back to the match where it was.
 TEST_F(SeasonFlowTest, PlayOpensTheMatchAndItsMenuButtonGoesToTheHubAndBack) {
-  terminal::SeasonFlow flow(Store(), Royals(), 42);
+  terminal::SeasonFlow flow(Store(), Royals(), 42, terminal::LiveForecast::Run::ByHand);
   Screen(flow);
   flow.OnKey(Char('p'));
   std::string screen = Screen(flow);
@@ -89,6 +89,10 @@ TEST_F(SeasonFlowTest, PlayOpensTheMatchAndItsMenuButtonGoesToTheHubAndBack) {
   EXPECT_EQ(flow.OnKey(Char('b')), Outcome::Acted);
   screen = FramesUntil(flow, "(0.1)");
   ASSERT_TRUE(Shows(screen, "(0.1)")) << screen;
+  // Who wins from here, as in a single match, once it is worked out.
+  EXPECT_FALSE(Shows(screen, "Win chance:")) << screen;
+  flow.WorkForecasts();
+  EXPECT_TRUE(Shows(Screen(flow), "Win chance:")) << Screen(flow);
 
   flow.OnKey(Char('m'));
   screen = Screen(flow);
