@@ -7,15 +7,12 @@
 
 #include <emscripten/emscripten.h>
 
+#include "Calls.h"
+#include "SeasonMatch.h"
 #include "session/Cricsheet.h"
-#include "session/Seed.h"
 #include "session/Session.h"
 
 namespace {
-
-constexpr int kDone = 0;
-constexpr int kFault = 1;
-constexpr int kRefused = 2;
 
 struct WebGame {
   std::unique_ptr<session::Session> session;
@@ -31,25 +28,22 @@ WebGame& Web() {
   return web;
 }
 
+// The match the page plays: the season's while one is on, else the single match.
+session::Session* Current() {
+  if (session::Session* match = web::SeasonMatch()) return match;
+  return Web().session.get();
+}
+
 // Runs the request against the game, turning a refusal into its message.
 template <class Request>
 int Attempt(Request&& request) {
   WebGame& web = Web();
-  web.error.clear();
-  if (!web.session) {
+  session::Session* game = Current();
+  if (game == nullptr) {
     web.error = "no game: call dc_new_game first";
-    return kRefused;
+    return web::kRefused;
   }
-  try {
-    request(*web.session);
-    return kDone;
-  } catch (const session::Refusal& e) {
-    web.error = e.what();
-    return kRefused;
-  } catch (const std::exception& e) {
-    web.error = std::string("internal error: ") + e.what();
-    return kFault;
-  }
+  return web::Guarded(web.error, [&] { request(*game); });
 }
 
 }  // namespace
@@ -59,24 +53,16 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int dc_new_game(const char* seed) {
   WebGame& web = Web();
   web.error.clear();
-  const std::string word = seed != nullptr ? seed : "";
-  std::uint64_t value = 0;
-  if (word.empty()) {
-    value = session::FreshSeed();
-  } else if (const auto parsed = session::ParseSeed(word)) {
-    value = *parsed;
-  } else {
-    web.error =
-        "the seed must be a whole number from 0 to 18446744073709551615, not '" + word + "'";
-    return kRefused;
-  }
-  web.session = std::make_unique<session::Session>(value);
-  return kDone;
+  const std::optional<std::uint64_t> value = web::SeedOf(seed, web.error);
+  if (!value) return web::kRefused;
+  web.session = std::make_unique<session::Session>(*value);
+  return web::kDone;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dc_seed() {
   WebGame& web = Web();
-  web.seed = web.session ? std::to_string(web.session->seed()) : std::string();
+  const session::Session* game = Current();
+  web.seed = game != nullptr ? std::to_string(game->seed()) : std::string();
   return web.seed.c_str();
 }
 
@@ -99,20 +85,22 @@ EMSCRIPTEN_KEEPALIVE int dc_simulate_to_end() {
 }
 
 EMSCRIPTEN_KEEPALIVE double dc_revision() {
-  WebGame& web = Web();
-  return web.session ? static_cast<double>(web.session->revision()) : 0.0;
+  const session::Session* game = Current();
+  return game != nullptr ? static_cast<double>(game->revision()) : 0.0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dc_view() {
   WebGame& web = Web();
-  web.view = web.session ? web.session->View().dump() : "null";
+  const session::Session* game = Current();
+  web.view = game != nullptr ? game->View().dump() : "null";
   return web.view.c_str();
 }
 
 // The script driver's dump of the whole state, for tests that compare with the native game.
 EMSCRIPTEN_KEEPALIVE const char* dc_dump() {
   WebGame& web = Web();
-  web.dump = web.session ? web.session->Dump().dump() : "null";
+  session::Session* game = Current();
+  web.dump = game != nullptr ? game->Dump().dump() : "null";
   return web.dump.c_str();
 }
 
@@ -120,7 +108,8 @@ EMSCRIPTEN_KEEPALIVE const char* dc_dump() {
 EMSCRIPTEN_KEEPALIVE const char* dc_scorebook() {
   WebGame& web = Web();
   web.scorebook = "null";
-  const cricket::Scorebook* book = web.session ? web.session->record() : nullptr;
+  const session::Session* game = Current();
+  const cricket::Scorebook* book = game != nullptr ? game->record() : nullptr;
   std::string error;
   const std::optional<std::string> date = session::ExportDate(error);
   if (book != nullptr && date) web.scorebook = session::CricsheetText(*book, *date);

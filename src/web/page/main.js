@@ -7,6 +7,7 @@ import { SceneRenderer } from './render.js';
 import { ScorebookPanel } from './book.js';
 import { TapGuard } from './guard.js';
 import { Moments, momentOf } from './moments.js';
+import { Season } from './season.js';
 import { kBuild } from './version.js';
 
 const kScoreboards = new Set(['Scoreboard', 'InningsTwo', 'InningsThree', 'InningsFour']);
@@ -45,11 +46,13 @@ class Page {
     this.book = new ScorebookPanel($('book'), $('tool-card'), $('tool-charts'));
     this.guard = new TapGuard(document);
     this.moments = new Moments(localStorage);
+    this.season = new Season(this, localStorage);
   }
 
   // Starts the match of the address (a seed, or a shared match), or resumes the saved one, or
   // a fresh one. A link never replaces a saved match without asking.
   async start() {
+    if (await this.season.resume()) return;
     const params = new URLSearchParams(location.search);
     const wanted = params.get('seed');
     const urlSeed = wanted !== null && kSeed.test(wanted) ? wanted : null;
@@ -203,6 +206,10 @@ class Page {
 
   // A tap or key on a game button; leaving a live match asks first.
   tap(id) {
+    if (id === kBackButton && this.season.showsMatch) {
+      this.season.toHub();
+      return;
+    }
     if (id === kBackButton && this.isLive()) {
       this.ask($('confirm')).then((leave) => leave && this.act('p', id));
       return;
@@ -220,6 +227,11 @@ class Page {
                                   : this.game.simulateToEnd();
     if (status !== 0) {
       this.notify(this.game.error());
+      this.redraw();
+      return;
+    }
+    if (this.season.showsMatch) {
+      this.season.played();
       this.redraw();
       return;
     }
@@ -244,6 +256,7 @@ class Page {
 
   // Draws the view again when the game's revision says something shown has changed.
   redraw({ announce = true } = {}) {
+    if (this.season.holdsScene) return;
     const revision = this.game.revision();
     if (revision === this.shownRevision) return;
     this.shownRevision = revision;
@@ -256,11 +269,32 @@ class Page {
       performance.mark(`dicecricket:${this.markedScene}`);
     }
     root.removeAttribute('aria-busy');
+    this.season.decorate(this.view);
     // Every screen has one main heading: the scene's own, or the game's name.
     $('app-title').hidden = root.querySelector('h1') !== null;
     this.updateTools();
     this.showResult(!announce);
     this.announce(announce);
+    this.guard.check();
+  }
+
+  // The board is about to show something else (a season screen, or the game's scenes again):
+  // it is drawn afresh, without the match's tools.
+  boardChanged() {
+    this.renderer.shape = null;
+    this.renderer.widgets.clear();
+    this.renderer.groups.clear();
+    this.shownRevision = null;
+    this.tools.hidden = true;
+    this.resultActions.hidden = true;
+    this.book.close();
+  }
+
+  // A season screen has been drawn on the board.
+  screenDrawn() {
+    $('app-title').hidden = $('scene').querySelector('h1') !== null;
+    document.querySelector('.seedbar').inert = false;
+    scrollTo({ top: 0 });
     this.guard.check();
   }
 
@@ -311,7 +345,7 @@ class Page {
   // Runs the frames that are due and redraws; nothing runs while the page is hidden.
   tick(now) {
     const frames = this.clock.framesDue(now);
-    if (frames > 0) {
+    if (frames > 0 && !this.season.holdsScene) {
       this.game.frame(frames);
       this.frame += frames;
       this.redraw();
@@ -328,7 +362,8 @@ class Page {
       cancelAnimationFrame(this.raf);
       this.raf = 0;
       this.clock.pause();
-      if (this.journal.entries.length > 0) this.journal.save(this.frame);
+      if (this.season.active) this.season.persist();
+      else if (this.journal.entries.length > 0) this.journal.save(this.frame);
     };
     document.addEventListener('visibilitychange', () => (document.hidden ? pause() : resume()));
     addEventListener('pagehide', pause);
@@ -399,6 +434,7 @@ class Page {
       this.guard.check();
       return true;
     }
+    if (this.season.holdsScene) return this.season.back();
     if (this.renderer.root.querySelector('.g-overlay')) return true;
     if (this.renderer.widget(kBackButton)) {
       this.tap(kBackButton);
