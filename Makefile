@@ -85,7 +85,7 @@ NODE_MODULE_RULES = $(shell node --no-experimental-detect-module -e '' 2>/dev/nu
 # The phone page in Debian's Chromium: whole matches checked against the native program's
 # dumps, resuming, offline play, installability and axe-core.
 test-web: build web-test-tools
-	cd tests/web && node $(NODE_MODULE_RULES) --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs
+	cd tests/web && node $(NODE_MODULE_RULES) --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs season.test.mjs
 
 # The phone page's figures in headless Chromium: what a first visit downloads, load times.
 bench-web: web-test-tools

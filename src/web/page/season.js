@@ -94,8 +94,13 @@ export class Season {
     for (const id of ['result-share', 'result-new']) byId(id).hidden = false;
     this.resultButton.hidden = true;
     this.page.boardChanged();
-    this.page.showSeed();
-    this.page.redraw({ announce: false });
+    // A page that opened in the season has no single match yet: it starts as a visit does.
+    if (this.page.journal) {
+      this.page.showSeed();
+      this.page.redraw({ announce: false });
+    } else {
+      this.page.start();
+    }
   }
 
   // Saves the season as it stands (a write that changes nothing is skipped).

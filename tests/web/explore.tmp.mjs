@@ -1,0 +1,24 @@
+import { startServer, kPhone } from './support.mjs';
+import { chromium } from 'playwright-core';
+const server = await startServer();
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+const page = await (await browser.newContext(kPhone)).newPage();
+page.on('pageerror', (e) => console.log('pageerror:', e.message));
+await page.goto(`${server.url}`);
+await page.locator('[data-widget="test"]').waitFor();
+console.log(await page.evaluate(() => {
+  const s = window.dicecricket.game.season;
+  const out = [];
+  let t = performance.now();
+  out.push(s.start(0, 5, '7'));
+  out.push(['start', performance.now() - t]); t = performance.now();
+  const h = s.hub(); out.push(['hub', performance.now() - t, h.next.number]); t = performance.now();
+  out.push(s.simulateNext(), s.error());
+  out.push(['sim', performance.now() - t]); t = performance.now();
+  s.hub(); out.push(['hub', performance.now() - t]); t = performance.now();
+  const text = s.save(); out.push(['save', performance.now() - t, text.length]); t = performance.now();
+  out.push(s.load(text), s.error()); out.push(['load', performance.now() - t]); t = performance.now();
+  out.push(s.next(), s.step()); out.push(['next', performance.now() - t]); t = performance.now();
+  return JSON.stringify(out);
+}));
+await browser.close(); await server.stop();
