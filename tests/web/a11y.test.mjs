@@ -76,6 +76,40 @@ test('menu, team selection, scoreboard, scorecard and result pass axe, with thum
   await context.close();
 });
 
+test('the screens of a season pass axe, with thumb-sized controls', async () => {
+  const context = await env.browser.newContext(kPhone);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${env.server.url}?season=5`);
+  const found = [];
+  const check = async (screen) => {
+    found.push(...(await violations(page, screen)));
+    found.push(...(await smallTargets(page)).map((t) => `${screen}: small target ${t}`));
+  };
+  const season = (action, index = 0) => page.locator(`#scene [data-season="${action}"]`).nth(index).tap();
+  await season('season');
+  await check('season: competitions');
+  await season('competition', 1);
+  await check('season: teams');
+  await season('team', 3);
+  await season('simulate');
+  await page.locator('#scene [data-season="change"]').waitFor();
+  await check('season: hub');
+  await season('fixtures');
+  await check('season: fixtures');
+  await season('match');
+  await page.locator('#scene .book table.figures').first().waitFor();
+  await check('season: played match');
+  await season('back');
+  await season('hub');
+  await season('leaders');
+  await check('season: leaders');
+  assert.deepEqual(found, []);
+  assert.deepEqual(errors, [], 'errors on the page');
+  await context.close();
+});
+
 test('each ball and the result are announced politely', async () => {
   const context = await env.browser.newContext(kPhone);
   const page = await context.newPage();
