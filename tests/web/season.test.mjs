@@ -118,6 +118,34 @@ test('a season: simulate from the hub, play a match by taps, reload in the match
   await page.close();
 });
 
+test('a season simulated to its end: the champion, how the side finished, the leaders, New season', async () => {
+  const { page, errors } = await freshPage(`${env.server.url}?season=3`);
+  await startSeason(page, 0, 1);
+  for (let match = 0; match < 40 && (await seasonButton(page, 'newSeason').count()) === 0; ++match) {
+    const played = (await hubState(page)).hub.fixtures.filter((m) => m.played).length;
+    await tapSeason(page, 'simulate');
+    await page.waitForFunction((n) => {
+      const hub = window.dicecricket.game.season.hub();
+      return hub.fixtures.filter((m) => m.played).length > n &&
+             document.getElementById('scene').dataset.scene === 'season-hub';
+    }, played);
+  }
+  const { hub } = await hubState(page);
+  assert.equal(hub.step, 'finished');
+  assert.ok(hub.champions.length > 0);
+  assert.match(await page.locator('#scene [data-season="champion"]').textContent(), new RegExp(hub.champions[0]));
+  assert.equal(await page.locator('#scene [data-season="finish"]').textContent(), hub.finish);
+  assert.ok(await page.locator('#scene .season-leaders li').count() > 5);
+  // Finished and reloaded, the season is still there to read; New season starts afresh.
+  await page.reload();
+  await seasonButton(page, 'newSeason').waitFor();
+  await tapSeason(page, 'newSeason');
+  await seasonButton(page, 'competition').first().waitFor();
+  assert.equal(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), null);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('a storage that refuses the season says so once, and the season goes on', async () => {
   const { page } = await freshPage(env.server.url);
   await page.addInitScript(() => {
