@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -20,9 +21,14 @@
 #include "headless/Stats.h"
 #include "platform/ShownWord.h"
 #include "season/SeasonCommand.h"
+#include "session/QuickMatch.h"
 #include "session/Seed.h"
 #ifdef DICECRICKET_TERMINAL
 #include "terminal/TerminalApp.h"
+// The player's season on the terminal, in a build whose terminal has its screens.
+#if __has_include("terminal/SeasonStart.h")
+#define DICECRICKET_TERMINAL_SEASON 1
+#endif
 #endif
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -97,6 +103,48 @@ std::string ShownMessage(std::string message, int argc, char** argv) {
   return safe;
 }
 
+// `season COMPETITION --team TEAM` and `season` alone: the player's season in the terminal,
+// a new one or the saved one. What only a simulated season prints is refused with them.
+int RunPlayersSeason(const std::optional<std::string>& competitionWord,
+                     const std::optional<std::string>& teamWord,
+                     [[maybe_unused]] const std::optional<std::uint64_t>& seed,
+                     const season::SeasonCommandOptions& printed) {
+  if (printed.json || printed.cricsheetDir || printed.seasons || printed.threads) {
+    std::cerr << "dicecricket: --json, --cricsheet, --seasons and --threads print a simulated "
+                 "season: give a COMPETITION without --team\n";
+    return kUsageError;
+  }
+  if (teamWord && !competitionWord) {
+    std::cerr << "dicecricket: --team needs the COMPETITION it plays in\n";
+    return kUsageError;
+  }
+  std::optional<std::pair<session::Competition, int>> side;
+  if (competitionWord) {
+    const auto competition = session::ParseCompetition(*competitionWord);
+    if (!competition) {
+      std::cerr << "dicecricket: unknown competition '" << platform::ShownWord(*competitionWord)
+                << "'; choose test, odi, bbl or ipl\n";
+      return kUsageError;
+    }
+    const session::CompetitionInfo& info = session::InfoOf(*competition);
+    const auto team = teamWord ? session::ParseTeam(info, *teamWord) : std::nullopt;
+    if (!team) {
+      std::cerr << "dicecricket: " << session::NoSuchTeam(info, teamWord.value_or("")) << '\n';
+      return kUsageError;
+    }
+    side.emplace(*competition, *team);
+  }
+#ifdef DICECRICKET_TERMINAL_SEASON
+  std::optional<terminal::NewSeason> start;
+  if (side) start = terminal::NewSeason{side->first, side->second, SeedOrFresh(seed)};
+  return terminal::RunTerminalSeason(start, SeedOrFresh(seed), std::cerr);
+#else
+  std::cerr << "dicecricket: this build has no terminal season; 'dicecricket season "
+               "COMPETITION' prints a simulated one\n";
+  return kUsageError;
+#endif
+}
+
 int Run(int argc, char** argv) {
   CLI::App app{
       "Dice cricket: Test matches, one-day internationals and T20 leagues, one ball at a time.\n"
@@ -135,7 +183,14 @@ int Run(int argc, char** argv) {
       "  select ID INDEX    pick option INDEX (from 0) of dropdown ID\n"
       "  dice V [V ...]     queue dice for the next draws; then the seed takes over\n"
       "  dump               print the game's state as one line of JSON\n"
-      "  scorebook          print the match so far as one line of Cricsheet JSON");
+      "  scorebook          print the match so far as one line of Cricsheet JSON\n"
+      "  season new COMPETITION TEAM [SEED]   start the player's season\n"
+      "  season next        simulate up to the player's next match and toss for it\n"
+      "  season toss bat|field   call the toss the player's side won; the match opens\n"
+      "  season simulate    play the player's next match out at once\n"
+      "  season done        record the finished match (or its decided super over)\n"
+      "  season bowl        bowl a ball of the super over\n"
+      "  season dump|hub|superover   print the season, the hub or the super over as JSON");
 
   std::string competition, team1, team2;
   std::optional<std::string> simSeed;
@@ -176,11 +231,18 @@ int Run(int argc, char** argv) {
       ->type_name("N");
   stats->add_flag("--json", statsOptions.json, "Print the report as one JSON document");
 
-  std::string seasonCompetition;
+  std::optional<std::string> seasonCompetition, seasonTeam;
   season::SeasonCommandOptions seasonOptions;
   CLI::App* seasonCommand = app.add_subcommand(
       "season", "Play a whole season: the league, the table, the play-offs and the leaders");
-  seasonCommand->add_option("COMPETITION", seasonCompetition, "test, odi, bbl or ipl")->required();
+  seasonCommand->add_option("COMPETITION", seasonCompetition,
+                            "test, odi, bbl or ipl (absent: continue the saved season in the "
+                            "terminal)");
+  seasonCommand
+      ->add_option("--team", seasonTeam,
+                   "Play the season as this side in the terminal (team index 0-7 or name), saved "
+                   "in $XDG_DATA_HOME/dicecricket/ after every match, toss and press")
+      ->type_name("TEAM");
   std::optional<std::string> seasonSeed, seasons, seasonThreads;
   seasonCommand
       ->add_option("--seed", seasonSeed, "Seed of the season, to replay it (default: fresh)")
@@ -265,10 +327,11 @@ int Run(int argc, char** argv) {
       return headless::RunStats(statsCompetition, statsTeam1, statsTeam2, statsOptions, std::cout,
                                 std::cerr, ErrIsTerminal());
     }
-    if (*seasonCommand) {
+    if (*seasonCommand && seasonCompetition && !seasonTeam) {
       seasonOptions.seed = seed;
-      return season::RunSeasonCommand(seasonCompetition, seasonOptions, std::cout, std::cerr);
+      return season::RunSeasonCommand(*seasonCompetition, seasonOptions, std::cout, std::cerr);
     }
+    if (*seasonCommand) return RunPlayersSeason(seasonCompetition, seasonTeam, seed, seasonOptions);
     if (*sim) {
       return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(seed), std::cout,
                                      std::cerr, cricsheetFile);

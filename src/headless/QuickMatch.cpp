@@ -59,11 +59,7 @@ std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::stri
   for (int i = 0; i < 2; ++i) {
     const auto team = ParseTeam(info, words[i]);
     if (!team) {
-      std::string known;
-      for (const auto& name : info.displayNames)
-        known += (known.empty() ? "" : ", ") + std::string(name);
-      err << "dicecricket: no team '" << platform::ShownWord(words[i]) << "' in " << info.name
-          << "; give 0-7 or one of " << known << '\n';
+      err << "dicecricket: " << session::NoSuchTeam(info, words[i]) << '\n';
       return std::nullopt;
     }
     *picks[i] = *team;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -11,7 +12,10 @@
 #include "platform/Decimal.h"
 #include "platform/ShownWord.h"
 #include "platform/Widgets.h"
+#include "season/Campaign.h"
 #include "session/Cricsheet.h"
+#include "session/MatchPlayer.h"
+#include "session/QuickMatch.h"
 #include "session/Session.h"
 
 namespace headless {
@@ -62,6 +66,7 @@ class Driver {
     if (command == "dice") return Dice(words);
     if (command == "dump") return Dump(words);
     if (command == "scorebook") return ExportScorebook(words);
+    if (command == "season") return Season(words);
     throw ScriptError("unknown command '" + platform::ShownWord(command) + "'");
   }
 
@@ -73,19 +78,20 @@ class Driver {
     // Past the budget the line is still checked, but runs no more frames.
     const long long run = std::min(count, framesLeft_);
     framesLeft_ -= run;
-    if (run > 0) session_.RunFrames(run);
+    if (run > 0) Game().RunFrames(run);
   }
 
   void Press(const std::vector<std::string>& words) {
     ExpectArguments(words, 1, 1);
-    session_.Press(words[1]);
+    Game().Press(words[1]);
   }
 
   void Select(const std::vector<std::string>& words) {
     ExpectArguments(words, 2, 2);
     // The widget is checked before the index is read.
-    const platform::Dropdown& dropdown = session_.DropdownOf(words[1]);
-    session_.Select(dropdown, ParseInteger(words[2], "the index"), words[2]);
+    session::Session& game = Game();
+    const platform::Dropdown& dropdown = game.DropdownOf(words[1]);
+    game.Select(dropdown, ParseInteger(words[2], "the index"), words[2]);
   }
 
   void Dice(const std::vector<std::string>& words) {
@@ -97,17 +103,18 @@ class Driver {
         throw ScriptError("die " + platform::ShownWord(words[i]) + " is outside every draw");
       values.push_back(static_cast<int>(value));
     }
-    for (int value : values) session_.dice().Queue(value);
+    // A season's match keeps its dice in its journal, so that its save replays them.
+    for (int value : values) Game().QueueDie(value);
   }
 
   void Dump(const std::vector<std::string>& words) {
     ExpectArguments(words, 0, 0);
-    out_ << session_.Dump().dump() << '\n';
+    out_ << Game().Dump().dump() << '\n';
   }
 
   void ExportScorebook(const std::vector<std::string>& words) {
     ExpectArguments(words, 0, 0);
-    const cricket::Scorebook* book = session_.record();
+    const cricket::Scorebook* book = Game().record();
     if (book == nullptr) throw ScriptError("no match to export: the scorebook comes with a match");
     std::string error;
     const std::optional<std::string> date = session::ExportDate(error);
@@ -115,9 +122,90 @@ class Driver {
     out_ << session::CricsheetText(*book, *date) << '\n';
   }
 
+  // The player's match while a season has one on, else the driver's own game.
+  session::Session& Game() {
+    if (campaign_ && campaign_->step() == season::Step::Playing) return campaign_->game();
+    return session_;
+  }
+
+  // season new COMPETITION TEAM [SEED] | next | toss bat|field | simulate | done | bowl |
+  // dump | hub | superover
+  void Season(const std::vector<std::string>& words) {
+    ExpectArguments(words, 1, 4);
+    const std::string& action = words[1];
+    try {
+      if (action == "new") return NewSeason(words);
+      if (!campaign_) {
+        if (!SeasonAction(action)) Unknown(action);
+        throw ScriptError("no season: start one with 'season new COMPETITION TEAM [SEED]'");
+      }
+      if (action == "toss") {
+        if (words.size() != 3 || (words[2] != "bat" && words[2] != "field")) {
+          throw ScriptError("'season toss' takes bat or field");
+        }
+        return campaign_->CallToss(words[2] == "bat");
+      }
+      if (words.size() > 2) throw ScriptError("'season " + action + "' takes no argument");
+      if (action == "next") return campaign_->Next();
+      if (action == "simulate") return campaign_->SimulateNext();
+      if (action == "done") return campaign_->Done();
+      if (action == "bowl") return campaign_->BowlSuperOver();
+      if (action == "dump") {
+        out_ << campaign_->SeasonDump().dump() << '\n';
+        return;
+      }
+      if (action == "hub") {
+        out_ << season::HubJson(campaign_->hub()).dump() << '\n';
+        return;
+      }
+      if (action == "superover") {
+        out_ << season::SuperOverJson(campaign_->superOver()).dump() << '\n';
+        return;
+      }
+      Unknown(action);
+    } catch (const season::CampaignError& e) {
+      throw ScriptError(e.what());
+    } catch (const session::MatchError& e) {
+      throw ScriptError(e.what());
+    }
+  }
+
+  static bool SeasonAction(const std::string& action) {
+    for (const char* known :
+         {"next", "toss", "simulate", "done", "bowl", "dump", "hub", "superover"}) {
+      if (action == known) return true;
+    }
+    return false;
+  }
+
+  [[noreturn]] static void Unknown(const std::string& action) {
+    throw ScriptError("unknown season command '" + platform::ShownWord(action) + "'");
+  }
+
+  void NewSeason(const std::vector<std::string>& words) {
+    if (words.size() < 4) throw ScriptError("'season new' takes a competition, a team and a seed");
+    const std::optional<session::Competition> competition = session::ParseCompetition(words[2]);
+    if (!competition) {
+      throw ScriptError("unknown competition '" + platform::ShownWord(words[2]) +
+                        "': test, odi, bbl or ipl");
+    }
+    const session::CompetitionInfo& info = session::InfoOf(*competition);
+    const std::optional<int> team = session::ParseTeam(info, words[3]);
+    if (!team) throw ScriptError(session::NoSuchTeam(info, words[3]));
+    std::uint64_t seed = session_.seed();
+    if (words.size() > 4) {
+      const long long value = ParseInteger(words[4], "the season seed");
+      if (value < 0) throw ScriptError("the season seed must not be negative");
+      seed = static_cast<std::uint64_t>(value);
+    }
+    campaign_ = std::make_unique<season::Campaign>(*competition, *team, seed);
+    campaign_->KeepLog();
+  }
+
   std::ostream& out_;
   long long framesLeft_;
   session::Session session_;
+  std::unique_ptr<season::Campaign> campaign_;
 };
 
 }  // namespace

@@ -14,10 +14,17 @@ bool Plays(const Fixture& fixture, int team) {
 
 }  // namespace
 
-void Campaign::State::Derive() {
-  soFar = RunSeasonUntil(
+void Campaign::State::Derive(std::optional<int> shown) {
+  ahead = RunTo(std::nullopt);
+  soFar = ahead.stoppedAt && shown ? RunTo(*shown) : ahead;
+  hub.reset();
+}
+
+SeasonSoFar Campaign::State::RunTo(std::optional<int> last) {
+  return RunSeasonUntil(
       competition, seed,
       [&](const Fixture& fixture, bool superOversRule) -> std::optional<MatchResult> {
+        if (last && fixture.number > *last) return std::nullopt;
         if (Plays(fixture, team)) {
           const auto found = recorded.find(fixture.number);
           if (found == recorded.end()) return std::nullopt;
@@ -33,12 +40,11 @@ void Campaign::State::Derive() {
         }
         return found->second;
       });
-  hub.reset();
 }
 
 const Fixture& Campaign::State::NextFixture() const {
-  if (!soFar.stoppedAt) throw CampaignError("the season is over: there is no match to play");
-  return *soFar.stoppedAt;
+  if (!ahead.stoppedAt) throw CampaignError("the season is over: there is no match to play");
+  return *ahead.stoppedAt;
 }
 
 void Campaign::State::Check(Step expected, const char* action) const {
@@ -123,17 +129,19 @@ void Campaign::State::FillSuperOverScene() {
 void Campaign::State::Record() {
   PlayerMatch& entry = mine.back();
   entry.recorded = true;
-  const SeasonSoFar before = soFar;
+  // What moved is read off the table just before the match and just after it: the matches up
+  // to the player's next one are shown once he opens it.
+  const SeasonSoFar before = ahead;
   recorded.insert_or_assign(current->fixture.number, *current);
-  Derive();
-  change = ChangeLine(*this, before, *current);
+  Derive(current->fixture.number);
+  change = ChangeLine(*this, before, soFar, *current);
   if (game) game->Keep(nullptr);
   entry.journal.OnPress({});
   game.reset();
   superOvers.reset();
   superOverDice.reset();
   current.reset();
-  step = soFar.stoppedAt ? Step::Hub : Step::Finished;
+  step = ahead.stoppedAt ? Step::Hub : Step::Finished;
 }
 
 Campaign::Campaign(session::Competition competition, int team, std::uint64_t seed)
@@ -145,8 +153,8 @@ Campaign::Campaign(session::Competition competition, int team, std::uint64_t see
   state_->competition = competition;
   state_->team = team;
   state_->seed = seed;
-  state_->Derive();
-  if (!state_->soFar.stoppedAt) state_->step = Step::Finished;
+  state_->Derive(0);
+  if (!state_->ahead.stoppedAt) state_->step = Step::Finished;
 }
 
 Campaign::~Campaign() = default;
@@ -166,6 +174,9 @@ void Campaign::Next() {
   State& s = *state_;
   s.Check(Step::Hub, "start the next match");
   s.current = TossedFixture(s.NextFixture(), s.seed);
+  // The matches before the player's are played now, as far as he can see.
+  s.soFar = s.ahead;
+  s.hub.reset();
   s.mine.push_back({s.current->fixture.number, std::nullopt, false, {}, false, 0});
   if (s.current->TossWinner() == s.team) {
     s.step = Step::Toss;
@@ -179,7 +190,7 @@ void Campaign::SimulateNext() {
   State& s = *state_;
   s.Check(Step::Hub, "simulate the next match");
   const Fixture fixture = s.NextFixture();
-  s.current = PlayFixture(s.player, s.competition, fixture, s.seed, s.soFar.superOversAtStop);
+  s.current = PlayFixture(s.player, s.competition, fixture, s.seed, s.ahead.superOversAtStop);
   s.mine.push_back({fixture.number, std::nullopt, true, {}, false, 0});
   s.Record();
   s.Moved();
@@ -187,6 +198,12 @@ void Campaign::SimulateNext() {
 
 void Campaign::CallToss(bool bat) {
   State& s = *state_;
+  if (s.step == Step::Playing && !s.mine.back().call) {
+    const MatchResult& match = *s.current;
+    throw CampaignError(
+        "the toss is not yours to call: " + TeamName(s.competition, match.TossWinner()) +
+        " won it and chose to " + (match.tossBat ? "bat" : "field"));
+  }
   s.Check(Step::Toss, "call the toss");
   season::CallToss(*s.current, bat);
   s.mine.back().call = bat;
@@ -220,7 +237,7 @@ void Campaign::Done() {
   std::optional<session::MatchCard> card = session::ReadMatchCard(s.game->scene());
   if (!card) throw CampaignError("the match keeps no scorebook");
   ScoreFromCard(*s.current, std::move(*card));
-  if (!s.current->winner && s.soFar.superOversAtStop) {
+  if (!s.current->winner && s.ahead.superOversAtStop) {
     s.game->Keep(nullptr);
     s.StartSuperOvers();
   } else {

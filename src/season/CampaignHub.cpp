@@ -80,7 +80,7 @@ std::string FinishOf(const Campaign::State& state) {
   }
   const std::optional<Standing> standing = StandingOf(season, state.team);
   const int position = standing ? standing->position : 0;
-  const char group = standing ? standing->row.group : 0;
+  const char group = standing ? standing->row.group : '\0';
   return you + ": " + platform::Ordinal(position) +
          (group != 0 ? std::string(" in group ") + group : std::string(" in the league"));
 }
@@ -112,7 +112,7 @@ HubView BuildHub(const Campaign::State& state) {
   hub.competition = CompetitionWord(state.competition);
   hub.seed = std::to_string(state.seed);
   hub.you = TeamName(state.competition, state.team);
-  if (state.soFar.stoppedAt) hub.next = ToPlayLine(state, *state.soFar.stoppedAt);
+  if (state.ahead.stoppedAt) hub.next = ToPlayLine(state, *state.ahead.stoppedAt);
   for (const LeagueTable& table : season.tables) {
     int position = 0;
     for (const TableRow& row : table.Ranked()) {
@@ -145,7 +145,7 @@ HubView BuildHub(const Campaign::State& state) {
 }
 
 std::string ChangeLine(const Campaign::State& state, const SeasonSoFar& before,
-                       const MatchResult& match) {
+                       const SeasonSoFar& after, const MatchResult& match) {
   const std::string you = TeamName(state.competition, state.team);
   if (!IsLeague(match.fixture.stage)) {
     const bool won = match.winner && *match.winner == state.team;
@@ -154,17 +154,16 @@ std::string ChangeLine(const Campaign::State& state, const SeasonSoFar& before,
     return you + (won ? " won the " : " lost the ") + stage;
   }
   const std::optional<Standing> was = StandingOf(before.season, state.team);
-  const std::optional<Standing> now = StandingOf(state.soFar.season, state.team);
+  const std::optional<Standing> now = StandingOf(after.season, state.team);
   if (!was || !now) return {};
   const std::string rateTitle = now->rules.byPercentage ? "PCT " : "NRR ";
   const auto fromTo = [](const std::string& a, const std::string& b) {
     return a == b ? "still " + a : a + " to " + b;
   };
-  // A side yet to play is placed but has no rate to speak of.
-  const std::string rateBefore = was->row.played == 0 ? "-" : RateText(was->row, was->rules);
   return you + " " + fromTo(platform::Ordinal(was->position), platform::Ordinal(now->position)) +
          ", " + fromTo(std::to_string(was->row.points), std::to_string(now->row.points)) +
-         " points, " + rateTitle + fromTo(rateBefore, RateText(now->row, now->rules));
+         " points, " + rateTitle +
+         fromTo(RateText(was->row, was->rules), RateText(now->row, now->rules));
 }
 
 nlohmann::ordered_json HubJson(const HubView& hub) {
@@ -182,11 +181,13 @@ nlohmann::ordered_json HubJson(const HubView& hub) {
              {"rate", row.rate},
              {"yours", row.yours}});
   }
-  const auto leaders = [](const std::vector<Leader>& list) {
+  const session::Competition competition =
+      session::ParseCompetition(hub.competition).value_or(session::Competition::IPL);
+  const auto leaders = [&](const std::vector<Leader>& list) {
     Json out = Json::array();
     for (const Leader& l : list) {
       out.push_back(Json{{"player", l.player},
-                         {"team", l.team},
+                         {"team", TeamName(competition, l.team)},
                          {"value", l.value},
                          {"second", l.second},
                          {"match", l.match},

@@ -115,8 +115,8 @@ std::unique_ptr<Campaign> Campaign::Load(std::string_view saved) {
       const nlohmann::json& entry = matches[i];
       if (!entry.is_object()) Refuse("a match of it is not an object");
       const bool last = i + 1 == matches.size();
-      if (s.step != Step::Hub || !s.soFar.stoppedAt ||
-          s.soFar.stoppedAt->number != Typed<int>(entry, "number")) {
+      if (s.step != Step::Hub || !s.ahead.stoppedAt ||
+          s.ahead.stoppedAt->number != Typed<int>(entry, "number")) {
         Refuse("its matches are not those of the season");
       }
       const nlohmann::json& callField = Field(entry, "call");

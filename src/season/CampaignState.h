@@ -40,7 +40,10 @@ struct Campaign::State {
   std::map<int, MatchResult> recorded;   // the player's recorded matches, by number
   std::map<int, MatchResult> simulated;  // every other match once simulated, by number
   session::MatchPlayer player;           // plays the simulated matches
-  SeasonSoFar soFar;                     // the season up to the player's next match
+  // The season as the player sees it: as far as his last match, and (once he opens his next
+  // one) the matches before it.
+  SeasonSoFar soFar;
+  SeasonSoFar ahead;  // the season simulated up to the player's next match
 
   std::optional<MatchResult> current;      // the player's match from its toss to Done()
   std::unique_ptr<session::Session> game;  // the player's match while it is on
@@ -51,8 +54,11 @@ struct Campaign::State {
   std::string change;                  // what the last match of the player's moved
   mutable std::optional<HubView> hub;  // worked out when first asked after a move
 
-  // Runs the season again as far as the player's next match, simulating what it must.
-  void Derive();
+  // Runs the season again as far as the player's next match, simulating what it must, and
+  // shows it as far as match `shown` (nothing: all of it).
+  void Derive(std::optional<int> shown);
+  // The season as far as the player's next match or match `last`, whichever comes first.
+  SeasonSoFar RunTo(std::optional<int> last);
   // The fixture the player's next match is; refuses when there is none.
   const Fixture& NextFixture() const;
   void OpenMatch();
@@ -68,6 +74,6 @@ std::string SaveText(const Campaign::State& state);
 HubView BuildHub(const Campaign::State& state);
 // "Royals 3rd to 2nd, 10 to 12 points, NRR +0.104 to +0.227", or the play-off step taken.
 std::string ChangeLine(const Campaign::State& state, const SeasonSoFar& before,
-                       const MatchResult& match);
+                       const SeasonSoFar& after, const MatchResult& match);
 
 }  // namespace season

@@ -15,9 +15,9 @@ class Campaign;
 class SeasonStore {
  public:
   // The folder from the environment; `name` is the file's name in it.
-  explicit SeasonStore(std::string name = "season.json");
+  explicit SeasonStore(const std::string& name = "season.json");
   // A store in a folder of the caller's choosing (tests).
-  SeasonStore(std::string folder, std::string name);
+  SeasonStore(std::string folder, const std::string& name);
 
   const std::string& path() const { return path_; }
 
@@ -25,12 +25,13 @@ class SeasonStore {
   struct Loaded {
     std::optional<std::string> text;  // the file's text; nothing when there is none
     // One line for the player when the file could not be read and was set aside as
-    // NAME.damaged: "the saved season could not be read (...); it is kept as ...".
+    // NAME.damaged: "the saved season '...' cannot be read; it is kept as '...' and ...".
     std::string notice;
   };
   // Reads the file. A file that cannot be read is renamed NAME.damaged, never deleted.
   Loaded Read() const;
-  // Sets a file that was read but cannot be loaded aside as NAME.damaged; the notice line.
+  // Sets a file that was read but cannot be loaded aside as NAME.damaged (NAME.damaged.2 when
+  // that is taken: nothing is ever replaced); the notice line, `why` first.
   std::string SetAside(const std::string& why) const;
   // Writes the save whole (creating the folder); false with `error` set when it cannot.
   bool Write(const std::string& text, std::string& error) const;
@@ -49,8 +50,8 @@ struct SavedSeason {
   std::string notice;
 };
 SavedSeason LoadSaved(const SeasonStore& store);
-// Makes `campaign` save itself into `store` after every change; a write that fails is said
-// once through `warn` and play goes on.
+// Saves `campaign` into `store` now and after every change from now on; a write that fails
+// is said once through `warn` and play goes on.
 void SaveInto(Campaign& campaign, const SeasonStore& store,
               std::function<void(const std::string& line)> warn);
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "season/MatchResult.h"
 
 namespace season {
@@ -25,5 +27,9 @@ struct SuperOverScene {
   bool over = false;                   // decided: `result` says who won
   std::string result;                  // "Royals won the super over"
 };
+
+// The scene as the page and the driver read it: every field above by its name, the target
+// null in the first over of a pair.
+nlohmann::ordered_json SuperOverJson(const SuperOverScene& scene);
 
 }  // namespace season

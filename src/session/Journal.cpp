@@ -1,15 +1,17 @@
 #include "session/Journal.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/Widgets.h"
 #include "session/Session.h"
 
 namespace session {
 
 void Journal::AddFrames(long long count) {
-  if (!entries_.empty() && entries_.back().kind == Entry::Kind::Frames) {
+  // An entry runs no more frames than one request may, so that a replay can run it.
+  if (!entries_.empty() && entries_.back().kind == Entry::Kind::Frames &&
+      entries_.back().count + count <= Session::kMaxFrames) {
     entries_.back().count += count;
   } else {
     entries_.push_back({Entry::Kind::Frames, {}, count});
@@ -99,6 +101,9 @@ Journal Journal::FromJson(const nlohmann::json& json) {
       case Kind::Frames:
       case Kind::Die:
         entry.count = number(1);
+        if (entry.kind == Kind::Frames && (entry.count < 1 || entry.count > Session::kMaxFrames)) {
+          Unreadable(i, "runs no frames or more than a request may");
+        }
         size = 2;
         break;
       case Kind::Press:
@@ -124,16 +129,16 @@ void Journal::ReplayOn(Session& game) const {
   for (const Entry& entry : entries_) {
     switch (entry.kind) {
       case Kind::Frames:
-        // Frames are kept as one entry however many ran; the session runs at most so many a go.
-        for (long long left = entry.count; left > 0;) {
-          const long long run = std::min(left, Session::kMaxFrames);
-          game.RunFrames(run);
-          left -= run;
-        }
+        game.RunFrames(entry.count);
         break;
-      case Kind::Press:
-        game.Press(entry.id);
+      case Kind::Press: {
+        // Pressed as it was: a front end may press a button in hand that the driver's
+        // "visible button" rule would refuse.
+        const auto* button = game.scene().FindWidget<platform::Button>(entry.id);
+        if (button == nullptr) throw Refusal("no button '" + entry.id + "' to press again");
+        game.Press(*button);
         break;
+      }
       case Kind::Select:
         game.Select(entry.id, entry.count);
         break;

@@ -29,7 +29,7 @@ class Journal {
   bool empty() const { return entries_.empty(); }
   void Clear() { entries_.clear(); }
 
-  // Frames run one after another are kept as one entry.
+  // Frames run one after another are kept as one entry, of at most Session::kMaxFrames.
   void AddFrames(long long count);
   void Add(Entry::Kind kind, std::string_view id = {}, long long count = 0);
 

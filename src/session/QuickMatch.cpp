@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "platform/ShownWord.h"
+
 namespace session {
 
 namespace {
@@ -35,6 +37,14 @@ std::optional<int> ParseTeam(const session::CompetitionInfo& info, std::string_v
     if (Folded(info.displayNames[static_cast<std::size_t>(k)]) == folded) return k;
   }
   return std::nullopt;
+}
+
+std::string NoSuchTeam(const session::CompetitionInfo& info, std::string_view word) {
+  std::string known;
+  for (const auto& name : info.displayNames)
+    known += (known.empty() ? "" : ", ") + std::string(name);
+  return "no team '" + platform::ShownWord(word) + "' in " + std::string(info.name) +
+         "; give 0-7 or one of " + known;
 }
 
 }  // namespace session

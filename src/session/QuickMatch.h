@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "session/Competitions.h"
@@ -21,5 +22,8 @@ struct QuickMatch {
 std::optional<session::Competition> ParseCompetition(std::string_view word);
 // A team by its index 0 to 7 or its display name, in any case and with or without spaces.
 std::optional<int> ParseTeam(const session::CompetitionInfo& info, std::string_view word);
+// "no team 'X' in IPL; give 0-7 or one of Super Kings, ...": what a word ParseTeam refuses is
+// told.
+std::string NoSuchTeam(const session::CompetitionInfo& info, std::string_view word);
 
 }  // namespace session

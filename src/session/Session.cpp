@@ -118,9 +118,12 @@ void Session::Press(std::string_view id) {
 
 void Session::Press(const platform::Button& button) {
   table_->autoPlay.Stop();
+  // The press may load another scene, and the button goes with the old one: its name is taken
+  // first.
+  std::string name = journal_ != nullptr ? button.name() : std::string();
   // The scene is the session's own: front ends hold its widgets read-only.
   scene_->Press(const_cast<platform::Button&>(button));
-  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Press, button.name());
+  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Press, name);
 }
 
 const platform::Dropdown& Session::DropdownOf(std::string_view id) {

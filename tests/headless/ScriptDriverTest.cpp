@@ -1,3 +1,4 @@
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -5,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "headless/ScriptDriver.h"
+#include "season/SeasonCommand.h"
 
 namespace {
 
@@ -17,6 +19,113 @@ TEST(ScriptLimits, AFrameBudgetStopsFramesButNotTheChecks) {
             headless::kScriptError);
   EXPECT_EQ(nlohmann::json::parse(out.str())["frame"], 5);
   EXPECT_EQ(err.str(), "dicecricket: line 4: the frame count must be from 1 to 10000000\n");
+}
+
+struct Ran {
+  int status;
+  std::string out, err;
+};
+
+Ran RunLines(const std::string& lines, std::uint64_t seed = 1) {
+  std::istringstream script(lines);
+  std::ostringstream out, err;
+  const int status = headless::RunScript(script, out, err, seed);
+  return {status, out.str(), err.str()};
+}
+
+std::string Repeated(const std::string& line, int times) {
+  std::string lines;
+  for (int i = 0; i < times; ++i) lines += line + "\n";
+  return lines;
+}
+
+// Royals' IPL season of seed 7, every one of their matches simulated from the hub, is the
+// season `dicecricket season ipl --seed 7 --json` prints.
+TEST(ScriptSeason, AWholeSeasonOfSimulatedMatchesIsTheSeasonCommandsSeason) {
+  season::SeasonCommandOptions options;
+  options.seed = 7;
+  options.json = true;
+  std::ostringstream printed, printedErr;
+  ASSERT_EQ(season::RunSeasonCommand("ipl", options, printed, printedErr), 0);
+  const nlohmann::json expected = nlohmann::json::parse(printed.str());
+
+  // Fourteen league matches, then as many play-offs as Royals reach.
+  std::optional<nlohmann::json> season;
+  for (int simulated = 14; simulated <= 18 && !season; ++simulated) {
+    const Ran ran = RunLines("season new ipl Royals 7\n" + Repeated("season simulate", simulated) +
+                             "season dump\n");
+    if (ran.status != 0) continue;
+    nlohmann::json dump = nlohmann::json::parse(ran.out);
+    if (!dump["champion"].is_null()) season = std::move(dump);
+  }
+  ASSERT_TRUE(season.has_value());
+  EXPECT_EQ((*season)["you"], "Royals");
+  season->erase("you");
+  EXPECT_EQ(*season, expected);
+  EXPECT_EQ(expected["matches"].size(), 60u);
+}
+
+TEST(ScriptSeason, TheDumpShowsWhatIsToPlayAndTheMatchIsPlayedWithTheUsualCommands) {
+  // IPL seed 7: Capitals (1) lost the toss of their first match, match 2.
+  const Ran ran = RunLines(
+      "season new ipl Capitals 7\nseason dump\nseason next\nseason dump\ndump\nframe 3\n"
+      "press simulate\nframe 20\nseason hub\n");
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  std::istringstream lines(ran.out);
+  const auto next = [&] {
+    std::string line;
+    std::getline(lines, line);
+    return nlohmann::json::parse(line);
+  };
+  const nlohmann::json start = next();
+  EXPECT_EQ(start["you"], "Capitals");
+  EXPECT_TRUE(start["champion"].is_null());
+  ASSERT_EQ(start["matches"].size(), 56u);  // the league; the play-offs are not known yet
+  EXPECT_EQ(start["matches"][0]["result"], "to play");
+  EXPECT_TRUE(start["matches"][0]["innings"].empty());
+  // Opening the player's match plays the one before it.
+  const nlohmann::json opened = next();
+  EXPECT_EQ(opened["matches"][0]["result"], "won");
+  EXPECT_EQ(opened["matches"][1]["result"], "to play");
+  EXPECT_EQ(next()["scene"], "Scoreboard");
+  const nlohmann::json hub = next();
+  EXPECT_EQ(hub["step"], "playing");
+  EXPECT_EQ(hub["next"]["number"], 2);
+}
+
+TEST(ScriptSeason, EveryBadSeasonLineIsOneErrorWithItsLineNumber) {
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"season next\n", "line 1: no season: start one with 'season new COMPETITION TEAM [SEED]'"},
+      {"season\n", "line 1: 'season' is missing an argument"},
+      {"season new cup 1\n", "line 1: unknown competition 'cup': test, odi, bbl or ipl"},
+      {"season new ipl Nobody\n",
+       "line 1: no team 'Nobody' in IPL; give 0-7 or one of Super "
+       "Kings, Capitals, Punjab, Riders, Indians, Royals, "
+       "Challengers, Hyderabad"},
+      {"season new ipl 1 -3\n", "line 1: the season seed must not be negative"},
+      {"season new ipl 1 7\nseason dance\n", "line 2: unknown season command 'dance'"},
+      {"season new ipl 1 7\nseason toss bat\n", "line 2: cannot call the toss in the hub"},
+      {"season new ipl 1 7\nseason next\nseason toss field\n",
+       "line 3: the toss is not yours to call: Challengers won it and chose to field"},
+      {"season new ipl 0 7\nseason next\nseason toss sideways\n",
+       "line 3: 'season toss' takes bat or field"},
+      {"season new ipl 1 7\nseason next\nseason done\n", "line 3: the match is still on"},
+      {"season new ipl 0 7\nseason next\nseason done\n",
+       "line 3: cannot record the match at the toss"},
+      {"season new ipl 1 7\nseason next\nseason next\n",
+       "line 3: cannot start the next match while the match is on"},
+      {"season new ipl 1 7\nseason bowl\n", "line 2: cannot bowl a super over ball in the hub"},
+      {"season new ipl 1 7\nseason superover\n", "line 2: no super over is on"},
+      {"season new ipl 1 7\nseason dump now\n", "line 2: 'season dump' takes no argument"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = RunLines(c.script);
+    EXPECT_EQ(ran.status, headless::kScriptError) << c.script;
+    EXPECT_EQ(ran.err, std::string("dicecricket: ") + c.error + "\n") << c.script;
+  }
 }
 
 }  // namespace

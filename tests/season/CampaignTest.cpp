@@ -1,3 +1,6 @@
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -91,6 +94,338 @@ TEST(Campaign, ActionsOutOfTurnAreRefused) {
   campaign.Next();
   EXPECT_THROW(campaign.Next(), season::CampaignError);
   EXPECT_THROW(campaign.SimulateNext(), season::CampaignError);
+}
+
+// Plays `presses` presses of the player's match on from where it stands, then stops.
+void PressSome(session::Session& game, int presses) {
+  for (int frame = 0; presses > 0 && frame < 100'000 && game.Result() == nullptr; ++frame) {
+    game.RunFrames(1);
+    if (const platform::Button* next = game.NextInnings()) {
+      game.Press(*next);
+      --presses;
+    } else if (const platform::Button* close = game.CloseOverlay()) {
+      game.Press(*close);
+    } else if (const platform::Button* bowl = game.Bowl()) {
+      game.Press(*bowl);
+      --presses;
+    }
+  }
+}
+
+// Finishes whatever step the campaign is at the same way: the toss by the engine's call, the
+// match by simulate presses, super overs played out.
+void FinishMatch(season::Campaign& campaign) {
+  if (campaign.step() == season::Step::Toss) {
+    campaign.CallToss(season::TossOf(campaign.seed(), campaign.hub().next->number).bat);
+  }
+  if (campaign.step() == season::Step::Playing) {
+    PlayToResult(campaign.game());
+    campaign.Done();
+  }
+  if (campaign.step() == season::Step::SuperOver) {
+    campaign.PlayOutSuperOver();
+    campaign.Done();
+  }
+}
+
+// BBL, seed 17: match 1, Thunder (7) v Strikers (0), is tied when played as the engine plays it.
+constexpr std::uint64_t kTiedSeed = 17;
+constexpr int kThunder = 7;
+
+TEST(Campaign, ATiedMatchGoesToItsSuperOversBallByBallAndEndsAsTheEngineSettlesIt) {
+  season::Campaign campaign(Competition::BBL, kThunder, kTiedSeed);
+  OpenAsTheEngineWould(campaign);
+  PlayToResult(campaign.game());
+  campaign.Done();
+  ASSERT_EQ(campaign.step(), season::Step::SuperOver);
+  const season::SuperOverScene& first = campaign.superOver();
+  EXPECT_EQ(first.label, "Super over");
+  EXPECT_EQ(first.round, 1);
+  EXPECT_EQ(first.balls, 0);
+  EXPECT_FALSE(first.target.has_value());
+  EXPECT_FALSE(first.bowler.empty());
+  EXPECT_THROW(campaign.Done(), season::CampaignError);  // not decided yet
+  int balls = 0;
+  while (!campaign.superOver().over) {
+    campaign.BowlSuperOver();
+    ++balls;
+    ASSERT_LE(balls, 48);
+  }
+  EXPECT_GE(balls, 2);
+  const season::SuperOverScene& end = campaign.superOver();
+  EXPECT_NE(end.result.find("won the super over"), std::string::npos);
+  EXPECT_FALSE(end.overs.empty());
+  EXPECT_THROW(campaign.BowlSuperOver(), season::CampaignError);
+  campaign.Done();
+  EXPECT_EQ(campaign.step(), season::Step::Hub);
+  const Json engine = EngineSeason(Competition::BBL, kTiedSeed)["matches"][0];
+  const Json mine = campaign.SeasonDump()["matches"][0];
+  EXPECT_EQ(mine, engine);
+  EXPECT_FALSE(mine["superOvers"].empty());
+}
+
+// Saves at every kind of place a season can stand: in the hub, at the toss, mid-match, in the
+// super over. A season loaded from any of them and played on is the season never saved.
+TEST(Campaign, ALoadedSeasonPlaysOnAsIfNeverSaved) {
+  struct Case {
+    const char* name;
+    Competition competition;
+    int team;
+    std::uint64_t seed;
+    std::function<void(season::Campaign&)> before;  // what was done before the save
+  };
+  const Case cases[] = {
+      {"hub", Competition::IPL, 5, 3,
+       [](season::Campaign& c) {
+         c.SimulateNext();
+         OpenAsTheEngineWould(c);
+         PlayToResult(c.game());
+         c.Done();
+       }},
+      {"mid-match", Competition::IPL, 5, 3,
+       [](season::Campaign& c) {
+         OpenAsTheEngineWould(c);
+         PressSome(c.game(), 40);
+       }},
+      {"toss", Competition::BBL, 0, 4,
+       [](season::Campaign& c) {
+         for (int i = 0; i < 20 && c.step() == season::Step::Hub; ++i) {
+           c.Next();
+           if (c.step() == season::Step::Toss) return;
+           FinishMatch(c);
+         }
+       }},
+      {"super over", Competition::BBL, kThunder, kTiedSeed,
+       [](season::Campaign& c) {
+         OpenAsTheEngineWould(c);
+         PlayToResult(c.game());
+         c.Done();
+         c.BowlSuperOver();
+         c.BowlSuperOver();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    season::Campaign played(c.competition, c.team, c.seed);
+    c.before(played);
+    const std::string save = played.Save();
+    const std::unique_ptr<season::Campaign> loaded = season::Campaign::Load(save);
+    ASSERT_EQ(loaded->step(), played.step());
+    EXPECT_EQ(loaded->Save(), save);
+    EXPECT_EQ(season::HubJson(loaded->hub()), season::HubJson(played.hub()));
+    if (played.step() == season::Step::Playing) {
+      EXPECT_EQ(loaded->game().Dump()["scene"], played.game().Dump()["scene"]);
+    }
+    for (season::Campaign* campaign : {&played, loaded.get()}) {
+      FinishMatch(*campaign);
+      for (int i = 0; i < 3 && campaign->step() == season::Step::Hub; ++i) {
+        OpenAsTheEngineWould(*campaign);
+        PressSome(campaign->game(), 25);
+        FinishMatch(*campaign);
+      }
+    }
+    EXPECT_EQ(loaded->SeasonDump(), played.SeasonDump());
+    EXPECT_EQ(loaded->Save(), played.Save());
+  }
+}
+
+TEST(Campaign, ASaveThatCannotBeLoadedIsRefusedInOneLine) {
+  season::Campaign campaign(Competition::IPL, 5, 3);
+  OpenAsTheEngineWould(campaign);
+  PressSome(campaign.game(), 10);
+  const Json good = Json::parse(campaign.Save());
+  const auto with = [&](const char* key, Json value) {
+    Json save = good;
+    save[key] = std::move(value);
+    return save.dump();
+  };
+  Json otherMatch = good;
+  otherMatch["matches"][0]["number"] = 99;
+  Json badJournal = good;
+  badJournal["matches"][0]["journal"].push_back(Json::array({"p", "no-such-button"}));
+  Json simulatedAndPlaying = good;
+  simulatedAndPlaying["matches"].push_back(good["matches"][0]);
+  const struct {
+    std::string text;
+    const char* said;
+  } cases[] = {
+      {"", "it is not JSON"},
+      {"{\"kind\": \"dicecricket season\", \"format\": 1", "it is not JSON"},
+      {"[1, 2]", "it is not a saved season"},
+      {with("format", 2), "another save format (2; this build reads 1)"},
+      {with("format", "one"), "its \"format\" is not what it should be"},
+      {with("competition", "cup"), "its competition is unknown"},
+      {with("team", 8), "its team is unknown"},
+      {with("seed", "-4"), "its seed is not a number"},
+      {with("matches", 3), "its matches are not a list"},
+      {otherMatch.dump(), "its matches are not those of the season"},
+      {badJournal.dump(), "does not replay (no button 'no-such-button' to press again)"},
+      {simulatedAndPlaying.dump(), "a match of it was left unfinished"},
+  };
+  for (const auto& c : cases) {
+    try {
+      season::Campaign::Load(c.text);
+      ADD_FAILURE() << "loaded: " << c.text.substr(0, 80);
+    } catch (const season::CampaignError& e) {
+      const std::string said = e.what();
+      EXPECT_EQ(said.rfind("the saved season cannot be loaded: ", 0), 0u) << said;
+      EXPECT_NE(said.find(c.said), std::string::npos) << said;
+      EXPECT_EQ(said.find('\n'), std::string::npos) << said;
+    }
+  }
+}
+
+// The other sides' matches take nothing from the player's: his first match played with the
+// toss call the engine would not make changes it, and nothing else.
+TEST(Campaign, TheOtherMatchesDoNotDependOnHowThePlayerPlays) {
+  // Find the player's first match won at the toss: call it the other way.
+  season::Campaign differently(Competition::IPL, 1, 21);
+  season::Campaign asEngine(Competition::IPL, 1, 21);
+  int changed = 0;
+  while (differently.step() == season::Step::Hub) {
+    differently.Next();
+    asEngine.Next();
+    const int number = differently.hub().next->number;
+    if (differently.step() == season::Step::Toss) {
+      const bool engine = season::TossOf(21, number).bat;
+      differently.CallToss(!engine);
+      asEngine.CallToss(engine);
+      changed = number;
+    }
+    FinishMatch(differently);
+    FinishMatch(asEngine);
+    if (changed != 0) break;
+  }
+  ASSERT_NE(changed, 0);
+  while (differently.step() == season::Step::Hub) differently.SimulateNext();
+  while (asEngine.step() == season::Step::Hub) asEngine.SimulateNext();
+  const Json a = differently.SeasonDump()["matches"], b = asEngine.SeasonDump()["matches"];
+  int yours = 0;
+  for (std::size_t i = 0; i < a.size() && i < 56; ++i) {
+    if (a[i]["home"] == "Capitals" || a[i]["away"] == "Capitals") {
+      ++yours;
+      if (a[i]["number"] == changed) {
+        EXPECT_NE(a[i]["innings"], b[i]["innings"]);
+      }
+      continue;
+    }
+    EXPECT_EQ(a[i], b[i]) << "match " << i + 1;
+  }
+  EXPECT_EQ(yours, 14);
+}
+
+TEST(Campaign, TheTossIsThePlayersToCallOnlyWhenHisSideWonIt) {
+  season::Campaign campaign(Competition::IPL, 1, 21);
+  int called = 0, notCalled = 0;
+  while (campaign.step() == season::Step::Hub && (called < 2 || notCalled == 0)) {
+    campaign.Next();
+    const int number = campaign.hub().next->number;
+    const bool won = campaign.step() == season::Step::Toss;
+    // Each call the other way from the last, so both are seen.
+    const bool bat = called % 2 == 0;
+    if (won) {
+      campaign.CallToss(bat);
+    } else {
+      try {
+        campaign.CallToss(true);
+        ADD_FAILURE() << "a toss the other side won was called";
+      } catch (const season::CampaignError& e) {
+        EXPECT_NE(std::string(e.what()).find("not yours to call"), std::string::npos);
+      }
+    }
+    FinishMatch(campaign);
+    const Json match = campaign.SeasonDump()["matches"][number - 1];
+    EXPECT_EQ(match["toss"]["winner"] == "Capitals", won);
+    if (won) {
+      ++called;
+      // The side that bats first is the game's first team.
+      EXPECT_EQ(match["toss"]["decision"], bat ? "bat" : "field");
+      EXPECT_EQ(match["innings"][0]["team"] == "Capitals", bat);
+    } else {
+      ++notCalled;
+    }
+  }
+  EXPECT_EQ(called, 2);
+  EXPECT_GE(notCalled, 1);
+}
+
+TEST(Campaign, APlayedMatchOpensAtItsEndForItsScorecard) {
+  season::Campaign campaign(Competition::IPL, 5, 3);
+  OpenAsTheEngineWould(campaign);
+  PlayToResult(campaign.game());
+  const std::string result = campaign.game().Result()->text();
+  const int mine = campaign.hub().next->number;
+  campaign.Done();
+  const std::unique_ptr<session::Session> replayed = campaign.PlayedMatch(mine);
+  ASSERT_NE(replayed, nullptr);
+  ASSERT_NE(replayed->Result(), nullptr);
+  EXPECT_EQ(replayed->Result()->text(), result);
+  const std::unique_ptr<session::Session> other = campaign.PlayedMatch(1);
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(other->record(), nullptr);
+  EXPECT_EQ(campaign.PlayedMatch(60), nullptr);
+}
+
+TEST(Campaign, TheHubShowsTheNextMatchTheMarkedTableWhatMovedAndTheBracket) {
+  season::Campaign campaign(Competition::IPL, 5, 7);
+  const season::HubView& start = campaign.hub();
+  EXPECT_EQ(start.you, "Royals");
+  ASSERT_TRUE(start.next.has_value());
+  EXPECT_EQ(start.next->number, 3);
+  EXPECT_TRUE(start.next->yours);
+  EXPECT_EQ(start.next->stage, "League");
+  EXPECT_EQ(start.table.size(), 8u);
+  EXPECT_EQ(start.rateTitle, "NRR");
+  EXPECT_TRUE(start.lastResults.empty());  // nothing is played before the player opens his
+  EXPECT_EQ(start.fixtures.size(), 56u);
+  EXPECT_TRUE(start.bracket.empty());
+  EXPECT_TRUE(start.change.empty());
+
+  campaign.SimulateNext();
+  const season::HubView& after = campaign.hub();
+  // Before him, matches 1 and 2; after him, nothing more: the table is the one he sees.
+  EXPECT_EQ(after.change, "Royals 6th to 3rd, 0 to 2 points, NRR +0.000 to +2.201");
+  int marked = 0;
+  for (const season::HubRow& row : after.table) {
+    if (row.yours) {
+      ++marked;
+      EXPECT_EQ(row.team, "Royals");
+      EXPECT_EQ(row.position, 3);
+      EXPECT_EQ(row.rate, "+2.201");
+    }
+  }
+  EXPECT_EQ(marked, 1);
+  // The player's match, then those simulated up to his next one.
+  const season::HubMatch& mine = after.fixtures[2];
+  EXPECT_TRUE(mine.yours);
+  EXPECT_TRUE(mine.played);
+  EXPECT_NE(mine.line.find("Royals"), std::string::npos);
+  EXPECT_EQ(mine.replay.rfind("dicecricket sim ipl ", 0), 0u);
+  EXPECT_EQ(after.lastResults.size(), 3u);
+  EXPECT_EQ(after.lastResults.back().number, 3);
+  EXPECT_FALSE(after.fixtures[3].played);
+  campaign.Next();
+  EXPECT_EQ(campaign.hub().lastResults.back().number + 1, campaign.hub().next->number);
+  FinishMatch(campaign);
+
+  bool sawBracket = false;
+  while (campaign.step() == season::Step::Hub) {
+    campaign.SimulateNext();
+    sawBracket = sawBracket || !campaign.hub().bracket.empty();
+  }
+  const season::HubView& end = campaign.hub();
+  EXPECT_TRUE(sawBracket);
+  EXPECT_EQ(end.step, season::Step::Finished);
+  EXPECT_FALSE(end.next.has_value());
+  EXPECT_EQ(end.bracket.size(), 4u);
+  EXPECT_EQ(end.champions.size(), 1u);
+  EXPECT_EQ(end.finish.rfind("Royals: ", 0), 0u) << end.finish;
+  EXPECT_EQ(end.leaders.runs.size(), 5u);
+  const Json json = season::HubJson(end);
+  EXPECT_EQ(json["step"], "finished");
+  EXPECT_EQ(json["fixtures"].size(), 60u);
+  EXPECT_TRUE(json["next"].is_null());
+  EXPECT_EQ(json["leaders"]["runs"][0]["team"].get<std::string>().empty(), false);
 }
 
 }  // namespace

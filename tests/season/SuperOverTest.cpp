@@ -85,4 +85,48 @@ TEST(SuperOver, ATiedSuperOverIsPlayedAgainUntilOneSideWins) {
   EXPECT_EQ(indians.balls.size(), 1u);
 }
 
+// The same super overs a ball at a time, as the player watches them: who is on strike, which
+// over is on, and the end once the chase passes the target.
+TEST(SuperOver, BallByBallTheOversAreThoseSettledAtOnce) {
+  const std::initializer_list<int> dice = {2, 4, 2, 1, 2, 5, 2, 5,  // Royals 5/2 in four balls
+                                           2, 1, 2, 6};             // Indians 1, then 6: 7
+  session::ScriptedRandom atOnce(1), byBall(1);
+  for (int v : dice) {
+    atOnce.Queue(v);
+    byBall.Queue(v);
+  }
+  season::MatchResult settled = TiedMatch();
+  season::SettleBySuperOvers(settled, Competition::IPL, atOnce);
+
+  season::MatchResult watched = TiedMatch();
+  season::SuperOvers overs(watched, Competition::IPL);
+  const struct {
+    int side, striker, nonStriker, runs;
+  } after[] = {
+      {0, 0, 1, 4},  // a four: the striker keeps the strike
+      {0, 1, 0, 5},  // a single: they cross
+      {0, 2, 0, 5},  // out: the third comes in at the striker's end
+      {1, 0, 1, 0},  // out again: two down, Indians' over starts
+      {1, 1, 0, 1},  // a single
+  };
+  for (const auto& a : after) {
+    overs.Bowl(byBall);
+    EXPECT_FALSE(overs.decided());
+    EXPECT_EQ(overs.side(), a.side);
+    EXPECT_EQ(overs.striker(), a.striker);
+    EXPECT_EQ(overs.nonStriker(), a.nonStriker);
+    EXPECT_EQ(overs.pair()[static_cast<std::size_t>(a.side)].runs, a.runs);
+  }
+  overs.Bowl(byBall);
+  ASSERT_TRUE(overs.decided());
+  overs.Bowl(byBall);  // nothing once decided
+  EXPECT_EQ(overs.played(), 1);
+  ASSERT_EQ(watched.superOvers.size(), 1u);
+  EXPECT_EQ(watched.winner, settled.winner);
+  EXPECT_EQ(*watched.winner, 4);
+  EXPECT_EQ(watched.superOvers[0][0].runs, settled.superOvers[0][0].runs);
+  EXPECT_EQ(watched.superOvers[0][1].runs, 7);
+  EXPECT_EQ(watched.superOvers[0][1].balls.size(), settled.superOvers[0][1].balls.size());
+}
+
 }  // namespace
