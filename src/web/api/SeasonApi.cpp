@@ -49,24 +49,6 @@ const char* Hand(std::string text) {
   return web.text.c_str();
 }
 
-Json SuperOverJson(const season::SuperOverScene& scene) {
-  return Json{{"label", scene.label},
-              {"round", scene.round},
-              {"battingTeam", scene.battingTeam},
-              {"bowlingTeam", scene.bowlingTeam},
-              {"striker", scene.striker},
-              {"nonStriker", scene.nonStriker},
-              {"bowler", scene.bowler},
-              {"runs", scene.runs},
-              {"wickets", scene.wickets},
-              {"balls", scene.balls},
-              {"target", scene.target ? Json(*scene.target) : Json(nullptr)},
-              {"lastBalls", scene.lastBalls},
-              {"overs", scene.overs},
-              {"over", scene.over},
-              {"result", scene.result}};
-}
-
 }  // namespace
 
 session::Session* web::SeasonMatch() {
@@ -179,7 +161,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_season_super_over() {
   std::string text = "null";
   Attempt([&text](WebSeason& web) {
     if (web.campaign->step() == season::Step::SuperOver) {
-      text = SuperOverJson(web.campaign->superOver()).dump();
+      text = season::SuperOverJson(web.campaign->superOver()).dump();
     }
   });
   return Hand(std::move(text));

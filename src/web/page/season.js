@@ -185,11 +185,11 @@ export class Season {
     bar.dataset.seed = seed;
   }
 
-  // The hub, with its competition's own name ("IPL" for "ipl") and sides in index order.
+  // The hub, with its competition's own name ("IPL" for "ipl").
   hub() {
     const hub = this.game.hub();
     const competition = this.game.competitions().find((c) => c.name.toLowerCase() === hub.competition);
-    return { ...hub, title: competition?.name ?? hub.competition, teams: competition?.teams ?? [] };
+    return { ...hub, title: competition?.name ?? hub.competition };
   }
 
   // What each button of the season's screens does.

@@ -93,7 +93,7 @@ function tableOf(hub) {
 }
 
 // The leaders' lists, with the figure each is ranked by; `count` lines of each, under headings
-// of `level`; a leader's side is named by its index in `teams`.
+// of `level`.
 const kLeaderLists = [
   ['runs', 'Most runs', (l) => `${l.value}`],
   ['wickets', 'Most wickets', (l) => `${l.value}`],
@@ -102,14 +102,14 @@ const kLeaderLists = [
   ['sixes', 'Most sixes', (l) => `${l.value}`],
 ];
 
-function leadersOf(leaders, count, level = 'h3', teams = []) {
+function leadersOf(leaders, count, level = 'h3') {
   const parts = [];
   for (const [key, title, figure] of kLeaderLists) {
     const list = leaders?.[key] ?? [];
     if (list.length === 0) continue;
     const ol = el('ol', { class: 'season-leaders', 'aria-label': title });
     for (const leader of list.slice(0, count)) {
-      ol.append(el('li', {}, `${leader.player} (${teams[leader.team] ?? leader.team}) ${figure(leader)}`));
+      ol.append(el('li', {}, `${leader.player} (${leader.team}) ${figure(leader)}`));
     }
     parts.push(el(level, {}, title), ol);
   }
@@ -158,7 +158,7 @@ export function drawHub(root, hub, title, on) {
   parts.push(section('Table', ...tableOf(hub)));
   if (hub.lastResults.length > 0) parts.push(section('Last results', matchList(hub.lastResults, on, 'Last results')));
   if (hub.bracket.length > 0) parts.push(section('Play-offs', matchList(hub.bracket, on, 'Play-offs')));
-  parts.push(section('Leaders', ...leadersOf(hub.leaders, finished ? 5 : 1, 'h3', hub.teams)));
+  parts.push(section('Leaders', ...leadersOf(hub.leaders, finished ? 5 : 1)));
   root.replaceChildren(...parts);
 }
 
@@ -171,7 +171,7 @@ export function drawFixtures(root, hub, title, on) {
 export function drawLeaders(root, hub, title, on) {
   root.replaceChildren(heading('Leaders', `${hub.you}: ${title} season`),
                        actionRow('Season actions', [button('hub', 'Back to the hub', on, { key: 'h' })]),
-                       ...leadersOf(hub.leaders, 5, 'h2', hub.teams));
+                       ...leadersOf(hub.leaders, 5, 'h2'));
 }
 
 // A played match: its line, and its scorecard and charts in `book` (a ScorebookPanel's root).
