@@ -55,12 +55,12 @@ async function openMatch(page) {
 const scoreline = (page) => page.locator('#scene [data-widget="scoreline"]').textContent();
 
 test('a season: simulate from the hub, play a match by taps, reload in the match and in the hub', async () => {
-  const { page, errors } = await freshPage(`${env.server.url}?season=42`);
+  const { page, errors } = await freshPage(`${env.server.url}?season=43`);
   // A single match under way keeps its own save, whatever the season does.
   await page.evaluate((key) => localStorage.setItem(key, 'the single match'), kJournalKey);
   await startSeason(page, 1, 2);
   let { hub } = await hubState(page);
-  assert.equal(hub.seed, '42');
+  assert.equal(hub.seed, '43');
   assert.equal(hub.you, 'Punjab');
   assert.match(await page.locator('#scene tr.yours th').textContent(), /^Punjab/);
 
@@ -78,8 +78,11 @@ test('a season: simulate from the hub, play a match by taps, reload in the match
   await page.locator('#scene .book .charts').waitFor();
   await tapSeason(page, 'back');
 
-  // Play: the match in the game's own scenes, ball by ball.
-  await openMatch(page);
+  // Play: Punjab win the toss of this one and field; the match is in the game's own scenes.
+  await tapSeason(page, 'play');
+  assert.equal(await page.locator('#scene [data-season="toss"]').textContent(), 'Punjab won the toss.');
+  await tapSeason(page, 'field');
+  await page.locator('#scene [data-widget="team.bowling"]', { hasText: 'Punjab' }).waitFor();
   for (let ball = 1; ball <= 3; ++ball) {
     await tap(page, 'bowl');
     await page.locator('#scene [data-widget="scoreline"]', { hasText: `(0.${ball})` }).waitFor();
@@ -142,6 +145,56 @@ test('a season simulated to its end: the champion, how the side finished, the le
   await tapSeason(page, 'newSeason');
   await seasonButton(page, 'competition').first().waitFor();
   assert.equal(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), null);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// Plays the player's next match to its result by the game's own calls, in one go so that no
+// frame of the page runs in between: simulated to the end of each innings, the next innings and
+// any ad taken as they come. Then the page draws where the season stands.
+function playThroughMatch(page) {
+  return page.evaluate(() => {
+    const { game, season } = window.dicecricket;
+    if (game.season.next() !== 0) throw new Error(game.season.error());
+    if (game.season.step() === 'toss') game.season.toss(true);
+    for (let i = 0; i < 200 && !game.season.matchOver(); ++i) {
+      if (game.press('ad.close') === 0 || game.press('next') === 0) {
+        game.frame(5);
+        continue;
+      }
+      game.simulateToEnd();
+      game.frame(3000);
+    }
+    if (game.season.done() !== 0) throw new Error(game.season.error());
+    season.persist();
+    season.showStep();
+  });
+}
+
+test('a tied match goes on to its super over, ball by ball on a board marked "Super over"', async () => {
+  // Seed 17, the Super Kings' first IPL match played so, is tied.
+  const { page, errors } = await freshPage(`${env.server.url}?season=17`);
+  await startSeason(page, 1, 0);
+  await playThroughMatch(page);
+  await page.locator('#scene[data-scene="season-superOver"]').waitFor();
+  assert.equal(await page.locator('#scene [data-season="label"]').textContent(), 'Super over');
+  assert.equal(await page.locator('#scene [data-season="scoreline"]').textContent(), '0/0 (0.0)');
+  const bowlBox = await seasonButton(page, 'bowl').boundingBox();
+  await tapSeason(page, 'bowl');
+  await page.locator('#scene [data-season="scoreline"]', { hasText: '(0.1)' }).waitFor();
+  const afterBall = await page.locator('#scene').innerText();
+  await page.reload();
+  await page.locator('#scene[data-scene="season-superOver"]').waitFor();
+  assert.equal(await page.locator('#scene').innerText(), afterBall);
+  // Bowled out at once, the result comes under the actions and the way back takes Bowl's place.
+  await tapSeason(page, 'playOut');
+  await page.locator('#scene [data-season="result"]').waitFor();
+  assert.deepEqual(await seasonButton(page, 'done').boundingBox(), bowlBox);
+  const result = await page.locator('#scene [data-season="result"]').boundingBox();
+  assert.ok(result.y + result.height <= 844, 'the result is in view');
+  await tapSeason(page, 'done');
+  await page.locator('#scene[data-scene="season-hub"] [data-season="change"]').waitFor();
+  assert.equal((await hubState(page)).hub.step, 'hub');
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -202,8 +202,10 @@ export function drawSuperOver(root, scene, on) {
   header.append(el('p', { class: 'season-label', 'data-season': 'label' }, scene.label),
                 el('h1', {}, `${scene.battingTeam} v ${scene.bowlingTeam}`),
                 el('p', { 'data-season': 'scoreline' }, `${scene.runs}/${scene.wickets} (${oversOf(scene.balls)})`));
-  if (scene.target !== null) header.append(el('p', {}, `Target ${scene.target}`));
-  const parts = [header, actionRow('Actions', scene.over
+  // The target's line is kept in the first over too, empty, so the actions never move down.
+  header.append(scene.target !== null ? el('p', {}, `Target ${scene.target}`)
+                                      : el('p', { 'aria-hidden': 'true' }, '\u00a0'));
+  const parts = [header, actionRow('Super over actions', scene.over
       ? [button('done', 'Back to the season', on, { key: 'h' }), button('playOut', 'Simulate', on, { vacant: true })]
       : [button('bowl', 'Bowl', on, { key: 'b' }), button('playOut', 'Simulate', on, { key: 's' })])];
   if (scene.over) {
