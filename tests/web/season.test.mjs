@@ -236,7 +236,7 @@ test('a saved season that does not load is kept aside, said in one line, and a n
     localStorage.setItem(key, text);
     localStorage.setItem(`${key}.on`, '1');
   }, [kSeasonKey, damaged]);
-  await page.reload();
+  await page.goto(env.server.url);
   await page.locator('#notice', { hasText: 'The saved season could not be loaded' }).waitFor();
   assert.doesNotMatch(await page.locator('#notice').textContent(), /\n/);
   assert.equal(await page.evaluate((key) => localStorage.getItem(key), kDamagedKey), damaged);

@@ -46,9 +46,14 @@ export class Season {
     return this.active && !this.showsMatch;
   }
 
-  // On the first visit after a season was left open, it comes back where it was.
+  // On the first visit after a season was left open, it comes back where it was; a link to a
+  // single match is played instead, the season kept for the menu's Season.
   async resume() {
     if (!this.store.inSeason()) return false;
+    if (new URLSearchParams(location.search).has('seed')) {
+      this.store.setInSeason(false);
+      return false;
+    }
     return this.open();
   }
 
@@ -79,6 +84,10 @@ export class Season {
   // Into the season: the single match's save and seed bar are left as they are, hidden.
   enter() {
     this.store.setInSeason(true);
+    // The address no longer names the single match: a reload comes back to the season.
+    const url = new URL(location.href);
+    url.search = '';
+    history.replaceState(history.state, '', url);
     byId('share').hidden = true;
     for (const id of ['result-share', 'result-new']) byId(id).hidden = true;
     this.resultButton.hidden = false;
@@ -268,13 +277,12 @@ export class Season {
     this.show('hub');
   }
 
-  // The phone's Back on a season screen: one screen back; false on the hub, which leaves.
+  // The phone's Back on a season screen: one screen back, the hub's back to the mode menu.
   back() {
     if (this.screen === 'played') this.actions().back();
-    else if (this.screen === 'fixtures' || this.screen === 'leaders') this.show('hub');
     else if (this.screen === 'teams') this.show('competitions');
     else if (this.screen === 'competitions' || this.screen === 'hub') this.leave();
-    else return false;
+    else this.show('hub');
     return true;
   }
 
