@@ -224,6 +224,11 @@ test('a storage that refuses the season says so once, and the season goes on', a
   await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.1)' }).waitFor();
   await tap(page, 'bowl');
   await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.2)' }).waitFor();
+  // Away to the single-match menu and back, the season comes back at its match, not lost.
+  await tap(page, 'back');
+  await tapSeason(page, 'menu');
+  await tapSeason(page, 'season');
+  await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.2)' }).waitFor();
   const said = await page.evaluate(() => [...new Set(window.noticesShown)]);
   assert.deepEqual(said, ['This browser is not saving the season: play goes on, but a reload would lose it.']);
   await page.close();

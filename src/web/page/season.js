@@ -28,6 +28,7 @@ export class Season {
     const wanted = new URLSearchParams(location.search).get(kSeedParam);
     this.seed = wanted !== null && kSeed.test(wanted) ? wanted : '';
     this.entry = null;
+    this.kept = null;
     this.resultButton = byId('result-season');
     this.resultButton.addEventListener('click', () => this.matchDone());
   }
@@ -60,7 +61,9 @@ export class Season {
   // The saved season, loaded; nothing saved: the pick of a competition. A save that does not
   // load is set aside and said in one line, and the player can start afresh.
   async open() {
-    const saved = this.store.read();
+    // The season this page left, if it did, is newer than any save a refusing storage kept.
+    const saved = this.kept ?? this.store.read();
+    this.kept = null;
     this.enter();
     if (saved === null) {
       this.show('competitions');
@@ -83,6 +86,9 @@ export class Season {
 
   // Into the season: the single match's save and seed bar are left as they are, hidden.
   enter() {
+    // Until a screen is drawn the board is the season's: no frame runs, no scene is drawn.
+    this.screen = 'loading';
+    this.page.boardChanged();
     this.store.setInSeason(true);
     // The address no longer names the single match: a reload comes back to the season.
     const url = new URL(location.href);
@@ -96,6 +102,7 @@ export class Season {
   // Back to the single match's mode menu; the season stays saved for the Season button.
   leave() {
     this.persist();
+    this.kept = this.game.save() || null;
     this.game.end();
     this.store.setInSeason(false);
     this.screen = null;
