@@ -9,11 +9,11 @@
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
-#include "Calls.h"
-#include "SeasonMatch.h"
 #include "season/Campaign.h"
 #include "session/Competitions.h"
 #include "session/Session.h"
+#include "web/api/Calls.h"
+#include "web/api/SeasonMatch.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include <emscripten/emscripten.h>
 
-#include "Calls.h"
-#include "SeasonMatch.h"
 #include "session/Cricsheet.h"
 #include "session/Session.h"
+#include "web/api/Calls.h"
+#include "web/api/SeasonMatch.h"
 
 namespace {
 
