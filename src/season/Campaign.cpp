@@ -283,13 +283,17 @@ std::unique_ptr<session::Session> Campaign::PlayedMatch(int number) const {
   const MatchResult& match = s.soFar.season.matches[static_cast<std::size_t>(number - 1)];
   const session::QuickMatch quick{s.competition, match.batFirst, match.batSecond, match.seed};
   auto game = std::make_unique<session::Session>(match.seed);
-  for (const PlayerMatch& entry : s.mine) {
-    if (entry.number != number || entry.simulated) continue;
-    session::PickTeams(*game, quick);
-    entry.journal.ReplayOn(*game);
-    return game;
+  try {
+    for (const PlayerMatch& entry : s.mine) {
+      if (entry.number != number || entry.simulated) continue;
+      session::PickTeams(*game, quick);
+      entry.journal.ReplayOn(*game);
+      return game;
+    }
+    session::PlayMatchOn(*game, quick, [](const session::InningsEnd&) {});
+  } catch (const std::exception& e) {
+    throw CampaignError("match " + std::to_string(number) + " cannot be played again: " + e.what());
   }
-  session::PlayMatchOn(*game, quick, [](const session::InningsEnd&) {});
   return game;
 }
 

@@ -41,7 +41,7 @@ class Campaign {
   // A saved season played again to where it was saved; CampaignError with one line for
   // anything that is not a save of this format version, never half-loaded.
   static std::unique_ptr<Campaign> Load(std::string_view saved);
-  // The save: small JSON, see SaveFormat in Campaign.cpp.
+  // The save: small JSON (its shape is described beside SaveText in CampaignSave.cpp).
   std::string Save() const;
   // Called with the save after every change worth keeping: each match recorded, each toss
   // call and decision, and each press or pick in the player's match.
@@ -80,13 +80,13 @@ class Campaign {
   // SuperOver, decided: Done() records the match and returns to the hub.
 
   // What the hub shows (at every step; `next` is the match on while Playing). Worked out
-  // again only when the season moves.
+  // again only when the season moves; the reference holds until the next action.
   const HubView& hub() const;
   // The season as `season --json` prints it, with "you" and the matches not yet played as
   // "result": "to play".
   nlohmann::ordered_json SeasonDump() const;
   // A played match at its end on a session of its own, for its scorecard and charts; null
-  // for a match not yet played.
+  // for a match not yet played. CampaignError when it cannot be played again.
   std::unique_ptr<session::Session> PlayedMatch(int number) const;
 
   // The inside, shared by the campaign's own sources only.

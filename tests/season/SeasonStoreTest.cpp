@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/SeasonMoves.h"
 #include "common/TempFolder.h"
 #include "platform/Random.h"
 #include "season/Campaign.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using session::Competition;
+using testing_support::PlayOn;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
@@ -50,36 +52,6 @@ class Environment {
   const char* name_;
   std::optional<std::string> was_;
 };
-
-// One move of the player's season: a press of his match, or the next step where none is on.
-void PlayOn(season::Campaign& campaign) {
-  switch (campaign.step()) {
-    case season::Step::Hub:
-      campaign.Next();
-      break;
-    case season::Step::Toss:
-      campaign.CallToss(true);
-      break;
-    case season::Step::SuperOver:
-      campaign.PlayOutSuperOver();
-      break;
-    case season::Step::Finished:
-      break;
-    case season::Step::Playing: {
-      session::Session& game = campaign.game();
-      if (campaign.MatchOver()) return campaign.Done();
-      game.RunFrames(1);
-      if (const platform::Button* next = game.NextInnings()) {
-        game.Press(*next);
-      } else if (const platform::Button* close = game.CloseOverlay()) {
-        game.Press(*close);
-      } else if (const platform::Button* bowl = game.Bowl()) {
-        game.Press(*bowl);
-      }
-      break;
-    }
-  }
-}
 
 TEST(SeasonStore, TheFolderIsXdgDataHomesWhenAbsoluteElseTheHomes) {
   const Environment home("HOME", "/home/player");
@@ -203,7 +175,11 @@ TEST(SeasonStore, AWriterKilledAtAnyMomentNeverLeavesASaveThatDoesNotLoad) {
     }
     // Kill once the season has been saved at least once, at a moment of the dice's choosing.
     struct stat info {};
-    while (::stat(store.path().c_str(), &info) != 0) ::usleep(100);
+    int early = 0;
+    while (::stat(store.path().c_str(), &info) != 0) {
+      ASSERT_EQ(::waitpid(writer, &early, WNOHANG), 0) << "the writer died before saving";
+      ::usleep(100);
+    }
     ::usleep(static_cast<useconds_t>(moments.Range(0, 20'000)));
     ::kill(writer, SIGKILL);
     int status = 0;
