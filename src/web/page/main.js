@@ -347,7 +347,8 @@ class Page {
     const frames = this.clock.framesDue(now);
     if (frames > 0 && !this.season.holdsScene) {
       this.game.frame(frames);
-      this.frame += frames;
+      // The frame count is the single match's: the season's match keeps its own journal.
+      if (!this.season.active) this.frame += frames;
       this.redraw();
     }
     this.raf = requestAnimationFrame((t) => this.tick(t));
