@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { kPhone, kSite, playToResult, serverAndBrowser, settle, tap } from './support.mjs';
+import { kPhone, kSite, openSeason, playToResult, serverAndBrowser, settle, tap } from './support.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 export const kScreenshot = process.env.DICECRICKET_SCREENSHOT ?? path.join(path.dirname(kSite), 'phone.png');
@@ -88,7 +88,7 @@ test('the screens of a season pass axe, with thumb-sized controls', async () => 
     found.push(...(await smallTargets(page)).map((t) => `${screen}: small target ${t}`));
   };
   const season = (action, index = 0) => page.locator(`#scene [data-season="${action}"]`).nth(index).tap();
-  await season('season');
+  await openSeason(page);
   await check('season: competitions');
   await season('competition', 1);
   await check('season: teams');

@@ -3,7 +3,7 @@
 // offline, and kept safe when the storage refuses it or holds a save that does not load.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchPersistent, playToResult, serverAndBrowser, tap } from './support.mjs';
+import { launchPersistent, openSeason, playToResult, serverAndBrowser, tap } from './support.mjs';
 
 const env = serverAndBrowser(launchPersistent);
 
@@ -28,7 +28,7 @@ async function freshPage(url) {
 
 // From the mode menu to the hub of a season: a competition and a side by taps.
 async function startSeason(page, competition, team) {
-  await tapSeason(page, 'season');
+  await openSeason(page);
   await tapSeason(page, 'competition', competition);
   await tapSeason(page, 'team', team);
   await page.locator('#scene[data-scene="season-hub"]').waitFor();
@@ -114,7 +114,7 @@ test('a season: simulate from the hub, play a match by taps, reload in the match
   await tapSeason(page, 'menu');
   await page.locator('#scene [data-widget="test"]').waitFor();
   assert.equal(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), saved);
-  await tapSeason(page, 'season');
+  await openSeason(page);
   await page.locator('#scene[data-scene="season-hub"]').waitFor();
   assert.deepEqual((await hubState(page)).hub, hubBefore.hub);
   assert.deepEqual(errors, []);
@@ -227,7 +227,7 @@ test('a storage that refuses the season says so once, and the season goes on', a
   // Away to the single-match menu and back, the season comes back at its match, not lost.
   await tap(page, 'back');
   await tapSeason(page, 'menu');
-  await tapSeason(page, 'season');
+  await openSeason(page);
   await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.2)' }).waitFor();
   const said = await page.evaluate(() => [...new Set(window.noticesShown)]);
   assert.deepEqual(said, ['This browser is not saving the season: play goes on, but a reload would lose it.']);
