@@ -118,14 +118,15 @@ bench:
 	./build-release/bench/dicecricket_bench
 	$(MAKE) bench-wasm
 
-# The frame benchmark built for WebAssembly and run under node, and what the browser module
+# The frame and forecast benchmarks built for WebAssembly and run under node, and what the browser module
 # weighs, as sent and gzipped.
 WEB_MODULE := build-wasm/web/dicecricket.wasm build-wasm/web/dicecricket.mjs build-wasm/web/game.js
 bench-wasm:
 	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES))
 	cmake --preset wasm >/dev/null
-	cmake --build --preset wasm -j $(JOBS) --target dicecricket_frame_bench dicecricket_web
+	cmake --build --preset wasm -j $(JOBS) --target dicecricket_frame_bench dicecricket_forecast_bench dicecricket_web
 	node build-wasm/bench/wasm/dicecricket_frame_bench.js
+	node build-wasm/bench/wasm/dicecricket_forecast_bench.js
 	@for file in $(WEB_MODULE); do \
 	  printf '%-18s %7d bytes, %6d gzip\n' $$(basename $$file) $$(wc -c <$$file) $$(gzip -9c $$file | wc -c); \
 	done

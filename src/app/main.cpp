@@ -190,7 +190,10 @@ int Run(int argc, char** argv) {
       "  season simulate    play the player's next match out at once\n"
       "  season done        record the finished match (or its decided super over)\n"
       "  season bowl        bowl a ball of the super over\n"
-      "  season dump|hub|superover   print the season, the hub or the super over as JSON");
+      "  season dump|hub|superover   print the season, the hub or the super over as JSON\n"
+      "  forecast N [SEED]  print who wins from here as one line of JSON: the match played on\n"
+      "                     N times (1 to 100000) with dice of its own from SEED (default:\n"
+      "                     from the match seed and the ball), the match itself untouched");
 
   std::string competition, team1, team2;
   std::optional<std::string> simSeed;
@@ -207,6 +210,10 @@ int Run(int argc, char** argv) {
                   "print the JSON alone instead of the scorecard; dated by SOURCE_DATE_EPOCH "
                   "when set, else today in UTC)")
       ->type_name("FILE");
+  bool simForecast = false;
+  sim->add_flag("--forecast", simForecast,
+                "End each over on the cards with who wins from here: the match played on 1000 "
+                "times with dice of its own, the same for the same seed");
 
   std::string listed;
   CLI::App* teams = app.add_subcommand(
@@ -334,7 +341,7 @@ int Run(int argc, char** argv) {
     if (*seasonCommand) return RunPlayersSeason(seasonCompetition, seasonTeam, seed, seasonOptions);
     if (*sim) {
       return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(seed), std::cout,
-                                     std::cerr, cricsheetFile);
+                                     std::cerr, cricsheetFile, simForecast);
     }
 #ifdef DICECRICKET_TERMINAL
     return terminal::RunTerminal(SeedOrFresh(seed), std::cerr);

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "headless/OverForecasts.h"
 #include "headless/ScorecardText.h"
 #include "platform/Platform.h"
 #include "platform/ShownWord.h"
@@ -13,8 +14,8 @@
 
 namespace headless {
 
-std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet,
-                           const std::string& date) {
+std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet, const std::string& date,
+                           bool forecast) {
   std::ostringstream cards;
   std::ostringstream margin;
   const session::PlayedMatch played =
@@ -22,6 +23,7 @@ std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet,
         const cricket::Scorebook* book = end.game.record();
         if (book == nullptr) throw session::MatchError("the match keeps no scorebook");
         WriteScorecard(*book, end.innings, cards);
+        if (forecast) WriteOverForecasts(*book, end.innings, match.seed, cards);
         if (!end.matchOver) return;
         WriteMargin(*book, margin);
         if (cricsheet != nullptr) *cricsheet = session::CricsheetText(*book, date);
@@ -69,13 +71,13 @@ std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::stri
 
 int RunQuickMatch(std::string_view competition, std::string_view team1, std::string_view team2,
                   std::uint64_t seed, std::ostream& out, std::ostream& err,
-                  const std::optional<std::string>& cricsheet) {
+                  const std::optional<std::string>& cricsheet, bool forecast) {
   std::optional<QuickMatch> match = ReadMatchWords(competition, team1, team2, err);
   if (!match) return 2;
   match->seed = seed;
   if (!cricsheet) {
     try {
-      out << PlayQuickMatch(*match);
+      out << PlayQuickMatch(*match, nullptr, {}, forecast);
     } catch (const session::MatchError& e) {
       err << "dicecricket: " << e.what() << '\n';
       return 1;
@@ -101,7 +103,7 @@ int RunQuickMatch(std::string_view competition, std::string_view team1, std::str
   std::string json;
   std::string text;
   try {
-    text = PlayQuickMatch(*match, &json, *date);
+    text = PlayQuickMatch(*match, &json, *date, forecast);
   } catch (const session::MatchError& e) {
     err << "dicecricket: " << e.what() << '\n';
     return 1;

@@ -18,8 +18,9 @@ using session::QuickMatch;
 // Plays the match through the real scenes, pressing their buttons as a player would, and
 // returns every innings' scorecard, the result and the margin. The same match gives the same
 // text. With `cricsheet`, also gives the whole match as one line of Cricsheet JSON dated `date`.
+// With `forecast`, each innings' card ends with the win chance at the end of every over.
 std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet = nullptr,
-                           const std::string& date = {});
+                           const std::string& date = {}, bool forecast = false);
 
 // The match the words of `sim` and `stats` name (its seed left at 1), or nothing after a
 // one-line error on `err`.
@@ -31,10 +32,11 @@ std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::stri
 // there as Cricsheet JSON, whole or not at all; "-" prints the JSON alone on `out` instead of
 // the scorecard. A path that cannot be written is found out before the match is played; when
 // `out` fails, 1 is returned without a message (the caller reports its output) and the file is
-// left as it was.
+// left as it was. With `forecast`, the cards show the win chance at the end of every over.
 int RunQuickMatch(std::string_view competition, std::string_view team1, std::string_view team2,
                   std::uint64_t seed, std::ostream& out, std::ostream& err,
-                  const std::optional<std::string>& cricsheet = std::nullopt);
+                  const std::optional<std::string>& cricsheet = std::nullopt,
+                  bool forecast = false);
 
 // The `teams` command: the competition's teams, one a line in team-index order (0 first), or
 // a one-line error on `err` and 2 for an unknown competition.

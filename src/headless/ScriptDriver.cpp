@@ -14,8 +14,10 @@
 #include "platform/Widgets.h"
 #include "season/Campaign.h"
 #include "session/Cricsheet.h"
+#include "session/ForecastJson.h"
 #include "session/MatchPlayer.h"
 #include "session/QuickMatch.h"
+#include "session/Seed.h"
 #include "session/Session.h"
 
 namespace headless {
@@ -55,8 +57,11 @@ void ExpectArguments(const std::vector<std::string>& words, std::size_t min, std
 
 class Driver {
  public:
-  Driver(std::ostream& out, std::uint64_t seed, long long frameBudget)
-      : out_(out), framesLeft_(frameBudget), session_(seed, {}, session::Session::Log::Kept) {}
+  Driver(std::ostream& out, std::uint64_t seed, const ScriptLimits& limits)
+      : out_(out),
+        framesLeft_(limits.frameBudget),
+        continuationsLeft_(limits.continuationBudget),
+        session_(seed, {}, session::Session::Log::Kept) {}
 
   void Run(const std::vector<std::string>& words) {
     const std::string& command = words[0];
@@ -67,6 +72,7 @@ class Driver {
     if (command == "dump") return Dump(words);
     if (command == "scorebook") return ExportScorebook(words);
     if (command == "season") return Season(words);
+    if (command == "forecast") return Forecast(words);
     throw ScriptError("unknown command '" + platform::ShownWord(command) + "'");
   }
 
@@ -202,8 +208,40 @@ class Driver {
     campaign_->KeepLog();
   }
 
+  // Who wins from here, played on with the forecast's own dice: the match's dice, its
+  // scene and its dump are left as they were.
+  void Forecast(const std::vector<std::string>& words) {
+    ExpectArguments(words, 1, 2);
+    const long long n = ParseInteger(words[1], "the number of continuations");
+    if (n < 1 || n > session::kMaxForecastSize) {
+      throw ScriptError("the number of continuations must be from 1 to " +
+                        std::to_string(session::kMaxForecastSize));
+    }
+    std::optional<std::uint64_t> seed;
+    if (words.size() > 2) {
+      seed = session::ParseSeed(words[2]);
+      if (!seed) {
+        throw ScriptError("the forecast seed must be a whole number from 0 to " +
+                          std::to_string(UINT64_MAX) + ", not '" + platform::ShownWord(words[2]) +
+                          "'");
+      }
+    }
+    const std::optional<session::MatchState> state = session_.State();
+    if (!state) throw ScriptError("no match to forecast: the forecast comes with a match");
+    // Past the budget the line is still checked, but plays nothing.
+    if (n > continuationsLeft_) {
+      continuationsLeft_ = 0;
+      return;
+    }
+    continuationsLeft_ -= n;
+    const session::Forecast forecast = session::ForecastFrom(
+        *state, static_cast<int>(n), seed.value_or(session::ForecastSeed(session_.seed(), *state)));
+    out_ << session::ForecastJson(forecast).dump() << '\n';
+  }
+
   std::ostream& out_;
   long long framesLeft_;
+  long long continuationsLeft_;
   session::Session session_;
   std::unique_ptr<season::Campaign> campaign_;
 };
@@ -212,7 +250,7 @@ class Driver {
 
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err, std::uint64_t seed,
               const ScriptLimits& limits) {
-  Driver driver(out, seed, limits.frameBudget);
+  Driver driver(out, seed, limits);
   std::string line;
   for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
     if (lineNumber == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());

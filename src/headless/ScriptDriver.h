@@ -9,9 +9,11 @@ namespace headless {
 inline constexpr int kScriptError = 2;
 
 // How much one run may do. The driver itself has no budget; a fuzzer gives one so that a run
-// stays fast: past it, `frame` commands are still read and checked but run no more frames.
+// stays fast: past it, `frame` commands are still read and checked but run no more frames,
+// and `forecast` commands are checked but play and print nothing.
 struct ScriptLimits {
   long long frameBudget = std::numeric_limits<long long>::max();
+  long long continuationBudget = std::numeric_limits<long long>::max();
 };
 
 // Plays a script of frames, presses, selections, dice and dumps against a fresh game that

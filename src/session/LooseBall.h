@@ -5,14 +5,18 @@
 
 namespace session {
 
-// One ball bowled outside the scenes, as a super over is: what it came to.
+// One ball bowled outside the scenes, as a super over or a forecast bowls it: what it came to.
 struct LooseBall {
   int runs = 0;
   bool wicket = false;
 };
 
-// Rolls one ball with the competition's own dice: the T20 dice in the BBL and IPL, the one-day
-// dice in the ODI. A Test has no super over, so it rolls the one-day dice too.
+// Rolls one ball with the dice the competition's innings are played with: the T20 dice in the
+// BBL and IPL, the one-day dice in the ODI, the Test dice in a Test.
+LooseBall RollInningsBall(session::Competition competition, platform::RandomSource& random);
+
+// Rolls one ball of a super over with the competition's own dice. A Test has no super over, so
+// it rolls the one-day dice.
 LooseBall RollLooseBall(session::Competition competition, platform::RandomSource& random);
 
 }  // namespace session

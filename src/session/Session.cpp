@@ -6,6 +6,7 @@
 #include "match/SceneLayout.h"
 #include "match/Tags.h"
 #include "platform/ShownWord.h"
+#include "result/Scorebook.h"
 #include "result/WinningPanel.h"
 #include "session/Dump.h"
 #include "session/Journal.h"
@@ -18,6 +19,8 @@ namespace {
 
 // Frames in which the cards show the last ball of an innings.
 constexpr int kSettleFrames = 2;
+// The scoreboard's label for who wins from here.
+constexpr std::string_view kForecastLabel = "forecast";
 
 // The innings a scoreboard scene plays, from its name.
 int InningsNumber(std::string_view scene) {
@@ -51,6 +54,7 @@ void Session::Restart(std::uint64_t seed) {
   seed_ = seed;
   dice_.Reseed(seed);
   table_->game.ReturnToMenu();
+  forecastShown_ = false;
   log_.Take();
   log_.TakeDropped();
 }
@@ -70,6 +74,7 @@ void Session::RunFrames(long long count) {
   for (long long i = 0; i < count; ++i) {
     scene_->RunFrame();
     if (autoPlay.running()) autoPlay.AfterFrame();
+    if (forecastShown_) HideStaleForecast();
   }
 }
 
@@ -124,6 +129,7 @@ void Session::Press(const platform::Button& button) {
   // The scene is the session's own: front ends hold its widgets read-only.
   scene_->Press(const_cast<platform::Button&>(button));
   if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Press, name);
+  if (forecastShown_) HideStaleForecast();
 }
 
 const platform::Dropdown& Session::DropdownOf(std::string_view id) {
@@ -184,6 +190,32 @@ const platform::Button* Session::CloseOverlay() const {
 }
 
 const cricket::Scorebook* Session::record() const { return RecordOf(*scene_); }
+
+std::optional<MatchState> Session::State() const {
+  const cricket::Scorebook* book = record();
+  if (book == nullptr) return std::nullopt;
+  return StateOf(*book);
+}
+
+bool Session::ShowForecast(const MatchState& forState, const Forecast& forecast) {
+  const std::optional<MatchState> now = State();
+  if (!now || *now != forState) return false;
+  platform::GameObject* object = scene_->FindByName(kForecastLabel);
+  if (object == nullptr || object->widgetKind() != platform::WidgetKind::Label) return false;
+  auto& label = static_cast<platform::Label&>(*object);
+  label.SetText(ForecastText(forecast));
+  label.SetActive(true);
+  forecastFor_ = record()->revision();
+  forecastShown_ = true;
+  return true;
+}
+
+void Session::HideStaleForecast() {
+  const cricket::Scorebook* book = record();
+  if (book != nullptr && book->revision() == forecastFor_) return;
+  forecastShown_ = false;
+  if (platform::GameObject* label = scene_->FindByName(kForecastLabel)) label->SetActive(false);
+}
 
 nlohmann::ordered_json Session::Dump() {
   const std::size_t dropped = log_.TakeDropped();

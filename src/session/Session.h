@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
+#include "session/Forecast.h"
 #include "session/Refusal.h"
 #include "session/ScriptedRandom.h"
 #include "session/Settings.h"
@@ -113,6 +115,12 @@ class Session {
 
   // The match's record (its scorebook), or nothing outside a match.
   const cricket::Scorebook* record() const;
+  // The match at the level of the score, or nothing outside a match.
+  std::optional<MatchState> State() const;
+  // Shows a forecast worked out elsewhere (on a worker) in the scoreboard's forecast label,
+  // but only while `forState` is still the match's state: false, and nothing shown, once a
+  // ball or an innings has moved it on. The label hides again at the next ball.
+  bool ShowForecast(const MatchState& forState, const Forecast& forecast);
 
   // The whole state with the log lines written since the last dump (none when dropped).
   nlohmann::ordered_json Dump();
@@ -141,6 +149,8 @@ class Session {
     return look_;
   }
   void LookAgain() const;
+  // Hides the forecast label once a ball or an innings has moved the match on.
+  void HideStaleForecast();
   platform::GameObject& Widget(std::string_view id, platform::WidgetKind kind,
                                std::string_view kindName);
 
@@ -155,6 +165,9 @@ class Session {
   mutable std::uint64_t seenWidgets_ = 0;
   mutable std::uint64_t revision_ = 0;
   Journal* journal_ = nullptr;
+  // Whether the forecast label shows, and the scorebook's revision it was worked out for.
+  bool forecastShown_ = false;
+  std::uint64_t forecastFor_ = 0;
 };
 
 }  // namespace session

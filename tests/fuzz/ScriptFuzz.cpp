@@ -16,6 +16,8 @@ namespace {
 
 // Frames one input may run, so that a run stays a few milliseconds however large its counts.
 constexpr long long kFrameBudget = 300;
+// Continuations one input's forecasts may play, a few milliseconds even in a Test.
+constexpr long long kContinuationBudget = 200;
 
 // Takes the dumps and error lines and keeps none of them.
 class Discard : public std::streambuf {
@@ -34,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::string(reinterpret_cast<const char*>(data) + seedBytes, size - seedBytes));
   Discard discard;
   std::ostream out(&discard), err(&discard);
-  headless::RunScript(script, out, err, seed, headless::ScriptLimits{kFrameBudget});
+  headless::RunScript(script, out, err, seed,
+                      headless::ScriptLimits{kFrameBudget, kContinuationBudget});
   return 0;
 }

@@ -21,6 +21,19 @@ TEST(ScriptLimits, AFrameBudgetStopsFramesButNotTheChecks) {
   EXPECT_EQ(err.str(), "dicecricket: line 4: the frame count must be from 1 to 10000000\n");
 }
 
+// The same for forecasts: past the budget a forecast line is checked but prints nothing.
+TEST(ScriptLimits, AContinuationBudgetStopsForecastsButNotTheChecks) {
+  std::istringstream script(
+      "press t20\npress bbl\npress continue\nframe 2\nforecast 30\nforecast 30\nforecast 0\n");
+  std::ostringstream out, err;
+  headless::ScriptLimits limits;
+  limits.continuationBudget = 40;
+  EXPECT_EQ(headless::RunScript(script, out, err, 1, limits), headless::kScriptError);
+  EXPECT_EQ(nlohmann::json::parse(out.str())["n"], 30);  // the one line printed
+  EXPECT_EQ(err.str(),
+            "dicecricket: line 7: the number of continuations must be from 1 to 100000\n");
+}
+
 struct Ran {
   int status;
   std::string out, err;

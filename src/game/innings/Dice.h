@@ -45,23 +45,41 @@ struct DiceThrow {
   friend bool operator==(const DiceThrow&, const DiceThrow&) = default;
 };
 
-// Rolls the dice in turn until a face decides the ball, noting each value in `thrown`. The
-// first die's value goes to the debug log when `logFirstDie` is set.
+// Rolls the dice in turn until a face decides the ball; `seen(i, value)` is told each die's
+// value as it comes. The face is handed back where it lies in the dice, which must outlive
+// the call (the controllers' dice are constants).
+template <class Controller, std::size_t N, class Seen>
+const Ball& RollFaces(const std::array<Die<Controller>, N>& dice, platform::RandomSource& random,
+                      Seen&& seen) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const Die<Controller>& die = dice[i];
+    const int value = random.Range(die.min, die.max);
+    seen(i, value);
+    const Ball& ball = die.faces[static_cast<std::size_t>(value - die.min)];
+    if (ball.kind != Ball::Next) return ball;
+  }
+  return kDot;
+}
+
+// The same for a controller's ball: each value is kept where its die says and noted in
+// `thrown`, and the first die's value goes to the debug log when `logFirstDie` is set.
 template <class Controller, std::size_t N>
 Ball RollDice(Controller& controller, const std::array<Die<Controller>, N>& dice,
               platform::RandomSource& random, platform::DebugLog* logFirstDie, DiceThrow& thrown) {
   static_assert(N <= std::tuple_size_v<decltype(DiceThrow::values)>);
   thrown.count = 0;
-  for (std::size_t i = 0; i < N; ++i) {
-    const Die<Controller>& die = dice[i];
-    const int value = random.Range(die.min, die.max);
-    controller.*die.roll = value;
+  return RollFaces(dice, random, [&](std::size_t i, int value) {
+    controller.*dice[i].roll = value;
     thrown.values[thrown.count++] = static_cast<std::uint8_t>(value);
     if (i == 0 && logFirstDie != nullptr) logFirstDie->Write(std::to_string(value));
-    const Ball& ball = die.faces[static_cast<std::size_t>(value - die.min)];
-    if (ball.kind != Ball::Next) return ball;
-  }
-  return kDot;
+  });
+}
+
+// The same for a ball bowled outside the scenes: nothing is kept or noted.
+template <class Controller, std::size_t N>
+const Ball& RollLooseDice(const std::array<Die<Controller>, N>& dice,
+                          platform::RandomSource& random) {
+  return RollFaces(dice, random, [](std::size_t, int) {});
 }
 
 }  // namespace cricket

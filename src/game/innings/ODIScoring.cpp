@@ -64,10 +64,8 @@ void ODIScoring::Simulation() {
   if (isODI) isSimulating = true;
 }
 
-Ball ODIScoring::RollLooseBall(platform::RandomSource& random) {
-  ODIScoring scratch;  // holds the rolls, as the dice write them
-  DiceThrow thrown;
-  return RollDice(scratch, kODIDice, random, nullptr, thrown);
+const Ball& ODIScoring::RollLooseBall(platform::RandomSource& random) {
+  return RollLooseDice(kODIDice, random);
 }
 
 void ODIScoring::WriteFields(platform::FieldWriter& out) const {

@@ -21,7 +21,7 @@ class ODIScoring : public LimitedOversInnings {
   // Starts a simulate run of twelve balls, one a frame.
   void Simulation();
   // One ball rolled with the one-day dice outside any innings, as a super over bowls it.
-  static Ball RollLooseBall(platform::RandomSource& random);
+  static const Ball& RollLooseBall(platform::RandomSource& random);
 
   bool InCharge() const override { return isODI; }
   std::string_view ClassName() const override { return "ODIScoring"; }

@@ -55,10 +55,8 @@ void Scoring::Simulate() {
   if (isT20) isSimulating = true;
 }
 
-Ball Scoring::RollLooseBall(platform::RandomSource& random) {
-  Scoring scratch;  // holds the rolls, as the dice write them
-  DiceThrow thrown;
-  return RollDice(scratch, kT20Dice, random, nullptr, thrown);
+const Ball& Scoring::RollLooseBall(platform::RandomSource& random) {
+  return RollLooseDice(kT20Dice, random);
 }
 
 void Scoring::WriteFields(platform::FieldWriter& out) const {

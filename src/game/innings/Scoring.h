@@ -20,7 +20,7 @@ class Scoring : public LimitedOversInnings {
   // Starts a simulate run of six balls, one a frame.
   void Simulate();
   // One ball rolled with the T20 dice outside any innings, as a super over bowls it.
-  static Ball RollLooseBall(platform::RandomSource& random);
+  static const Ball& RollLooseBall(platform::RandomSource& random);
 
   bool InCharge() const override { return isT20; }
   std::string_view ClassName() const override { return "Scoring"; }

@@ -149,6 +149,10 @@ void TestScoring::EndInnings() {
   }
 }
 
+const Ball& TestScoring::RollLooseBall(platform::RandomSource& random) {
+  return RollLooseDice(kTestDice, random);
+}
+
 void TestScoring::WriteFields(platform::FieldWriter& out) const {
   out.Int("teamOneRuns", teamOneRuns);
   out.Int("totalRuns", totalRuns);

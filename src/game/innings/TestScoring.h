@@ -37,6 +37,8 @@ class TestScoring : public InningsController {
   void ChooseBowler();
   // Ends the innings at the tenth wicket.
   void EndInnings();
+  // One ball rolled with the Test dice outside any innings, as a forecast plays it on.
+  static const Ball& RollLooseBall(platform::RandomSource& random);
 
   bool InCharge() const override { return isTest; }
   std::string_view ClassName() const override { return "TestScoring"; }

@@ -214,6 +214,10 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   Label& chase = AddLabel(p, "chase", header);
   Label& rates = AddLabel(p, "rates", header);
   for (Label* growing : {&chase, &rates}) growing->Reserve(kLongestLine);
+  // Who wins from here, worked out off the frame: hidden until a front end shows one.
+  Label& forecast = AddLabel(p, "forecast", header);
+  forecast.Reserve(kLongestLine);
+  forecast.SetActive(false);
   auto& teamName = p.Create("teamNames").AddComponent<TeamName>();
   teamName.battingTeamText = &batting;
   teamName.bowlingTeamText = &bowling;

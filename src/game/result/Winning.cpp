@@ -16,14 +16,6 @@ constexpr std::string_view kTeamOneWins = "Team One Wins";
 constexpr std::string_view kTeamTwoWins = "Team Two Wins";
 constexpr std::string_view kMatchTied = "Match Tied";
 
-// The rules of a limited-overs chase: short of the target with the innings over, past it,
-// or level when the innings ends.
-Winning::Verdict JudgeChase(int total, int target, bool inningsOver) {
-  if (total < target && inningsOver) return Winning::Verdict::TeamOne;
-  if (total > target) return Winning::Verdict::TeamTwo;
-  if (total == target && inningsOver) return Winning::Verdict::Tie;
-  return Winning::Verdict::None;
-}
 }  // namespace
 
 void Winning::Start() {
@@ -166,20 +158,17 @@ void Winning::TargetText() {
 
 Winning::Verdict Winning::Judge() const {
   if (mode == nullptr) return Verdict::None;
-  Verdict verdict = Verdict::None;
-  if ((mode->ipl || mode->bbl) && scoring != nullptr && scoring->secondInnings) {
-    verdict = JudgeChase(scoring->totalRuns, targetRuns, scoring->InningsOver());
-  }
-  if (mode->odi && odiScoring != nullptr && odiScoring->secondInnings) {
-    verdict = JudgeChase(odiScoring->totalRuns, targetRuns, odiScoring->InningsOver());
-  }
+  ResultTotals totals;
+  const auto chase = [&totals, this](const InningsController* controller) {
+    if (controller == nullptr || !controller->secondInnings) return;
+    totals = {targetRuns, controller->totalRuns, true, controller->InningsOver()};
+  };
+  if (mode->ipl || mode->bbl) chase(scoring);
+  if (mode->odi) chase(odiScoring);
   if (mode->test && fourthInnings && testScoring != nullptr) {
-    const bool allOut = testScoring->wickets == 10;
-    if (testOneRuns > testTwoRuns && allOut) verdict = Verdict::TeamOne;
-    if (testTwoRuns > testOneRuns) verdict = Verdict::TeamTwo;
-    if (testOneRuns == testTwoRuns && allOut) verdict = Verdict::Tie;
+    totals = {testOneRuns, testTwoRuns, true, testScoring->InningsOver()};
   }
-  return verdict;
+  return JudgeTotals(totals);
 }
 
 bool Winning::Decided() {

@@ -6,6 +6,7 @@
 #include "match/FramePhases.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
+#include "result/ResultRule.h"
 
 namespace platform {
 class GameObject;
@@ -25,8 +26,7 @@ class WinningPanel;
 // from the first innings to the return to the menu.
 class Winning : public platform::Component {
  public:
-  // The outcome the rules give on the current totals.
-  enum class Verdict { None, TeamOne, TeamTwo, Tie };
+  using Verdict = cricket::Verdict;
 
   std::string targetString;
   int inningsOneRuns = 0;

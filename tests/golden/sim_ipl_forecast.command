@@ -1,0 +1,1 @@
+sim ipl 3 6 --seed 77 --forecast
