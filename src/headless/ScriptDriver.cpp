@@ -109,7 +109,12 @@ class Driver {
         throw ScriptError("die " + platform::ShownWord(words[i]) + " is outside every draw");
       values.push_back(static_cast<int>(value));
     }
-    // A season's match keeps its dice in its journal, so that its save replays them.
+    // A season's match keeps its dice in its journal, so that its save replays them; in a
+    // super over they are the super over's.
+    if (campaign_ && campaign_->step() == season::Step::SuperOver) {
+      for (int value : values) campaign_->QueueSuperOverDie(value);
+      return;
+    }
     for (int value : values) Game().QueueDie(value);
   }
 

@@ -177,7 +177,7 @@ void Campaign::Next() {
   // The matches before the player's are played now, as far as he can see.
   s.soFar = s.ahead;
   s.hub.reset();
-  s.mine.push_back({s.current->fixture.number, std::nullopt, false, {}, false, 0});
+  s.mine.push_back({s.current->fixture.number, std::nullopt, false, {}, false, {}});
   if (s.current->TossWinner() == s.team) {
     s.step = Step::Toss;
   } else {
@@ -191,7 +191,7 @@ void Campaign::SimulateNext() {
   s.Check(Step::Hub, "simulate the next match");
   const Fixture fixture = s.NextFixture();
   s.current = PlayFixture(s.player, s.competition, fixture, s.seed, s.ahead.superOversAtStop);
-  s.mine.push_back({fixture.number, std::nullopt, true, {}, false, 0});
+  s.mine.push_back({fixture.number, std::nullopt, true, {}, false, {}});
   s.Record();
   s.Moved();
 }
@@ -255,19 +255,35 @@ void Campaign::BowlSuperOver() {
   State& s = *state_;
   s.Check(Step::SuperOver, "bowl a super over ball");
   if (s.superOvers->decided()) throw CampaignError("the super over is decided");
-  s.superOvers->Bowl(*s.superOverDice);
-  ++s.mine.back().superOverBalls;
+  s.BowlSuperOverBall();
   s.FillSuperOverScene();
+  s.Moved();
+}
+
+void Campaign::State::BowlSuperOverBall() {
+  // A queued die that does not fit its draw refuses the ball whole: the dice are as before.
+  const SuperOverDice before = *superOverDice;
+  try {
+    superOvers->Bowl(*superOverDice);
+  } catch (...) {
+    *superOverDice = before;
+    throw;
+  }
+  mine.back().superOver.Add(session::Journal::Entry::Kind::Press, kSuperOverBall);
+}
+
+void Campaign::QueueSuperOverDie(int value) {
+  State& s = *state_;
+  s.Check(Step::SuperOver, "queue a super over die");
+  s.superOverDice->Queue(value);
+  s.mine.back().superOver.Add(session::Journal::Entry::Kind::Die, {}, value);
   s.Moved();
 }
 
 void Campaign::PlayOutSuperOver() {
   State& s = *state_;
   s.Check(Step::SuperOver, "play out the super over");
-  while (!s.superOvers->decided()) {
-    s.superOvers->Bowl(*s.superOverDice);
-    ++s.mine.back().superOverBalls;
-  }
+  while (!s.superOvers->decided()) s.BowlSuperOverBall();
   s.FillSuperOverScene();
   s.Moved();
 }

@@ -74,9 +74,12 @@ class Campaign {
   // Finished).
   void Done();
   // SuperOver: what is shown, and a ball bowled; PlayOutSuperOver bowls until it is decided.
+  // A ball refused for a queued die that does not fit its draw is a session::Refusal.
   const SuperOverScene& superOver() const;
   void BowlSuperOver();
   void PlayOutSuperOver();
+  // SuperOver: a die for the super overs' next draw, before their own (a script's).
+  void QueueSuperOverDie(int value);
   // SuperOver, decided: Done() records the match and returns to the hub.
 
   // What the hub shows (at every step; `next` is the match on while Playing). Worked out

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cstdint>
 
 #include "season/CampaignState.h"
 #include "season/SeasonText.h"
@@ -59,7 +60,8 @@ std::uint64_t SeedOf(const std::string& text) {
 // "teamName": "Royals", "seed": "42", "matches": [MATCH, ...]}, the player's matches in the
 // order played: {"number", "call": "bat"|"field"|null, "simulated": true} or
 // {"number", "call", "journal": [...], "stage": "playing"|"superOver"|"recorded",
-// "superOverBalls": n}. Everything else is worked out again from the seed.
+// "superOver": [["p", "ball"], ["d", 2], ...]}. Everything else is worked out again from the
+// seed.
 std::string SaveText(const Campaign::State& state) {
   Json matches = Json::array();
   for (const PlayerMatch& entry : state.mine) {
@@ -71,7 +73,7 @@ std::string SaveText(const Campaign::State& state) {
       match["journal"] = entry.journal.ToJson();
       const bool superOver = state.step == Step::SuperOver && &entry == &state.mine.back();
       match["stage"] = entry.recorded ? kRecorded : superOver ? kSuperOver : kPlaying;
-      match["superOverBalls"] = entry.superOverBalls;
+      match["superOver"] = entry.superOver.ToJson();
     }
     matches.push_back(std::move(match));
   }
@@ -149,9 +151,17 @@ std::unique_ptr<Campaign> Campaign::Load(std::string_view saved) {
       }
       if (stage != kSuperOver && stage != kRecorded) Refuse("a match of it is at no known stage");
       campaign->Done();
-      const int balls = Typed<int>(entry, "superOverBalls");
-      if (balls < 0) Refuse("a super over of it has a negative count of balls");
-      for (int ball = 0; ball < balls; ++ball) campaign->BowlSuperOver();
+      const session::Journal superOver = session::Journal::FromJson(Field(entry, "superOver"));
+      for (const session::Journal::Entry& move : superOver.entries()) {
+        if (move.kind == session::Journal::Entry::Kind::Die && move.count >= INT32_MIN &&
+            move.count <= INT32_MAX) {
+          campaign->QueueSuperOverDie(static_cast<int>(move.count));
+        } else if (move.kind == session::Journal::Entry::Kind::Press && move.id == kSuperOverBall) {
+          campaign->BowlSuperOver();
+        } else {
+          Refuse("a super over of it holds what a super over does not");
+        }
+      }
       if (stage == kRecorded && s.step == Step::SuperOver) campaign->Done();
       if (stage == kSuperOver ? s.step != Step::SuperOver || !last : s.step == Step::SuperOver) {
         Refuse("a match of it does not end as it was saved");

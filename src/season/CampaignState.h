@@ -24,7 +24,9 @@ struct PlayerMatch {
   bool simulated = false;    // played out at once from the hub
   session::Journal journal;  // played by hand: everything done to the match
   bool recorded = false;     // the match has gone through Done()
-  int superOverBalls = 0;    // balls of its super overs bowled so far
+  // Its super overs as far as they went: each ball a press of kSuperOverBall, each die a
+  // script queued for them.
+  session::Journal superOver;
 };
 
 // The inside of a campaign, shared by its steps, its save and its hub.
@@ -63,11 +65,15 @@ struct Campaign::State {
   const Fixture& NextFixture() const;
   void OpenMatch();
   void StartSuperOvers();
+  void BowlSuperOverBall();
   void FillSuperOverScene();
   void Record();
   void Moved();  // after every change worth keeping: the hub is stale, the save is due
   void Check(Step expected, const char* action) const;
 };
+
+// The super overs' journal's word for a ball bowled.
+inline constexpr std::string_view kSuperOverBall = "ball";
 
 // The save's own shape, kept beside the steps that fill it.
 std::string SaveText(const Campaign::State& state);

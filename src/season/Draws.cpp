@@ -1,5 +1,6 @@
 #include "season/Draws.h"
 
+#include "session/ScriptedRandom.h"
 #include "session/Seed.h"
 
 namespace season {
@@ -39,6 +40,7 @@ Toss TossOf(std::uint64_t seasonSeed, int matchNumber) {
 SuperOverDice::SuperOverDice(std::uint64_t matchSeed) : generator_(matchSeed, kSuperOverStream) {}
 
 int SuperOverDice::Range(int min, int max) {
+  if (!queue_.empty()) return session::TakeQueued(queue_, min, max);
   if (max <= min) return min;
   return min + static_cast<int>(generator_.Bounded(static_cast<std::uint32_t>(max - min)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 #include "platform/Random.h"
 
@@ -21,13 +22,16 @@ Toss TossOf(std::uint64_t seasonSeed, int matchNumber);
 
 // The dice of a tied match's super overs: a stream of their own from the match seed, so
 // they take nothing from the match's dice and a match that was not tied replays unchanged.
+// Dice queued (a script's) come first.
 class SuperOverDice : public platform::RandomSource {
  public:
   explicit SuperOverDice(std::uint64_t matchSeed);
+  void Queue(int value) { queue_.push_back(value); }
   int Range(int min, int max) override;
 
  private:
   platform::Pcg32 generator_;
+  std::deque<int> queue_;
 };
 
 }  // namespace season

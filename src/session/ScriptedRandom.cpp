@@ -2,12 +2,16 @@
 
 namespace session {
 
-int ScriptedRandom::Range(int min, int max) {
-  if (queue_.empty()) return seeded_.Range(min, max);
-  const int value = queue_.front();
-  queue_.pop_front();
+int TakeQueued(std::deque<int>& queue, int min, int max) {
+  const int value = queue.front();
+  queue.pop_front();
   if (value < min || value >= max) throw DieOutOfRange(value, min, max);
   return value;
+}
+
+int ScriptedRandom::Range(int min, int max) {
+  if (queue_.empty()) return seeded_.Range(min, max);
+  return TakeQueued(queue_, min, max);
 }
 
 }  // namespace session

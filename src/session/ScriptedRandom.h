@@ -17,6 +17,9 @@ class DieOutOfRange : public Refusal {
                 std::to_string(min) + ", " + std::to_string(max) + ")") {}
 };
 
+// Takes the front of `queue` for a draw in [min, max); refuses a value outside it.
+int TakeQueued(std::deque<int>& queue, int min, int max);
+
 // Dice for scripted matches: queued values first, then a seeded generator.
 class ScriptedRandom : public platform::RandomSource {
  public:

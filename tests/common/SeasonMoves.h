@@ -39,4 +39,23 @@ inline void PlayOn(season::Campaign& campaign) {
   }
 }
 
+// Plays the match on to its result as a player who presses simulate (or bowl where there is
+// none) would; false when no result shows.
+inline bool PlayToResult(session::Session& game) {
+  for (int frame = 0; frame < 1'000'000 && game.Result() == nullptr; ++frame) {
+    game.RunFrames(1);
+    if (game.Result() != nullptr) break;
+    if (const platform::Button* next = game.NextInnings()) {
+      game.Press(*next);
+    } else if (const platform::Button* close = game.CloseOverlay()) {
+      game.Press(*close);
+    } else if (!game.Simulating()) {
+      if (const platform::Button* play = game.Simulate() ? game.Simulate() : game.Bowl()) {
+        game.Press(*play);
+      }
+    }
+  }
+  return game.Result() != nullptr;
+}
+
 }  // namespace testing_support

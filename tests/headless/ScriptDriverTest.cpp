@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "common/SeasonMoves.h"
 #include "headless/ScriptDriver.h"
+#include "season/Campaign.h"
+#include "season/Draws.h"
 #include "season/SeasonCommand.h"
 
 namespace {
@@ -139,6 +142,44 @@ TEST(ScriptSeason, EveryBadSeasonLineIsOneErrorWithItsLineNumber) {
     EXPECT_EQ(ran.status, headless::kScriptError) << c.script;
     EXPECT_EQ(ran.err, std::string("dicecricket: ") + c.error + "\n") << c.script;
   }
+}
+
+// BBL seed 17: Thunder's first match, played as the engine plays it, is tied. Played here by
+// the driver's own commands (the presses a player made, from his match's save), its super
+// over is then scripted by queued dice: six dots, then a four to win it.
+TEST(ScriptSeason, ATiedMatchsSuperOverIsPlayedByQueuedDice) {
+  season::Campaign played(session::Competition::BBL, 7, 17);
+  played.Next();
+  std::string script = "season new bbl Thunder 17\nseason next\n";
+  if (played.step() == season::Step::Toss) {
+    const bool bat = season::TossOf(17, 1).bat;
+    played.CallToss(bat);
+    script += std::string("season toss ") + (bat ? "bat" : "field") + "\n";
+  }
+  ASSERT_TRUE(testing_support::PlayToResult(played.game()));
+  const nlohmann::json save = nlohmann::json::parse(played.Save());
+  for (const nlohmann::json& entry : save["matches"][0]["journal"]) {
+    const std::string kind = entry[0];
+    script += kind == "f" ? "frame " + std::to_string(entry[1].get<long long>()) + "\n"
+                          : "press " + entry[1].get<std::string>() + "\n";
+  }
+  script += "season done\ndice 1 1 1 1 1 1\n" + Repeated("season bowl", 6) +
+            "dice 2 4\nseason bowl\nseason superover\nseason done\nseason dump\n";
+  const Ran ran = RunLines(script);
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  std::istringstream lines(ran.out);
+  std::string line;
+  std::getline(lines, line);
+  const nlohmann::json over = nlohmann::json::parse(line);
+  EXPECT_EQ(over["label"], "Super over");
+  EXPECT_TRUE(over["over"]);
+  EXPECT_EQ(over["runs"], 4);
+  EXPECT_EQ(over["lastBalls"], nlohmann::json::array({"4"}));
+  std::getline(lines, line);
+  const nlohmann::json match = nlohmann::json::parse(line)["matches"][0];
+  EXPECT_EQ(match["superOvers"][0][0]["runs"], 0);
+  EXPECT_EQ(match["superOvers"][0][1]["runs"], 4);
+  EXPECT_EQ(match["winner"], over["battingTeam"]);
 }
 
 }  // namespace

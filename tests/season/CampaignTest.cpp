@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "common/SeasonMoves.h"
 #include "season/Campaign.h"
 #include "season/Draws.h"
 #include "season/SeasonJson.h"
@@ -16,22 +17,7 @@ using session::Competition;
 using Json = nlohmann::ordered_json;
 
 // Plays the match on to its result as a player who presses simulate (or bowl) would.
-void PlayToResult(session::Session& game) {
-  for (int frame = 0; frame < 1'000'000 && game.Result() == nullptr; ++frame) {
-    game.RunFrames(1);
-    if (game.Result() != nullptr) break;
-    if (const platform::Button* next = game.NextInnings()) {
-      game.Press(*next);
-    } else if (const platform::Button* close = game.CloseOverlay()) {
-      game.Press(*close);
-    } else if (!game.Simulating()) {
-      if (const platform::Button* play = game.Simulate() ? game.Simulate() : game.Bowl()) {
-        game.Press(*play);
-      }
-    }
-  }
-  ASSERT_NE(game.Result(), nullptr);
-}
+void PlayToResult(session::Session& game) { ASSERT_TRUE(testing_support::PlayToResult(game)); }
 
 // The player's next match opened with the engine's own toss call, as a simulated one has it.
 void OpenAsTheEngineWould(season::Campaign& campaign) {
@@ -132,12 +118,17 @@ void FinishMatch(season::Campaign& campaign) {
 constexpr std::uint64_t kTiedSeed = 17;
 constexpr int kThunder = 7;
 
-TEST(Campaign, ATiedMatchGoesToItsSuperOversBallByBallAndEndsAsTheEngineSettlesIt) {
-  season::Campaign campaign(Competition::BBL, kThunder, kTiedSeed);
+// Thunder's season of that seed, at the super over of its first match.
+void ToTheSuperOver(season::Campaign& campaign) {
   OpenAsTheEngineWould(campaign);
   PlayToResult(campaign.game());
   campaign.Done();
   ASSERT_EQ(campaign.step(), season::Step::SuperOver);
+}
+
+TEST(Campaign, ATiedMatchGoesToItsSuperOversBallByBallAndEndsAsTheEngineSettlesIt) {
+  season::Campaign campaign(Competition::BBL, kThunder, kTiedSeed);
+  ToTheSuperOver(campaign);
   const season::SuperOverScene& first = campaign.superOver();
   EXPECT_EQ(first.label, "Super over");
   EXPECT_EQ(first.round, 1);
@@ -197,9 +188,7 @@ TEST(Campaign, ALoadedSeasonPlaysOnAsIfNeverSaved) {
        }},
       {"super over", Competition::BBL, kThunder, kTiedSeed,
        [](season::Campaign& c) {
-         OpenAsTheEngineWould(c);
-         PlayToResult(c.game());
-         c.Done();
+         ToTheSuperOver(c);
          c.BowlSuperOver();
          c.BowlSuperOver();
        }},
@@ -426,6 +415,47 @@ TEST(Campaign, TheHubShowsTheNextMatchTheMarkedTableWhatMovedAndTheBracket) {
   EXPECT_EQ(json["fixtures"].size(), 60u);
   EXPECT_TRUE(json["next"].is_null());
   EXPECT_EQ(json["leaders"]["runs"][0]["team"].get<std::string>().empty(), false);
+}
+
+// Queued dice decide the super over: six dots for the side batting first in it, a four to win
+// it. A die that fits no draw refuses its ball whole, and the save keeps the queue as it is.
+TEST(Campaign, ASuperOverPlayedByQueuedDice) {
+  season::Campaign campaign(Competition::BBL, kThunder, kTiedSeed);
+  ToTheSuperOver(campaign);
+  const std::string first = campaign.superOver().battingTeam;
+  for (int ball = 0; ball < 6; ++ball) {
+    campaign.QueueSuperOverDie(1);
+    campaign.BowlSuperOver();
+  }
+  EXPECT_EQ(campaign.superOver().runs, 0);  // the chase is on
+  EXPECT_EQ(campaign.superOver().balls, 0);
+  EXPECT_EQ(campaign.superOver().target, 1);
+  ASSERT_EQ(campaign.superOver().overs.size(), 1u);
+  EXPECT_EQ(campaign.superOver().overs[0], first + " 0/0 (1.0)");
+  const std::string second = campaign.superOver().battingTeam;
+  EXPECT_NE(second, first);
+
+  campaign.QueueSuperOverDie(9);
+  EXPECT_THROW(campaign.BowlSuperOver(), session::Refusal);
+  EXPECT_EQ(campaign.superOver().balls, 0);
+  const std::unique_ptr<season::Campaign> loaded = season::Campaign::Load(campaign.Save());
+  EXPECT_EQ(season::SuperOverJson(loaded->superOver()),
+            season::SuperOverJson(campaign.superOver()));
+
+  season::Campaign again(Competition::BBL, kThunder, kTiedSeed);
+  ToTheSuperOver(again);
+  for (int ball = 0; ball < 6; ++ball) {
+    again.QueueSuperOverDie(1);
+    again.BowlSuperOver();
+  }
+  for (int die : {2, 4}) again.QueueSuperOverDie(die);
+  again.BowlSuperOver();
+  ASSERT_TRUE(again.superOver().over);
+  EXPECT_EQ(again.superOver().result, second + " won the super over");
+  again.Done();
+  const Json match = again.SeasonDump()["matches"][0];
+  EXPECT_EQ(match["winner"], second);
+  EXPECT_EQ(match["superOvers"][0][1]["runs"], 4);
 }
 
 }  // namespace
