@@ -88,7 +88,7 @@ NODE_MODULE_RULES = $(shell node --no-experimental-detect-module -e '' 2>/dev/nu
 # dumps, resuming, offline play, installability, axe-core and the forecast's meter.
 test-web: build web-test-tools
 	cd tests/web && node $(NODE_MODULE_RULES) --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs \
-	  forecast.test.mjs
+	  forecast.test.mjs season.test.mjs
 
 # The phone page's figures in headless Chromium: what a first visit downloads, load times.
 bench-web: web-test-tools

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { kPhone, kSite, playToResult, serverAndBrowser, settle, tap, violations } from './support.mjs';
+import { kPhone, kSite, openSeason, playToResult, serverAndBrowser, settle, tap, violations } from './support.mjs';
 
 export const kScreenshot = process.env.DICECRICKET_SCREENSHOT ?? path.join(path.dirname(kSite), 'phone.png');
 
@@ -52,6 +52,40 @@ test('menu, team selection, scoreboard, scorecard and result pass axe, with thum
   await page.locator('#tool-card').tap();
   await playToResult(page);
   await check('result');
+  assert.deepEqual(found, []);
+  assert.deepEqual(errors, [], 'errors on the page');
+  await context.close();
+});
+
+test('the screens of a season pass axe, with thumb-sized controls', async () => {
+  const context = await env.browser.newContext(kPhone);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${env.server.url}?season=5`);
+  const found = [];
+  const check = async (screen) => {
+    found.push(...(await violations(page, screen)));
+    found.push(...(await smallTargets(page)).map((t) => `${screen}: small target ${t}`));
+  };
+  const season = (action, index = 0) => page.locator(`#scene [data-season="${action}"]`).nth(index).tap();
+  await openSeason(page);
+  await check('season: competitions');
+  await season('competition', 1);
+  await check('season: teams');
+  await season('team', 3);
+  await season('simulate');
+  await page.locator('#scene [data-season="change"]').waitFor();
+  await check('season: hub');
+  await season('fixtures');
+  await check('season: fixtures');
+  await season('match');
+  await page.locator('#scene .book table.figures').first().waitFor();
+  await check('season: played match');
+  await season('back');
+  await season('hub');
+  await season('leaders');
+  await check('season: leaders');
   assert.deepEqual(found, []);
   assert.deepEqual(errors, [], 'errors on the page');
   await context.close();

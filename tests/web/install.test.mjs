@@ -17,6 +17,28 @@ async function installed(page) {
   assert.match(state, /^activat/);
 }
 
+// Starts watching; `done` resolves once the worker waiting beside the active one of the site at
+// `origin` has taken over: the active one gone and the waiting one activated. Watched over the
+// DevTools protocol from `page`, which must be a page no worker controls (about:blank).
+async function watchTakeover(page, origin) {
+  const cdp = await page.context().newCDPSession(page);
+  const status = new Map();
+  let old = null;
+  const done = new Promise((resolve) => {
+    cdp.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+      for (const v of versions) if (v.scriptURL.startsWith(origin)) status.set(v.versionId, v.status);
+      // The active worker is the one first reported active.
+      if (old === null || old.length === 0) old = [...status].filter(([, s]) => s === 'activated').map(([id]) => id);
+      const all = [...status];
+      if (old.length > 0 && old.every((id) => status.get(id) === 'redundant') &&
+          all.some(([id, s]) => !old.includes(id) && s === 'activated')) resolve();
+    });
+  });
+  await cdp.send('ServiceWorker.enable');
+  // Wrapped: an async function would wait for the takeover itself.
+  return { done };
+}
+
 test('Chromium reports no installability errors and reads the manifest whole', async () => {
   const page = await env.browser.context.newPage();
   await page.goto(`${env.server.url}?seed=12`);
@@ -79,9 +101,12 @@ test('a new build installs beside the old one and takes over at the next launch'
     // The new build installs and waits while the old one runs the page.
     await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null);
     assert.deepEqual((await caches(page)).sort(), [first, 'dicecricket-next'].sort());
-    await page.close();
     // The next launch: the old build has no page left, the new one takes over and clears up.
+    // The launch waits until it has, watched from a page no worker controls.
     page = await env.browser.context.newPage();
+    const takeover = await watchTakeover(page, server.url);
+    await env.browser.context.pages().find((p) => p.url().startsWith(server.url)).close();
+    await takeover.done;
     await page.goto(`${server.url}?seed=3`);
     await page.waitForFunction(async () => (await caches.keys()).join() === 'dicecricket-next');
     await page.locator('[data-widget="test"]').waitFor();

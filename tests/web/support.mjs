@@ -199,3 +199,15 @@ export async function violations(page, screen) {
   }
   return found;
 }
+
+// Taps the mode menu's Season. A tap that meets the menu being drawn again (its banner
+// coming) is ignored as a finger's would be: tapped again until the menu has gone.
+export async function openSeason(page) {
+  const entry = page.locator('#scene [data-season="season"]');
+  await entry.waitFor();
+  for (let attempt = 0; attempt < 10 && (await entry.count()) > 0; ++attempt) {
+    await entry.tap({ timeout: 5000 }).catch(() => {});
+    await entry.waitFor({ state: 'detached', timeout: 2000 }).catch(() => {});
+  }
+  if ((await entry.count()) > 0) throw new Error('Season was tapped ten times and the menu stayed');
+}

@@ -8,15 +8,12 @@
 #include <emscripten/emscripten.h>
 
 #include "session/Cricsheet.h"
-#include "session/Seed.h"
 #include "session/Session.h"
+#include "web/api/Calls.h"
 #include "web/api/ForecastJobJson.h"
+#include "web/api/SeasonMatch.h"
 
 namespace {
-
-constexpr int kDone = 0;
-constexpr int kFault = 1;
-constexpr int kRefused = 2;
 
 struct WebGame {
   std::unique_ptr<session::Session> session;
@@ -34,31 +31,22 @@ WebGame& Web() {
   return web;
 }
 
-// Runs the request, turning a refusal into its message in `error`.
-template <class Request>
-int Guarded(std::string& error, Request&& request) {
-  try {
-    request();
-    return kDone;
-  } catch (const session::Refusal& e) {
-    error = e.what();
-    return kRefused;
-  } catch (const std::exception& e) {
-    error = std::string("internal error: ") + e.what();
-    return kFault;
-  }
+// The match the page plays: the season's while one is on, else the single match.
+session::Session* Current() {
+  if (session::Session* match = web::SeasonMatch()) return match;
+  return Web().session.get();
 }
 
 // Runs the request against the game, turning a refusal into its message.
 template <class Request>
 int Attempt(Request&& request) {
   WebGame& web = Web();
-  web.error.clear();
-  if (!web.session) {
+  session::Session* game = Current();
+  if (game == nullptr) {
     web.error = "no game: call dc_new_game first";
-    return kRefused;
+    return web::kRefused;
   }
-  return Guarded(web.error, [&] { request(*web.session); });
+  return web::Guarded(web.error, [&] { request(*game); });
 }
 
 }  // namespace
@@ -68,24 +56,16 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int dc_new_game(const char* seed) {
   WebGame& web = Web();
   web.error.clear();
-  const std::string word = seed != nullptr ? seed : "";
-  std::uint64_t value = 0;
-  if (word.empty()) {
-    value = session::FreshSeed();
-  } else if (const auto parsed = session::ParseSeed(word)) {
-    value = *parsed;
-  } else {
-    web.error =
-        "the seed must be a whole number from 0 to 18446744073709551615, not '" + word + "'";
-    return kRefused;
-  }
-  web.session = std::make_unique<session::Session>(value);
-  return kDone;
+  const std::optional<std::uint64_t> value = web::SeedOf(seed, web.error);
+  if (!value) return web::kRefused;
+  web.session = std::make_unique<session::Session>(*value);
+  return web::kDone;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dc_seed() {
   WebGame& web = Web();
-  web.seed = web.session ? std::to_string(web.session->seed()) : std::string();
+  const session::Session* game = Current();
+  web.seed = game != nullptr ? std::to_string(game->seed()) : std::string();
   return web.seed.c_str();
 }
 
@@ -108,20 +88,22 @@ EMSCRIPTEN_KEEPALIVE int dc_simulate_to_end() {
 }
 
 EMSCRIPTEN_KEEPALIVE double dc_revision() {
-  WebGame& web = Web();
-  return web.session ? static_cast<double>(web.session->revision()) : 0.0;
+  const session::Session* game = Current();
+  return game != nullptr ? static_cast<double>(game->revision()) : 0.0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dc_view() {
   WebGame& web = Web();
-  web.view = web.session ? web.session->View().dump() : "null";
+  const session::Session* game = Current();
+  web.view = game != nullptr ? game->View().dump() : "null";
   return web.view.c_str();
 }
 
 // The script driver's dump of the whole state, for tests that compare with the native game.
 EMSCRIPTEN_KEEPALIVE const char* dc_dump() {
   WebGame& web = Web();
-  web.dump = web.session ? web.session->Dump().dump() : "null";
+  session::Session* game = Current();
+  web.dump = game != nullptr ? game->Dump().dump() : "null";
   return web.dump.c_str();
 }
 
@@ -129,7 +111,8 @@ EMSCRIPTEN_KEEPALIVE const char* dc_dump() {
 EMSCRIPTEN_KEEPALIVE const char* dc_scorebook() {
   WebGame& web = Web();
   web.scorebook = "null";
-  const cricket::Scorebook* book = web.session ? web.session->record() : nullptr;
+  const session::Session* game = Current();
+  const cricket::Scorebook* book = game != nullptr ? game->record() : nullptr;
   std::string error;
   const std::optional<std::string> date = session::ExportDate(error);
   if (book != nullptr && date) web.scorebook = session::CricsheetText(*book, *date);
@@ -140,10 +123,10 @@ EMSCRIPTEN_KEEPALIVE const char* dc_scorebook() {
 // a match.
 EMSCRIPTEN_KEEPALIVE const char* dc_forecast_job() {
   WebGame& web = Web();
-  const std::optional<session::MatchState> state =
-      web.session ? web.session->State() : std::nullopt;
+  const session::Session* game = Current();
+  const std::optional<session::MatchState> state = game ? game->State() : std::nullopt;
   web.forecastJobs = state && session::Playable(*state)
-                         ? page::JobJson(session::RequestFor(*state, web.session->seed())).dump()
+                         ? page::JobJson(session::RequestFor(*state, game->seed())).dump()
                          : "null";
   return web.forecastJobs.c_str();
 }
@@ -155,13 +138,14 @@ EMSCRIPTEN_KEEPALIVE const char* dc_forecast_overs(int from) {
   WebGame& web = Web();
   nlohmann::ordered_json jobs = nlohmann::ordered_json::array();
   std::size_t count = 0;
-  if (const cricket::Scorebook* book = web.session ? web.session->record() : nullptr) {
+  const session::Session* game = Current();
+  if (const cricket::Scorebook* book = game ? game->record() : nullptr) {
     const std::vector<session::MatchState> overs = session::StatesAfterEachOver(*book);
     count = overs.size();
     for (std::size_t i = from > 0 ? static_cast<std::size_t>(from) : 0; i < count; ++i) {
       const session::MatchState& state = overs[i];
       jobs.push_back(session::Playable(state)
-                         ? page::JobJson(session::RequestFor(state, web.session->seed()))
+                         ? page::JobJson(session::RequestFor(state, game->seed()))
                          : nlohmann::ordered_json());
     }
   }
@@ -177,9 +161,9 @@ EMSCRIPTEN_KEEPALIVE int dc_forecast(const char* job) {
   web.forecast = "null";
   const std::optional<session::ForecastRequest> parsed =
       page::ParseJob(job != nullptr ? job : "", web.error);
-  if (!parsed) return kRefused;
-  return Guarded(web.error,
-                 [&] { web.forecast = page::AnswerJson(session::WorkOut(*parsed)).dump(); });
+  if (!parsed) return web::kRefused;
+  return web::Guarded(web.error,
+                      [&] { web.forecast = page::AnswerJson(session::WorkOut(*parsed)).dump(); });
 }
 
 // The last forecast worked out: {"n", "teams", "win", "tie", "interval", "text"}, or "null".

@@ -50,6 +50,29 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {(job: object) => Forecast|null} forecast works out a job's forecast (needs no
  *   game: a worker loads the module for this alone); null when refused
  * @property {() => string} error why the last refused call was refused ('' after a done one)
+ * @property {Season} season the player's season, whose match the calls above play while it is on
+ */
+
+/**
+ * @typedef {object} Season
+ * @property {() => {name: string, teams: string[]}[]} competitions the competitions and sides
+ * @property {(competition: number, team: number, seed?: string) => number} start a new season
+ *   (indexes as listed; a decimal seed or '' for a fresh one); 2 when refused
+ * @property {(saved: string) => number} load a saved season; 2 with error() saying why
+ * @property {() => void} end leaves the season (its save is the page's)
+ * @property {() => string} save the season on, as its save; '' when none is
+ * @property {() => string} step 'hub', 'toss', 'playing', 'superOver', 'finished' or ''
+ * @property {() => number} next the player's next match: to its toss or its scoreboard
+ * @property {() => number} simulateNext the player's next match played out at once
+ * @property {(bat: boolean) => number} toss the player's call when his side won the toss
+ * @property {() => boolean} matchOver whether the match on has its result
+ * @property {() => number} done records the finished match: back to the hub (or its super over)
+ * @property {() => number} bowlSuperOver one ball of the super over
+ * @property {() => number} playOutSuperOver the super over bowled until it is decided
+ * @property {() => object|null} hub what the hub shows (src/season/Hub.h), null with no season
+ * @property {() => object|null} superOver the super over as shown, null away from it
+ * @property {(number: number) => object|null} matchView a played match's view at its end
+ * @property {() => string} error why the last refused season call was refused
  */
 
 /**
@@ -89,6 +112,31 @@ export async function createGame(options = {}) {
     forecast: module.cwrap('dc_forecast', 'number', ['string']),
     forecastAnswer: module.cwrap('dc_forecast_answer', 'string', []),
   };
+  const call = (name, result = 'number', args = []) => module.cwrap(`dc_season_${name}`, result, args);
+  const seasonJson = (name, args = []) => {
+    const read = call(name, 'string', args);
+    return (...values) => JSON.parse(read(...values));
+  };
+  const season = {
+    competitions: seasonJson('competitions'),
+    start: ((start) => (competition, team, seed = '') => start(whole(competition), whole(team), String(seed)))(
+        call('new', 'number', ['number', 'number', 'string'])),
+    load: ((load) => (saved) => load(String(saved)))(call('load', 'number', ['string'])),
+    end: call('end', null),
+    save: call('save', 'string'),
+    step: call('step', 'string'),
+    next: call('next'),
+    simulateNext: call('simulate_next'),
+    toss: ((toss) => (bat) => toss(bat ? 1 : 0))(call('toss', 'number', ['number'])),
+    matchOver: ((over) => () => over() === 1)(call('match_over')),
+    done: call('done'),
+    bowlSuperOver: call('bowl_super_over'),
+    playOutSuperOver: call('play_out_super_over'),
+    hub: seasonJson('hub'),
+    superOver: seasonJson('super_over'),
+    matchView: ((view) => (number) => view(whole(number)))(seasonJson('match_view', ['number'])),
+    error: call('error', 'string'),
+  };
   return {
     newGame: (seed = '') => api.newGame(String(seed)),
     seed: () => api.seed(),
@@ -104,5 +152,6 @@ export async function createGame(options = {}) {
     forecastJob: () => JSON.parse(api.forecastJob()),
     forecastOvers: (from = 0) => JSON.parse(api.forecastOvers(whole(from))),
     forecast: (job) => (api.forecast(JSON.stringify(job)) === 0 ? JSON.parse(api.forecastAnswer()) : null),
+    season,
   };
 }

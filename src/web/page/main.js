@@ -8,6 +8,7 @@ import { ScorebookPanel } from './book.js';
 import { ForecastMeter } from './forecast.js';
 import { TapGuard } from './guard.js';
 import { Moments, momentOf } from './moments.js';
+import { Season } from './season.js';
 import { kBuild } from './version.js';
 
 const kScoreboards = new Set(['Scoreboard', 'InningsTwo', 'InningsThree', 'InningsFour']);
@@ -49,11 +50,13 @@ class Page {
     });
     this.guard = new TapGuard(document);
     this.moments = new Moments(localStorage);
+    this.season = new Season(this, localStorage);
   }
 
   // Starts the match of the address (a seed, or a shared match), or resumes the saved one, or
   // a fresh one. A link never replaces a saved match without asking.
   async start() {
+    if (await this.season.resume()) return;
     const params = new URLSearchParams(location.search);
     const wanted = params.get('seed');
     const urlSeed = wanted !== null && kSeed.test(wanted) ? wanted : null;
@@ -209,6 +212,10 @@ class Page {
 
   // A tap or key on a game button; leaving a live match asks first.
   tap(id) {
+    if (id === kBackButton && this.season.showsMatch) {
+      this.season.toHub();
+      return;
+    }
     if (id === kBackButton && this.isLive()) {
       this.ask($('confirm')).then((leave) => leave && this.act('p', id));
       return;
@@ -226,6 +233,11 @@ class Page {
                                   : this.game.simulateToEnd();
     if (status !== 0) {
       this.notify(this.game.error());
+      this.redraw();
+      return;
+    }
+    if (this.season.showsMatch) {
+      this.season.played();
       this.redraw();
       return;
     }
@@ -250,6 +262,7 @@ class Page {
 
   // Draws the view again when the game's revision says something shown has changed.
   redraw({ announce = true } = {}) {
+    if (this.season.holdsScene) return;
     const revision = this.game.revision();
     if (revision === this.shownRevision) return;
     this.shownRevision = revision;
@@ -262,11 +275,32 @@ class Page {
       performance.mark(`dicecricket:${this.markedScene}`);
     }
     root.removeAttribute('aria-busy');
+    this.season.decorate(this.view);
     // Every screen has one main heading: the scene's own, or the game's name.
     $('app-title').hidden = root.querySelector('h1') !== null;
     this.updateTools();
     this.showResult(!announce);
     this.announce(announce);
+    this.guard.check();
+  }
+
+  // The board is about to show something else (a season screen, or the game's scenes again):
+  // it is drawn afresh, without the match's tools.
+  boardChanged() {
+    this.renderer.shape = null;
+    this.renderer.widgets.clear();
+    this.renderer.groups.clear();
+    this.shownRevision = null;
+    this.tools.hidden = true;
+    this.resultActions.hidden = true;
+    this.book.close();
+  }
+
+  // A season screen has been drawn on the board.
+  screenDrawn() {
+    $('app-title').hidden = $('scene').querySelector('h1') !== null;
+    document.querySelector('.seedbar').inert = false;
+    scrollTo({ top: 0 });
     this.guard.check();
   }
 
@@ -322,9 +356,10 @@ class Page {
   // Runs the frames that are due and redraws; nothing runs while the page is hidden.
   tick(now) {
     const frames = this.clock.framesDue(now);
-    if (frames > 0) {
+    if (frames > 0 && !this.season.holdsScene) {
       this.game.frame(frames);
-      this.frame += frames;
+      // The frame count is the single match's: the season's match keeps its own journal.
+      if (!this.season.active) this.frame += frames;
       this.redraw();
     }
     this.raf = requestAnimationFrame((t) => this.tick(t));
@@ -339,7 +374,8 @@ class Page {
       cancelAnimationFrame(this.raf);
       this.raf = 0;
       this.clock.pause();
-      if (this.journal.entries.length > 0) this.journal.save(this.frame);
+      if (this.season.active) this.season.persist();
+      else if (this.journal.entries.length > 0) this.journal.save(this.frame);
     };
     document.addEventListener('visibilitychange', () => (document.hidden ? pause() : resume()));
     addEventListener('pagehide', pause);
@@ -410,6 +446,7 @@ class Page {
       this.guard.check();
       return true;
     }
+    if (this.season.holdsScene) return this.season.back();
     if (this.renderer.root.querySelector('.g-overlay')) return true;
     if (this.renderer.widget(kBackButton)) {
       this.tap(kBackButton);

@@ -126,7 +126,11 @@ async function main() {
     const host = options.host.includes(':') ? `[${options.host}]` : options.host;
     process.stdout.write(`Serving ${options.root} on http://${host}:${port}/\n`);
   });
-  const stop = () => server.close(() => process.exit(0));
+  // A browser keeps its connections open for the next request: they are cut, not waited for.
+  const stop = () => {
+    server.close(() => process.exit(0));
+    server.closeAllConnections();
+  };
   process.on('SIGTERM', stop);
   process.on('SIGINT', stop);
 }

@@ -1,0 +1,184 @@
+// The player's season for the web page: one campaign at a time beside the single match. Every
+// call that can fail returns 0 when done, 2 when refused (dc_season_error() says why) and 1 for
+// a fault of the game itself. Returned strings stay valid until the next call of the same kind.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <emscripten/emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include "season/Campaign.h"
+#include "session/Competitions.h"
+#include "session/Session.h"
+#include "web/api/Calls.h"
+#include "web/api/SeasonMatch.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct WebSeason {
+  std::unique_ptr<season::Campaign> campaign;
+  std::string error;
+  std::string text;  // the last string handed out
+};
+
+WebSeason& Web() {
+  static WebSeason web;
+  return web;
+}
+
+// Runs the request, turning a refusal into its message; `needsCampaign` refuses when no
+// season is on.
+template <class Request>
+int Attempt(Request&& request, bool needsCampaign = true) {
+  WebSeason& web = Web();
+  web.error.clear();
+  if (needsCampaign && !web.campaign) {
+    web.error = "no season: start one or load a save first";
+    return web::kRefused;
+  }
+  return web::Guarded(web.error, [&] { request(web); });
+}
+
+const char* Hand(std::string text) {
+  WebSeason& web = Web();
+  web.text = std::move(text);
+  return web.text.c_str();
+}
+
+}  // namespace
+
+session::Session* web::SeasonMatch() {
+  const WebSeason& web = Web();
+  if (!web.campaign || web.campaign->step() != season::Step::Playing) return nullptr;
+  return &web.campaign->game();
+}
+
+extern "C" {
+
+// The competitions and their sides, in the order a season is started with.
+EMSCRIPTEN_KEEPALIVE const char* dc_season_competitions() {
+  Json list = Json::array();
+  for (const session::CompetitionInfo& info : session::AllCompetitions()) {
+    Json teams = Json::array();
+    for (std::string_view name : info.displayNames) teams.push_back(std::string(name));
+    list.push_back(Json{{"name", std::string(info.name)}, {"teams", std::move(teams)}});
+  }
+  return Hand(list.dump());
+}
+
+// A new season of competition `competition` (as listed) for side `team`; a decimal seed, or
+// '' for a fresh one.
+EMSCRIPTEN_KEEPALIVE int dc_season_new(int competition, int team, const char* seed) {
+  return Attempt(
+      [&](WebSeason& web) {
+        const int count = static_cast<int>(session::AllCompetitions().size());
+        if (competition < 0 || competition >= count) {
+          throw season::CampaignError("no such competition");
+        }
+        std::string error;
+        const std::optional<std::uint64_t> value = web::SeedOf(seed, error);
+        if (!value) throw season::CampaignError(error);
+        // Made whole before it replaces the season on: a refused start changes nothing.
+        auto campaign = std::make_unique<season::Campaign>(
+            session::AllCompetitions()[static_cast<std::size_t>(competition)].id, team, *value);
+        web.campaign = std::move(campaign);
+      },
+      false);
+}
+
+// A saved season played again to where it was saved; refused with one line, the season on
+// (if any) left as it was.
+EMSCRIPTEN_KEEPALIVE int dc_season_load(const char* saved) {
+  return Attempt(
+      [saved](WebSeason& web) {
+        web.campaign = season::Campaign::Load(saved != nullptr ? saved : "");
+      },
+      false);
+}
+
+// Ends the season on the page (its save is the page's to keep or drop).
+EMSCRIPTEN_KEEPALIVE void dc_season_end() { Web().campaign.reset(); }
+
+// The save of the season on, or '' when none is.
+EMSCRIPTEN_KEEPALIVE const char* dc_season_save() {
+  WebSeason& web = Web();
+  std::string text;
+  if (web.campaign) Attempt([&text](WebSeason& on) { text = on.campaign->Save(); });
+  return Hand(std::move(text));
+}
+
+// The season's step ("hub", "toss", "playing", "superOver", "finished"), '' when none is on.
+EMSCRIPTEN_KEEPALIVE const char* dc_season_step() {
+  WebSeason& web = Web();
+  return Hand(web.campaign ? season::StepWord(web.campaign->step()) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE int dc_season_next() {
+  return Attempt([](WebSeason& web) { web.campaign->Next(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int dc_season_simulate_next() {
+  return Attempt([](WebSeason& web) { web.campaign->SimulateNext(); });
+}
+
+// The player's toss call: 1 to bat, 0 to field.
+EMSCRIPTEN_KEEPALIVE int dc_season_toss(int bat) {
+  return Attempt([bat](WebSeason& web) { web.campaign->CallToss(bat != 0); });
+}
+
+EMSCRIPTEN_KEEPALIVE int dc_season_match_over() {
+  WebSeason& web = Web();
+  return web.campaign && web.campaign->step() == season::Step::Playing && web.campaign->MatchOver()
+             ? 1
+             : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int dc_season_done() {
+  return Attempt([](WebSeason& web) { web.campaign->Done(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int dc_season_bowl_super_over() {
+  return Attempt([](WebSeason& web) { web.campaign->BowlSuperOver(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int dc_season_play_out_super_over() {
+  return Attempt([](WebSeason& web) { web.campaign->PlayOutSuperOver(); });
+}
+
+// What the hub shows, as JSON; "null" when no season is on.
+EMSCRIPTEN_KEEPALIVE const char* dc_season_hub() {
+  std::string text = "null";
+  Attempt([&text](WebSeason& web) { text = season::HubJson(web.campaign->hub()).dump(); });
+  return Hand(std::move(text));
+}
+
+// The super over as shown, as JSON; "null" away from it.
+EMSCRIPTEN_KEEPALIVE const char* dc_season_super_over() {
+  std::string text = "null";
+  Attempt([&text](WebSeason& web) {
+    if (web.campaign->step() == season::Step::SuperOver) {
+      text = season::SuperOverJson(web.campaign->superOver()).dump();
+    }
+  });
+  return Hand(std::move(text));
+}
+
+// A played match's view at its end (its scorebook for the scorecard and charts); "null" for
+// a match not yet played.
+EMSCRIPTEN_KEEPALIVE const char* dc_season_match_view(int number) {
+  std::string text = "null";
+  Attempt([&text, number](WebSeason& web) {
+    if (const std::unique_ptr<session::Session> match = web.campaign->PlayedMatch(number)) {
+      text = match->View().dump();
+    }
+  });
+  return Hand(std::move(text));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dc_season_error() { return Web().error.c_str(); }
+
+}  // extern "C"

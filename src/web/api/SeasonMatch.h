@@ -1,0 +1,14 @@
+#pragma once
+
+namespace session {
+class Session;
+}
+
+namespace web {
+
+// The season's match while the page plays it (the player's match of a season at its
+// Playing step), else nothing: the page's match calls then go to it in place of the single
+// match's session.
+session::Session* SeasonMatch();
+
+}  // namespace web

@@ -1,0 +1,229 @@
+// The season's screens, drawn from the game's own description of the hub (src/season/Hub.h)
+// and of the super over: the pick of a competition and a side, the hub, the toss, the super
+// over, all fixtures, the leaders and a played match. Every name, figure and result line is the
+// game's; the page only lays them out. Each button carries data-season = its action, and the
+// actions sit in one row at the top of the screen whatever it shows, so none moves under the
+// thumb from one screen to the next.
+
+function el(tag, attrs = {}, text = null) {
+  const e = document.createElement(tag);
+  for (const [k, v] of Object.entries(attrs)) if (v !== undefined && v !== null && v !== false) e.setAttribute(k, v);
+  if (text !== null) e.textContent = String(text);
+  return e;
+}
+
+// A button for `action`; `on[action]` runs when it is tapped. A vacant one keeps its place.
+function button(action, caption, on, { key, vacant = false, arg } = {}) {
+  const b = el('button', { type: 'button', 'data-season': action, 'data-key': key,
+                           'aria-keyshortcuts': key, disabled: vacant ? '' : undefined }, caption);
+  if (vacant) b.classList.add('vacant');
+  b.addEventListener('click', () => on[action]?.(arg));
+  return b;
+}
+
+function actionRow(label, buttons) {
+  const row = el('div', { class: 'season-actions', role: 'group', 'aria-label': label });
+  row.append(...buttons);
+  return row;
+}
+
+function heading(title, subtitle) {
+  const header = el('header', { class: 'g-title season-title' });
+  header.append(el('h1', {}, title));
+  if (subtitle) header.append(el('p', {}, subtitle));
+  return header;
+}
+
+function section(title, ...parts) {
+  const s = el('section', { class: 'season-part', 'aria-label': title });
+  s.append(el('h2', {}, title), ...parts);
+  return s;
+}
+
+// "Match 12 · Qualifier 1 · Group A"
+export function matchLabel(match) {
+  return [`Match ${match.number}`, match.stage, match.group ? `Group ${match.group}` : null]
+      .filter(Boolean).join(' · ');
+}
+
+function fixtureLine(match) {
+  return match.played ? match.line : `${match.home} v ${match.away}: to play`;
+}
+
+// A list of matches; each played one offers its scorecard and charts.
+function matchList(matches, on, label) {
+  const list = el('ol', { class: 'season-matches', 'aria-label': label });
+  for (const match of matches) {
+    const item = el('li', { class: match.yours ? 'yours' : undefined });
+    item.append(el('p', { class: 'season-stage' }, matchLabel(match)), el('p', {}, fixtureLine(match)));
+    if (match.played) {
+      item.append(button('match', 'Scorecard', on, { arg: match.number }));
+      item.lastChild.setAttribute('aria-label', `Scorecard of match ${match.number}`);
+    }
+    list.append(item);
+  }
+  return list;
+}
+
+function tableOf(hub) {
+  const table = el('table', { class: 'figures season-table' });
+  table.append(el('caption', { class: 'visually-hidden' }, 'Table'));
+  const columns = ['', 'Team', 'P', 'W', 'L', 'T', 'Pts', hub.rateTitle];
+  const head = el('tr');
+  columns.forEach((c, i) => head.append(el('th', { scope: 'col', class: i >= 2 ? 'num' : undefined }, c)));
+  const thead = el('thead');
+  thead.append(head);
+  const body = el('tbody');
+  const groups = new Set(hub.table.map((row) => row.group).filter(Boolean));
+  for (const row of hub.table) {
+    const tr = el('tr', { class: row.yours ? 'yours' : undefined, 'aria-current': row.yours ? 'true' : undefined });
+    const team = row.team + (groups.size > 1 && row.group ? ` (${row.group})` : '');
+    const name = el('th', { scope: 'row' }, team);
+    if (row.yours) name.append(el('span', { class: 'visually-hidden' }, ', your team'));
+    tr.append(el('td', { class: 'num' }, row.position), name);
+    for (const value of [row.played, row.won, row.lost, row.tied, row.points, row.rate]) {
+      tr.append(el('td', { class: 'num' }, value));
+    }
+    body.append(tr);
+  }
+  table.append(thead, body);
+  const parts = [table];
+  if (hub.tieBreaks) parts.push(el('p', { class: 'season-note' }, hub.tieBreaks));
+  return parts;
+}
+
+// The leaders' lists, with the figure each is ranked by; `count` lines of each, under headings
+// of `level`.
+const kLeaderLists = [
+  ['runs', 'Most runs', (l) => `${l.value}`],
+  ['wickets', 'Most wickets', (l) => `${l.value}`],
+  ['highestScore', 'Highest score', (l) => `${l.value}${l.notOut ? '*' : ''} (${l.balls ?? l.second})`],
+  ['bestBowling', 'Best bowling', (l) => `${l.value}/${l.runs ?? l.second}`],
+  ['sixes', 'Most sixes', (l) => `${l.value}`],
+];
+
+function leadersOf(leaders, count, level = 'h3') {
+  const parts = [];
+  for (const [key, title, figure] of kLeaderLists) {
+    const list = leaders?.[key] ?? [];
+    if (list.length === 0) continue;
+    const ol = el('ol', { class: 'season-leaders', 'aria-label': title });
+    for (const leader of list.slice(0, count)) {
+      ol.append(el('li', {}, `${leader.player} (${leader.team}) ${figure(leader)}`));
+    }
+    parts.push(el(level, {}, title), ol);
+  }
+  if (parts.length === 0) parts.push(el('p', {}, 'No match played yet.'));
+  return parts;
+}
+
+export function drawCompetitions(root, competitions, on) {
+  const choices = competitions.map((c, i) => button('competition', c.name, on, { arg: i }));
+  root.replaceChildren(heading('Season', 'Choose a competition'),
+                       actionRow('Competitions', choices),
+                       actionRow('Leave', [button('menu', 'Back', on)]));
+}
+
+export function drawTeams(root, competition, on) {
+  const choices = competition.teams.map((name, i) => button('team', name, on, { arg: i }));
+  root.replaceChildren(heading(`${competition.name} season`, 'Choose your team'),
+                       actionRow('Teams', choices),
+                       actionRow('Leave', [button('competitions', 'Back', on)]));
+}
+
+// The hub, and at the end of the season its last word; the step says what Play does. `title`
+// names the competition.
+export function drawHub(root, hub, title, on) {
+  const finished = hub.step === 'finished';
+  const first = finished ? button('newSeason', 'New season', on, { key: 'n' })
+      : button('play', { hub: 'Play', toss: 'Toss', playing: 'Continue match', superOver: 'Continue super over' }[hub.step] ?? 'Play',
+               on, { key: 'p' });
+  const actions = actionRow('Season actions', [
+    first,
+    button('simulate', 'Simulate', on, { key: 's', vacant: hub.step !== 'hub' }),
+    button('fixtures', 'Fixtures', on, { key: 'f' }),
+    button('leaders', 'Leaders', on, { key: 'l' }),
+    button('menu', 'Menu', on, { key: 'm' }),
+  ]);
+  const parts = [heading(`${hub.you}: ${title} season`, `Seed ${hub.seed}`), actions];
+  if (hub.change) parts.push(el('p', { class: 'season-change', 'data-season': 'change' }, hub.change));
+  if (finished) {
+    const champions = hub.champions.length > 1 ? `Champions: ${hub.champions.join(', ')}` : `Champion: ${hub.champions[0] ?? ''}`;
+    parts.push(section('Season over', el('p', { 'data-season': 'champion' }, champions),
+                       el('p', { 'data-season': 'finish' }, hub.finish)));
+  } else if (hub.next) {
+    parts.push(section('Next match', el('p', { class: 'season-stage' }, matchLabel(hub.next)),
+                       el('p', { 'data-season': 'next' }, `${hub.next.home} v ${hub.next.away}`)));
+  }
+  parts.push(section('Table', ...tableOf(hub)));
+  if (hub.lastResults.length > 0) parts.push(section('Last results', matchList(hub.lastResults, on, 'Last results')));
+  if (hub.bracket.length > 0) parts.push(section('Play-offs', matchList(hub.bracket, on, 'Play-offs')));
+  parts.push(section('Leaders', ...leadersOf(hub.leaders, finished ? 5 : 1)));
+  root.replaceChildren(...parts);
+}
+
+export function drawFixtures(root, hub, title, on) {
+  root.replaceChildren(heading('Fixtures and results', `${hub.you}: ${title} season`),
+                       actionRow('Season actions', [button('hub', 'Back to the hub', on, { key: 'h' })]),
+                       matchList(hub.fixtures, on, 'Fixtures'));
+}
+
+export function drawLeaders(root, hub, title, on) {
+  root.replaceChildren(heading('Leaders', `${hub.you}: ${title} season`),
+                       actionRow('Season actions', [button('hub', 'Back to the hub', on, { key: 'h' })]),
+                       ...leadersOf(hub.leaders, 5, 'h2'));
+}
+
+// A played match: its line, and its scorecard and charts in `book` (a ScorebookPanel's root).
+export function drawPlayedMatch(root, match, on) {
+  const card = button('card', 'Scorecard', on, { key: 'c' });
+  const charts = button('charts', 'Charts', on, { key: 'g' });
+  const book = el('section', { class: 'book', 'aria-label': 'Scorecard and charts', hidden: '' });
+  root.replaceChildren(heading(matchLabel(match), match.line),
+                       actionRow('Season actions', [button('back', 'Back', on, { key: 'h' }), card, charts]),
+                       book);
+  return { book, card, charts };
+}
+
+export function drawToss(root, hub, on) {
+  const next = hub.next;
+  root.replaceChildren(heading(`${next.home} v ${next.away}`, matchLabel(next)),
+                       actionRow('Your call', [button('bat', 'Bat', on, { key: 'b' }),
+                                               button('field', 'Field', on, { key: 'f' })]),
+                       el('p', { 'data-season': 'toss' }, `${hub.you} won the toss.`));
+}
+
+const oversOf = (balls) => `${Math.floor(balls / 6)}.${balls % 6}`;
+
+// The super over on a board like the match's scoreboard, marked "Super over"; its result, once
+// decided, comes just under the actions, in view.
+export function drawSuperOver(root, scene, on) {
+  const header = el('header', { class: 'g-header season-super' });
+  header.append(el('p', { class: 'season-label', 'data-season': 'label' }, scene.label),
+                el('h1', {}, `${scene.battingTeam} v ${scene.bowlingTeam}`),
+                el('p', { 'data-season': 'scoreline' }, `${scene.runs}/${scene.wickets} (${oversOf(scene.balls)})`));
+  // The target's line is kept in the first over too, empty, so the actions never move down.
+  header.append(scene.target !== null ? el('p', {}, `Target ${scene.target}`)
+                                      : el('p', { 'aria-hidden': 'true' }, '\u00a0'));
+  const parts = [header, actionRow('Super over actions', scene.over
+      ? [button('done', 'Back to the season', on, { key: 'h' }), button('playOut', 'Simulate', on, { vacant: true })]
+      : [button('bowl', 'Bowl', on, { key: 'b' }), button('playOut', 'Simulate', on, { key: 's' })])];
+  if (scene.over) {
+    const result = el('section', { class: 'season-result', 'aria-label': 'Result' });
+    result.append(el('p', { 'data-season': 'result' }, scene.result));
+    parts.push(result);
+  }
+  const timeline = el('ol', { class: 'g-timeline', 'aria-label': 'This over' });
+  for (const ball of scene.lastBalls) timeline.append(el('li', { class: 'chip', 'data-ball': ball }, ball));
+  parts.push(timeline);
+  const crease = el('div', { class: 'g-situation' });
+  crease.append(el('p', {}, `On strike: ${scene.striker}`), el('p', {}, `Non-striker: ${scene.nonStriker}`),
+                el('p', {}, `Bowling: ${scene.bowler}`));
+  parts.push(crease);
+  if (scene.overs.length > 0) {
+    const overs = el('ul', { class: 'season-overs', 'aria-label': 'Super overs bowled' });
+    for (const line of scene.overs) overs.append(el('li', {}, line));
+    parts.push(overs);
+  }
+  root.replaceChildren(...parts);
+}

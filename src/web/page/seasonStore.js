@@ -1,0 +1,82 @@
+// Where the page keeps the player's season: its save in localStorage under a key of its own,
+// beside the single match's journal and never touching it. A save that cannot be loaded is set
+// aside under another key, never deleted; a storage that refuses to write costs the resume
+// only, and is said once.
+
+export const kSeasonKey = 'dicecricket.season';
+export const kDamagedKey = 'dicecricket.season.damaged';
+// Whether the page was last in the season ('1') or in a single match: where a reload resumes.
+export const kInSeasonKey = 'dicecricket.season.on';
+
+export class SeasonStore {
+  // `warn(line)` is called once, on the first write the storage refuses.
+  constructor(storage, warn) {
+    this.storage = storage;
+    this.warn = warn;
+    this.warned = false;
+    this.written = null;
+  }
+
+  read() {
+    try {
+      return this.storage.getItem(kSeasonKey);
+    } catch {
+      return null;
+    }
+  }
+
+  // Writes the save unless it is the one written last; false when the storage refused.
+  write(text) {
+    if (text === this.written) return true;
+    if (!this.set(kSeasonKey, text)) return false;
+    this.written = text;
+    return true;
+  }
+
+  // Moves a save that did not load to the damaged key, where it stays until the next one.
+  setAside(text) {
+    this.set(kDamagedKey, text);
+    this.remove(kSeasonKey);
+    this.written = null;
+  }
+
+  // A finished season the player has left: the next Season starts a new one.
+  clear() {
+    this.remove(kSeasonKey);
+    this.written = null;
+  }
+
+  inSeason() {
+    try {
+      return this.storage.getItem(kInSeasonKey) === '1';
+    } catch {
+      return false;
+    }
+  }
+
+  setInSeason(on) {
+    if (on) this.set(kInSeasonKey, '1');
+    else this.remove(kInSeasonKey);
+  }
+
+  set(key, text) {
+    try {
+      this.storage.setItem(key, text);
+      return true;
+    } catch {
+      if (!this.warned) {
+        this.warned = true;
+        this.warn('This browser is not saving the season: play goes on, but a reload would lose it.');
+      }
+      return false;
+    }
+  }
+
+  remove(key) {
+    try {
+      this.storage.removeItem(key);
+    } catch {
+      // As in set(): nothing lost but the resume.
+    }
+  }
+}

@@ -1,0 +1,273 @@
+// The player's season on a phone: started from the mode menu by taps, a match simulated from the
+// hub and one played ball by ball, resumed after a reload in the match and in the hub, played on
+// offline, and kept safe when the storage refuses it or holds a save that does not load.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchPersistent, openSeason, playToResult, serverAndBrowser, tap } from './support.mjs';
+
+const env = serverAndBrowser(launchPersistent);
+
+const kSeasonKey = 'dicecricket.season';
+const kDamagedKey = 'dicecricket.season.damaged';
+const kJournalKey = 'dicecricket.journal';
+
+const seasonButton = (page, action) => page.locator(`#scene [data-season="${action}"]`);
+const tapSeason = (page, action, index = 0) => seasonButton(page, action).nth(index).tap();
+
+// A page of its own with storage cleared, on the mode menu.
+async function freshPage(url) {
+  const page = await env.browser.context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(url);
+  await page.evaluate(() => localStorage.clear());
+  await page.goto(url);
+  await page.locator('[data-widget="test"]').waitFor();
+  return { page, errors };
+}
+
+// From the mode menu to the hub of a season: a competition and a side by taps.
+async function startSeason(page, competition, team) {
+  await openSeason(page);
+  await tapSeason(page, 'competition', competition);
+  await tapSeason(page, 'team', team);
+  await page.locator('#scene[data-scene="season-hub"]').waitFor();
+}
+
+// What the hub shows, read in one go.
+function hubState(page) {
+  return page.evaluate(() => ({ hub: window.dicecricket.game.season.hub(),
+                                text: document.getElementById('scene').innerText }));
+}
+
+// Play from the hub: the toss called when the player's side won it, then the scoreboard.
+async function openMatch(page) {
+  await tapSeason(page, 'play');
+  const shown = await Promise.race([
+    page.locator('#scene [data-widget="scoreline"]').waitFor().then(() => 'match'),
+    seasonButton(page, 'bat').waitFor().then(() => 'toss')]);
+  if (shown === 'toss') {
+    await tapSeason(page, 'bat');
+    await page.locator('#scene [data-widget="scoreline"]').waitFor();
+  }
+}
+
+const scoreline = (page) => page.locator('#scene [data-widget="scoreline"]').textContent();
+
+test('a season: simulate from the hub, play a match by taps, reload in the match and in the hub', async () => {
+  const { page, errors } = await freshPage(`${env.server.url}?season=43`);
+  // A single match under way keeps its own save, whatever the season does.
+  await page.evaluate((key) => localStorage.setItem(key, 'the single match'), kJournalKey);
+  await startSeason(page, 1, 2);
+  let { hub } = await hubState(page);
+  assert.equal(hub.seed, '43');
+  assert.equal(hub.you, 'Punjab');
+  assert.match(await page.locator('#scene tr.yours th').textContent(), /^Punjab/);
+
+  // Simulate: the player's next match played at once, the table moved and said in one line.
+  const before = hub.next.number;
+  await tapSeason(page, 'simulate');
+  await page.locator('#scene [data-season="change"]').waitFor();
+  ({ hub } = await hubState(page));
+  assert.ok(hub.fixtures.find((m) => m.number === before).played);
+  assert.equal(await page.locator('#scene [data-season="change"]').textContent(), hub.change);
+  // Its scorecard is the single match's view, from the game's record of it.
+  await page.locator('#scene li', { hasText: `Match ${before} ·` }).locator('[data-season="match"]').tap();
+  await page.locator('#scene .book table.figures').first().waitFor();
+  await tapSeason(page, 'charts');
+  await page.locator('#scene .book .charts').waitFor();
+  await tapSeason(page, 'back');
+
+  // Play: Punjab win the toss of this one and field; the match is in the game's own scenes.
+  await tapSeason(page, 'play');
+  assert.equal(await page.locator('#scene [data-season="toss"]').textContent(), 'Punjab won the toss.');
+  await tapSeason(page, 'field');
+  await page.locator('#scene [data-widget="team.bowling"]', { hasText: 'Punjab' }).waitFor();
+  for (let ball = 1; ball <= 3; ++ball) {
+    await tap(page, 'bowl');
+    await page.locator('#scene [data-widget="scoreline"]', { hasText: `(0.${ball})` }).waitFor();
+  }
+  const midMatch = await scoreline(page);
+  const timeline = await page.locator('#scene [data-widget="timeline1"]').textContent();
+  await page.reload();
+  await page.locator('#scene [data-widget="scoreline"]', { hasText: midMatch }).waitFor();
+  assert.equal(await page.locator('#scene [data-widget="timeline1"]').textContent(), timeline);
+
+  // The match's own back button leads to the hub, the match kept; Play continues it.
+  await tap(page, 'back');
+  await page.locator('#scene[data-scene="season-hub"]').waitFor();
+  assert.equal(await seasonButton(page, 'play').textContent(), 'Continue match');
+  await tapSeason(page, 'play');
+  await page.locator('#scene [data-widget="scoreline"]', { hasText: midMatch }).waitFor();
+
+  await playToResult(page);
+  await page.locator('#result-season').tap();
+  await page.locator('#scene[data-scene="season-hub"] [data-season="change"]').waitFor();
+  const hubBefore = await hubState(page);
+  await page.reload();
+  await page.locator('#scene[data-scene="season-hub"]').waitFor();
+  assert.deepEqual(await hubState(page), hubBefore);
+
+  // The single match's save was never touched; leaving the season keeps the season's.
+  assert.equal(await page.evaluate((key) => localStorage.getItem(key), kJournalKey), 'the single match');
+  const saved = await page.evaluate((key) => localStorage.getItem(key), kSeasonKey);
+  await tapSeason(page, 'menu');
+  await page.locator('#scene [data-widget="test"]').waitFor();
+  assert.equal(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), saved);
+  await openSeason(page);
+  await page.locator('#scene[data-scene="season-hub"]').waitFor();
+  assert.deepEqual((await hubState(page)).hub, hubBefore.hub);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a season simulated to its end: the champion, how the side finished, the leaders, New season', async () => {
+  const { page, errors } = await freshPage(`${env.server.url}?season=3`);
+  await startSeason(page, 0, 1);
+  for (let match = 0; match < 40 && (await seasonButton(page, 'newSeason').count()) === 0; ++match) {
+    const played = (await hubState(page)).hub.fixtures.filter((m) => m.played).length;
+    await tapSeason(page, 'simulate');
+    await page.waitForFunction((n) => {
+      const hub = window.dicecricket.game.season.hub();
+      return hub.fixtures.filter((m) => m.played).length > n &&
+             document.getElementById('scene').dataset.scene === 'season-hub';
+    }, played);
+  }
+  const { hub } = await hubState(page);
+  assert.equal(hub.step, 'finished');
+  assert.ok(hub.champions.length > 0);
+  assert.match(await page.locator('#scene [data-season="champion"]').textContent(), new RegExp(hub.champions[0]));
+  assert.equal(await page.locator('#scene [data-season="finish"]').textContent(), hub.finish);
+  assert.ok(await page.locator('#scene .season-leaders li').count() > 5);
+  // Finished and reloaded, the season is still there to read; New season starts afresh.
+  await page.reload();
+  await seasonButton(page, 'newSeason').waitFor();
+  await tapSeason(page, 'newSeason');
+  await seasonButton(page, 'competition').first().waitFor();
+  assert.equal(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), null);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// Plays the player's next match to its result by the game's own calls, in one go so that no
+// frame of the page runs in between: simulated to the end of each innings, the next innings and
+// any ad taken as they come. Then the page draws where the season stands.
+function playThroughMatch(page) {
+  return page.evaluate(() => {
+    const { game, season } = window.dicecricket;
+    if (game.season.next() !== 0) throw new Error(game.season.error());
+    if (game.season.step() === 'toss') game.season.toss(true);
+    for (let i = 0; i < 200 && !game.season.matchOver(); ++i) {
+      if (game.press('ad.close') === 0 || game.press('next') === 0) {
+        game.frame(5);
+        continue;
+      }
+      game.simulateToEnd();
+      game.frame(3000);
+    }
+    if (game.season.done() !== 0) throw new Error(game.season.error());
+    season.persist();
+    season.showStep();
+  });
+}
+
+test('a tied match goes on to its super over, ball by ball on a board marked "Super over"', async () => {
+  // Seed 17, the Super Kings' first IPL match played so, is tied.
+  const { page, errors } = await freshPage(`${env.server.url}?season=17`);
+  await startSeason(page, 1, 0);
+  await playThroughMatch(page);
+  await page.locator('#scene[data-scene="season-superOver"]').waitFor();
+  assert.equal(await page.locator('#scene [data-season="label"]').textContent(), 'Super over');
+  assert.equal(await page.locator('#scene [data-season="scoreline"]').textContent(), '0/0 (0.0)');
+  const bowlBox = await seasonButton(page, 'bowl').boundingBox();
+  await tapSeason(page, 'bowl');
+  await page.locator('#scene [data-season="scoreline"]', { hasText: '(0.1)' }).waitFor();
+  const afterBall = await page.locator('#scene').innerText();
+  await page.reload();
+  await page.locator('#scene[data-scene="season-superOver"]').waitFor();
+  assert.equal(await page.locator('#scene').innerText(), afterBall);
+  // Bowled out at once, the result comes under the actions and the way back takes Bowl's place.
+  await tapSeason(page, 'playOut');
+  await page.locator('#scene [data-season="result"]').waitFor();
+  assert.deepEqual(await seasonButton(page, 'done').boundingBox(), bowlBox);
+  const result = await page.locator('#scene [data-season="result"]').boundingBox();
+  assert.ok(result.y + result.height <= 844, 'the result is in view');
+  await tapSeason(page, 'done');
+  await page.locator('#scene[data-scene="season-hub"] [data-season="change"]').waitFor();
+  assert.equal((await hubState(page)).hub.step, 'hub');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a storage that refuses the season says so once, and the season goes on', async () => {
+  const { page } = await freshPage(env.server.url);
+  await page.addInitScript(() => {
+    const set = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (key.startsWith('dicecricket.season')) throw new DOMException('full', 'QuotaExceededError');
+      return set.call(this, key, value);
+    };
+    // Every line the notice shows, counted as it is shown.
+    window.noticesShown = [];
+    new MutationObserver(() => {
+      const notice = document.getElementById('notice');
+      if (notice && !notice.hidden) window.noticesShown.push(notice.textContent);
+    }).observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
+  });
+  await page.goto(`${env.server.url}?season=11`);
+  await page.locator('[data-widget="test"]').waitFor();
+  await startSeason(page, 1, 0);
+  await tapSeason(page, 'simulate');
+  await page.locator('#scene [data-season="change"]').waitFor();
+  await openMatch(page);
+  await tap(page, 'bowl');
+  await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.1)' }).waitFor();
+  await tap(page, 'bowl');
+  await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.2)' }).waitFor();
+  // Away to the single-match menu and back, the season comes back at its match, not lost.
+  await tap(page, 'back');
+  await tapSeason(page, 'menu');
+  await openSeason(page);
+  await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.2)' }).waitFor();
+  const said = await page.evaluate(() => [...new Set(window.noticesShown)]);
+  assert.deepEqual(said, ['This browser is not saving the season: play goes on, but a reload would lose it.']);
+  await page.close();
+});
+
+test('a saved season that does not load is kept aside, said in one line, and a new one starts', async () => {
+  const { page } = await freshPage(env.server.url);
+  const damaged = '{"format": 999, "seed": "1"}';
+  await page.evaluate(([key, text]) => {
+    localStorage.setItem(key, text);
+    localStorage.setItem(`${key}.on`, '1');
+  }, [kSeasonKey, damaged]);
+  await page.goto(env.server.url);
+  await page.locator('#notice', { hasText: 'The saved season could not be loaded' }).waitFor();
+  assert.doesNotMatch(await page.locator('#notice').textContent(), /\n/);
+  assert.equal(await page.evaluate((key) => localStorage.getItem(key), kDamagedKey), damaged);
+  assert.equal(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), null);
+  await tapSeason(page, 'competition', 3);
+  await tapSeason(page, 'team', 1);
+  await page.locator('#scene[data-scene="season-hub"]').waitFor();
+  assert.notEqual(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), null);
+  await page.close();
+});
+
+test('after one visit the season plays on with the server stopped', async () => {
+  const { page, errors } = await freshPage(`${env.server.url}?season=7`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await startSeason(page, 0, 5);
+  await tapSeason(page, 'simulate');
+  await page.locator('#scene [data-season="change"]').waitFor();
+  const { hub } = await hubState(page);
+  // Last in this file: the server stays stopped.
+  await env.server.stop();
+  await page.reload();
+  await page.locator('#scene[data-scene="season-hub"]').waitFor();
+  assert.deepEqual((await hubState(page)).hub, hub);
+  await openMatch(page);
+  await tap(page, 'bowl');
+  await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.1)' }).waitFor();
+  assert.deepEqual(errors, []);
+  await page.close();
+});
