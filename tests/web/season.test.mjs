@@ -182,6 +182,8 @@ test('a tied match goes on to its super over, ball by ball on a board marked "Su
   const bowlBox = await seasonButton(page, 'bowl').boundingBox();
   await tapSeason(page, 'bowl');
   await page.locator('#scene [data-season="scoreline"]', { hasText: '(0.1)' }).waitFor();
+  // Who wins the pair from here comes with the ball.
+  assert.match(await page.locator('#scene [data-season="forecast"]').textContent(), /^Win chance: /);
   const afterBall = await page.locator('#scene').innerText();
   await page.reload();
   await page.locator('#scene[data-scene="season-superOver"]').waitFor();
@@ -190,6 +192,7 @@ test('a tied match goes on to its super over, ball by ball on a board marked "Su
   await tapSeason(page, 'playOut');
   await page.locator('#scene [data-season="result"]').waitFor();
   assert.deepEqual(await seasonButton(page, 'done').boundingBox(), bowlBox);
+  assert.match(await page.locator('#scene [data-season="forecast"]').textContent(), / 100%/);
   const result = await page.locator('#scene [data-season="result"]').boundingBox();
   assert.ok(result.y + result.height <= 844, 'the result is in view');
   await tapSeason(page, 'done');

@@ -204,7 +204,9 @@ export function drawSuperOver(root, scene, on) {
                 el('p', { 'data-season': 'scoreline' }, `${scene.runs}/${scene.wickets} (${oversOf(scene.balls)})`));
   // The target's line is kept in the first over too, empty, so the actions never move down.
   header.append(scene.target !== null ? el('p', {}, `Target ${scene.target}`)
-                                      : el('p', { 'aria-hidden': 'true' }, '\u00a0'));
+                                      : el('p', { 'aria-hidden': 'true' }, '\u00a0'),
+                // Who wins this pair of overs from here, with every ball.
+                el('p', { 'data-season': 'forecast' }, scene.forecast || '\u00a0'));
   const parts = [header, actionRow('Super over actions', scene.over
       ? [button('done', 'Back to the season', on, { key: 'h' }), button('playOut', 'Simulate', on, { vacant: true })]
       : [button('bowl', 'Bowl', on, { key: 'b' }), button('playOut', 'Simulate', on, { key: 's' })])];
