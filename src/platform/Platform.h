@@ -141,6 +141,7 @@ class Platform {
     std::string tag;
     std::vector<GameObject*> objects;  // in creation order
   };
+  static constexpr std::size_t kTaggedRoom = 16;
   static GameObject* FirstShown(const TagBucket& bucket);
   static ObjectList AllShown(const TagBucket& bucket);
   struct Ranked {  // a component's place in the frame order, while it is worked out
