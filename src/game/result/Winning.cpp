@@ -34,10 +34,8 @@ void Winning::Start() {
   winner.reserve(kLongestText);
 }
 
-void Winning::FindReferences() {
+void Winning::Refind() {
   auto& p = platform();
-  // What the lookups find changes only when objects come, go, show or hide.
-  if (referencesAt_ == p.visibility()) return;
   referencesAt_ = p.visibility();
   umpire = p.FindWithTag(tagid::kUmpire);
   mode = umpire != nullptr ? umpire->GetComponent<Teams>() : nullptr;
