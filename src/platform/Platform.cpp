@@ -56,6 +56,9 @@ void Platform::OnComponentAdded(Component& component) {
 TagId Platform::Tag(std::string_view name) {
   if (const TagBucket* bucket = FindBucket(name)) return static_cast<TagId>(bucket - tags_.data());
   tags_.push_back({std::string(name), {}});
+  // Room for a scene's cards of one kind from the start, so that retagging one in play (a
+  // batter out, a bowler taking the ball) never waits on the heap, even in a game's first match.
+  tags_.back().objects.reserve(kTaggedRoom);
   return static_cast<TagId>(tags_.size() - 1);
 }
 

@@ -109,6 +109,14 @@ class Platform {
   }
   // Every live object, in creation order.
   std::vector<GameObject*> Objects() const;
+  // Calls `visit(object)` for every live object, in creation order, without making a list:
+  // `visit` must not make or destroy objects.
+  template <class Visit>
+  void ForEachObject(Visit&& visit) const {
+    for (const auto& object : objects_) {
+      if (!object->destroyed_) visit(*object);
+    }
+  }
 
   void RunFrame();
   void Press(Button& button);
@@ -141,6 +149,7 @@ class Platform {
     std::string tag;
     std::vector<GameObject*> objects;  // in creation order
   };
+  static constexpr std::size_t kTaggedRoom = 16;
   static GameObject* FirstShown(const TagBucket& bucket);
   static ObjectList AllShown(const TagBucket& bucket);
   struct Ranked {  // a component's place in the frame order, while it is worked out

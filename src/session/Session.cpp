@@ -172,9 +172,9 @@ void Session::LookAgain() const {
   const auto* winning = panel != nullptr ? panel->GetComponent<cricket::WinningPanel>() : nullptr;
   look.result = winning != nullptr ? winning->winningText : nullptr;
   look.overlays.clear();
-  for (const platform::GameObject* object : scene_->Objects()) {
-    if (object->layout() == cricket::layout::kOverlay) look.overlays.push_back(object);
-  }
+  scene_->ForEachObject([&look](const platform::GameObject& object) {
+    if (object.layout() == cricket::layout::kOverlay) look.overlays.push_back(&object);
+  });
 }
 
 const platform::Button* Session::CloseOverlay() const {

@@ -5,6 +5,7 @@
 #include "match/Tags.h"
 #include "platform/Platform.h"
 #include "result/Scorebook.h"
+#include "setup/Rosters.h"
 
 namespace cricket {
 
@@ -12,7 +13,12 @@ void Batter::Start() {
   ReadMatch();
   Name();
   if (nameText != nullptr) nameText->SetText(batterName_);
-  if (outText != nullptr) outText->SetActive(false);
+  // Room for the bowler's name now, so that showing the wicket later takes nothing from the heap.
+  outMessage_.reserve(kLongestName);
+  if (outText != nullptr) {
+    outText->Reserve(kLongestName);
+    outText->SetActive(false);
+  }
   if (batPos_ == 1) {
     onStrike_ = true;
     gameObject().SetTag(tagid::kCurrentBatter);
@@ -77,7 +83,7 @@ void Batter::Wickets() {
     object->SetTag(tagid::kCurrentBatter);
     break;  // one dismissal brings in one batter
   }
-  outMessage_ = TakenBy();
+  outMessage_.assign(TakenBy());
   if (outText != nullptr) {
     outText->SetActive(true);
     outText->SetText(outMessage_);
@@ -85,7 +91,7 @@ void Batter::Wickets() {
   isOut_ = false;
 }
 
-std::string Batter::TakenBy() const {
+std::string_view Batter::TakenBy() const {
   // The record knows who bowled the ball; by now the ball may have passed to the next over's
   // bowler, so the current bowler is only asked when there is no record.
   if (const Scorebook* book = FindScorebook(platform());
@@ -100,7 +106,7 @@ std::string Batter::TakenBy() const {
   }
   const auto* object = platform().FindWithTag(tagid::kCurrentBowler);
   const Bowler* bowler = object != nullptr ? object->GetComponent<Bowler>() : nullptr;
-  return bowler != nullptr ? bowler->name() : std::string();
+  return bowler != nullptr ? std::string_view(bowler->name()) : std::string_view();
 }
 
 void Batter::WriteFields(platform::FieldWriter& out) const {

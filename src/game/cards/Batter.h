@@ -66,8 +66,8 @@ class Batter : public PlayerCard {
   void WriteFields(platform::FieldWriter& out) const override;
 
  private:
-  // The name of the bowler who bowled this batter.
-  std::string TakenBy() const;
+  // The name of the bowler who bowled this batter, as the record or the bowler's card holds it.
+  std::string_view TakenBy() const;
   std::string batterName_;
   int batPos_ = 0;
   bool onStrike_ = false;

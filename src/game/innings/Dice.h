@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "platform/DebugLog.h"
 #include "platform/Random.h"
@@ -71,7 +72,12 @@ Ball RollDice(Controller& controller, const std::array<Die<Controller>, N>& dice
   return RollFaces(dice, random, [&](std::size_t i, int value) {
     controller.*dice[i].roll = value;
     thrown.values[thrown.count++] = static_cast<std::uint8_t>(value);
-    if (i == 0 && logFirstDie != nullptr) logFirstDie->Write(std::to_string(value));
+    if (i == 0 && logFirstDie != nullptr) {
+      // Written in place: a simulated ball's log line is most often thrown away unread.
+      std::array<char, 12> digits{};
+      const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+      logFirstDie->Write({digits.data(), static_cast<std::size_t>(end - digits.data())});
+    }
   });
 }
 

@@ -26,10 +26,12 @@ void Scoring::Update() {
     Sleep();
     return;
   }
-  InningsRefresh();
+  // A simulated ball is followed by a second refresh, which draws the target; nothing reads
+  // it in between.
+  InningsRefresh(/*drawTarget=*/!isSimulating);
   if (isSimulating) {
     DiceRoll();
-    InningsRefresh();
+    InningsRefresh(/*drawTarget=*/true);
     ++simNum;
   }
   if (simNum == kSimulateRun) {
@@ -38,12 +40,12 @@ void Scoring::Update() {
   }
 }
 
-void Scoring::InningsRefresh() {
+void Scoring::InningsRefresh(bool drawTarget) {
   RunsRefresh();
   ChooseBowler();
   EndInnings();
   DrawScoreline();
-  DrawTarget(secondInnings);
+  if (drawTarget) DrawTarget(secondInnings);
 }
 
 void Scoring::DiceRoll() {

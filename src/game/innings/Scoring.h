@@ -28,7 +28,9 @@ class Scoring : public LimitedOversInnings {
 
  private:
   platform::Button* SimulateButton() const override { return simButton; }
-  void InningsRefresh();
+  // The counts, the bowler, the end of the innings and the scoreline; the target too where
+  // `drawTarget`.
+  void InningsRefresh(bool drawTarget);
 };
 
 }  // namespace cricket

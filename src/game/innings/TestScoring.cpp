@@ -43,12 +43,13 @@ int* TestScoring::CurrentInningsTotal() {
   }
 }
 
-void TestScoring::InningsRefresh() {
+void TestScoring::InningsRefresh(bool drawLead) {
   RunsRefresh();
   ChooseBowler();
   EndInnings();
   if (int* total = CurrentInningsTotal()) *total = totalRuns;
   DrawScoreline();
+  if (!drawLead) return;
   const bool showLead = secondInnings || thirdInnings;
   // The lead is worked out from this frame's total before it is shown.
   if (Winning* winning = FindWinning(); showLead && winning != nullptr) winning->TargetText();
@@ -62,11 +63,13 @@ void TestScoring::Update() {
     return;
   }
   if (wickets == 10) isSimulating = false;
-  InningsRefresh();
+  // A simulated ball is followed by a second refresh, which works out and draws the lead;
+  // nothing reads it in between (the ball is judged on totals of its own).
+  InningsRefresh(/*drawLead=*/!isSimulating);
   if (isSimulating) {
     DiceRoll();
     if (wickets == 10) isSimulating = false;
-    InningsRefresh();
+    InningsRefresh(/*drawLead=*/true);
     ++simulationNumber;
   }
   if (simulationNumber == kSimulateRun) {

@@ -46,7 +46,9 @@ class TestScoring : public InningsController {
 
  private:
   platform::Button* SimulateButton() const override { return simulateButton; }
-  void InningsRefresh();
+  // The counts, the bowler, the end of the innings and the scoreline; the lead too where
+  // `drawLead`.
+  void InningsRefresh(bool drawLead);
   int* CurrentInningsTotal();
 };
 

@@ -213,7 +213,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   Label& target = AddLabel(p, "target", header);
   Label& chase = AddLabel(p, "chase", header);
   Label& rates = AddLabel(p, "rates", header);
-  for (Label* growing : {&chase, &rates}) growing->Reserve(kLongestLine);
+  for (Label* growing : {&scoreline, &target, &chase, &rates}) growing->Reserve(kLongestLine);
   // Who wins from here, worked out off the frame: hidden until a front end shows one.
   Label& forecast = AddLabel(p, "forecast", header);
   forecast.Reserve(kLongestLine);

@@ -5,14 +5,8 @@
 
 namespace cricket::figures {
 
-const InningsSheet* SheetOf(const Scorebook& book, int number) {
-  // Innings are opened in order, so innings n is the n-th sheet once it has begun.
-  const auto sheets = book.innings();
-  if (number >= 1 && static_cast<std::size_t>(number) <= sheets.size() &&
-      sheets[static_cast<std::size_t>(number) - 1].number == number) {
-    return &sheets[static_cast<std::size_t>(number) - 1];
-  }
-  for (const InningsSheet& sheet : sheets) {
+const InningsSheet* SearchSheet(const Scorebook& book, int number) {
+  for (const InningsSheet& sheet : book.innings()) {
     if (sheet.number == number) return &sheet;
   }
   return nullptr;

@@ -47,8 +47,16 @@ struct InningsFigures {
 };
 
 InningsFigures FiguresOf(const Scorebook& book, int inningsNumber);
-// The sheet of innings `number` (from 1), or nothing before it has begun.
-const InningsSheet* SheetOf(const Scorebook& book, int number);
+// The sheet of innings `number` (from 1), or nothing before it has begun. Asked several times
+// a ball by the labels and the result rules: innings are opened in order, so innings n is
+// found at once as the n-th sheet, and only a book opened out of order is searched.
+const InningsSheet* SearchSheet(const Scorebook& book, int number);
+inline const InningsSheet* SheetOf(const Scorebook& book, int number) {
+  const auto sheets = book.innings();
+  const auto at = static_cast<std::size_t>(number) - 1;
+  if (number >= 1 && at < sheets.size() && sheets[at].number == number) return &sheets[at];
+  return SearchSheet(book, number);
+}
 
 // The innings of the match as it is recorded: every innings opened, less a last one that the
 // match was decided before it began. A Test won by an innings still opens the fourth innings'

@@ -1,5 +1,8 @@
 #include "result/Winning.h"
 
+#include <array>
+#include <charconv>
+
 #include "innings/ODIScoring.h"
 #include "innings/Scoring.h"
 #include "innings/TestScoring.h"
@@ -15,6 +18,8 @@ namespace {
 constexpr std::string_view kTeamOneWins = "Team One Wins";
 constexpr std::string_view kTeamTwoWins = "Team Two Wins";
 constexpr std::string_view kMatchTied = "Match Tied";
+// More than the longest scoreline, lead or winning side's name ("10/1175 (183.4)").
+constexpr std::size_t kLongestText = 32;
 
 }  // namespace
 
@@ -24,12 +29,13 @@ void Winning::Start() {
   FindReferences();
   lead = "Lead by: ";
   lose = "Losing by: ";
+  // Room for the longest target, lead and winner texts now: no ball waits on the heap for them.
+  targetString.reserve(kLongestText);
+  winner.reserve(kLongestText);
 }
 
-void Winning::FindReferences() {
+void Winning::Refind() {
   auto& p = platform();
-  // What the lookups find changes only when objects come, go, show or hide.
-  if (referencesAt_ == p.visibility()) return;
   referencesAt_ = p.visibility();
   umpire = p.FindWithTag(tagid::kUmpire);
   mode = umpire != nullptr ? umpire->GetComponent<Teams>() : nullptr;
@@ -122,7 +128,11 @@ void Winning::TargetText() {
       if (now.kind == TargetFrom::Level) {
         targetString.clear();
       } else {
-        targetString = (ahead ? lead : lose) + std::to_string(now.runs);
+        // Written in place, in the room the text keeps: no ball waits on the heap for it.
+        std::array<char, 12> runs{};
+        const char* end = std::to_chars(runs.data(), runs.data() + runs.size(), now.runs).ptr;
+        targetString.assign(ahead ? lead : lose)
+            .append(runs.data(), static_cast<std::size_t>(end - runs.data()));
       }
     };
     switch (testScoring->inningsNumber) {
@@ -182,25 +192,33 @@ void Winning::EndGame() {
   // A verdict needs the competition record, but say so here too for the static checks.
   if (verdict == Verdict::None || mode == nullptr) return;
   const bool t20 = mode->ipl || mode->bbl;
-  std::string message;
+  // A T20 result names the side ("Sixers Wins"); the others are fixed texts.
+  const std::string* side = nullptr;
+  std::string_view message = kMatchTied;
   switch (verdict) {
     case Verdict::TeamOne:
       platform().log().Write(kTeamOneWins);
-      if (t20) winner = teamOne;
-      message = t20 ? teamOne + "Wins" : std::string(kTeamOneWins);
+      side = &teamOne;
+      message = kTeamOneWins;
       break;
     case Verdict::TeamTwo:
       platform().log().Write(kTeamTwoWins);
-      if (t20) winner = teamTwo;
-      message = t20 ? teamTwo + "Wins" : std::string(kTeamTwoWins);
+      side = &teamTwo;
+      message = kTeamTwoWins;
       break;
     default:
       platform().log().Write(kMatchTied);
-      message = std::string(kMatchTied);
       break;
   }
+  if (t20 && side != nullptr) winner = *side;
   if (winningScript != nullptr) {
-    winningScript->winningString = std::move(message);
+    // Written into the panel's own text, which has room for it: the result takes no heap.
+    std::string& shown = winningScript->winningString;
+    if (t20 && side != nullptr) {
+      shown.assign(*side).append("Wins");
+    } else {
+      shown.assign(message);
+    }
     winningScript->Winner();
   }
 }

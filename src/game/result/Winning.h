@@ -5,6 +5,7 @@
 
 #include "match/FramePhases.h"
 #include "platform/Component.h"
+#include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "result/ResultRule.h"
 
@@ -54,7 +55,12 @@ class Winning : public platform::Component {
   void WriteFields(platform::FieldWriter& out) const override;
 
  private:
-  void FindReferences();
+  // Looks the scene's objects up again when objects have come, gone, shown or hidden since
+  // they were last found: asked several times a ball, so the check is inline.
+  void FindReferences() {
+    if (referencesAt_ != platform().visibility()) Refind();
+  }
+  void Refind();
   void RefreshTeamNames();
   // Brings the current Test innings' total and the two aggregates up to date.
   void CountTestRuns();

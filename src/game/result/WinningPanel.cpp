@@ -2,8 +2,17 @@
 
 namespace cricket {
 
+namespace {
+constexpr std::size_t kLongestResult = 32;
+}  // namespace
+
 void WinningPanel::Start() {
-  if (winningText != nullptr) winningText->SetActive(false);
+  // Room for the longest result ("Super Kings Wins") now, not in the frame that decides it.
+  winningString.reserve(kLongestResult);
+  if (winningText != nullptr) {
+    winningText->Reserve(kLongestResult);
+    winningText->SetActive(false);
+  }
 }
 
 void WinningPanel::Winner() {

@@ -180,6 +180,9 @@ constexpr bool SheetIsSound(const TeamSheet& sheet) {
   for (std::size_t i = 0; i < static_cast<std::size_t>(kBatters); ++i) {
     if (sheet.players[i].empty()) return false;
   }
+  for (std::size_t i = 0; i < sheet.players.size(); ++i) {
+    if (sheet.players[i].size() > kLongestName) return false;
+  }
   for (int at : sheet.bowlerAt) {
     const bool batsman = at >= 1 && at <= kBatters;
     const bool twelfth = at == kTwelfthMan && !sheet.players[kBatters].empty();
@@ -194,7 +197,9 @@ constexpr bool AllSheetsSound() {
   }
   return true;
 }
-static_assert(AllSheetsSound(), "every side needs a full XI and bowlers who are on its sheet");
+static_assert(AllSheetsSound(),
+              "every side needs a full XI, names of at most kLongestName characters and bowlers "
+              "who are on its sheet");
 
 constexpr RosterTexts TextsFrom(const TeamSheet& sheet) {
   RosterTexts texts{};

@@ -48,6 +48,10 @@ enum class RosterId : int {
 inline constexpr int kRosterCount = 32;
 inline constexpr int kBatters = 11;
 inline constexpr int kBowlers = 6;
+// The longest name on any team sheet. A card that shows a name keeps room for this many
+// characters from the start, so that a wicket never waits on the heap for the bowler's name
+// (the WebAssembly build's strings hold only 10 characters without it).
+inline constexpr std::size_t kLongestName = 15;
 
 // One side's display names: the batting order and the six bowlers, as fixed texts.
 struct RosterTexts {
