@@ -39,7 +39,8 @@ std::array<std::string, 2> PickTeams(Session& game, const QuickMatch& match) {
 }
 
 struct MatchPlayer::Table {
-  explicit Table(std::uint64_t seed) : game(seed) {}
+  // Its matches are played for their record: nobody reads the board.
+  explicit Table(std::uint64_t seed) : game(seed, Settings::Unwatched()) {}
   Session game;
 };
 

@@ -15,4 +15,10 @@ Settings Settings::FromEnvironment(std::ostream& warnings) {
   return settings;
 }
 
+Settings Settings::Unwatched() {
+  Settings settings;
+  settings.game_->boardWatched = false;
+  return settings;
+}
+
 }  // namespace session

@@ -21,6 +21,10 @@ class Settings {
   // The defaults overridden by DICECRICKET_AD_GAME_ID, DICECRICKET_AD_READY_FRAMES and
   // DICECRICKET_COMMUNITY_TEXT; a bad value is ignored with a one-line warning.
   static Settings FromEnvironment(std::ostream& warnings);
+  // The defaults for a match played only for its record, whose board nobody reads: the
+  // scorebook and every die are a watched match's, the board's lines off the record are not
+  // drawn.
+  static Settings Unwatched();
 
   const cricket::GameSettings& game() const { return *game_; }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Platform.h"
+#include "session/Cricsheet.h"
 #include "session/Dump.h"
 #include "session/MatchPlayer.h"
 #include "session/Session.h"
@@ -52,6 +54,48 @@ TEST(MatchPlayer, AMatchThatCannotBePlayedLeavesTheNextOneAsNew) {
   EXPECT_THROW(Watch(kept, {Competition::BBL, 0, 9, 22}), session::MatchError);
   MatchPlayer once;
   EXPECT_EQ(Watch(kept, good), Watch(once, good));
+}
+
+// The innings' scorebooks at their ends and the result.
+std::vector<std::string> Record(const session::PlayedMatch& played,
+                                const std::vector<std::string>& innings) {
+  std::vector<std::string> seen = innings;
+  seen.push_back(played.teams[0] + " v " + played.teams[1] + ": " + played.result);
+  return seen;
+}
+
+// Keeps every innings' scorebook at its end, as Cricsheet writes it, and whether the board
+// showed the lines off the record.
+session::InningsWatcher Recorder(std::vector<std::string>& innings, std::vector<bool>& board) {
+  return [&innings, &board](const InningsEnd& end) {
+    innings.push_back(std::to_string(end.innings) + " " + end.batting + "\n" +
+                      session::CricsheetText(*end.game.record(), "2026-12-24"));
+    board.push_back(end.game.scene().FindByName("commentary") != nullptr);
+  };
+}
+
+TEST(MatchPlayer, AMatchNobodyWatchesKeepsTheRecordOfAWatchedOne) {
+  // A Test match with its four innings and a draw or a win, a fifty-over chase and two T20s.
+  const std::vector<QuickMatch> matches = {
+      {Competition::Test, 2, 3, 31},
+      {Competition::ODI, 4, 5, 32},
+      {Competition::BBL, 0, 1, 33},
+      {Competition::IPL, 6, 7, 34},
+  };
+  MatchPlayer unwatched;
+  for (const QuickMatch& match : matches) {
+    std::vector<std::string> kept, shown;
+    std::vector<bool> keptBoard, shownBoard;
+    const session::PlayedMatch played = unwatched.Play(match, Recorder(kept, keptBoard));
+    session::Session watched(match.seed);
+    const session::PlayedMatch seen =
+        session::PlayMatchOn(watched, match, Recorder(shown, shownBoard));
+    EXPECT_EQ(Record(played, kept), Record(seen, shown))
+        << session::InfoOf(match.competition).name << " with seed " << match.seed;
+    // The saving is real: only the watched board draws the lines off the record.
+    EXPECT_EQ(keptBoard, std::vector<bool>(kept.size(), false));
+    EXPECT_EQ(shownBoard, std::vector<bool>(shown.size(), true));
+  }
 }
 
 }  // namespace

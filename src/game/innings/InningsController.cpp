@@ -159,16 +159,19 @@ void InningsController::ApplyBall(const Ball& ball) {
     if (bowler != nullptr) bowler->TakeWicket();
   }
   RecordBall(ball, striker, partner, bowler);
-  switch (ball.kind) {
-    case Ball::Runs:
-      PushTimeline(ScoreText().Int(ball.runs).view());
-      break;
-    case Ball::Wicket:
-      PushTimeline("W");
-      break;
-    default:
-      PushTimeline("-");
-      break;
+  // A board nobody watches has no timeline: nothing would read its symbols.
+  if (timeline != decltype(timeline){}) {
+    switch (ball.kind) {
+      case Ball::Runs:
+        PushTimeline(ScoreText().Int(ball.runs).view());
+        break;
+      case Ball::Wicket:
+        PushTimeline("W");
+        break;
+      default:
+        PushTimeline("-");
+        break;
+    }
   }
   if (ball.changesEnds) ChangeEnds();
 }

@@ -156,6 +156,16 @@ class NumberedId {
 // Room for the longest line a scorebook label shows ("5.3 H. Dowerin to C. Kilbride, FOUR"),
 // made when the scene is built so that no ball has to wait for it.
 constexpr std::size_t kLongestLine = 64;
+
+// A line read off the record, long enough for any of its texts; none on a board nobody
+// watches.
+Label* AddRecordLine(Platform& p, bool watched, std::string_view id, GameObject& parent) {
+  if (!watched) return nullptr;
+  Label& line = AddLabel(p, id, parent);
+  line.Reserve(kLongestLine);
+  return &line;
+}
+
 // The innings controllers (T20, Test, ODI), each bound to every button of the match.
 constexpr std::size_t kInningsControllers = 3;
 
@@ -206,14 +216,15 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   if (scene.showsVideo) AddAds(p, settings, {.video = true});
 
   GameObject& header = Group(p, "header", layout::kHeader);
-  Label& teams = AddLabel(p, "teams", header);
+  const bool watched = settings.boardWatched;
+  Label* teams = watched ? &AddLabel(p, "teams", header) : nullptr;
   Label& batting = AddLabel(p, "team.batting", header, "Batting");
   Label& bowling = AddLabel(p, "team.bowling", header, "Bowling");
   Label& scoreline = AddLabel(p, "scoreline", header, "0/0 (0.0)");
   Label& target = AddLabel(p, "target", header);
-  Label& chase = AddLabel(p, "chase", header);
-  Label& rates = AddLabel(p, "rates", header);
-  for (Label* growing : {&scoreline, &target, &chase, &rates}) growing->Reserve(kLongestLine);
+  for (Label* growing : {&scoreline, &target}) growing->Reserve(kLongestLine);
+  Label* chase = AddRecordLine(p, watched, "chase", header);
+  Label* rates = AddRecordLine(p, watched, "rates", header);
   // Who wins from here, worked out off the frame: hidden until a front end shows one.
   Label& forecast = AddLabel(p, "forecast", header);
   forecast.Reserve(kLongestLine);
@@ -222,17 +233,24 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   teamName.battingTeamText = &batting;
   teamName.bowlingTeamText = &bowling;
 
-  GameObject& timelineGroup = Group(p, "timeline", layout::kTimeline);
+  // The timeline and the situation are there only to be read: a board nobody watches has none.
   std::array<Label*, 12> timeline{};
-  for (std::size_t i = 0; i < timeline.size(); ++i) {
-    timeline[i] = &AddLabel(p, NumberedId("timeline", static_cast<int>(i) + 1).id(), timelineGroup);
+  Label* thisOver = nullptr;
+  Label* partnership = nullptr;
+  Label* commentary = nullptr;
+  Label* dice = nullptr;
+  if (watched) {
+    GameObject& timelineGroup = Group(p, "timeline", layout::kTimeline);
+    for (std::size_t i = 0; i < timeline.size(); ++i) {
+      timeline[i] =
+          &AddLabel(p, NumberedId("timeline", static_cast<int>(i) + 1).id(), timelineGroup);
+    }
+    GameObject& situation = Group(p, "situation", layout::kSituation);
+    thisOver = AddRecordLine(p, watched, "thisOver", situation);
+    partnership = AddRecordLine(p, watched, "partnership", situation);
+    commentary = AddRecordLine(p, watched, "commentary", situation);
+    dice = &AddLabel(p, "dice", situation);
   }
-  GameObject& situation = Group(p, "situation", layout::kSituation);
-  Label& thisOver = AddLabel(p, "thisOver", situation);
-  Label& partnership = AddLabel(p, "partnership", situation);
-  Label& commentary = AddLabel(p, "commentary", situation);
-  Label& dice = AddLabel(p, "dice", situation);
-  for (Label* growing : {&thisOver, &partnership, &commentary}) growing->Reserve(kLongestLine);
 
   std::array<const Batter*, kBatters> batters{};
   std::array<const Bowler*, kBowlers> bowlers{};
@@ -273,8 +291,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   panelObject.SetTag(tagid::kWinningPanel);
   auto& panel = panelObject.AddComponent<WinningPanel>();
   panel.winningText = &AddLabel(p, "result", panelObject);
-  Label& margin = AddLabel(p, "result.margin", panelObject);
-  margin.Reserve(kLongestLine);
+  Label* margin = AddRecordLine(p, watched, "result.margin", panelObject);
 
   GameObject& bar = Group(p, "buttonBar", layout::kButtons);
   Button& bowl = AddButton(p, "bowl", bar, "Bowl", 'b');
@@ -285,16 +302,18 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   panel.simulateButton = &simulate;
 
   // Made last, so that it starts once the result panel has hidden its message.
-  auto& labels = p.Create("scorebookLabels").AddComponent<ScorebookLabels>();
-  labels.teams = &teams;
-  labels.chase = &chase;
-  labels.rates = &rates;
-  labels.thisOver = &thisOver;
-  labels.partnership = &partnership;
-  labels.commentary = &commentary;
-  labels.dice = &dice;
-  labels.margin = &margin;
-  labels.result = panel.winningText;
+  if (watched) {
+    auto& labels = p.Create("scorebookLabels").AddComponent<ScorebookLabels>();
+    labels.teams = teams;
+    labels.chase = chase;
+    labels.rates = rates;
+    labels.thisOver = thisOver;
+    labels.partnership = partnership;
+    labels.commentary = commentary;
+    labels.dice = dice;
+    labels.margin = margin;
+    labels.result = panel.winningText;
+  }
 
   WireController(scoring, scene, scoreline, target, bowl, next, timeline);
   WireController(testScoring, scene, scoreline, target, bowl, next, timeline);

@@ -6,11 +6,15 @@
 
 namespace cricket {
 
-// What a launch can set from outside: the advertising and community settings.
+// What a launch can set from outside: the advertising and community settings, and whether
+// anyone watches the board.
 struct GameSettings {
   std::string adGameId = "3481526";  // the identifier registered with the ad service
   std::uint64_t adReadyFrames = 30;  // frames until a placement is ready: half a second
   std::string communityText = "Community: discord.gg/dicecricket";
+  // A match played only for its scorebook has no follower: its scoreboard is built without
+  // the lines read off the record and without the ball timeline. The dice fall the same.
+  bool boardWatched = true;
 
   // The defaults, overridden by DICECRICKET_AD_GAME_ID, DICECRICKET_AD_READY_FRAMES and
   // DICECRICKET_COMMUNITY_TEXT. A bad value is ignored with a one-line warning.
