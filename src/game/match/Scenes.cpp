@@ -262,10 +262,14 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     auto& batter = card.AddComponent<Batter>();
     batter.SetPosition(pos);
     batters[static_cast<std::size_t>(pos - 1)] = &batter;
-    batter.background = &p.Create<Image>(id.Part(".background"), &card);
-    batter.nameText = &AddLabel(p, id.Part(".name"), card);
-    batter.figuresText = &AddLabel(p, id.Part(".figures"), card, "0 (0)");
-    batter.outText = &AddLabel(p, id.Part(".out"), card);
+    // The card keeps its batter's name and numbers; its texts and colour are only there to be
+    // read, so a board nobody watches has none.
+    if (watched) {
+      batter.background = &p.Create<Image>(id.Part(".background"), &card);
+      batter.nameText = &AddLabel(p, id.Part(".name"), card);
+      batter.figuresText = &AddLabel(p, id.Part(".figures"), card, "0 (0)");
+      batter.outText = &AddLabel(p, id.Part(".out"), card);
+    }
   }
 
   GameObject& bowlingCard = Group(p, "bowlingCard", layout::kBowlingCard);
@@ -276,8 +280,10 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     auto& bowler = card.AddComponent<Bowler>();
     bowler.SetPosition(pos);
     bowlers[static_cast<std::size_t>(pos - 1)] = &bowler;
-    bowler.nameText = &AddLabel(p, id.Part(".name"), card);
-    bowler.figuresText = &AddLabel(p, id.Part(".figures"), card, "0/0 (0.0)");
+    if (watched) {
+      bowler.nameText = &AddLabel(p, id.Part(".name"), card);
+      bowler.figuresText = &AddLabel(p, id.Part(".figures"), card, "0/0 (0.0)");
+    }
   }
 
   // Made after the cards, so that it starts once they have looked their names up.
