@@ -10,8 +10,11 @@ int TakeQueued(std::deque<int>& queue, int min, int max) {
 }
 
 int ScriptedRandom::Range(int min, int max) {
-  if (queue_.empty()) return seeded_.Range(min, max);
-  return TakeQueued(queue_, min, max);
+  if (queue_.empty()) [[likely]]
+    return seeded_.Range(min, max);
+  return TakeScripted(min, max);
 }
+
+int ScriptedRandom::TakeScripted(int min, int max) { return TakeQueued(queue_, min, max); }
 
 }  // namespace session

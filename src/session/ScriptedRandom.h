@@ -34,6 +34,10 @@ class ScriptedRandom : public platform::RandomSource {
   int Range(int min, int max) override;
 
  private:
+  // Scripted dice come only from driver scripts and tests: taking one stays out of the draw
+  // itself, so that a match on seeded dice pays for the generator and little more.
+  [[gnu::noinline]] int TakeScripted(int min, int max);
+
   std::deque<int> queue_;
   platform::SeededRandom seeded_;
 };
