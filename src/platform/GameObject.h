@@ -94,7 +94,8 @@ class GameObject : public Recycled {
   unsigned long serial() const { return serial_; }
 
  protected:
-  GameObject() = default;
+  // Made by the platform only (Platform::Create), named once and for good.
+  explicit GameObject(std::string_view name) : name_(name) {}
   // Marks the widgets as changed so that front ends redraw. Said on every text a ball
   // changes, so it counts on the platform's revision directly.
   void Touch() { ++*revision_; }

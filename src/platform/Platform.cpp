@@ -29,12 +29,10 @@ void Platform::LoadScene(std::string_view name) {
   if (busy_ == 0) ApplyPendingLoad();
 }
 
-void Platform::Adopt(std::unique_ptr<GameObject> object, std::string_view name,
-                     GameObject* parent) {
+void Platform::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
   object->platform_ = this;
   object->visibility_ = &visibility_;
   object->revision_ = &revision_;
-  object->name_.assign(name);
   object->serial_ = nextSerial_++;
   object->parent_ = parent;
   if (parent != nullptr) {

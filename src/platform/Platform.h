@@ -60,9 +60,9 @@ class Platform {
   // zeroed first; outside Release its block comes filled with a pattern, so a slip shows.
   template <class T = GameObject>
   T& Create(std::string_view name, GameObject* parent = nullptr) {
-    auto object = std::unique_ptr<T>(new T);
+    auto object = std::unique_ptr<T>(new T(name));
     T& ref = *object;
-    Adopt(std::move(object), name, parent);
+    Adopt(std::move(object), parent);
     return ref;
   }
   // Keeps a top-level object, and everything below it, across every later scene load.
@@ -162,7 +162,7 @@ class Platform {
     Routine routine;
   };
 
-  void Adopt(std::unique_ptr<GameObject> object, std::string_view name, GameObject* parent);
+  void Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
   void OnComponentAdded(Component& component);
   void OnTagChanged(GameObject& object, TagId oldTag);
   void OnWoken(Component& component);

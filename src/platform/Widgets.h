@@ -35,6 +35,7 @@ class TextSource {
 // A line of text. The widget id is the object's name.
 class Label : public GameObject {
  public:
+  using GameObject::GameObject;
   static constexpr WidgetKind kKind = WidgetKind::Label;
   ~Label() override;
   WidgetKind widgetKind() const override { return kKind; }
@@ -131,6 +132,7 @@ class TextFeed final : TextSource {
 // A pressable button; its bound operations run in binding order.
 class Button : public GameObject {
  public:
+  using GameObject::GameObject;
   static constexpr WidgetKind kKind = WidgetKind::Button;
   WidgetKind widgetKind() const override { return kKind; }
   void Bind(std::function<void()> operation) { bindings_.push_back(std::move(operation)); }
@@ -152,6 +154,7 @@ class Button : public GameObject {
 // A list of options with one selected, counted from 0.
 class Dropdown : public GameObject {
  public:
+  using GameObject::GameObject;
   static constexpr WidgetKind kKind = WidgetKind::Dropdown;
   WidgetKind widgetKind() const override { return kKind; }
   const std::vector<std::string>& options() const { return options_; }
@@ -167,6 +170,7 @@ class Dropdown : public GameObject {
 // A coloured rectangle behind other widgets.
 class Image : public GameObject {
  public:
+  using GameObject::GameObject;
   static constexpr WidgetKind kKind = WidgetKind::Image;
   WidgetKind widgetKind() const override { return kKind; }
   const Color& color() const { return color_; }
