@@ -212,12 +212,16 @@ void Platform::RebuildUpdateOrder() {
 void Platform::OnWoken(Component& component) {
   // A component made since the order was worked out is listed when it is next worked out.
   if (component.listed_ || component.place_ == Component::kUnplaced) return;
-  const auto at =
-      std::upper_bound(updateOrder_.begin(), updateOrder_.end(), component.place_,
-                       [](std::size_t place, const Component* c) { return place < c->place_; });
+  // The list holds only the steps awake (a handful in play): the woken step moves down from
+  // the end to its place, past the steps that come after it.
+  updateOrder_.push_back(&component);
+  std::size_t at = updateOrder_.size() - 1;
+  for (; at > 0 && updateOrder_[at - 1]->place_ > component.place_; --at) {
+    updateOrder_[at] = updateOrder_[at - 1];
+  }
+  updateOrder_[at] = &component;
   // Woken behind the frame's current step: it runs from the next frame.
-  if (static_cast<std::size_t>(at - updateOrder_.begin()) < nextUpdate_) ++nextUpdate_;
-  updateOrder_.insert(at, &component);
+  if (at < nextUpdate_) ++nextUpdate_;
   component.listed_ = true;
 }
 
