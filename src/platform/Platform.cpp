@@ -236,7 +236,7 @@ void Platform::RunFrame() {
     Component* component = updateOrder_[nextUpdate_++];
     if (!component->gameObject().activeInHierarchy()) continue;
     component->Update();
-    anyAsleep = anyAsleep || component->asleep_;
+    anyAsleep |= component->asleep_;  // asked after every step: no branch
   }
   nextUpdate_ = 0;
   // Components gone to sleep, or found to have no per-frame step, leave the list in place, the
