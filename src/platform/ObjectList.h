@@ -21,6 +21,24 @@ class ObjectList {  // NOLINT(cppcoreguidelines-pro-type-member-init): inline_, 
     heap_.push_back(object);
     ++size_;
   }
+  // Every object of `objects` that `keep` takes, in order. Tags are looked up several times a
+  // ball: when they all fit in place, they are counted in one pass with nothing else checked.
+  template <class Keep>
+  static ObjectList Of(const std::vector<GameObject*>& objects, Keep keep) {
+    ObjectList list;
+    if (objects.size() > kInPlace) {
+      for (GameObject* object : objects) {
+        if (keep(*object)) list.push_back(object);
+      }
+      return list;
+    }
+    std::size_t size = 0;
+    for (GameObject* object : objects) {
+      if (keep(*object)) list.inline_[size++] = object;
+    }
+    list.size_ = size;
+    return list;
+  }
   GameObject* const* begin() const { return heap_.empty() ? inline_.data() : heap_.data(); }
   GameObject* const* end() const { return begin() + size_; }
   std::size_t size() const { return size_; }
@@ -29,7 +47,8 @@ class ObjectList {  // NOLINT(cppcoreguidelines-pro-type-member-init): inline_, 
 
  private:
   // Only the first size_ are set and read: left unset, a snapshot costs no clearing.
-  std::array<GameObject*, 16> inline_;
+  static constexpr std::size_t kInPlace = 16;
+  std::array<GameObject*, kInPlace> inline_;
   std::vector<GameObject*> heap_;
   std::size_t size_ = 0;
 };

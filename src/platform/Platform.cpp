@@ -93,11 +93,8 @@ GameObject* Platform::FirstShown(const TagBucket& bucket) {
 }
 
 ObjectList Platform::AllShown(const TagBucket& bucket) {
-  ObjectList found;
-  for (GameObject* object : bucket.objects) {
-    if (object->activeInHierarchy()) found.push_back(object);
-  }
-  return found;
+  return ObjectList::Of(bucket.objects,
+                        [](const GameObject& object) { return object.activeInHierarchy(); });
 }
 
 GameObject* Platform::FindWithTag(std::string_view tag) const {

@@ -280,6 +280,28 @@ TEST_F(PlatformTest, TagLookupsSkipHiddenAndDestroyedObjects) {
   EXPECT_EQ(platform.FindWithTag("Nobody"), nullptr);
 }
 
+// A lookup holds up to 16 objects in place and more on the heap: on either side of that, it
+// finds every shown object bearing the tag, in creation order.
+TEST_F(PlatformTest, TagLookupsOfManyObjectsFindEveryShownOneInOrder) {
+  for (int bearers : {16, 17, 40}) {
+    platform.RegisterScene("A", [&](Platform& p) {
+      for (int i = 0; i < bearers; ++i) {
+        GameObject& card = p.Create("card" + std::to_string(i));
+        card.SetTag("Fielder");
+        card.SetActive(i % 5 != 3);
+      }
+    });
+    platform.LoadScene("A");
+    std::vector<std::string> expected;
+    for (int i = 0; i < bearers; ++i) {
+      if (i % 5 != 3) expected.push_back("card" + std::to_string(i));
+    }
+    std::vector<std::string> found;
+    for (GameObject* o : platform.FindAllWithTag("Fielder")) found.push_back(o->name());
+    EXPECT_EQ(found, expected) << bearers << " bearers";
+  }
+}
+
 // Wherever an object stands among its old tag's objects, and wherever it lands among its new
 // tag's, both lookups keep creation order.
 TEST_F(PlatformTest, RetaggingKeepsCreationOrderInBothLookups) {
