@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
-#include <tuple>
+#include <utility>
 
 namespace platform {
 
@@ -181,20 +181,21 @@ void Platform::StartPending() {
 }
 
 void Platform::RebuildUpdateOrder() {
-  // By phase, then in creation order of objects and order on the object: each component's
-  // place in that order breaks ties, so a plain sort (which needs no scratch heap) keeps it.
+  // By phase, then in creation order of objects and order on the object. The steps come in
+  // that creation order, and each moves down past the steps of a later phase only: a scene has
+  // a few phases and a score of steps, so this is a short walk, and equal phases keep their order.
   ranked_.clear();
   for (const auto& object : objects_) {
     if (object->destroyed_) continue;
     for (const auto& component : object->components_) {
       if (!component->everyFrame_) continue;
-      const auto place = static_cast<std::uint32_t>(ranked_.size());
-      ranked_.push_back({component->Phase().rank, place, component.get()});
+      const int phase = component->Phase().rank;
+      ranked_.push_back({phase, component.get()});
+      for (std::size_t at = ranked_.size() - 1; at > 0 && ranked_[at - 1].phase > phase; --at) {
+        std::swap(ranked_[at], ranked_[at - 1]);
+      }
     }
   }
-  std::sort(ranked_.begin(), ranked_.end(), [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.phase, a.place) < std::tie(b.phase, b.place);
-  });
   // Every step keeps its place, so that a sleeping one woken later goes back where it belongs.
   updateOrder_.clear();
   for (std::size_t place = 0; place < ranked_.size(); ++place) {

@@ -154,7 +154,6 @@ class Platform {
   static ObjectList AllShown(const TagBucket& bucket);
   struct Ranked {  // a component's place in the frame order, while it is worked out
     int phase;
-    std::uint32_t place;
     Component* component;
   };
   struct RunningRoutine {
