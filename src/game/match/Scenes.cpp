@@ -197,7 +197,7 @@ void WireController(Controller& c, const InningsScene& scene, Label& scoreline, 
   c.targetText = &target;
   c.bowlButton = &bowl;
   c.nextInnings = &next;
-  c.timeline = timeline;
+  c.SetTimeline(timeline);
 }
 
 void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsScene& scene) {
