@@ -37,8 +37,8 @@ class PlayerCard : public platform::Component, public RosterBook {
   // Which side's roster the card reads.
   enum class Side { Batting, Fielding };
   // Looks the name at `position` (from 1) up in the roster of `side`, testing competitions
-  // BBL, IPL, Test, ODI and their teams in the cards' order; every match overwrites `name`
-  // and sets `tagOnMatch`. Returns whether any row matched.
+  // BBL, IPL, Test, ODI and their teams in the cards' order; the last row that matches gives
+  // `name` and sets `tagOnMatch`. Returns whether any row matched.
   bool LookUpName(Side side, int position, std::string& name, platform::TagId tagOnMatch);
 };
 
