@@ -77,17 +77,25 @@ Button& AddBackButton(Platform& p, GameObject& bar, ModeSelect& menu) {
   return back;
 }
 
+// A menu's heading, or nothing on a board nobody watches: a heading is there only to be read.
+GameObject* TitleGroup(Platform& p, const GameSettings& settings) {
+  return settings.boardWatched ? &Group(p, "titleGroup", layout::kTitle) : nullptr;
+}
+
 void BuildGameMode(Platform& p, const GameSettings& settings) {
   ModeSelect& menu = AddModeSelect(p);
   AddAds(p, settings, {.banner = true});
-  GameObject& title = Group(p, "titleGroup", layout::kTitle);
-  AddLabel(p, "title", title, "Dice Cricket");
-  AddLabel(p, "subtitle", title, "Choose a competition");
+  if (GameObject* title = TitleGroup(p, settings)) {
+    AddLabel(p, "title", *title, "Dice Cricket");
+    AddLabel(p, "subtitle", *title, "Choose a competition");
+  }
   GameObject& choices = Group(p, "choices", layout::kMenu);
   AddButton(p, "test", choices, "Test match", 't').Bind([m = &menu] { m->TestSelect(); });
   AddButton(p, "t20", choices, "T20 leagues", '2').Bind([m = &menu] { m->T20Select(); });
   AddButton(p, "odi", choices, "One-day international", 'o').Bind([m = &menu] { m->ODISelect(); });
 
+  // The community link is for a player to follow: a board nobody watches has none.
+  if (!settings.boardWatched) return;
   GameObject& footer = Group(p, "footer", layout::kFooter);
   auto& community = p.Create("communityButton").AddComponent<DiscordButton>();
   AddButton(p, "community", footer, "Community", 'c').Bind([c = &community] { c->OnClick(); });
@@ -97,8 +105,7 @@ void BuildGameMode(Platform& p, const GameSettings& settings) {
 void BuildT20Menu(Platform& p, const GameSettings& settings) {
   ModeSelect& menu = AddModeSelect(p);
   AddAds(p, settings, {.banner = true});
-  GameObject& title = Group(p, "titleGroup", layout::kTitle);
-  AddLabel(p, "title", title, "T20 leagues");
+  if (GameObject* title = TitleGroup(p, settings)) AddLabel(p, "title", *title, "T20 leagues");
   GameObject& choices = Group(p, "choices", layout::kMenu);
   AddButton(p, "bbl", choices, "BBL", 'b').Bind([m = &menu] { m->BBLSelect(); });
   AddButton(p, "ipl", choices, "IPL", 'i').Bind([m = &menu] { m->IPLSelect(); });
@@ -116,14 +123,17 @@ void BuildTeamSelection(Platform& p, const GameSettings& settings) {
   Selection& selection = umpire.AddComponent<Selection>();
   selection.teamSelect = &teams;
 
-  GameObject& title = Group(p, "titleGroup", layout::kTitle);
-  AddLabel(p, "title", title, std::string(info.name) + ": choose the teams");
+  if (GameObject* title = TitleGroup(p, settings)) {
+    AddLabel(p, "title", *title, std::string(info.name) + ": choose the teams");
+  }
   GameObject& pickers = Group(p, "pickers", layout::kSelection);
   const std::vector<std::string> teamNames(info.displayNames.begin(), info.displayNames.end());
-  AddLabel(p, "team1.caption", pickers, "First team (bats first)");
+  // The pickers' captions are only there to be read, like the heading.
+  const bool watched = settings.boardWatched;
+  if (watched) AddLabel(p, "team1.caption", pickers, "First team (bats first)");
   selection.dropdown1 = &p.Create<Dropdown>("team1", &pickers);
   selection.dropdown1->SetOptions(teamNames);
-  AddLabel(p, "team2.caption", pickers, "Second team");
+  if (watched) AddLabel(p, "team2.caption", pickers, "Second team");
   selection.dropdown2 = &p.Create<Dropdown>("team2", &pickers);
   selection.dropdown2->SetOptions(teamNames);
 
