@@ -200,11 +200,11 @@ constexpr std::array<NamedInnings, 4> kInningsScenes{{
 }};
 
 template <class Controller>
-void WireController(Controller& c, const InningsScene& scene, Label& scoreline, Label& target,
+void WireController(Controller& c, const InningsScene& scene, Label& scoreline, Label* target,
                     Button& bowl, Button& next, const std::array<Label*, 12>& timeline) {
   c.secondInnings = scene.secondInnings;
   c.figuresText = &scoreline;
-  c.targetText = &target;
+  c.targetText = target;
   c.bowlButton = &bowl;
   c.nextInnings = &next;
   c.SetTimeline(timeline);
@@ -227,21 +227,26 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
 
   GameObject& header = Group(p, "header", layout::kHeader);
   const bool watched = settings.boardWatched;
+  // The sides' names and the target are there only to be read; the scoreline stays, as the
+  // winner object copies the target from it.
   Label* teams = watched ? &AddLabel(p, "teams", header) : nullptr;
-  Label& batting = AddLabel(p, "team.batting", header, "Batting");
-  Label& bowling = AddLabel(p, "team.bowling", header, "Bowling");
+  Label* batting = watched ? &AddLabel(p, "team.batting", header, "Batting") : nullptr;
+  Label* bowling = watched ? &AddLabel(p, "team.bowling", header, "Bowling") : nullptr;
   Label& scoreline = AddLabel(p, "scoreline", header, "0/0 (0.0)");
-  Label& target = AddLabel(p, "target", header);
-  for (Label* growing : {&scoreline, &target}) growing->Reserve(kLongestLine);
+  scoreline.Reserve(kLongestLine);
+  Label* target = watched ? &AddLabel(p, "target", header) : nullptr;
+  if (target != nullptr) target->Reserve(kLongestLine);
   Label* chase = AddRecordLine(p, watched, "chase", header);
   Label* rates = AddRecordLine(p, watched, "rates", header);
   // Who wins from here, worked out off the frame: hidden until a front end shows one.
   Label& forecast = AddLabel(p, "forecast", header);
   forecast.Reserve(kLongestLine);
   forecast.SetActive(false);
-  auto& teamName = p.Create("teamNames").AddComponent<TeamName>();
-  teamName.battingTeamText = &batting;
-  teamName.bowlingTeamText = &bowling;
+  if (watched) {
+    auto& teamName = p.Create("teamNames").AddComponent<TeamName>();
+    teamName.battingTeamText = batting;
+    teamName.bowlingTeamText = bowling;
+  }
 
   // The timeline and the situation are there only to be read: a board nobody watches has none.
   std::array<Label*, 12> timeline{};
