@@ -43,15 +43,15 @@ GameObject& Group(Platform& p, std::string_view name, std::string_view layoutWor
   return group;
 }
 
-Label& AddLabel(Platform& p, std::string_view id, GameObject& parent, std::string_view text = {}) {
-  Label& label = p.Create<Label>(id, &parent);
+Label& AddLabel(Platform& p, std::string_view id, GameObject* parent, std::string_view text = {}) {
+  Label& label = p.Create<Label>(id, parent);
   label.SetText(text);
   return label;
 }
 
-Button& AddButton(Platform& p, std::string_view id, GameObject& parent, std::string caption,
+Button& AddButton(Platform& p, std::string_view id, GameObject* parent, std::string caption,
                   char shortcut) {
-  Button& button = p.Create<Button>(id, &parent);
+  Button& button = p.Create<Button>(id, parent);
   button.SetCaption(std::move(caption), shortcut);
   return button;
 }
@@ -71,32 +71,39 @@ void AddAds(Platform& p, const GameSettings& settings, Placements placements) {
 
 ModeSelect& AddModeSelect(Platform& p) { return p.Create("menu").AddComponent<ModeSelect>(); }
 
-Button& AddBackButton(Platform& p, GameObject& bar, ModeSelect& menu) {
+Button& AddBackButton(Platform& p, GameObject* bar, ModeSelect& menu) {
   Button& back = AddButton(p, "back", bar, "Menu", 'm');
   back.Bind([m = &menu] { m->GameModeSelect(); });
   return back;
 }
 
+// A group that only arranges its widgets for a front end to lay out, or nothing on a board
+// nobody watches: its widgets then stand on their own, under the same ids.
+GameObject* LayoutGroup(Platform& p, const GameSettings& settings, std::string_view name,
+                        std::string_view layoutWord) {
+  return settings.boardWatched ? &Group(p, name, layoutWord) : nullptr;
+}
+
 // A menu's heading, or nothing on a board nobody watches: a heading is there only to be read.
 GameObject* TitleGroup(Platform& p, const GameSettings& settings) {
-  return settings.boardWatched ? &Group(p, "titleGroup", layout::kTitle) : nullptr;
+  return LayoutGroup(p, settings, "titleGroup", layout::kTitle);
 }
 
 void BuildGameMode(Platform& p, const GameSettings& settings) {
   ModeSelect& menu = AddModeSelect(p);
   AddAds(p, settings, {.banner = true});
   if (GameObject* title = TitleGroup(p, settings)) {
-    AddLabel(p, "title", *title, "Dice Cricket");
-    AddLabel(p, "subtitle", *title, "Choose a competition");
+    AddLabel(p, "title", title, "Dice Cricket");
+    AddLabel(p, "subtitle", title, "Choose a competition");
   }
-  GameObject& choices = Group(p, "choices", layout::kMenu);
+  GameObject* choices = LayoutGroup(p, settings, "choices", layout::kMenu);
   AddButton(p, "test", choices, "Test match", 't').Bind([m = &menu] { m->TestSelect(); });
   AddButton(p, "t20", choices, "T20 leagues", '2').Bind([m = &menu] { m->T20Select(); });
   AddButton(p, "odi", choices, "One-day international", 'o').Bind([m = &menu] { m->ODISelect(); });
 
   // The community link is for a player to follow: a board nobody watches has none.
   if (!settings.boardWatched) return;
-  GameObject& footer = Group(p, "footer", layout::kFooter);
+  GameObject* footer = &Group(p, "footer", layout::kFooter);
   auto& community = p.Create("communityButton").AddComponent<DiscordButton>();
   AddButton(p, "community", footer, "Community", 'c').Bind([c = &community] { c->OnClick(); });
   community.text = &AddLabel(p, "community.link", footer, settings.communityText);
@@ -105,8 +112,8 @@ void BuildGameMode(Platform& p, const GameSettings& settings) {
 void BuildT20Menu(Platform& p, const GameSettings& settings) {
   ModeSelect& menu = AddModeSelect(p);
   AddAds(p, settings, {.banner = true});
-  if (GameObject* title = TitleGroup(p, settings)) AddLabel(p, "title", *title, "T20 leagues");
-  GameObject& choices = Group(p, "choices", layout::kMenu);
+  if (GameObject* title = TitleGroup(p, settings)) AddLabel(p, "title", title, "T20 leagues");
+  GameObject* choices = LayoutGroup(p, settings, "choices", layout::kMenu);
   AddButton(p, "bbl", choices, "BBL", 'b').Bind([m = &menu] { m->BBLSelect(); });
   AddButton(p, "ipl", choices, "IPL", 'i').Bind([m = &menu] { m->IPLSelect(); });
   AddBackButton(p, choices, menu);
@@ -124,20 +131,20 @@ void BuildTeamSelection(Platform& p, const GameSettings& settings) {
   selection.teamSelect = &teams;
 
   if (GameObject* title = TitleGroup(p, settings)) {
-    AddLabel(p, "title", *title, std::string(info.name) + ": choose the teams");
+    AddLabel(p, "title", title, std::string(info.name) + ": choose the teams");
   }
-  GameObject& pickers = Group(p, "pickers", layout::kSelection);
+  GameObject* pickers = LayoutGroup(p, settings, "pickers", layout::kSelection);
   const std::vector<std::string> teamNames(info.displayNames.begin(), info.displayNames.end());
   // The pickers' captions are only there to be read, like the heading.
   const bool watched = settings.boardWatched;
   if (watched) AddLabel(p, "team1.caption", pickers, "First team (bats first)");
-  selection.dropdown1 = &p.Create<Dropdown>("team1", &pickers);
+  selection.dropdown1 = &p.Create<Dropdown>("team1", pickers);
   selection.dropdown1->SetOptions(teamNames);
   if (watched) AddLabel(p, "team2.caption", pickers, "Second team");
-  selection.dropdown2 = &p.Create<Dropdown>("team2", &pickers);
+  selection.dropdown2 = &p.Create<Dropdown>("team2", pickers);
   selection.dropdown2->SetOptions(teamNames);
 
-  GameObject& bar = Group(p, "buttonBar", layout::kButtons);
+  GameObject* bar = LayoutGroup(p, settings, "buttonBar", layout::kButtons);
   AddButton(p, "continue", bar, "Continue", 'c').Bind([s = &selection] { s->OnContinue(); });
   AddBackButton(p, bar, menu);
 }
@@ -169,7 +176,7 @@ constexpr std::size_t kLongestLine = 64;
 
 // A line read off the record, long enough for any of its texts; none on a board nobody
 // watches.
-Label* AddRecordLine(Platform& p, bool watched, std::string_view id, GameObject& parent) {
+Label* AddRecordLine(Platform& p, bool watched, std::string_view id, GameObject* parent) {
   if (!watched) return nullptr;
   Label& line = AddLabel(p, id, parent);
   line.Reserve(kLongestLine);
@@ -225,7 +232,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   ModeSelect& menu = AddModeSelect(p);
   if (scene.showsVideo) AddAds(p, settings, {.video = true});
 
-  GameObject& header = Group(p, "header", layout::kHeader);
+  GameObject* header = LayoutGroup(p, settings, "header", layout::kHeader);
   const bool watched = settings.boardWatched;
   // The sides' names and the target are there only to be read; the scoreline stays, as the
   // winner object copies the target from it.
@@ -255,12 +262,12 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   Label* commentary = nullptr;
   Label* dice = nullptr;
   if (watched) {
-    GameObject& timelineGroup = Group(p, "timeline", layout::kTimeline);
+    GameObject* timelineGroup = &Group(p, "timeline", layout::kTimeline);
     for (std::size_t i = 0; i < timeline.size(); ++i) {
       timeline[i] =
           &AddLabel(p, NumberedId("timeline", static_cast<int>(i) + 1).id(), timelineGroup);
     }
-    GameObject& situation = Group(p, "situation", layout::kSituation);
+    GameObject* situation = &Group(p, "situation", layout::kSituation);
     thisOver = AddRecordLine(p, watched, "thisOver", situation);
     partnership = AddRecordLine(p, watched, "partnership", situation);
     commentary = AddRecordLine(p, watched, "commentary", situation);
@@ -269,10 +276,10 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
 
   std::array<const Batter*, kBatters> batters{};
   std::array<const Bowler*, kBowlers> bowlers{};
-  GameObject& battingCard = Group(p, "battingCard", layout::kBattingCard);
+  GameObject* battingCard = LayoutGroup(p, settings, "battingCard", layout::kBattingCard);
   for (int pos = 1; pos <= kBatters; ++pos) {
     NumberedId id("batter", pos);
-    GameObject& card = Group(p, id.id(), layout::kBatterRow, &battingCard);
+    GameObject& card = Group(p, id.id(), layout::kBatterRow, battingCard);
     card.SetTag(tagid::kBatter);
     auto& batter = card.AddComponent<Batter>();
     batter.SetPosition(pos);
@@ -281,23 +288,23 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     // read, so a board nobody watches has none.
     if (watched) {
       batter.background = &p.Create<Image>(id.Part(".background"), &card);
-      batter.nameText = &AddLabel(p, id.Part(".name"), card);
-      batter.figuresText = &AddLabel(p, id.Part(".figures"), card, "0 (0)");
-      batter.outText = &AddLabel(p, id.Part(".out"), card);
+      batter.nameText = &AddLabel(p, id.Part(".name"), &card);
+      batter.figuresText = &AddLabel(p, id.Part(".figures"), &card, "0 (0)");
+      batter.outText = &AddLabel(p, id.Part(".out"), &card);
     }
   }
 
-  GameObject& bowlingCard = Group(p, "bowlingCard", layout::kBowlingCard);
+  GameObject* bowlingCard = LayoutGroup(p, settings, "bowlingCard", layout::kBowlingCard);
   for (int pos = 1; pos <= kBowlers; ++pos) {
     NumberedId id("bowler", pos);
-    GameObject& card = Group(p, id.id(), layout::kBowlerRow, &bowlingCard);
+    GameObject& card = Group(p, id.id(), layout::kBowlerRow, bowlingCard);
     card.SetTag(tagid::kBowler);
     auto& bowler = card.AddComponent<Bowler>();
     bowler.SetPosition(pos);
     bowlers[static_cast<std::size_t>(pos - 1)] = &bowler;
     if (watched) {
-      bowler.nameText = &AddLabel(p, id.Part(".name"), card);
-      bowler.figuresText = &AddLabel(p, id.Part(".figures"), card, "0/0 (0.0)");
+      bowler.nameText = &AddLabel(p, id.Part(".name"), &card);
+      bowler.figuresText = &AddLabel(p, id.Part(".figures"), &card, "0/0 (0.0)");
     }
   }
 
@@ -311,10 +318,10 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   GameObject& panelObject = Group(p, "winningPanel", layout::kResult);
   panelObject.SetTag(tagid::kWinningPanel);
   auto& panel = panelObject.AddComponent<WinningPanel>();
-  panel.winningText = &AddLabel(p, "result", panelObject);
-  Label* margin = AddRecordLine(p, watched, "result.margin", panelObject);
+  panel.winningText = &AddLabel(p, "result", &panelObject);
+  Label* margin = AddRecordLine(p, watched, "result.margin", &panelObject);
 
-  GameObject& bar = Group(p, "buttonBar", layout::kButtons);
+  GameObject* bar = LayoutGroup(p, settings, "buttonBar", layout::kButtons);
   Button& bowl = AddButton(p, "bowl", bar, "Bowl", 'b');
   Button& simulate = AddButton(p, "simulate", bar, "Simulate", 's');
   Button& next = AddButton(p, "next", bar, "Next innings", 'n');

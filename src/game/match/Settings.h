@@ -14,7 +14,8 @@ struct GameSettings {
   std::string communityText = "Community: discord.gg/dicecricket";
   // A match played only for its scorebook has no follower: its menus are built without their
   // headings, captions and community link, its scoreboard without the lines read off the
-  // record, the sides' names, the target and the ball timeline. The dice fall the same.
+  // record, the sides' names, the target and the ball timeline, and neither has the groups
+  // that only lay widgets out. The dice fall the same.
   bool boardWatched = true;
 
   // The defaults, overridden by DICECRICKET_AD_GAME_ID, DICECRICKET_AD_READY_FRAMES and
