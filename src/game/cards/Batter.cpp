@@ -109,7 +109,7 @@ std::string_view Batter::TakenBy() const {
   }
   const auto* object = platform().FindWithTag(tagid::kCurrentBowler);
   const Bowler* bowler = object != nullptr ? object->GetComponent<Bowler>() : nullptr;
-  return bowler != nullptr ? std::string_view(bowler->name()) : std::string_view();
+  return bowler != nullptr ? bowler->name() : std::string_view();
 }
 
 void Batter::WriteFields(platform::FieldWriter& out) const {

@@ -34,7 +34,7 @@ void PlayerCard::ReadMatch() {
   secondInnings = SecondInningsOnScorer(platform());
 }
 
-bool PlayerCard::LookUpName(Side side, int position, std::string& name,
+bool PlayerCard::LookUpName(Side side, int position, std::string_view& name,
                             platform::TagId tagOnMatch) {
   if (team == nullptr) return false;
   const std::array<const TeamSelection*, 4> selections{teamBBL, teamIPL, teamTest, teamODI};
