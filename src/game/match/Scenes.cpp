@@ -84,6 +84,13 @@ GameObject* LayoutGroup(Platform& p, const GameSettings& settings, std::string_v
   return settings.boardWatched ? &Group(p, name, layoutWord) : nullptr;
 }
 
+// A card's row: the object that carries the card. Its layout word is for a front end, so a
+// board nobody watches leaves it out.
+GameObject& CardRow(Platform& p, bool watched, std::string_view id, std::string_view layoutWord,
+                    GameObject* parent) {
+  return watched ? Group(p, id, layoutWord, parent) : p.Create(id, parent);
+}
+
 // A menu's heading, or nothing on a board nobody watches: a heading is there only to be read.
 GameObject* TitleGroup(Platform& p, const GameSettings& settings) {
   return LayoutGroup(p, settings, "titleGroup", layout::kTitle);
@@ -279,7 +286,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   GameObject* battingCard = LayoutGroup(p, settings, "battingCard", layout::kBattingCard);
   for (int pos = 1; pos <= kBatters; ++pos) {
     NumberedId id("batter", pos);
-    GameObject& card = Group(p, id.id(), layout::kBatterRow, battingCard);
+    GameObject& card = CardRow(p, watched, id.id(), layout::kBatterRow, battingCard);
     card.SetTag(tagid::kBatter);
     auto& batter = card.AddComponent<Batter>();
     batter.SetPosition(pos);
@@ -297,7 +304,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   GameObject* bowlingCard = LayoutGroup(p, settings, "bowlingCard", layout::kBowlingCard);
   for (int pos = 1; pos <= kBowlers; ++pos) {
     NumberedId id("bowler", pos);
-    GameObject& card = Group(p, id.id(), layout::kBowlerRow, bowlingCard);
+    GameObject& card = CardRow(p, watched, id.id(), layout::kBowlerRow, bowlingCard);
     card.SetTag(tagid::kBowler);
     auto& bowler = card.AddComponent<Bowler>();
     bowler.SetPosition(pos);
