@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "result/Scorebook.h"
 
@@ -20,9 +22,17 @@ class BookWriter {
   BookWriter& Innings(int number) {
     std::array<std::string, 11> batters;
     std::array<std::string, 6> bowlers;
-    for (std::size_t i = 0; i < batters.size(); ++i) batters[i] = "Bat" + std::to_string(i + 1);
-    for (std::size_t i = 0; i < bowlers.size(); ++i) bowlers[i] = "Bowl" + std::to_string(i + 1);
-    book.BeginInnings(number, number % 2 == 1 ? 0 : 1, batters, bowlers);
+    std::array<std::string_view, 11> batterNames;
+    std::array<std::string_view, 6> bowlerNames;
+    for (std::size_t i = 0; i < batters.size(); ++i) {
+      batters[i] = "Bat" + std::to_string(i + 1);
+      batterNames[i] = batters[i];
+    }
+    for (std::size_t i = 0; i < bowlers.size(); ++i) {
+      bowlers[i] = "Bowl" + std::to_string(i + 1);
+      bowlerNames[i] = bowlers[i];
+    }
+    book.BeginInnings(number, number % 2 == 1 ? 0 : 1, batterNames, bowlerNames);
     innings_ = number;
     striker_ = 0;
     partner_ = 1;

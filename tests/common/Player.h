@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "match/Game.h"
 #include "platform/DebugLog.h"
@@ -12,7 +13,8 @@ namespace testing_support {
 // A game played in-process the way a player does: buttons by id, dropdowns by index.
 class Player {
  public:
-  explicit Player(std::uint64_t seed) : random_(seed), game_(random_, log_) {}
+  explicit Player(std::uint64_t seed, cricket::GameSettings settings = {})
+      : random_(seed), game_(random_, log_, std::move(settings)) {}
 
   platform::Platform& platform() { return game_.platform(); }
   // Presses a visible button; returns false when there is no such visible button.

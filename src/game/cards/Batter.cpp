@@ -66,22 +66,25 @@ void Batter::Wickets() {
   auto& p = platform();
   onStrike_ = false;
   gameObject().SetTag(tagid::kOutBatter);
-  const auto waiting = p.FindAllWithTag(tagid::kBatter);
   const platform::GameObject* partnerObject = p.FindWithTag(tagid::kCurrentBatter);
   const Batter* partner =
       partnerObject != nullptr ? partnerObject->GetComponent<Batter>() : nullptr;
-  for (platform::GameObject* object : waiting) {
-    auto* next = object->GetComponent<Batter>();
-    if (next == nullptr) continue;
-    const bool follows = next->batPos_ == batPos_ + 1 ||
-                         (partner != nullptr && next->batPos_ == partner->batPos_ + 1);
-    if (!follows) continue;
+  // One dismissal brings in one batter: the first waiting who follows either at the crease.
+  Batter* next = nullptr;
+  p.ForEachWithTag(tagid::kBatter, [&](platform::GameObject& object) {
+    if (next != nullptr) return;
+    auto* card = object.GetComponent<Batter>();
+    if (card != nullptr && (card->batPos_ == batPos_ + 1 ||
+                            (partner != nullptr && card->batPos_ == partner->batPos_ + 1))) {
+      next = card;
+    }
+  });
+  if (next != nullptr) {
     // The new batter takes guard at the striker's end, unless the over has ended since the
     // wicket and the partner has already taken the strike.
     // Its new tag wakes the card.
     next->onStrike_ = partner == nullptr || !partner->onStrike_;
-    object->SetTag(tagid::kCurrentBatter);
-    break;  // one dismissal brings in one batter
+    next->gameObject().SetTag(tagid::kCurrentBatter);
   }
   outMessage_.assign(TakenBy());
   if (outText != nullptr) {
@@ -106,7 +109,7 @@ std::string_view Batter::TakenBy() const {
   }
   const auto* object = platform().FindWithTag(tagid::kCurrentBowler);
   const Bowler* bowler = object != nullptr ? object->GetComponent<Bowler>() : nullptr;
-  return bowler != nullptr ? std::string_view(bowler->name()) : std::string_view();
+  return bowler != nullptr ? bowler->name() : std::string_view();
 }
 
 void Batter::WriteFields(platform::FieldWriter& out) const {

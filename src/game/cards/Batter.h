@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "cards/PlayerCard.h"
 #include "innings/ShownNumbers.h"
@@ -26,7 +27,7 @@ class Batter : public PlayerCard {
   platform::Label* nameText = nullptr;
   platform::Label* figuresText = nullptr;
 
-  const std::string& name() const { return batterName_; }
+  std::string_view name() const { return batterName_; }
   int position() const { return batPos_; }  // batting position, 1 to 11
   bool onStrike() const { return onStrike_; }
   int runs() const { return runs_; }
@@ -68,7 +69,7 @@ class Batter : public PlayerCard {
  private:
   // The name of the bowler who bowled this batter, as the record or the bowler's card holds it.
   std::string_view TakenBy() const;
-  std::string batterName_;
+  std::string_view batterName_;  // one of the fixed team sheet texts
   int batPos_ = 0;
   bool onStrike_ = false;
   int runs_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "cards/PlayerCard.h"
 #include "innings/ShownNumbers.h"
@@ -19,7 +19,7 @@ class Bowler : public PlayerCard {
   platform::Label* figuresText = nullptr;
   platform::Label* nameText = nullptr;
 
-  const std::string& name() const { return bowlerName_; }
+  std::string_view name() const { return bowlerName_; }
   // Bowling position, 1 to 6: what a bowler draw is matched against.
   int position() const { return bowlPos_; }
   int wickets() const { return wickets_; }
@@ -65,7 +65,7 @@ class Bowler : public PlayerCard {
   // The controller whose over count the card shows while it bowls, found when the scene
   // starts: the scorer is made with the cards and lives as long as they do.
   const InningsController* controller_ = nullptr;
-  std::string bowlerName_;
+  std::string_view bowlerName_;  // one of the fixed team sheet texts
   int bowlPos_ = 0;
   int wickets_ = 0;
   int runsAgainst_ = 0;

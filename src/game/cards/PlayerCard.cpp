@@ -34,30 +34,33 @@ void PlayerCard::ReadMatch() {
   secondInnings = SecondInningsOnScorer(platform());
 }
 
-bool PlayerCard::LookUpName(Side side, int position, std::string& name,
+bool PlayerCard::LookUpName(Side side, int position, std::string_view& name,
                             platform::TagId tagOnMatch) {
   if (team == nullptr) return false;
   const std::array<const TeamSelection*, 4> selections{teamBBL, teamIPL, teamTest, teamODI};
   const int limit = side == Side::Batting ? kBatters : kBowlers;
   if (position < 1 || position > limit) return false;
   const auto at = static_cast<std::size_t>(position - 1);
-  bool matched = false;
-  for (const CompetitionInfo& info : AllCompetitions()) {
-    const TeamSelection* selection = selections[static_cast<std::size_t>(info.id)];
-    if (!(team->*info.flag) || selection == nullptr) continue;
-    for (int k : info.cardLookupOrder) {
-      // The batting side is the first team unless the second is batting; the fielding side
-      // is the other one.
-      const bool firstTeamRow = (side == Side::Batting) != secondInnings;
-      const bool picked = firstTeamRow ? selection->FirstTeam(k) : selection->SecondTeam(k);
+  // The batting side is the first team unless the second is batting; the fielding side is
+  // the other one.
+  const bool firstTeamRow = (side == Side::Batting) != secondInnings;
+  // Of every row that matches, the last in the cards' order wins: so the search runs from the
+  // end and stops at the first match.
+  const auto competitions = AllCompetitions();
+  for (auto info = competitions.rbegin(); info != competitions.rend(); ++info) {
+    const TeamSelection* selection = selections[static_cast<std::size_t>(info->id)];
+    if (!(team->*info->flag) || selection == nullptr) continue;
+    const auto& order = info->cardLookupOrder;
+    for (auto k = order.rbegin(); k != order.rend(); ++k) {
+      const bool picked = firstTeamRow ? selection->FirstTeam(*k) : selection->SecondTeam(*k);
       if (!picked) continue;
-      const RosterId id = RosterAt(info, k);
+      const RosterId id = RosterAt(*info, *k);
       name = side == Side::Batting ? BattersOf(id)[at] : BowlersOf(id)[at];
       gameObject().SetTag(tagOnMatch);
-      matched = true;
+      return true;
     }
   }
-  return matched;
+  return false;
 }
 
 }  // namespace cricket

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "match/FramePhases.h"
 #include "platform/Component.h"
@@ -37,9 +37,9 @@ class PlayerCard : public platform::Component, public RosterBook {
   // Which side's roster the card reads.
   enum class Side { Batting, Fielding };
   // Looks the name at `position` (from 1) up in the roster of `side`, testing competitions
-  // BBL, IPL, Test, ODI and their teams in the cards' order; every match overwrites `name`
-  // and sets `tagOnMatch`. Returns whether any row matched.
-  bool LookUpName(Side side, int position, std::string& name, platform::TagId tagOnMatch);
+  // BBL, IPL, Test, ODI and their teams in the cards' order; the last row that matches gives
+  // `name` and sets `tagOnMatch`. Returns whether any row matched.
+  bool LookUpName(Side side, int position, std::string_view& name, platform::TagId tagOnMatch);
 };
 
 // The `secondInnings` of the controllers on the scorer object, read in the order T20, Test,

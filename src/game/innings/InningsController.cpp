@@ -1,12 +1,14 @@
 #include "innings/InningsController.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "cards/Batter.h"
 #include "cards/Bowler.h"
 #include "innings/Scoreline.h"
 #include "result/Scorebook.h"
 #include "result/Winning.h"
+#include "setup/Rosters.h"
 
 namespace cricket {
 
@@ -16,24 +18,12 @@ constexpr int kBallsPerOver = 6;
 
 Bowler* BowlerOf(platform::GameObject* object) { return object->GetComponent<Bowler>(); }
 
-// The card with the lowest bowling position under the quota, leaving out `excluded`.
-platform::GameObject* LowestUnderQuota(const platform::ObjectList& cards, int quota,
-                                       const platform::GameObject* excluded) {
-  platform::GameObject* pick = nullptr;
-  int pickPos = 0;
-  for (platform::GameObject* object : cards) {
-    const Bowler* card = BowlerOf(object);
-    if (object == excluded || card == nullptr || card->oversBowled() >= quota) continue;
-    if (pick == nullptr || card->position() < pickPos) {
-      pick = object;
-      pickPos = card->position();
-    }
-  }
-  return pick;
-}
 }  // namespace
 
-InningsController::InningsController(int maxOvers) : maxOvers_(maxOvers) {}
+InningsController::InningsController(int maxOvers) : maxOvers_(maxOvers) {
+  // Room for a whole bowling side: an over change then never waits on the heap.
+  bowlerCandidates_.reserve(kBowlers);
+}
 
 bool InningsController::InningsOver() const {
   return wickets == 10 || (maxOvers_ > 0 && oversBowled == maxOvers_);
@@ -106,6 +96,11 @@ bool InningsController::ReadyToBowl() {
   return true;
 }
 
+void InningsController::SetTimeline(const std::array<platform::Label*, 12>& labels) {
+  timeline_ = labels;
+  hasTimeline_ = std::any_of(labels.begin(), labels.end(), [](auto* l) { return l != nullptr; });
+}
+
 void InningsController::PushTimeline(std::string_view symbol) {
   // The newest ball takes the place before the last newest, in both copies of the ring; the
   // labels show the ring from there, so the older balls move one label along.
@@ -119,7 +114,7 @@ void InningsController::PushTimeline(std::string_view symbol) {
   // Twelve labels on every ball of a simulated match: unrolled, each costs a handful of steps.
 #pragma GCC unroll 12
   for (std::size_t i = 0; i < kTimeline; ++i) {
-    if (timeline[i] != nullptr) timelineSlots_[i].Feed(*timeline[i], balls[i]);
+    if (timeline_[i] != nullptr) timelineSlots_[i].Feed(*timeline_[i], balls[i]);
   }
 }
 
@@ -160,7 +155,7 @@ void InningsController::ApplyBall(const Ball& ball) {
   }
   RecordBall(ball, striker, partner, bowler);
   // A board nobody watches has no timeline: nothing would read its symbols.
-  if (timeline != decltype(timeline){}) {
+  if (hasTimeline_) {
     switch (ball.kind) {
       case Ball::Runs:
         PushTimeline(ScoreText().Int(ball.runs).view());
@@ -216,32 +211,55 @@ void InningsController::ChooseFirstBowler() {
 void InningsController::ChangeOverWithQuota(int quota) {
   auto& p = platform();
   platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
-  if (finished != nullptr) {
-    if (Bowler* card = BowlerOf(finished)) card->OverBowled();
-  }
-  const auto drawOver = [&](const platform::ObjectList& candidates) {
+  Bowler* finishedCard = finished != nullptr ? BowlerOf(finished) : nullptr;
+  if (finishedCard != nullptr) finishedCard->OverBowled();
+  // Who may take the ball: the fielding side's cards still under the quota, in the order
+  // they were made. Their counts stay put while the bowler is drawn, so they are read once.
+  std::vector<BowlerCandidate>& candidates = bowlerCandidates_;
+  candidates.clear();
+  p.ForEachWithTag(tagid::kBowler, [&](platform::GameObject& object) {
+    if (const Bowler* card = BowlerOf(&object); card != nullptr && card->oversBowled() < quota) {
+      candidates.push_back({&object, card});
+    }
+  });
+  const auto drawOver = [&] {
     chooseBowler = p.random().Range(1, 7);
-    for (platform::GameObject* object : candidates) {
-      const Bowler* card = BowlerOf(object);
-      if (card != nullptr && card->oversBowled() < quota && card->position() == chooseBowler) {
-        object->SetTag(tagid::kCurrentBowler);
+    for (const BowlerCandidate& candidate : candidates) {
+      if (candidate.card->position() == chooseBowler) {
+        candidate.object->SetTag(tagid::kCurrentBowler);
         foundBowler = true;
       }
     }
   };
+  // The candidate with the lowest bowling position, leaving out `excluded`.
+  const auto lowestPosition = [&](const platform::GameObject* excluded) {
+    const BowlerCandidate* pick = nullptr;
+    for (const BowlerCandidate& candidate : candidates) {
+      if (candidate.object == excluded) continue;
+      if (pick == nullptr || candidate.card->position() < pick->card->position()) {
+        pick = &candidate;
+      }
+    }
+    return pick;
+  };
   // The first draw cannot give the ball straight back to the bowler who has just finished.
-  const platform::ObjectList others = p.FindAllWithTag(tagid::kBowler);
   if (finished != nullptr) finished->SetTag(tagid::kBowler);
-  drawOver(others);
+  drawOver();
   if (!foundBowler) {
-    const platform::ObjectList everyone = p.FindAllWithTag(tagid::kBowler);
-    for (int draw = 2; draw <= kBowlerDraws && !foundBowler; ++draw) drawOver(everyone);
+    // From the second draw on he is a candidate again, in his place among the cards.
+    if (finishedCard != nullptr && finishedCard->oversBowled() < quota) {
+      const auto later = std::find_if(candidates.begin(), candidates.end(), [&](const auto& c) {
+        return c.object->serial() > finished->serial();
+      });
+      candidates.insert(later, {finished, finishedCard});
+    }
+    for (int draw = 2; draw <= kBowlerDraws && !foundBowler; ++draw) drawOver();
     // Ten unlucky draws: hand the ball to the lowest position still under the quota,
     // someone other than the last bowler if anyone is.
     if (!foundBowler) {
-      platform::GameObject* pick = LowestUnderQuota(everyone, quota, finished);
-      if (pick == nullptr) pick = LowestUnderQuota(everyone, quota, nullptr);
-      if (pick != nullptr) pick->SetTag(tagid::kCurrentBowler);
+      const BowlerCandidate* pick = lowestPosition(finished);
+      if (pick == nullptr) pick = lowestPosition(nullptr);
+      if (pick != nullptr) pick->object->SetTag(tagid::kCurrentBowler);
     }
   }
   // Bowl is shown once the new bowler has the ball; nothing reads it while he is chosen.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "innings/Dice.h"
 #include "innings/Scoreline.h"
@@ -38,8 +39,6 @@ class InningsController : public platform::Component {
   int chooseBowler = 0;  // the bowling position drawn last
   bool foundBowler = false;
   bool startBowler = false;  // the opening bowler is still to be chosen
-  // The ball timeline: element 0 shows the newest ball, element 11 the twelfth newest.
-  std::array<platform::Label*, 12> timeline{};
   bool isSimulating = false;
 
   platform::FramePhase Phase() const override { return phase::kInnings; }
@@ -53,6 +52,9 @@ class InningsController : public platform::Component {
   bool InningsOver() const;
   // The simulate button of this controller.
   virtual platform::Button* SimulateButton() const = 0;
+  // The ball timeline: element 0 shows the newest ball, element 11 the twelfth newest. A board
+  // nobody watches has none.
+  void SetTimeline(const std::array<platform::Label*, 12>& labels);
 
  protected:
   explicit InningsController(int maxOvers);
@@ -92,6 +94,8 @@ class InningsController : public platform::Component {
                   const Bowler* bowler);
   // Shows a new ball first on the timeline, the older ones moved along.
   void PushTimeline(std::string_view symbol);
+  std::array<platform::Label*, 12> timeline_{};
+  bool hasTimeline_ = false;  // any timeline label at all, so a ball without one skips it
   int maxOvers_;
   Scorebook* book_ = nullptr;  // the match's record, found with the first ball
   // The winner object's component as last looked up, and the visibility count it was found at.
@@ -102,6 +106,12 @@ class InningsController : public platform::Component {
   mutable Bowler* bowler_ = nullptr;
   mutable std::uint64_t bowlerVisibility_ = ~std::uint64_t{0};
   mutable std::uint64_t bowlerRetagged_ = ~std::uint64_t{0};
+  // The cards that may take the ball at the end of an over, kept for their room.
+  struct BowlerCandidate {
+    platform::GameObject* object;
+    const Bowler* card;
+  };
+  std::vector<BowlerCandidate> bowlerCandidates_;
   int creditedRuns_ = 0;       // the sum of the batter cards' runs
   bool wicketToShow_ = false;  // a wicket credited whose card may not have shown it yet
   // The numbers the scoreline shows now, so that it is written only when one changes.

@@ -43,15 +43,15 @@ GameObject& Group(Platform& p, std::string_view name, std::string_view layoutWor
   return group;
 }
 
-Label& AddLabel(Platform& p, std::string_view id, GameObject& parent, std::string_view text = {}) {
-  Label& label = p.Create<Label>(id, &parent);
+Label& AddLabel(Platform& p, std::string_view id, GameObject* parent, std::string_view text = {}) {
+  Label& label = p.Create<Label>(id, parent);
   label.SetText(text);
   return label;
 }
 
-Button& AddButton(Platform& p, std::string_view id, GameObject& parent, std::string caption,
+Button& AddButton(Platform& p, std::string_view id, GameObject* parent, std::string caption,
                   char shortcut) {
-  Button& button = p.Create<Button>(id, &parent);
+  Button& button = p.Create<Button>(id, parent);
   button.SetCaption(std::move(caption), shortcut);
   return button;
 }
@@ -71,24 +71,46 @@ void AddAds(Platform& p, const GameSettings& settings, Placements placements) {
 
 ModeSelect& AddModeSelect(Platform& p) { return p.Create("menu").AddComponent<ModeSelect>(); }
 
-Button& AddBackButton(Platform& p, GameObject& bar, ModeSelect& menu) {
+Button& AddBackButton(Platform& p, GameObject* bar, ModeSelect& menu) {
   Button& back = AddButton(p, "back", bar, "Menu", 'm');
   back.Bind([m = &menu] { m->GameModeSelect(); });
   return back;
 }
 
+// A group that only arranges its widgets for a front end to lay out, or nothing on a board
+// nobody watches: its widgets then stand on their own, under the same ids.
+GameObject* LayoutGroup(Platform& p, const GameSettings& settings, std::string_view name,
+                        std::string_view layoutWord) {
+  return settings.boardWatched ? &Group(p, name, layoutWord) : nullptr;
+}
+
+// A card's row: the object that carries the card. Its layout word is for a front end, so a
+// board nobody watches leaves it out.
+GameObject& CardRow(Platform& p, bool watched, std::string_view id, std::string_view layoutWord,
+                    GameObject* parent) {
+  return watched ? Group(p, id, layoutWord, parent) : p.Create(id, parent);
+}
+
+// A menu's heading, or nothing on a board nobody watches: a heading is there only to be read.
+GameObject* TitleGroup(Platform& p, const GameSettings& settings) {
+  return LayoutGroup(p, settings, "titleGroup", layout::kTitle);
+}
+
 void BuildGameMode(Platform& p, const GameSettings& settings) {
   ModeSelect& menu = AddModeSelect(p);
   AddAds(p, settings, {.banner = true});
-  GameObject& title = Group(p, "titleGroup", layout::kTitle);
-  AddLabel(p, "title", title, "Dice Cricket");
-  AddLabel(p, "subtitle", title, "Choose a competition");
-  GameObject& choices = Group(p, "choices", layout::kMenu);
+  if (GameObject* title = TitleGroup(p, settings)) {
+    AddLabel(p, "title", title, "Dice Cricket");
+    AddLabel(p, "subtitle", title, "Choose a competition");
+  }
+  GameObject* choices = LayoutGroup(p, settings, "choices", layout::kMenu);
   AddButton(p, "test", choices, "Test match", 't').Bind([m = &menu] { m->TestSelect(); });
   AddButton(p, "t20", choices, "T20 leagues", '2').Bind([m = &menu] { m->T20Select(); });
   AddButton(p, "odi", choices, "One-day international", 'o').Bind([m = &menu] { m->ODISelect(); });
 
-  GameObject& footer = Group(p, "footer", layout::kFooter);
+  // The community link is for a player to follow: a board nobody watches has none.
+  if (!settings.boardWatched) return;
+  GameObject* footer = &Group(p, "footer", layout::kFooter);
   auto& community = p.Create("communityButton").AddComponent<DiscordButton>();
   AddButton(p, "community", footer, "Community", 'c').Bind([c = &community] { c->OnClick(); });
   community.text = &AddLabel(p, "community.link", footer, settings.communityText);
@@ -97,9 +119,8 @@ void BuildGameMode(Platform& p, const GameSettings& settings) {
 void BuildT20Menu(Platform& p, const GameSettings& settings) {
   ModeSelect& menu = AddModeSelect(p);
   AddAds(p, settings, {.banner = true});
-  GameObject& title = Group(p, "titleGroup", layout::kTitle);
-  AddLabel(p, "title", title, "T20 leagues");
-  GameObject& choices = Group(p, "choices", layout::kMenu);
+  if (GameObject* title = TitleGroup(p, settings)) AddLabel(p, "title", title, "T20 leagues");
+  GameObject* choices = LayoutGroup(p, settings, "choices", layout::kMenu);
   AddButton(p, "bbl", choices, "BBL", 'b').Bind([m = &menu] { m->BBLSelect(); });
   AddButton(p, "ipl", choices, "IPL", 'i').Bind([m = &menu] { m->IPLSelect(); });
   AddBackButton(p, choices, menu);
@@ -116,18 +137,21 @@ void BuildTeamSelection(Platform& p, const GameSettings& settings) {
   Selection& selection = umpire.AddComponent<Selection>();
   selection.teamSelect = &teams;
 
-  GameObject& title = Group(p, "titleGroup", layout::kTitle);
-  AddLabel(p, "title", title, std::string(info.name) + ": choose the teams");
-  GameObject& pickers = Group(p, "pickers", layout::kSelection);
+  if (GameObject* title = TitleGroup(p, settings)) {
+    AddLabel(p, "title", title, std::string(info.name) + ": choose the teams");
+  }
+  GameObject* pickers = LayoutGroup(p, settings, "pickers", layout::kSelection);
   const std::vector<std::string> teamNames(info.displayNames.begin(), info.displayNames.end());
-  AddLabel(p, "team1.caption", pickers, "First team (bats first)");
-  selection.dropdown1 = &p.Create<Dropdown>("team1", &pickers);
+  // The pickers' captions are only there to be read, like the heading.
+  const bool watched = settings.boardWatched;
+  if (watched) AddLabel(p, "team1.caption", pickers, "First team (bats first)");
+  selection.dropdown1 = &p.Create<Dropdown>("team1", pickers);
   selection.dropdown1->SetOptions(teamNames);
-  AddLabel(p, "team2.caption", pickers, "Second team");
-  selection.dropdown2 = &p.Create<Dropdown>("team2", &pickers);
+  if (watched) AddLabel(p, "team2.caption", pickers, "Second team");
+  selection.dropdown2 = &p.Create<Dropdown>("team2", pickers);
   selection.dropdown2->SetOptions(teamNames);
 
-  GameObject& bar = Group(p, "buttonBar", layout::kButtons);
+  GameObject* bar = LayoutGroup(p, settings, "buttonBar", layout::kButtons);
   AddButton(p, "continue", bar, "Continue", 'c').Bind([s = &selection] { s->OnContinue(); });
   AddBackButton(p, bar, menu);
 }
@@ -159,7 +183,7 @@ constexpr std::size_t kLongestLine = 64;
 
 // A line read off the record, long enough for any of its texts; none on a board nobody
 // watches.
-Label* AddRecordLine(Platform& p, bool watched, std::string_view id, GameObject& parent) {
+Label* AddRecordLine(Platform& p, bool watched, std::string_view id, GameObject* parent) {
   if (!watched) return nullptr;
   Label& line = AddLabel(p, id, parent);
   line.Reserve(kLongestLine);
@@ -190,14 +214,14 @@ constexpr std::array<NamedInnings, 4> kInningsScenes{{
 }};
 
 template <class Controller>
-void WireController(Controller& c, const InningsScene& scene, Label& scoreline, Label& target,
+void WireController(Controller& c, const InningsScene& scene, Label& scoreline, Label* target,
                     Button& bowl, Button& next, const std::array<Label*, 12>& timeline) {
   c.secondInnings = scene.secondInnings;
   c.figuresText = &scoreline;
-  c.targetText = &target;
+  c.targetText = target;
   c.bowlButton = &bowl;
   c.nextInnings = &next;
-  c.timeline = timeline;
+  c.SetTimeline(timeline);
 }
 
 void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsScene& scene) {
@@ -215,23 +239,28 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   ModeSelect& menu = AddModeSelect(p);
   if (scene.showsVideo) AddAds(p, settings, {.video = true});
 
-  GameObject& header = Group(p, "header", layout::kHeader);
+  GameObject* header = LayoutGroup(p, settings, "header", layout::kHeader);
   const bool watched = settings.boardWatched;
+  // The sides' names and the target are there only to be read; the scoreline stays, as the
+  // winner object copies the target from it.
   Label* teams = watched ? &AddLabel(p, "teams", header) : nullptr;
-  Label& batting = AddLabel(p, "team.batting", header, "Batting");
-  Label& bowling = AddLabel(p, "team.bowling", header, "Bowling");
+  Label* batting = watched ? &AddLabel(p, "team.batting", header, "Batting") : nullptr;
+  Label* bowling = watched ? &AddLabel(p, "team.bowling", header, "Bowling") : nullptr;
   Label& scoreline = AddLabel(p, "scoreline", header, "0/0 (0.0)");
-  Label& target = AddLabel(p, "target", header);
-  for (Label* growing : {&scoreline, &target}) growing->Reserve(kLongestLine);
+  scoreline.Reserve(kLongestLine);
+  Label* target = watched ? &AddLabel(p, "target", header) : nullptr;
+  if (target != nullptr) target->Reserve(kLongestLine);
   Label* chase = AddRecordLine(p, watched, "chase", header);
   Label* rates = AddRecordLine(p, watched, "rates", header);
   // Who wins from here, worked out off the frame: hidden until a front end shows one.
   Label& forecast = AddLabel(p, "forecast", header);
   forecast.Reserve(kLongestLine);
   forecast.SetActive(false);
-  auto& teamName = p.Create("teamNames").AddComponent<TeamName>();
-  teamName.battingTeamText = &batting;
-  teamName.bowlingTeamText = &bowling;
+  if (watched) {
+    auto& teamName = p.Create("teamNames").AddComponent<TeamName>();
+    teamName.battingTeamText = batting;
+    teamName.bowlingTeamText = bowling;
+  }
 
   // The timeline and the situation are there only to be read: a board nobody watches has none.
   std::array<Label*, 12> timeline{};
@@ -240,12 +269,12 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   Label* commentary = nullptr;
   Label* dice = nullptr;
   if (watched) {
-    GameObject& timelineGroup = Group(p, "timeline", layout::kTimeline);
+    GameObject* timelineGroup = &Group(p, "timeline", layout::kTimeline);
     for (std::size_t i = 0; i < timeline.size(); ++i) {
       timeline[i] =
           &AddLabel(p, NumberedId("timeline", static_cast<int>(i) + 1).id(), timelineGroup);
     }
-    GameObject& situation = Group(p, "situation", layout::kSituation);
+    GameObject* situation = &Group(p, "situation", layout::kSituation);
     thisOver = AddRecordLine(p, watched, "thisOver", situation);
     partnership = AddRecordLine(p, watched, "partnership", situation);
     commentary = AddRecordLine(p, watched, "commentary", situation);
@@ -254,10 +283,10 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
 
   std::array<const Batter*, kBatters> batters{};
   std::array<const Bowler*, kBowlers> bowlers{};
-  GameObject& battingCard = Group(p, "battingCard", layout::kBattingCard);
+  GameObject* battingCard = LayoutGroup(p, settings, "battingCard", layout::kBattingCard);
   for (int pos = 1; pos <= kBatters; ++pos) {
     NumberedId id("batter", pos);
-    GameObject& card = Group(p, id.id(), layout::kBatterRow, &battingCard);
+    GameObject& card = CardRow(p, watched, id.id(), layout::kBatterRow, battingCard);
     card.SetTag(tagid::kBatter);
     auto& batter = card.AddComponent<Batter>();
     batter.SetPosition(pos);
@@ -266,23 +295,23 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     // read, so a board nobody watches has none.
     if (watched) {
       batter.background = &p.Create<Image>(id.Part(".background"), &card);
-      batter.nameText = &AddLabel(p, id.Part(".name"), card);
-      batter.figuresText = &AddLabel(p, id.Part(".figures"), card, "0 (0)");
-      batter.outText = &AddLabel(p, id.Part(".out"), card);
+      batter.nameText = &AddLabel(p, id.Part(".name"), &card);
+      batter.figuresText = &AddLabel(p, id.Part(".figures"), &card, "0 (0)");
+      batter.outText = &AddLabel(p, id.Part(".out"), &card);
     }
   }
 
-  GameObject& bowlingCard = Group(p, "bowlingCard", layout::kBowlingCard);
+  GameObject* bowlingCard = LayoutGroup(p, settings, "bowlingCard", layout::kBowlingCard);
   for (int pos = 1; pos <= kBowlers; ++pos) {
     NumberedId id("bowler", pos);
-    GameObject& card = Group(p, id.id(), layout::kBowlerRow, &bowlingCard);
+    GameObject& card = CardRow(p, watched, id.id(), layout::kBowlerRow, bowlingCard);
     card.SetTag(tagid::kBowler);
     auto& bowler = card.AddComponent<Bowler>();
     bowler.SetPosition(pos);
     bowlers[static_cast<std::size_t>(pos - 1)] = &bowler;
     if (watched) {
-      bowler.nameText = &AddLabel(p, id.Part(".name"), card);
-      bowler.figuresText = &AddLabel(p, id.Part(".figures"), card, "0/0 (0.0)");
+      bowler.nameText = &AddLabel(p, id.Part(".name"), &card);
+      bowler.figuresText = &AddLabel(p, id.Part(".figures"), &card, "0/0 (0.0)");
     }
   }
 
@@ -296,10 +325,10 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
   GameObject& panelObject = Group(p, "winningPanel", layout::kResult);
   panelObject.SetTag(tagid::kWinningPanel);
   auto& panel = panelObject.AddComponent<WinningPanel>();
-  panel.winningText = &AddLabel(p, "result", panelObject);
-  Label* margin = AddRecordLine(p, watched, "result.margin", panelObject);
+  panel.winningText = &AddLabel(p, "result", &panelObject);
+  Label* margin = AddRecordLine(p, watched, "result.margin", &panelObject);
 
-  GameObject& bar = Group(p, "buttonBar", layout::kButtons);
+  GameObject* bar = LayoutGroup(p, settings, "buttonBar", layout::kButtons);
   Button& bowl = AddButton(p, "bowl", bar, "Bowl", 'b');
   Button& simulate = AddButton(p, "simulate", bar, "Simulate", 's');
   Button& next = AddButton(p, "next", bar, "Next innings", 'n');

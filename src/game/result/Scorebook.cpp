@@ -18,18 +18,18 @@ void Scorebook::BeginMatch(Competition competition, int firstTeam, int secondTea
 }
 
 void Scorebook::BeginInnings(int number, int battingSide,
-                             const std::array<std::string, 11>& batters,
-                             const std::array<std::string, 6>& bowlers) {
+                             const std::array<std::string_view, 11>& batters,
+                             const std::array<std::string_view, 6>& bowlers) {
   for (const InningsSheet& sheet : innings_) {
     if (sheet.number == number) return;
   }
-  InningsSheet sheet;
+  // The names are written once, straight into the new sheet.
+  InningsSheet& sheet = innings_.emplace_back();
   sheet.number = number;
   sheet.battingSide = battingSide;
-  sheet.batters = batters;
-  sheet.bowlers = bowlers;
+  for (std::size_t i = 0; i < batters.size(); ++i) sheet.batters[i] = batters[i];
+  for (std::size_t i = 0; i < bowlers.size(); ++i) sheet.bowlers[i] = bowlers[i];
   sheet.firstDelivery = deliveries_.size();
-  innings_.push_back(std::move(sheet));
   ++revision_;
 }
 

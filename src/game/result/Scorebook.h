@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "innings/Dice.h"
@@ -56,8 +57,8 @@ class Scorebook : public platform::Component {
   void BeginMatch(Competition competition, int firstTeam, int secondTeam);
   // Opens innings `number` with its players; a second call for the same number does nothing.
   // Innings are opened in order, so the balls of each follow those of the one before.
-  void BeginInnings(int number, int battingSide, const std::array<std::string, 11>& batters,
-                    const std::array<std::string, 6>& bowlers);
+  void BeginInnings(int number, int battingSide, const std::array<std::string_view, 11>& batters,
+                    const std::array<std::string_view, 6>& bowlers);
   // Adds a ball to the innings opened last; nothing before the first innings is opened.
   void Record(const Delivery& ball);
   // The same, with the dice it was rolled with, kept until the next ball.

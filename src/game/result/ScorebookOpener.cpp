@@ -32,8 +32,8 @@ void ScorebookOpener::Start() {
   Scorebook* book = FindScorebookToWrite(platform());
   if (book == nullptr) return;
   if (book->innings().empty()) BeginMatch(platform(), *book);
-  std::array<std::string, 11> batterNames;
-  std::array<std::string, 6> bowlerNames;
+  std::array<std::string_view, 11> batterNames;
+  std::array<std::string_view, 6> bowlerNames;
   for (std::size_t i = 0; i < batters.size(); ++i) {
     if (batters[i] != nullptr) batterNames[i] = batters[i]->name();
   }
