@@ -116,53 +116,58 @@ void Winning::TargetText() {
   }
   if (mode->test && testScoring != nullptr) {
     CountTestRuns();
-    // The lead or deficit of the side batting now; level scores show neither.
-    const auto leadText = [this](int batting, int fielding) {
-      const bool ahead = batting > fielding;
-      const TargetFrom now{batting == fielding ? TargetFrom::Level
-                           : ahead             ? TargetFrom::Lead
-                                               : TargetFrom::Deficit,
-                           ahead ? batting - fielding : fielding - batting};
-      if (now == targetFrom_) return;
-      targetFrom_ = now;
-      if (now.kind == TargetFrom::Level) {
-        targetString.clear();
-      } else {
-        // Written in place, in the room the text keeps: no ball waits on the heap for it.
-        std::array<char, 12> runs{};
-        const char* end = std::to_chars(runs.data(), runs.data() + runs.size(), now.runs).ptr;
-        targetString.assign(ahead ? lead : lose)
-            .append(runs.data(), static_cast<std::size_t>(end - runs.data()));
-      }
-    };
-    switch (testScoring->inningsNumber) {
-      case 1:
-        if (const platform::Label* scoreline = testScoring->figuresText) {
-          const TargetFrom now{TargetFrom::FirstInningsScore, 0, scoreline,
-                               scoreline->textChanges()};
-          if (now == targetFrom_) break;
-          targetFrom_ = now;
-          targetString = scoreline->text();
-        }
-        break;
-      case 2:  // the aggregates are the two first innings here
-        leadText(testTwoRuns, testOneRuns);
-        break;
-      case 3:
-        leadText(testOneRuns, testTwoRuns);
-        break;
-      case 4:
-        leadText(testTwoRuns, testOneRuns);
-        break;
-      default:
-        break;
-    }
+    // The first-innings scoreline, lead or deficit is written for the board's target line
+    // alone: a board nobody watches has none, and its match is judged on the totals.
+    if (testScoring->targetText != nullptr) WriteTestTargetText();
   }
   if (mode->odi && odiScoring != nullptr && odiScoring->figuresText != nullptr) {
     targetString = odiScoring->figuresText->text();
     targetFrom_ = {};
     targetRuns = odiScoring->targetRuns;
     platform().log().Write(targetString);
+  }
+}
+
+void Winning::WriteTestTargetText() {
+  // The lead or deficit of the side batting now; level scores show neither.
+  const auto leadText = [this](int batting, int fielding) {
+    const bool ahead = batting > fielding;
+    const TargetFrom now{batting == fielding ? TargetFrom::Level
+                         : ahead             ? TargetFrom::Lead
+                                             : TargetFrom::Deficit,
+                         ahead ? batting - fielding : fielding - batting};
+    if (now == targetFrom_) return;
+    targetFrom_ = now;
+    if (now.kind == TargetFrom::Level) {
+      targetString.clear();
+    } else {
+      // Written in place, in the room the text keeps: no ball waits on the heap for it.
+      std::array<char, 12> runs{};
+      const char* end = std::to_chars(runs.data(), runs.data() + runs.size(), now.runs).ptr;
+      targetString.assign(ahead ? lead : lose)
+          .append(runs.data(), static_cast<std::size_t>(end - runs.data()));
+    }
+  };
+  switch (testScoring->inningsNumber) {
+    case 1:
+      if (const platform::Label* scoreline = testScoring->figuresText) {
+        const TargetFrom now{TargetFrom::FirstInningsScore, 0, scoreline, scoreline->textChanges()};
+        if (now == targetFrom_) break;
+        targetFrom_ = now;
+        targetString = scoreline->text();
+      }
+      break;
+    case 2:  // the aggregates are the two first innings here
+      leadText(testTwoRuns, testOneRuns);
+      break;
+    case 3:
+      leadText(testOneRuns, testTwoRuns);
+      break;
+    case 4:
+      leadText(testTwoRuns, testOneRuns);
+      break;
+    default:
+      break;
   }
 }
 

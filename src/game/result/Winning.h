@@ -64,6 +64,8 @@ class Winning : public platform::Component {
   void RefreshTeamNames();
   // Brings the current Test innings' total and the two aggregates up to date.
   void CountTestRuns();
+  // Writes the first-innings scoreline, or later the lead or deficit of the side batting.
+  void WriteTestTargetText();
   Verdict Judge() const;
 
   platform::GameObject* scorer = nullptr;
