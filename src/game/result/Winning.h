@@ -64,7 +64,8 @@ class Winning : public platform::Component {
   void RefreshTeamNames();
   // Brings the current Test innings' total and the two aggregates up to date.
   void CountTestRuns();
-  // Writes the first-innings scoreline, or later the lead or deficit of the side batting.
+  // Writes the first-innings scoreline, or later the lead or deficit of the side batting:
+  // TargetText's part for a Test board with a target line.
   void WriteTestTargetText();
   Verdict Judge() const;
 
