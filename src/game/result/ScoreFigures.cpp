@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "result/ResultRule.h"
+
 namespace cricket::figures {
 
 const InningsSheet* SearchSheet(const Scorebook& book, int number) {
@@ -64,6 +66,22 @@ struct Judgement {
   Margin margin;
 };
 
+// The verdict of the game's own result rule, with the margin the winner won by: the side
+// batting last by `lastSideMargin`, the other by the runs it was ahead.
+Judgement Judged(Verdict verdict, const Margin& lastSideMargin, int runsAhead) {
+  switch (verdict) {
+    case Verdict::TeamTwo:
+      return {MatchState::Won, lastSideMargin};
+    case Verdict::TeamOne:
+      return {MatchState::Won, {Margin::Runs, 0, runsAhead, {}}};
+    case Verdict::Tie:
+      return {MatchState::Tied, {}};
+    case Verdict::None:
+      break;
+  }
+  return {};
+}
+
 Judgement JudgeLimitedOvers(const Scorebook& book) {
   if (SheetOf(book, 2) == nullptr) return {};
   const int target = TotalOf(book, 1);
@@ -71,12 +89,8 @@ Judgement JudgeLimitedOvers(const Scorebook& book) {
   const int wickets = WicketsOf(book, 2);
   const int balls = BallsOf(book, 2);
   const bool over = wickets == kAllOut || balls >= LimitOf(book);
-  if (runs > target) {
-    return {MatchState::Won, {Margin::Wickets, 1, kAllOut - wickets, LimitOf(book) - balls}};
-  }
-  if (runs < target && over) return {MatchState::Won, {Margin::Runs, 0, target - runs, {}}};
-  if (over) return {MatchState::Tied, {}};
-  return {};
+  return Judged(JudgeTotals({target, runs, /*finalInnings=*/true, over}),
+                {Margin::Wickets, 1, kAllOut - wickets, LimitOf(book) - balls}, target - runs);
 }
 
 Judgement JudgeTest(const Scorebook& book) {
@@ -84,16 +98,12 @@ Judgement JudgeTest(const Scorebook& book) {
   const int first = TotalOf(book, 1) + TotalOf(book, 3);
   const int second = TotalOf(book, 2) + TotalOf(book, 4);
   const int wickets = WicketsOf(book, 4);
-  if (second > first) {
-    // Ahead before batting again: the fourth innings was never needed.
-    if (BallsOf(book, 4) == 0) {
-      return {MatchState::Won, {Margin::InningsAndRuns, 1, second - first, {}}};
-    }
-    return {MatchState::Won, {Margin::Wickets, 1, kAllOut - wickets, {}}};
-  }
-  if (wickets < kAllOut) return {};
-  if (first > second) return {MatchState::Won, {Margin::Runs, 0, first - second, {}}};
-  return {MatchState::Tied, {}};
+  // Ahead before batting again: the fourth innings was never needed.
+  const Margin lastSideMargin = BallsOf(book, 4) == 0
+                                    ? Margin{Margin::InningsAndRuns, 1, second - first, {}}
+                                    : Margin{Margin::Wickets, 1, kAllOut - wickets, {}};
+  return Judged(JudgeTotals({first, second, /*finalInnings=*/true, wickets == kAllOut}),
+                lastSideMargin, first - second);
 }
 
 Judgement Judge(const Scorebook& book) {
