@@ -158,9 +158,17 @@ test('nothing runs while the page is hidden, and the time away is not played aft
 const shown = (page, id) => page.locator(`#scene [data-widget="${id}"]`).count().then((n) => n > 0);
 const savedJournal = (page) => page.evaluate(() => localStorage.getItem('dicecricket.journal'));
 
-// The centre of a control, where a thumb taps it.
+// The centre of a control, where a thumb taps it. The board is drawn afresh whenever a widget
+// comes or goes (the target line goes at the first frame of a first innings), and a control
+// replaced while it is measured has no box: then the one shown now is measured.
 async function centre(page, id) {
-  const box = await page.locator(`#scene [data-widget="${id}"]`).boundingBox();
+  const control = page.locator(`#scene [data-widget="${id}"]`);
+  let box = null;
+  for (let attempt = 0; attempt < 10 && box === null; ++attempt) {
+    await control.waitFor({ state: 'visible' });
+    box = await control.boundingBox();
+  }
+  assert.ok(box, `${id} stays on the board long enough to be measured`);
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
 }
 
