@@ -49,7 +49,8 @@ std::optional<MatchCard> ReadMatchCard(const platform::Platform& platform) {
   if (book == nullptr) return std::nullopt;
   MatchCard card;
   card.teams = {std::string(book->teamName(0)), std::string(book->teamName(1))};
-  for (const cricket::InningsSheet& sheet : book->innings()) {
+  // The innings played: a fourth innings the match was decided before is no innings of it.
+  for (const cricket::InningsSheet& sheet : cricket::figures::PlayedInnings(*book)) {
     card.innings.push_back(CardOf(*book, sheet));
   }
   if (const auto margin = cricket::figures::MarginOf(*book)) {
