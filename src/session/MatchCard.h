@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+namespace cricket {
+class Scorebook;
+}
 namespace platform {
 class Platform;
 }
@@ -46,6 +49,8 @@ struct MatchCard {
 
 // The match on the scoreboard, or nothing outside a match.
 std::optional<MatchCard> ReadMatchCard(const platform::Platform& platform);
+// The match the scorebook records.
+MatchCard ReadMatchCard(const cricket::Scorebook& book);
 
 // The match on the scoreboard as one line of Cricsheet JSON dated `date`, or nothing outside
 // a match.
