@@ -15,11 +15,11 @@ namespace {
 // bowler not in it, each with his figures over the match.
 using Side = std::vector<PlayerOfMatch>;
 
-PlayerOfMatch& Entry(Side& side, int index, const std::string& name) {
+PlayerOfMatch& Entry(Side& side, int sideIndex, const std::string& name) {
   const auto found = std::find_if(side.begin(), side.end(),
                                   [&](const PlayerOfMatch& p) { return p.name == name; });
   if (found != side.end()) return *found;
-  return side.emplace_back(PlayerOfMatch{name, index, 0, 0});
+  return side.emplace_back(PlayerOfMatch{name, sideIndex, 0, 0});
 }
 
 int Points(const PlayerOfMatch& player) { return player.runs + kPointsAWicket * player.wickets; }
