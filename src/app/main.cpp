@@ -198,7 +198,9 @@ int Run(int argc, char** argv) {
   std::string competition, team1, team2;
   std::optional<std::string> simSeed;
   CLI::App* sim = app.add_subcommand(
-      "sim", "Play a whole match headless and print the scorecards and the result");
+      "sim",
+      "Play a whole match headless and print the scorecards, the result and the player of the "
+      "match");
   sim->add_option("COMPETITION", competition, "test, odi, bbl or ipl")->required();
   sim->add_option("TEAM1", team1, "The side batting first: team index 0-7 or name")->required();
   sim->add_option("TEAM2", team2, "The other side: team index 0-7 or name")->required();
@@ -214,6 +216,11 @@ int Run(int argc, char** argv) {
   sim->add_flag("--forecast", simForecast,
                 "End each over on the cards with who wins from here: the match played on 1000 "
                 "times with dice of its own, the same for the same seed");
+  sim->footer(
+      "The player of the match, under the result: of the winning side (of either side in a\n"
+      "tie), the player with the most runs plus 20 for every wicket he took over the whole\n"
+      "match (both innings of a Test, no super over); level points go to the one higher in\n"
+      "his side's batting order, and in a tie to the first team's player.");
 
   std::string listed;
   CLI::App* teams = app.add_subcommand(
@@ -257,8 +264,8 @@ int Run(int argc, char** argv) {
   seasonCommand->add_flag("--json", seasonOptions.json, "Print the season as one JSON document");
   seasonCommand
       ->add_option("--cricsheet", seasonOptions.cricsheetDir,
-                   "Also write every match into DIR as Cricsheet JSON, 1.json, 2.json, ... by "
-                   "match number, each file whole or not at all")
+                   "Also write every match into DIR as Cricsheet JSON, COMPETITION-SEED-N.json "
+                   "by match number (ipl-7-1.json, ...), each file whole or not at all")
       ->type_name("DIR");
   seasonCommand
       ->add_option("--seasons", seasons,

@@ -10,6 +10,7 @@
 #include "platform/WholeFile.h"
 #include "session/Cricsheet.h"
 #include "session/MatchPlayer.h"
+#include "session/PlayerOfMatch.h"
 #include "session/Session.h"
 
 namespace headless {
@@ -17,7 +18,7 @@ namespace headless {
 std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet, const std::string& date,
                            bool forecast) {
   std::ostringstream cards;
-  std::ostringstream margin;
+  std::ostringstream underResult;  // the margin and the player of the match
   const session::PlayedMatch played =
       session::PlayThroughScenes(match, [&](const session::InningsEnd& end) {
         const cricket::Scorebook* book = end.game.record();
@@ -25,14 +26,17 @@ std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet, cons
         WriteScorecard(*book, end.innings, cards);
         if (forecast) WriteOverForecasts(*book, end.innings, match.seed, cards);
         if (!end.matchOver) return;
-        WriteMargin(*book, margin);
+        WriteMargin(*book, underResult);
+        if (const auto player = session::PlayerOfMatchOf(*book)) {
+          underResult << session::PlayerOfMatchText(*player) << '\n';
+        }
         if (cricsheet != nullptr) *cricsheet = session::CricsheetText(*book, date);
       });
   std::ostringstream out;
   out << session::InfoOf(match.competition).name << ": " << played.teams[0] << " v "
       << played.teams[1] << " (seed " << match.seed << ")\n"
       << cards.str() << "\nResult: " << played.result << '\n'
-      << margin.str();
+      << underResult.str();
   return out.str();
 }
 

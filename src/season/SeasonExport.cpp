@@ -1,5 +1,6 @@
 #include "season/SeasonExport.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -16,6 +17,34 @@ namespace season {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Each play-off's stage as the Cricsheet archive words it; a league or group match has none.
+struct ArchiveStage {
+  Stage stage;
+  std::string_view words;
+};
+constexpr std::array<ArchiveStage, 8> kArchiveStages{{
+    {Stage::Qualifier1, "Qualifier 1"},
+    {Stage::Eliminator, "Eliminator"},
+    {Stage::Qualifier2, "Qualifier 2"},
+    {Stage::Qualifier, "Qualifier"},
+    {Stage::Knockout, "Knockout"},
+    {Stage::Challenger, "Challenger"},
+    {Stage::SemiFinal, "Semi Final"},
+    {Stage::Final, "Final"},
+}};
+
+// The match's place in the season as the archive has it: a league or group match by its
+// number (and group), a play-off by its stage alone.
+Json EventJson(session::Competition competition, const Fixture& fixture) {
+  Json event{{"name", std::string(session::InfoOf(competition).name)}};
+  for (const ArchiveStage& archive : kArchiveStages) {
+    if (archive.stage == fixture.stage) event["stage"] = std::string(archive.words);
+  }
+  if (!event.contains("stage")) event["match_number"] = fixture.number;
+  if (fixture.group != 0) event["group"] = std::string(1, fixture.group);
+  return event;
+}
 
 Json SuperOverInningsJson(session::Competition competition, const SuperOverInnings& over) {
   Json deliveries = Json::array();
@@ -49,11 +78,7 @@ bool WriteWholeFile(const std::string& path, const std::string& text, std::strin
 std::string SeasonCricsheet(session::Competition competition, const MatchResult& match) {
   Json doc = Json::parse(match.cricsheet);
   Json& info = doc["info"];
-  Json event{{"name", std::string(session::InfoOf(competition).name)},
-             {"match_number", match.fixture.number},
-             {"stage", std::string(StageKey(match.fixture.stage))}};
-  if (match.fixture.group != 0) event["group"] = std::string(1, match.fixture.group);
-  info["event"] = std::move(event);
+  info["event"] = EventJson(competition, match.fixture);
   info["toss"] = Json{{"winner", TeamName(competition, match.TossWinner())},
                       {"decision", match.tossBat ? "bat" : "field"}};
   if (!match.superOvers.empty()) {
@@ -84,9 +109,14 @@ bool CheckExportFolder(const std::string& dir, std::string& error) {
   return true;
 }
 
+std::string ExportFileName(const SeasonResult& season, const MatchResult& match) {
+  return CompetitionWord(season.competition) + "-" + std::to_string(season.seed) + "-" +
+         std::to_string(match.fixture.number) + ".json";
+}
+
 bool ExportSeason(const SeasonResult& season, const std::string& dir, std::string& error) {
   for (const MatchResult& match : season.matches) {
-    const std::string path = dir + "/" + std::to_string(match.fixture.number) + ".json";
+    const std::string path = dir + "/" + ExportFileName(season, match);
     if (!WriteWholeFile(path, SeasonCricsheet(season.competition, match) + "\n", error)) {
       return false;
     }

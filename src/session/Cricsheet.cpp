@@ -16,6 +16,7 @@
 #include "result/ScoreFigures.h"
 #include "result/Scorebook.h"
 #include "session/CricsheetInfo.h"
+#include "session/PlayerOfMatch.h"
 #include "setup/Competition.h"
 
 namespace session {
@@ -117,6 +118,8 @@ Json InfoOf(const cricket::Scorebook& book, const std::string& date, const Json&
   out["team_type"] = IsT20(info.id) ? "club" : "international";
   const std::string first(book.teamName(0)), second(book.teamName(1));
   out["teams"] = Json::array({first, second});
+  // The first team bats first: in a match of this game it won the toss and chose to.
+  out["toss"] = Json{{"winner", first}, {"decision", "bat"}};
   Json players = Json::object();
   players[first] = PlayersOf(SideOf(book, 0));
   // A side playing itself is listed once.
@@ -126,6 +129,9 @@ Json InfoOf(const cricket::Scorebook& book, const std::string& date, const Json&
   out["season"] = date.substr(0, 4);
   out["venue"] = std::string(ground.venue);
   if (figures::StateOf(book) != figures::MatchState::InPlay) out["outcome"] = OutcomeOf(book);
+  if (const auto player = PlayerOfMatchOf(book)) {
+    out["player_of_match"] = Json::array({player->name});
+  }
   return out;
 }
 

@@ -47,15 +47,20 @@ InningsCard CardOf(const cricket::Scorebook& book, const cricket::InningsSheet& 
 std::optional<MatchCard> ReadMatchCard(const platform::Platform& platform) {
   const cricket::Scorebook* book = cricket::FindScorebook(platform);
   if (book == nullptr) return std::nullopt;
+  return ReadMatchCard(*book);
+}
+
+MatchCard ReadMatchCard(const cricket::Scorebook& book) {
   MatchCard card;
-  card.teams = {std::string(book->teamName(0)), std::string(book->teamName(1))};
-  for (const cricket::InningsSheet& sheet : book->innings()) {
-    card.innings.push_back(CardOf(*book, sheet));
+  card.teams = {std::string(book.teamName(0)), std::string(book.teamName(1))};
+  // The innings played: a fourth innings the match was decided before is no innings of it.
+  for (const cricket::InningsSheet& sheet : cricket::figures::PlayedInnings(book)) {
+    card.innings.push_back(CardOf(book, sheet));
   }
-  if (const auto margin = cricket::figures::MarginOf(*book)) {
+  if (const auto margin = cricket::figures::MarginOf(book)) {
     card.decided = true;
     card.winnerSide = margin->winnerSide;
-    card.margin = cricket::figures::MarginText(*book, *margin);
+    card.margin = cricket::figures::MarginText(book, *margin);
     // "Royals won by 3 wickets (14 balls left)" → "by 3 wickets"
     const std::size_t by = card.margin.find(" by ");
     card.by = by == std::string::npos ? card.margin : card.margin.substr(by + 1);

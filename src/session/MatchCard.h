@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+namespace cricket {
+class Scorebook;
+}
 namespace platform {
 class Platform;
 }
@@ -37,8 +40,8 @@ struct InningsCard {
 // A whole match as the scorebook records it, for what keeps score beyond one match.
 struct MatchCard {
   std::array<std::string, 2> teams;  // the display names, the first team first
-  std::vector<InningsCard> innings;
-  bool decided = false;  // won by one side; a finished match that is not is a tie
+  std::vector<InningsCard> innings;  // those played, in order
+  bool decided = false;              // won by one side; a finished match that is not is a tie
   int winnerSide = 0;
   std::string margin;  // "Royals won by 3 wickets (14 balls left)"; empty unless decided
   std::string by;      // the margin's "by ..." without the balls left: "by 3 wickets"
@@ -46,6 +49,8 @@ struct MatchCard {
 
 // The match on the scoreboard, or nothing outside a match.
 std::optional<MatchCard> ReadMatchCard(const platform::Platform& platform);
+// The match the scorebook records.
+MatchCard ReadMatchCard(const cricket::Scorebook& book);
 
 // The match on the scoreboard as one line of Cricsheet JSON dated `date`, or nothing outside
 // a match.

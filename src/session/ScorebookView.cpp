@@ -2,6 +2,7 @@
 
 #include "result/ScoreFigures.h"
 #include "result/Scorebook.h"
+#include "session/PlayerOfMatch.h"
 
 namespace session {
 
@@ -90,6 +91,13 @@ Json ScorebookView(const cricket::Scorebook& book) {
   out["state"] = StateName(figures::StateOf(book));
   if (const auto margin = figures::MarginOf(book))
     out["margin"] = figures::MarginText(book, *margin);
+  if (const auto player = PlayerOfMatchOf(book)) {
+    out["playerOfMatch"] = Json{{"name", player->name},
+                                {"team", std::string(book.teamName(player->side))},
+                                {"runs", player->runs},
+                                {"wickets", player->wickets},
+                                {"text", PlayerOfMatchText(*player)}};
+  }
   Json& innings = out["innings"] = Json::array();
   for (const cricket::InningsSheet& sheet : figures::PlayedInnings(book)) {
     innings.push_back(Innings(book, figures::FiguresOf(book, sheet.number)));

@@ -12,7 +12,8 @@ namespace session {
 // every figure and text worked out by the game (the state of play beside the score is in the
 // scoreboard's own labels):
 //   {"competition", "teams": [first, second], "state": "inPlay"|"won"|"tied",
-//    "margin" (once won), "innings": [INNINGS, ...] (those played)}
+//    "margin" (once won), "playerOfMatch": {"name", "team", "runs", "wickets", "text"} (once
+//    won or tied, see PlayerOfMatch.h), "innings": [INNINGS, ...] (those played)}
 // INNINGS = {"number", "battingSide", "team" (batting), "bowlingTeam",
 //            "total": {"runs", "wickets", "balls", "overs"}, "totalText",
 //            "batting": [{"name", "howOut", "runs", "balls", "fours", "sixes", "batted",

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "session/PlayerOfMatch.h"
 #include "terminal/Canvas.h"
 #include "terminal/SceneView.h"
 #include "terminal/Style.h"
@@ -65,6 +66,7 @@ struct DrawContext {
   int width = 0;                                    // the columns the blocks are laid out in
   int left = 0;                                     // where those columns start
   bool inningsOver = false;  // the innings on the cards has ended: nobody has strike or ball
+  std::optional<session::PlayerOfMatch> playerOfMatch;  // once the match is over
 };
 
 // The style with the keyboard focus on it.

@@ -149,6 +149,7 @@ ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Ca
   context.left = (canvas.cols() - context.width) / 2;
   const cricket::Scorebook* book = session::RecordOf(platform);
   context.inningsOver = book != nullptr && session::LatestInningsOver(*book);
+  if (book != nullptr) context.playerOfMatch = session::PlayerOfMatchOf(*book);
   if (state.page != Page::Board && book != nullptr &&
       view::FindGroup(context.groups, layout::kOverlay) == nullptr) {
     const view::PageRecord record{*book, session::ScorebookView(*book)};

@@ -175,6 +175,24 @@ void DrawBowling(DrawContext& context, const CardsPlan& plan, int row, int col) 
   }
 }
 
+// The player of the match in the bowling card's column, under its bowlers, at the foot of the
+// cards just above the result: the rows the batting card is longer by are free there, so the
+// board moves not a row. Nothing where those rows are too few.
+void DrawPlayerOfMatch(DrawContext& context, const CardsPlan& plan, int row, int col) {
+  if (!context.playerOfMatch || plan.bowlers.empty()) return;
+  const session::PlayerOfMatch& player = *context.playerOfMatch;
+  const std::string lines[] = {"Player of the match", player.name,
+                               session::PlayerOfMatchFigures(player)};
+  const Style styles[] = {Heading(), Style{.bold = true}, Style{}};
+  constexpr int kRows = 3;
+  // One row clear of the last bowler.
+  const int first = static_cast<int>(plan.batters.size()) + 1 - kRows;
+  if (first < static_cast<int>(plan.bowlers.size()) + 2) return;
+  for (int i = 0; i < kRows; ++i) {
+    context.canvas.Write(row + first + i, col + 2, lines[i], styles[i], plan.bowlWidth() - 2);
+  }
+}
+
 }  // namespace
 
 int CardsWidth(const Groups& groups, int width) { return PlanCards(groups, width).width(); }
@@ -196,6 +214,7 @@ int DrawCards(DrawContext& context, const GameObject& group, int row) {
   DrawBatting(context, plan, row, col);
   if (!plan.batters.empty()) col += plan.batWidth() + plan.sep;
   DrawBowling(context, plan, row, col);
+  DrawPlayerOfMatch(context, plan, row, col);
   return 1 + static_cast<int>(std::max(plan.batters.size(), plan.bowlers.size()));
 }
 

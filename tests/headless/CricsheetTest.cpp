@@ -136,6 +136,8 @@ TEST_P(EveryCompetition, ExportsEveryFieldAndAgreesWithTheScorecard) {
   EXPECT_EQ(info["city"], c.city);
   EXPECT_FALSE(info.contains("match_type_number"))
       << "no match of the game has a place in such a count";
+  // The first team bats first: it won the toss and chose to.
+  EXPECT_EQ(info["toss"], json({{"winner", first}, {"decision", "bat"}}));
   const std::string heading = printed.out.substr(0, printed.out.find(" (seed"));
   EXPECT_NE(heading.find(first + " v " + second), std::string::npos) << heading;
 
@@ -201,6 +203,10 @@ TEST_P(EveryCompetition, ExportsEveryFieldAndAgreesWithTheScorecard) {
     if (m[2].matched) by["innings"] = 1;
     EXPECT_EQ(outcome["by"], by);
   }
+  // The player of the match is the one `sim` names under the result.
+  std::smatch named;
+  ASSERT_TRUE(std::regex_search(printed.out, named, std::regex("\nPlayer of the match: (.+) \\(")));
+  EXPECT_EQ(info["player_of_match"], json::array({named[1].str()}));
 }
 
 // A script that plays the match `sim` plays: the same presses of simulate, so the same balls,
@@ -257,6 +263,9 @@ std::optional<std::chrono::sys_days> DayOf(const json& date) {
 std::vector<std::string> ReaderProblems(const json& match) {
   std::vector<std::string> problems;
   const json& info = match.at("info");
+  for (const char* key : {"toss", "player_of_match"}) {
+    if (!info.contains(key)) problems.push_back(std::string("no ") + key);  // a KeyError
+  }
   for (const char* key : {"venue", "city", "season"}) {
     if (!info.contains(key) || !info[key].is_string() || info[key].get<std::string>().empty()) {
       problems.push_back(std::string("no ") + key);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -43,34 +46,46 @@ TEST(QuickMatch, ReadsCompetitionsAndTeamsByNameOrIndexInAnyCase) {
 // One innings of a printed match, read back from the text.
 struct Innings {
   std::string heading;
+  std::string team;     // batting
   int battingRuns = 0;  // summed over the batters' figures
   int dismissals = 0;   // batters shown out, "b <bowler>"
   int bowlerWickets = 0;
-  int wickets = -1, runs = -1;  // from the scoreline "W/R (O.B)"
+  int wickets = -1, runs = -1;                   // from the scoreline "W/R (O.B)"
+  std::map<std::string, int> runsOf, wicketsOf;  // by the batter's and the bowler's name
 };
+
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
 
 std::vector<Innings> ReadInnings(const std::string& text) {
   std::vector<Innings> innings;
   std::istringstream lines(text);
-  static const std::regex heading(R"(^(1st|2nd|3rd|4th) innings: .+ batting$)");
+  static const std::regex heading(R"(^(?:1st|2nd|3rd|4th) innings: (.+) batting$)");
   static const std::regex batter(
-      R"(^  \S.{17}(b .+?|not out|did not bat)\s*(?: +(\d+) +(\d+) +\d+ +\d+ +\S+)?$)");
-  static const std::regex bowler(R"(^  \S.{17} *\d+\.\d +\d+ +\d+ +(\d+) +\S+$)");
+      R"(^  (\S.{17})(b .+?|not out|did not bat)\s*(?: +(\d+) +(\d+) +\d+ +\d+ +\S+)?$)");
+  static const std::regex bowler(R"(^  (\S.{17}) *\d+\.\d +\d+ +\d+ +(\d+) +\S+$)");
   static const std::regex score(R"(^  Total: (\d+)/(\d+) \((\d+)\.(\d) ov, RR \S+\)$)");
   std::smatch m;
   for (std::string line; std::getline(lines, line);) {
-    if (std::regex_match(line, heading)) {
-      innings.push_back({line});
+    if (std::regex_match(line, m, heading)) {
+      Innings opened;
+      opened.heading = line;
+      opened.team = m[1];
+      innings.push_back(std::move(opened));
     } else if (innings.empty()) {
       continue;
     } else if (std::regex_match(line, m, score)) {
       innings.back().wickets = std::stoi(m[1]);
       innings.back().runs = std::stoi(m[2]);
     } else if (std::regex_match(line, m, bowler)) {
-      innings.back().bowlerWickets += std::stoi(m[1]);
+      innings.back().bowlerWickets += std::stoi(m[2]);
+      innings.back().wicketsOf[Trimmed(m[1])] += std::stoi(m[2]);
     } else if (std::regex_match(line, m, batter)) {
-      if (m[2].matched) innings.back().battingRuns += std::stoi(m[2]);
-      if (m[1].str().rfind("b ", 0) == 0) ++innings.back().dismissals;
+      if (m[3].matched) innings.back().battingRuns += std::stoi(m[3]);
+      if (m[3].matched) innings.back().runsOf[Trimmed(m[1])] += std::stoi(m[3]);
+      if (m[2].str().rfind("b ", 0) == 0) ++innings.back().dismissals;
     }
   }
   return innings;
@@ -86,6 +101,49 @@ struct MatchCase {
 void PrintTo(const MatchCase& c, std::ostream* os) { *os << session::InfoOf(c.competition).name; }
 
 class WholeMatch : public testing::TestWithParam<MatchCase> {};
+
+// A player's runs and wickets for `team` over the printed innings.
+struct Figures {
+  int runs = 0, wickets = 0;
+  bool played = false;
+  int Points() const { return runs + 20 * wickets; }
+};
+std::map<std::string, Figures> FiguresFor(const std::vector<Innings>& innings,
+                                          const std::string& team) {
+  std::map<std::string, Figures> players;
+  for (const Innings& i : innings) {
+    for (const auto& [name, runs] : i.runsOf) {
+      if (i.team == team) players[name].runs += runs, players[name].played = true;
+    }
+    for (const auto& [name, wickets] : i.wicketsOf) {
+      if (i.team != team) players[name].wickets += wickets, players[name].played = true;
+    }
+  }
+  return players;
+}
+
+// The player of the match is a player of the winning side (of either side in a tie) with the
+// most runs plus 20 a wicket by the cards printed above, and his figures are those on them.
+void ExpectPlayerOfTheMatch(const std::vector<Innings>& innings,
+                            const std::vector<std::string>& sides, const std::string& line) {
+  static const std::regex named(
+      R"(Player of the match: (.+) \((?:(\d+) runs?)?(?:, )?(?:(\d+) wickets?)?\)\n)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(line, m, named)) << line;
+  const Figures shown{m[2].matched ? std::stoi(m[2]) : 0, m[3].matched ? std::stoi(m[3]) : 0};
+  int best = -1;
+  std::optional<Figures> his;
+  for (const std::string& side : sides) {
+    for (const auto& [name, figures] : FiguresFor(innings, side)) {
+      best = std::max(best, figures.Points());
+      if (name == m[1] && (!his || figures.Points() == shown.Points())) his = figures;
+    }
+  }
+  ASSERT_TRUE(his) << m[1] << " played for none of the sides";
+  EXPECT_EQ(his->runs, shown.runs) << line;
+  EXPECT_EQ(his->wickets, shown.wickets) << line;
+  EXPECT_EQ(his->Points(), best) << line;
+}
 
 // Every competition plays to its result, and each scorecard adds up: the batters' runs make
 // the score, and as many batters are out as the score and the bowlers' figures say.
@@ -104,7 +162,12 @@ TEST_P(WholeMatch, PlaysToAResultWithScorecardsThatAddUp) {
     }
     std::smatch m;
     const std::string last = text.substr(text.rfind("\nResult: ") + 1);
-    EXPECT_TRUE(std::regex_match(last, m, c.result)) << last;
+    ASSERT_TRUE(std::regex_match(last, m, c.result)) << last;
+    const bool tied = m[1].str() == "Match Tied";
+    const std::vector<std::string> sides =
+        tied ? std::vector<std::string>{innings[0].team, innings[1].team}
+             : std::vector<std::string>{m[2]};
+    ExpectPlayerOfTheMatch(innings, sides, m[3]);
   }
 }
 
@@ -112,18 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
     Competitions, WholeMatch,
     testing::Values(
         MatchCase{Competition::BBL, 5, 6, 2,
-                  std::regex("Result: (Scorchers|Sixers) Wins\n(Scorchers|Sixers) won by .+\n|"
-                             "Result: Match Tied\n")},
+                  std::regex("Result: (?:(?:Scorchers|Sixers) Wins|(Match Tied))\n"
+                             "(?:(Scorchers|Sixers) won by .+\n)?(Player of the match: .+\n)")},
         MatchCase{
             Competition::IPL, 0, 7, 2,
-            std::regex("Result: (Super Kings|Hyderabad) Wins\n(Super Kings|Hyderabad) won by .+\n|"
-                       "Result: Match Tied\n")},
+            std::regex("Result: (?:(?:Super Kings|Hyderabad) Wins|(Match Tied))\n"
+                       "(?:(Super Kings|Hyderabad) won by .+\n)?(Player of the match: .+\n)")},
         MatchCase{Competition::ODI, 1, 4, 2,
-                  std::regex("Result: Team (One|Two) Wins\n(England|South Africa) won by .+\n|"
-                             "Result: Match Tied\n")},
-        MatchCase{Competition::Test, 3, 0, 4,
-                  std::regex("Result: Team (One|Two) Wins\n(New Zealand|Australia) won "
-                             "by .+\n|Result: Match Tied\n")}),
+                  std::regex("Result: (?:Team (?:One|Two) Wins|(Match Tied))\n"
+                             "(?:(England|South Africa) won by .+\n)?(Player of the match: .+\n)")},
+        MatchCase{
+            Competition::Test, 3, 0, 4,
+            std::regex("Result: (?:Team (?:One|Two) Wins|(Match Tied))\n"
+                       "(?:(New Zealand|Australia) won by .+\n)?(Player of the match: .+\n)")}),
     [](const testing::TestParamInfo<MatchCase>& match) {
       return std::string(session::InfoOf(match.param.competition).name);
     });

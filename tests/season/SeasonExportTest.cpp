@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -28,33 +30,64 @@ Json ReadJson(const fs::path& path) {
   return Json::parse(text.str());
 }
 
-// The season's JSON and its Cricsheet files tell the same story, match by match.
-TEST(Export, EveryMatchIsWrittenByNumberAndReadsBackAsTheSeasonHasIt) {
-  const fs::path dir = FreshDir("season-export");
+// The players a side lists in a Cricsheet file.
+bool Lists(const Json& info, const Json& team, const Json& player) {
+  const Json& players = info["players"][team.get<std::string>()];
+  return std::find(players.begin(), players.end(), player) != players.end();
+}
+
+struct ExportCase {
+  const char* competition;
+  const char* eventName;
+  std::size_t matches;
+  std::vector<std::string> playoffStages;  // as the archive words them, in order
+  int superOverTies;                       // -1: not counted
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.competition; }
+
+class SeasonExport : public ::testing::TestWithParam<ExportCase> {};
+
+// The season's JSON and its Cricsheet files tell the same story, match by match, under the
+// archive's names and conventions: a file a match named by competition, seed and number, a
+// league match by its number and a play-off by its stage, and a player of the match who played
+// for the side that won.
+TEST_P(SeasonExport, EveryMatchIsWrittenUnderItsOwnNameAndReadsBackAsTheSeasonHasIt) {
+  const ExportCase& c = GetParam();
+  const fs::path dir = FreshDir(std::string("season-export-") + c.competition);
   season::SeasonCommandOptions options;
   options.seed = 7;
   options.json = true;
   options.cricsheetDir = dir.string();
   std::ostringstream out, err;
-  ASSERT_EQ(season::RunSeasonCommand("bbl", options, out, err), 0) << err.str();
+  ASSERT_EQ(season::RunSeasonCommand(c.competition, options, out, err), 0) << err.str();
   const Json doc = Json::parse(out.str());
   const Json& matches = doc["matches"];
-  ASSERT_EQ(matches.size(), 44u);
-  std::size_t files = 0;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    EXPECT_EQ(entry.path().extension(), ".json") << entry.path();  // no temporary file left
-    ++files;
+  ASSERT_EQ(matches.size(), c.matches);
+  std::set<std::string> files, expectedFiles;
+  for (const auto& entry : fs::directory_iterator(dir)) files.insert(entry.path().filename());
+  for (std::size_t n = 1; n <= c.matches; ++n) {
+    expectedFiles.insert(std::string(c.competition) + "-7-" + std::to_string(n) + ".json");
   }
-  EXPECT_EQ(files, matches.size());
-  std::size_t tied = 0;  // this season has a tie settled by a super over
+  EXPECT_EQ(files, expectedFiles);  // no temporary file left, no other name
+  int tied = 0;                     // ties settled by a super over
+  std::vector<std::string> stages;
   for (const Json& match : matches) {
     const int number = match["number"];
     SCOPED_TRACE(number);
-    const Json sheet = ReadJson(dir / (std::to_string(number) + ".json"));
+    const Json sheet =
+        ReadJson(dir / (std::string(c.competition) + "-7-" + std::to_string(number) + ".json"));
     const Json& info = sheet["info"];
-    EXPECT_EQ(info["event"]["name"], "BBL");
-    EXPECT_EQ(info["event"]["match_number"], number);
-    EXPECT_EQ(info["event"]["stage"], match["stage"]);
+    const Json& event = info["event"];
+    EXPECT_EQ(event["name"], c.eventName);
+    if (match["stage"] == "league" || match["stage"] == "group") {
+      EXPECT_EQ(event["match_number"], number);
+      EXPECT_FALSE(event.contains("stage")) << event;
+      EXPECT_EQ(event.value("group", ""), match["group"].is_null() ? "" : match["group"]);
+    } else {
+      EXPECT_FALSE(event.contains("match_number")) << event;
+      stages.push_back(event.value("stage", ""));
+    }
     EXPECT_EQ(info["toss"], match["toss"]);
     EXPECT_EQ(info["teams"][0], match["innings"][0]["team"]);
     std::size_t played = 0, superOvers = 0;
@@ -81,12 +114,34 @@ TEST(Export, EveryMatchIsWrittenByNumberAndReadsBackAsTheSeasonHasIt) {
       ++tied;
       EXPECT_EQ(info["outcome"]["result"], "tie");
       EXPECT_EQ(info["outcome"]["eliminator"], match["winner"]);
+    } else if (match["winner"].is_null()) {
+      EXPECT_EQ(info["outcome"], Json({{"result", "tie"}}));
     } else {
-      EXPECT_EQ(info["outcome"].value("winner", ""), match["winner"]);
+      EXPECT_EQ(info["outcome"]["winner"], match["winner"]);
+    }
+    // Of the side that won the match, or of either in a tie, a super over or none.
+    ASSERT_EQ(info["player_of_match"].size(), 1u) << info;
+    const Json& player = info["player_of_match"][0];
+    if (match["winner"].is_null() || superOvers > 0) {
+      EXPECT_TRUE(Lists(info, info["teams"][0], player) || Lists(info, info["teams"][1], player));
+    } else {
+      EXPECT_TRUE(Lists(info, match["winner"], player)) << player << " of " << match["winner"];
     }
   }
-  EXPECT_EQ(tied, 1u);
+  EXPECT_EQ(stages, c.playoffStages);
+  if (c.superOverTies >= 0) {
+    EXPECT_EQ(tied, c.superOverTies);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, SeasonExport,
+    ::testing::Values(
+        ExportCase{"bbl", "BBL", 44, {"Qualifier", "Knockout", "Challenger", "Final"}, 1},
+        ExportCase{"ipl", "IPL", 60, {"Qualifier 1", "Eliminator", "Qualifier 2", "Final"}, -1},
+        ExportCase{"odi", "ODI", 15, {"Semi Final", "Semi Final", "Final"}, -1},
+        ExportCase{"test", "Test", 29, {"Final"}, -1}),
+    [](const auto& param) { return std::string(param.param.competition); });
 
 // A tied match's super overs become innings of their own, marked, with the eliminator.
 TEST(Export, SuperOversAreInningsMarkedAsSuch) {
@@ -122,8 +177,7 @@ TEST(Export, SuperOversAreInningsMarkedAsSuch) {
   EXPECT_EQ(balls[2]["batter"], "C");
   EXPECT_EQ(balls[2]["bowler"], "D");
   EXPECT_EQ(sheet["info"]["outcome"]["result"], "tie");
-  EXPECT_EQ(sheet["info"]["event"]["stage"], "final");
-  EXPECT_EQ(sheet["info"]["event"]["match_number"], 7);
+  EXPECT_EQ(sheet["info"]["event"], Json({{"name", "IPL"}, {"stage", "Final"}}));
 }
 
 TEST(Export, AFolderThatCannotTakeTheFilesIsRefusedBeforeTheSeasonIsPlayed) {
@@ -144,20 +198,20 @@ TEST(Export, AFolderThatCannotTakeTheFilesIsRefusedBeforeTheSeasonIsPlayed) {
 
 TEST(Export, AFolderInTheWayIsLeftAloneAndReported) {
   const fs::path dir = FreshDir("season-export-in-the-way");
-  fs::create_directory(dir / "2.json");
-  std::ofstream(dir / "1.json") << "old";
-  fs::permissions(dir / "1.json", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_directory(dir / "test-1-2.json");
+  std::ofstream(dir / "test-1-1.json") << "old";
+  fs::permissions(dir / "test-1-1.json", fs::perms::owner_read | fs::perms::owner_write);
   season::SeasonCommandOptions options;
   options.seed = 1;
   options.cricsheetDir = dir.string();
   std::ostringstream out, err;
   EXPECT_EQ(season::RunSeasonCommand("test", options, out, err), 1);
-  EXPECT_NE(err.str().find("2.json"), std::string::npos) << err.str();
-  EXPECT_TRUE(fs::is_directory(dir / "2.json"));
+  EXPECT_NE(err.str().find("test-1-2.json"), std::string::npos) << err.str();
+  EXPECT_TRUE(fs::is_directory(dir / "test-1-2.json"));
   // The file before it was replaced whole and kept its mode.
-  EXPECT_EQ(fs::status(dir / "1.json").permissions() & fs::perms::all,
+  EXPECT_EQ(fs::status(dir / "test-1-1.json").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_NO_THROW(ReadJson(dir / "1.json"));
+  EXPECT_NO_THROW(ReadJson(dir / "test-1-1.json"));
   for (const auto& entry : fs::directory_iterator(dir)) {
     EXPECT_TRUE(entry.path().extension() == ".json") << entry.path();  // no temporary file left
   }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -6,6 +7,7 @@
 
 #include "headless/QuickMatch.h"
 #include "season/Season.h"
+#include "season/SeasonExport.h"
 #include "season/SeasonJson.h"
 #include "season/SeasonText.h"
 #include "session/MatchPlayer.h"
@@ -230,6 +232,35 @@ TEST(Toss, TheTossIsItsOwnDrawAndDecidesWhoBatsFirst) {
   EXPECT_LT(homeWon, 50);
   EXPECT_GT(bat, 10);
   EXPECT_LT(bat, 50);
+}
+
+// A Test won by an innings has three innings on every path that tells it: the season's
+// record, its line, its JSON and its Cricsheet file, as the match's own scorecard has them.
+TEST(Innings, ATestWonByAnInningsIsToldWithTheThreeInningsPlayed) {
+  session::MatchPlayer player;
+  season::SeasonOptions options;
+  options.cricsheetDate = "2026-01-02";
+  int found = 0;
+  for (std::uint64_t seed = 1; seed <= 40 && found < 3; ++seed) {
+    const auto result = season::PlaySeason(player, Competition::Test, seed, options);
+    const nlohmann::ordered_json json = season::SeasonJson(result);
+    for (const MatchResult& match : result.matches) {
+      if (match.card.margin.find("by an innings") == std::string::npos) continue;
+      ++found;
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", match " +
+                   std::to_string(match.fixture.number));
+      EXPECT_EQ(match.card.innings.size(), 3u);
+      EXPECT_EQ(match.innings.size(), 3u);
+      const std::string line = season::ResultLine(Competition::Test, match);
+      EXPECT_EQ(line.find("0/0 (0.0)"), std::string::npos) << line;
+      EXPECT_EQ(std::count(line.begin(), line.end(), '&'), 1) << line;
+      const auto& shown = json["matches"][static_cast<std::size_t>(match.fixture.number - 1)];
+      EXPECT_EQ(shown["innings"].size(), 3u);
+      const auto sheet = nlohmann::json::parse(season::SeasonCricsheet(Competition::Test, match));
+      EXPECT_EQ(sheet["innings"].size(), 3u);
+    }
+  }
+  EXPECT_GE(found, 1) << "no Test was won by an innings in forty seasons";
 }
 
 }  // namespace

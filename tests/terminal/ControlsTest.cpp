@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
+#include "session/PlayerOfMatch.h"
+#include "session/Record.h"
 #include "terminal/Controls.h"
 #include "terminal/SceneFixture.h"
 #include "terminal/TerminalGame.h"
@@ -417,6 +419,37 @@ TEST_F(KeyboardMatch, StrikerAndBowlerMarksClearAtTheEndOfTheInnings) {
   SimulateUntil("next");
   EXPECT_EQ(marks(), 0);
   EXPECT_TRUE(OnScreen("not out"));
+}
+
+// At the result the player of the match stands in the bowling card's column, in the three
+// rows above the result, where the batting card runs on past the bowlers; no row of the board
+// moves for it, and before the result it is not there.
+TEST_F(KeyboardMatch, ThePlayerOfTheMatchShowsAboveTheResultWithoutMovingTheBoard) {
+  Type("2bc");
+  Type("b");
+  const auto [headingRow, bowlerColumn] = Find(lines_, "Bowler");
+  const int buttonsRow = Find(lines_, "[b] Bowl").first;
+  EXPECT_FALSE(OnScreen("Player of the match"));
+  SimulateUntil("next");
+  EXPECT_FALSE(OnScreen("Player of the match")) << "the match is not over";
+  Type("n");
+  SimulateUntil("result");
+  Frames(2);
+  const auto* book = session::RecordOf(session_.scene());
+  ASSERT_NE(book, nullptr);
+  const auto player = session::PlayerOfMatchOf(*book);
+  ASSERT_TRUE(player);
+  const std::string result =
+      static_cast<const platform::Label*>(session_.scene().FindByName("result"))->text();
+  const int resultRow = Find(lines_, result).first;
+  EXPECT_EQ(Find(lines_, "Bowler"), std::make_pair(headingRow, bowlerColumn));
+  EXPECT_EQ(Find(lines_, "[m] Menu").first, buttonsRow);
+  const std::string shown[] = {"Player of the match", player->name,
+                               session::PlayerOfMatchFigures(*player)};
+  for (int i = 0; i < 3; ++i) {
+    const std::string& line = lines_[static_cast<std::size_t>(resultRow - 3 + i)];
+    EXPECT_EQ(line.find(shown[i]), static_cast<std::size_t>(bowlerColumn)) << line;
+  }
 }
 
 // The mouse wheel scrolls the scorecard three rows a notch, within its ends, and does nothing

@@ -253,6 +253,9 @@ test('the result is the headline, in view at the top on a phone upright, small a
       return { panel: box(document.querySelector('.g-result')), margin: box(margin),
                message: box(document.querySelector('[data-widget="result"]')),
                bar: box(document.querySelector('.g-buttons')),
+               player: box(document.querySelector('#result-player')),
+               playerText: document.querySelector('#result-player').textContent,
+               firstButton: box(document.querySelector('#result-card')),
                marginSize: parseFloat(getComputedStyle(margin).fontSize),
                messageSize: parseFloat(getComputedStyle(document.querySelector('[data-widget="result"]')).fontSize) };
     });
@@ -262,6 +265,10 @@ test('the result is the headline, in view at the top on a phone upright, small a
     assert.ok(boxes.margin.top <= boxes.message.top && boxes.marginSize > boxes.messageSize,
               `${size}: the margin comes first, in larger type`);
     assert.match(await page.locator('[data-widget="result.margin"]').textContent(), /won by|tied/i);
+    assert.match(boxes.playerText, /^Player of the match: .+ \((\d+ runs?|\d+ wickets?|\d+ runs?, \d+ wickets?)\)$/);
+    assert.ok(boxes.player.top >= Math.max(boxes.margin.bottom, boxes.message.bottom) - 1 &&
+              boxes.player.bottom <= boxes.firstButton.top + 1 && boxes.player.right <= viewport.width,
+              `${size}: the player of the match ${JSON.stringify(boxes.player)} under the result, above its buttons`);
     for (const name of ['Scorecard', 'Charts', 'Share', 'New match']) {
       const box = await page.locator('.g-result').getByRole('button', { name }).boundingBox();
       assert.ok(box && box.y >= panel.top && box.y + box.height <= panel.bottom, `${size}: ${name} in the panel`);

@@ -44,6 +44,7 @@ class Page {
     this.tools = $('tools');
     this.autoTool = $('tool-auto');
     this.resultActions = $('result-actions');
+    this.resultPlayer = $('result-player');
     this.book = new ScorebookPanel($('book'), $('tool-card'), $('tool-charts'));
     this.forecast = new ForecastMeter($('forecast'), {
       onWorm: (points, firstSide, overs) => this.book.setWinChance(points, firstSide, overs),
@@ -293,6 +294,7 @@ class Page {
     this.shownRevision = null;
     this.tools.hidden = true;
     this.resultActions.hidden = true;
+    this.resultPlayer.hidden = true;
     this.book.close();
   }
 
@@ -304,13 +306,19 @@ class Page {
     this.guard.check();
   }
 
-  // The result is the headline: its panel leads the board, with what to do next.
+  // The result is the headline: its panel leads the board, with the player of the match under
+  // it and what to do next.
   showResult(resumed) {
     const result = this.renderer.widget('result');
     const actions = this.resultActions;
+    const player = this.resultPlayer;
+    const named = this.view.scorebook?.playerOfMatch?.text ?? '';
     actions.hidden = result === null;
+    player.hidden = result === null || named === '';
     if (result === null) return;
     const panel = result.closest('.g-result') ?? result.parentElement;
+    if (player.textContent !== named) player.textContent = named;
+    if (player.parentElement !== panel) panel.append(player);
     if (actions.parentElement !== panel) panel.append(actions);
     if (resumed || this.lastResult !== result.textContent) scrollTo({ top: 0 });
   }
@@ -324,7 +332,8 @@ class Page {
     const result = text('result');
     let line = null;
     if (result && result !== this.lastResult) {
-      line = [result, text('result.margin')].filter(Boolean).join('. ');
+      line = [result, text('result.margin'), this.view.scorebook?.playerOfMatch?.text]
+          .filter(Boolean).join('. ');
     } else if (ballKey !== this.lastBall && ball) {
       line = text('commentary') ? `${ball}. ${text('scoreline')}` : text('scoreline');
     }
