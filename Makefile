@@ -7,7 +7,8 @@ MAKEFLAGS += --no-print-directory
 # The Debian packages each kind of work needs, group by group; a target installs the groups it
 # uses with $(call install,...), which does nothing when they are all there.
 PLAY_PACKAGES := cmake g++ make git libncurses-dev nlohmann-json3-dev libcli11-dev
-TEST_PACKAGES := libgtest-dev libgmock-dev clang-format tmux
+# GNU parallel plays the shards of a long run in the test of tools/dicecricket-shards.
+TEST_PACKAGES := libgtest-dev libgmock-dev clang-format tmux parallel
 TIDY_PACKAGES := clang-tidy
 BENCH_PACKAGES := libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev

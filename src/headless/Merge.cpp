@@ -72,9 +72,11 @@ auto ReadShardTally(const Shard& shard, Read read) {
   }
 }
 
-// "matches 100 to 199"
+// "matches 100 to 199", or "match 100" alone.
 std::string RangeText(const ShardStamp& stamp, std::uint64_t first, std::uint64_t end) {
-  return (stamp.kind == "stats" ? "matches " : "seasons ") + std::to_string(first) + " to " +
+  const bool matches = stamp.kind == "stats";
+  if (end == first + 1) return (matches ? "match " : "season ") + std::to_string(first);
+  return (matches ? "matches " : "seasons ") + std::to_string(first) + " to " +
          std::to_string(end - 1);
 }
 
@@ -103,9 +105,11 @@ void CheckOneRun(std::vector<Shard>& shards) {
                        RangeText(next, next.first, std::min(before.end(), next.end())));
     }
     if (next.first > before.end()) {
-      throw TallyError(RangeText(next, before.end(), next.first) + " are missing: no tally " +
-                       "holds them (between " + Quoted(shards[i - 1].name) + " and " +
-                       Quoted(shards[i].name) + ")");
+      const bool one = next.first == before.end() + 1;
+      throw TallyError(
+          RangeText(next, before.end(), next.first) +
+          (one ? " is missing: no tally holds it" : " are missing: no tally holds them") +
+          " (between " + Quoted(shards[i - 1].name) + " and " + Quoted(shards[i].name) + ")");
     }
   }
 }
