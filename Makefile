@@ -53,17 +53,20 @@ test-asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# `stats` and `season --seasons` on four threads, and the terminal's forecast worker beside the
-# game, under ThreadSanitizer: any data race between the threads fails it.
+# `stats` and `season --seasons` on four threads (and the sharing of a run over threads with its
+# progress), and the terminal's forecast worker beside the game, under ThreadSanitizer: any data
+# race between the threads fails it.
 test-tsan:
 	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES))
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/terminal_tests --gtest_brief=1 \
 	  --gtest_filter='ForecastMailbox.*:ForecastWorker.*:LiveForecastGame.*:Tmux.TheForecast*'
+	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/platform_tests --gtest_brief=1 --gtest_filter='PlayShares.*'
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --matches 300 --threads 4 --seed 1 >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats test 0 5 --matches 16 --threads 4 --seed 1 >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket season bbl --seasons 24 --threads 4 --seed 1 >/dev/null
+	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --first 100 --matches 300 --threads 4 --seed 1 --tally - >/dev/null
 
 # The WebAssembly build: the unit and property tests under node, and the node program's
 # output compared with the native program's (built by `build`).
