@@ -6,7 +6,6 @@
 #include <cstring>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,11 +25,10 @@ namespace {
 using session::ShardStamp;
 using session::TallyError;
 
-// One tally file as read: its name for messages, its stamp and its JSON.
+// One tally file as read: its name for messages and its stamp.
 struct Shard {
   std::string name;
   ShardStamp stamp;
-  nlohmann::json file;
 };
 
 // The file's text, at most kMostTallyBytes of a regular file; throws TallyError.
@@ -62,16 +60,6 @@ std::string ReadBounded(const std::string& path) {
 
 std::string Quoted(const std::string& name) { return "'" + platform::ShownWord(name) + "'"; }
 
-// What `read` makes of the tally in the shard's file; a refusal names the file.
-template <class Read>
-auto ReadShardTally(const Shard& shard, Read read) {
-  try {
-    return read(session::TallyFields(shard.file, "").Object("tally"), shard.stamp);
-  } catch (const TallyError& e) {
-    throw TallyError("tally " + Quoted(shard.name) + ": " + e.what());
-  }
-}
-
 // "matches 100 to 199", or "match 100" alone.
 std::string RangeText(const ShardStamp& stamp, std::uint64_t first, std::uint64_t end) {
   const bool matches = stamp.kind == "stats";
@@ -80,22 +68,14 @@ std::string RangeText(const ShardStamp& stamp, std::uint64_t first, std::uint64_
          std::to_string(end - 1);
 }
 
-// The shards in the order of their ranges, checked to be of one run and to cover one range
+// The shards, all of one run, in the order of their ranges, checked to cover one range
 // exactly once; the first refusal is thrown as one line.
-void CheckOneRun(std::vector<Shard>& shards) {
+void CheckRanges(std::vector<Shard>& shards) {
   std::sort(shards.begin(), shards.end(), [](const Shard& a, const Shard& b) {
     if (a.stamp.first != b.stamp.first) return a.stamp.first < b.stamp.first;
     if (a.stamp.count != b.stamp.count) return a.stamp.count < b.stamp.count;
     return a.name < b.name;
   });
-  const Shard& lead = shards.front();
-  for (const Shard& shard : shards) {
-    const std::string difference = session::Difference(lead.stamp, shard.stamp);
-    if (!difference.empty()) {
-      throw TallyError(Quoted(lead.name) + " and " + Quoted(shard.name) +
-                       " are tallies of different runs: " + difference);
-    }
-  }
   for (std::size_t i = 1; i < shards.size(); ++i) {
     const ShardStamp& before = shards[i - 1].stamp;
     const ShardStamp& next = shards[i].stamp;
@@ -114,42 +94,62 @@ void CheckOneRun(std::vector<Shard>& shards) {
   }
 }
 
-void WriteStats(const std::vector<Shard>& shards, bool json, std::ostream& out) {
-  const ShardStamp& run = shards.front().stamp;
-  StatsReport report{{run.competition, run.teams[0], run.teams[1], run.seed},
-                     shards.back().stamp.end() - run.first,
-                     false,
-                     {},
-                     run.first};
-  for (const Shard& shard : shards) {
-    report.tally.Merge(ReadShardTally(shard, ReadTally));
+// The tallies of a run's shards added up as they are read, so that only one is held at a time.
+class Total {
+ public:
+  // Adds the tally of a file whose stamp is `stamp`; throws TallyError.
+  void Add(const nlohmann::json& file, const ShardStamp& stamp) {
+    const session::TallyFields tally = session::TallyFields(file, "").Object("tally");
+    if (stamp.kind == "stats") {
+      stats_.Merge(ReadTally(tally, stamp));
+    } else {
+      seasons_.Merge(season::ReadOddsTally(tally, stamp));
+    }
   }
-  if (json) {
-    WriteJson(report, out);
-  } else {
-    WriteText(report, out);
-  }
-}
 
-void WriteSeasons(const std::vector<Shard>& shards, bool json, std::ostream& out) {
-  const ShardStamp& run = shards.front().stamp;
-  season::OddsTally tally;
-  for (const Shard& shard : shards) {
-    tally.Merge(ReadShardTally(shard, season::ReadOddsTally));
+  // The report of the whole run: `first` is its first shard's stamp, `end` where its last ends.
+  void Write(const ShardStamp& first, std::uint64_t end, bool json, std::ostream& out) const {
+    if (first.kind != "stats") {
+      season::WriteOdds(first.competition, first.seed, first.first, seasons_, json, out);
+      return;
+    }
+    const StatsReport report{{first.competition, first.teams[0], first.teams[1], first.seed},
+                             end - first.first,
+                             false,
+                             stats_,
+                             first.first};
+    if (json) {
+      WriteJson(report, out);
+    } else {
+      WriteText(report, out);
+    }
   }
-  season::WriteOdds(run.competition, run.seed, run.first, tally, json, out);
-}
+
+ private:
+  Tally stats_;
+  season::OddsTally seasons_;
+};
 
 }  // namespace
 
 int RunMerge(const std::vector<std::string>& files, bool json, std::ostream& out,
              std::ostream& err) {
   std::vector<Shard> shards;
+  Total total;
   for (const std::string& name : files) {
     try {
-      nlohmann::json file = session::ParseTallyFile(ReadBounded(name));
+      const nlohmann::json file = session::ParseTallyFile(ReadBounded(name));
       ShardStamp stamp = session::ReadStamp(file);
-      shards.push_back({name, std::move(stamp), std::move(file)});
+      if (!shards.empty()) {
+        const std::string difference = session::Difference(shards.front().stamp, stamp);
+        if (!difference.empty()) {
+          err << "dicecricket: " << Quoted(shards.front().name) << " and " << Quoted(name)
+              << " are tallies of different runs: " << difference << '\n';
+          return 2;
+        }
+      }
+      total.Add(file, stamp);
+      shards.push_back({name, std::move(stamp)});
     } catch (const TallyError& e) {
       err << "dicecricket: tally " << Quoted(name) << ": " << e.what() << '\n';
       return 2;
@@ -159,23 +159,13 @@ int RunMerge(const std::vector<std::string>& files, bool json, std::ostream& out
     err << "dicecricket: merge needs at least one tally\n";
     return 2;
   }
-  // Each tally's numbers are checked as they are merged; a report is printed only once all
-  // have passed.
-  std::string report;
   try {
-    CheckOneRun(shards);
-    std::ostringstream text;
-    if (shards.front().stamp.kind == "stats") {
-      WriteStats(shards, json, text);
-    } else {
-      WriteSeasons(shards, json, text);
-    }
-    report = text.str();
+    CheckRanges(shards);
   } catch (const TallyError& e) {
     err << "dicecricket: " << e.what() << '\n';
     return 2;
   }
-  out << report;
+  total.Write(shards.front().stamp, shards.back().stamp.end(), json, out);
   return 0;
 }
 
