@@ -245,16 +245,21 @@ int Run(int argc, char** argv) {
   stats->add_option("--threads", threads, "Threads to play on (default: every core)")
       ->type_name("N");
   stats->add_flag("--json", statsOptions.json, "Print the report as one JSON document");
+  // The options of a shard of a long run: where it starts, and its tally for `merge`.
+  const auto addShardOptions = [](CLI::App* command, std::optional<std::string>& first,
+                                  std::optional<std::string>& tally, const std::string& items) {
+    command
+        ->add_option("--first", first,
+                     "Play " + items + " K to K+N-1 of the run (from 0), a shard of it")
+        ->type_name("K");
+    command
+        ->add_option("--tally", tally,
+                     "Also write what the report is counted from to FILE, whole or not at all, "
+                     "for 'dicecricket merge' ('-': print it alone instead of the report)")
+        ->type_name("FILE");
+  };
   std::optional<std::string> statsFirst;
-  stats
-      ->add_option("--first", statsFirst,
-                   "Play matches K to K+N-1 of the run (from 0), a shard of it (default: 0)")
-      ->type_name("K");
-  stats
-      ->add_option("--tally", statsOptions.tally,
-                   "Also write what the report is counted from to FILE, whole or not at all, for "
-                   "'dicecricket merge' ('-': print it alone instead of the report)")
-      ->type_name("FILE");
+  addShardOptions(stats, statsFirst, statsOptions.tally, "matches");
 
   std::optional<std::string> seasonCompetition, seasonTeam;
   season::SeasonCommandOptions seasonOptions;
@@ -287,15 +292,7 @@ int Run(int argc, char** argv) {
                    "Threads to play the seasons on (default: every core)")
       ->type_name("N");
   std::optional<std::string> seasonFirst;
-  seasonCommand
-      ->add_option("--first", seasonFirst,
-                   "With --seasons: play seasons K to K+N-1 of the run (from 0), a shard of it")
-      ->type_name("K");
-  seasonCommand
-      ->add_option("--tally", seasonOptions.tally,
-                   "With --seasons: also write what the odds are counted from to FILE, whole or "
-                   "not at all, for 'dicecricket merge' ('-': print it alone instead)")
-      ->type_name("FILE");
+  addShardOptions(seasonCommand, seasonFirst, seasonOptions.tally, "seasons (with --seasons)");
 
   std::vector<std::string> tallies;
   bool mergeJson = false;

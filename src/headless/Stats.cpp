@@ -75,14 +75,11 @@ int RunStats(std::string_view competition, std::string_view team1, std::string_v
     err << "dicecricket: --threads must be from 1 to " << most << ", not " << threads << '\n';
     return 2;
   }
-  if (options.first > session::kMostRunLength - static_cast<std::uint64_t>(options.matches)) {
-    err << "dicecricket: --first and --matches reach past match " << session::kMostRunLength
-        << '\n';
-    return 2;
-  }
   session::TallyOutput tallyOut(options.tally);
-  if (!tallyOut.ok()) {
-    err << "dicecricket: " << tallyOut.error() << '\n';
+  if (const std::string refusal =
+          tallyOut.Refusal("stats", options.first, static_cast<std::uint64_t>(options.matches));
+      !refusal.empty()) {
+    err << "dicecricket: " << refusal << '\n';
     return 2;
   }
   if (options.seed) {
@@ -136,11 +133,7 @@ int RunStats(std::string_view competition, std::string_view team1, std::string_v
                                   fixture->seed,
                                   run.first,
                                   run.matches};
-  if (!tallyOut.Write(session::TallyFileText(stamp, TallyJson(report.tally)), out)) {
-    if (!tallyOut.error().empty()) err << "dicecricket: " << tallyOut.error() << '\n';
-    return 1;
-  }
-  return 0;
+  return tallyOut.Finish(stamp, TallyJson(report.tally), out, err);
 }
 
 }  // namespace headless

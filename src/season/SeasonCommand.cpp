@@ -111,14 +111,9 @@ int RunSeasonCommand(std::string_view competitionWord, const SeasonCommandOption
     }
     const auto count = static_cast<std::uint64_t>(*options.seasons);
     const auto first = static_cast<std::uint64_t>(options.first.value_or(0));
-    if (first > session::kMostRunLength - count) {
-      err << "dicecricket: --first and --seasons reach past season " << session::kMostRunLength
-          << '\n';
-      return 2;
-    }
     session::TallyOutput tallyOut(options.tally);
-    if (!tallyOut.ok()) {
-      err << "dicecricket: " << tallyOut.error() << '\n';
+    if (const std::string refusal = tallyOut.Refusal("seasons", first, count); !refusal.empty()) {
+      err << "dicecricket: " << refusal << '\n';
       return 2;
     }
     std::optional<platform::ProgressLine> progress;
@@ -132,11 +127,7 @@ int RunSeasonCommand(std::string_view competitionWord, const SeasonCommandOption
     if (!tallyOut.replacesReport()) WriteOdds(*competition, seed, first, tally, options.json, out);
     const session::ShardStamp stamp{"seasons",        options.build, *competition, {},
                                     {"dice", "dice"}, seed,          first,        count};
-    if (!tallyOut.Write(session::TallyFileText(stamp, TallyJson(tally)), out)) {
-      if (!tallyOut.error().empty()) err << "dicecricket: " << tallyOut.error() << '\n';
-      return 1;
-    }
-    return 0;
+    return tallyOut.Finish(stamp, TallyJson(tally), out, err);
   }
   if (options.threads || options.first || options.tally) {
     err << "dicecricket: "

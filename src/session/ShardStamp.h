@@ -70,6 +70,9 @@ class TallyOutput {
 
   // Whether the file can be written, found out before the run; error() says why not.
   bool ok() const { return !file_ || file_->ok(); }
+  // What refuses a shard of a run of `kind` before it is played, items first to first + count
+  // - 1: a range past the longest run or a file that cannot be written; "" when nothing does.
+  std::string Refusal(std::string_view kind, std::uint64_t first, std::uint64_t count) const;
   const std::string& error() const { return file_ ? file_->error() : noError_; }
   // Whether the tally is printed instead of the report.
   bool replacesReport() const { return toOut_; }
@@ -77,6 +80,10 @@ class TallyOutput {
   // error() set, or with no error when `out` failed (the caller reports its output, and the
   // file is left as it was).
   bool Write(const std::string& text, std::ostream& out);
+  // Writes the shard's tally after its report; the exit status: 0, or 1 after a one-line error
+  // on `err` (none when `out` failed: the caller reports its output).
+  int Finish(const ShardStamp& stamp, const nlohmann::ordered_json& tally, std::ostream& out,
+             std::ostream& err);
 
  private:
   bool toOut_ = false;
