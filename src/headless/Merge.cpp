@@ -25,10 +25,11 @@ namespace {
 using session::ShardStamp;
 using session::TallyError;
 
-// One tally file as read: its name for messages and its stamp.
+// The range of a tally file as read: items first to end - 1, and the file's name.
 struct Shard {
-  std::string name;
-  ShardStamp stamp;
+  std::uint64_t first = 0;
+  std::uint64_t end = 0;
+  const std::string* name = nullptr;
 };
 
 // The file's text, at most kMostTallyBytes of a regular file; throws TallyError.
@@ -60,36 +61,36 @@ std::string ReadBounded(const std::string& path) {
 
 std::string Quoted(const std::string& name) { return "'" + platform::ShownWord(name) + "'"; }
 
-// "matches 100 to 199", or "match 100" alone.
-std::string RangeText(const ShardStamp& stamp, std::uint64_t first, std::uint64_t end) {
-  const bool matches = stamp.kind == "stats";
+// "matches 100 to 199", or "match 100" alone, of a run of `kind`.
+std::string RangeText(std::string_view kind, std::uint64_t first, std::uint64_t end) {
+  const bool matches = kind == "stats";
   if (end == first + 1) return (matches ? "match " : "season ") + std::to_string(first);
   return (matches ? "matches " : "seasons ") + std::to_string(first) + " to " +
          std::to_string(end - 1);
 }
 
-// The shards, all of one run, in the order of their ranges, checked to cover one range
+// The shards of a run of `kind` in the order of their ranges, checked to cover one range
 // exactly once; the first refusal is thrown as one line.
-void CheckRanges(std::vector<Shard>& shards) {
+void CheckRanges(std::string_view kind, std::vector<Shard>& shards) {
   std::sort(shards.begin(), shards.end(), [](const Shard& a, const Shard& b) {
-    if (a.stamp.first != b.stamp.first) return a.stamp.first < b.stamp.first;
-    if (a.stamp.count != b.stamp.count) return a.stamp.count < b.stamp.count;
-    return a.name < b.name;
+    if (a.first != b.first) return a.first < b.first;
+    if (a.end != b.end) return a.end < b.end;
+    return *a.name < *b.name;
   });
   for (std::size_t i = 1; i < shards.size(); ++i) {
-    const ShardStamp& before = shards[i - 1].stamp;
-    const ShardStamp& next = shards[i].stamp;
-    if (next.first < before.end()) {
-      throw TallyError(Quoted(shards[i - 1].name) + " and " + Quoted(shards[i].name) +
-                       " overlap: both hold " +
-                       RangeText(next, next.first, std::min(before.end(), next.end())));
+    const Shard& before = shards[i - 1];
+    const Shard& next = shards[i];
+    const std::string both = Quoted(*before.name) + " and " + Quoted(*next.name);
+    if (next.first < before.end) {
+      throw TallyError(both + " overlap: both hold " +
+                       RangeText(kind, next.first, std::min(before.end, next.end)));
     }
-    if (next.first > before.end()) {
-      const bool one = next.first == before.end() + 1;
+    if (next.first > before.end) {
+      const bool one = next.first == before.end + 1;
       throw TallyError(
-          RangeText(next, before.end(), next.first) +
+          RangeText(kind, before.end, next.first) +
           (one ? " is missing: no tally holds it" : " are missing: no tally holds them") +
-          " (between " + Quoted(shards[i - 1].name) + " and " + Quoted(shards[i].name) + ")");
+          " (between " + both + ")");
     }
   }
 }
@@ -107,17 +108,18 @@ class Total {
     }
   }
 
-  // The report of the whole run: `first` is its first shard's stamp, `end` where its last ends.
-  void Write(const ShardStamp& first, std::uint64_t end, bool json, std::ostream& out) const {
-    if (first.kind != "stats") {
-      season::WriteOdds(first.competition, first.seed, first.first, seasons_, json, out);
+  // The report of the whole run of `stamp`, items first to end - 1.
+  void Write(const ShardStamp& stamp, std::uint64_t first, std::uint64_t end, bool json,
+             std::ostream& out) const {
+    if (stamp.kind != "stats") {
+      season::WriteOdds(stamp.competition, stamp.seed, first, seasons_, json, out);
       return;
     }
-    const StatsReport report{{first.competition, first.teams[0], first.teams[1], first.seed},
-                             end - first.first,
+    const StatsReport report{{stamp.competition, stamp.teams[0], stamp.teams[1], stamp.seed},
+                             end - first,
                              false,
                              stats_,
-                             first.first};
+                             first};
     if (json) {
       WriteJson(report, out);
     } else {
@@ -134,38 +136,41 @@ class Total {
 
 int RunMerge(const std::vector<std::string>& files, bool json, std::ostream& out,
              std::ostream& err) {
+  std::optional<ShardStamp> run;  // the first tally's: every other must be of the same run
   std::vector<Shard> shards;
   Total total;
   for (const std::string& name : files) {
     try {
       const nlohmann::json file = session::ParseTallyFile(ReadBounded(name));
-      ShardStamp stamp = session::ReadStamp(file);
-      if (!shards.empty()) {
-        const std::string difference = session::Difference(shards.front().stamp, stamp);
+      const ShardStamp stamp = session::ReadStamp(file);
+      if (run) {
+        const std::string difference = session::Difference(*run, stamp);
         if (!difference.empty()) {
-          err << "dicecricket: " << Quoted(shards.front().name) << " and " << Quoted(name)
+          err << "dicecricket: " << Quoted(*shards.front().name) << " and " << Quoted(name)
               << " are tallies of different runs: " << difference << '\n';
           return 2;
         }
+      } else {
+        run = stamp;
       }
       total.Add(file, stamp);
-      shards.push_back({name, std::move(stamp)});
+      shards.push_back({stamp.first, stamp.end(), &name});
     } catch (const TallyError& e) {
       err << "dicecricket: tally " << Quoted(name) << ": " << e.what() << '\n';
       return 2;
     }
   }
-  if (shards.empty()) {
+  if (!run) {
     err << "dicecricket: merge needs at least one tally\n";
     return 2;
   }
   try {
-    CheckRanges(shards);
+    CheckRanges(run->kind, shards);
   } catch (const TallyError& e) {
     err << "dicecricket: " << e.what() << '\n';
     return 2;
   }
-  total.Write(shards.front().stamp, shards.back().stamp.end(), json, out);
+  total.Write(*run, shards.front().first, shards.back().end, json, out);
   return 0;
 }
 
