@@ -13,6 +13,7 @@
 #include "headless/StatsTallyFile.h"
 #include "platform/ProgressLine.h"
 #include "session/MatchPlayer.h"
+#include "session/TallyOutput.h"
 
 namespace headless {
 

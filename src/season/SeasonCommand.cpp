@@ -16,6 +16,7 @@
 #include "session/Cricsheet.h"
 #include "session/MatchPlayer.h"
 #include "session/Seed.h"
+#include "session/TallyOutput.h"
 
 namespace season {
 
