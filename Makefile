@@ -7,7 +7,9 @@ MAKEFLAGS += --no-print-directory
 # The Debian packages each kind of work needs, group by group; a target installs the groups it
 # uses with $(call install,...), which does nothing when they are all there.
 PLAY_PACKAGES := cmake g++ make git libncurses-dev nlohmann-json3-dev libcli11-dev
-TEST_PACKAGES := libgtest-dev libgmock-dev clang-format tmux python3
+# GNU parallel plays the shards of a long run in the test of tools/dicecricket-shards; python3
+# reads the Cricsheet exports as an archive's folder reader does.
+TEST_PACKAGES := libgtest-dev libgmock-dev clang-format tmux parallel python3
 TIDY_PACKAGES := clang-tidy
 BENCH_PACKAGES := libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
@@ -52,17 +54,20 @@ test-asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# `stats` and `season --seasons` on four threads, and the terminal's forecast worker beside the
-# game, under ThreadSanitizer: any data race between the threads fails it.
+# `stats` and `season --seasons` on four threads (and the sharing of a run over threads with its
+# progress), and the terminal's forecast worker beside the game, under ThreadSanitizer: any data
+# race between the threads fails it.
 test-tsan:
 	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES))
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/terminal_tests --gtest_brief=1 \
 	  --gtest_filter='ForecastMailbox.*:ForecastWorker.*:LiveForecastGame.*:Tmux.TheForecast*'
+	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/platform_tests --gtest_brief=1 --gtest_filter='PlayShares.*'
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --matches 300 --threads 4 --seed 1 >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats test 0 5 --matches 16 --threads 4 --seed 1 >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket season bbl --seasons 24 --threads 4 --seed 1 >/dev/null
+	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --first 100 --matches 300 --threads 4 --seed 1 --tally - >/dev/null
 
 # The WebAssembly build: the unit and property tests under node, and the node program's
 # output compared with the native program's (built by `build`).

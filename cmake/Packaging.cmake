@@ -1,5 +1,6 @@
 # The Debian package (`make package`): the program in /usr/games, the manual page in section 6,
-# bash completion, and the README, copyright and changelog under /usr/share/doc/dicecricket.
+# bash completion, and the README, copyright, changelog and the shard recipes under
+# /usr/share/doc/dicecricket.
 # The version is the project's; the dependencies come from the program's shared libraries.
 set(PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(PACKAGED_DIR ${PROJECT_BINARY_DIR}/packaging)
@@ -24,6 +25,10 @@ install(FILES ${PACKAGING_DIR}/dicecricket.bash-completion
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PACKAGING_DIR}/copyright
               ${PACKAGED_DIR}/changelog.gz
         DESTINATION share/doc/dicecricket)
+# The recipes that spread a long run's shards over GNU parallel or a Slurm job array.
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/dicecricket-shards
+                 ${PROJECT_SOURCE_DIR}/tools/dicecricket-shards.sbatch
+        DESTINATION share/doc/dicecricket/examples)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dicecricket)
@@ -40,6 +45,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The shard recipe in the examples plays through GNU parallel.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS parallel)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 
 #include "app/OptionWords.h"
 #include "app/StandardStreams.h"
+#include "headless/Merge.h"
 #include "headless/QuickMatch.h"
 #include "headless/ScriptDriver.h"
 #include "headless/Stats.h"
@@ -23,6 +25,7 @@
 #include "season/SeasonCommand.h"
 #include "session/QuickMatch.h"
 #include "session/Seed.h"
+#include "session/ShardStamp.h"
 #ifdef DICECRICKET_TERMINAL
 #include "terminal/TerminalApp.h"
 // The player's season on the terminal, in a build whose terminal has its screens.
@@ -109,6 +112,11 @@ int RunPlayersSeason(const std::optional<std::string>& competitionWord,
                      const std::optional<std::string>& teamWord,
                      [[maybe_unused]] const std::optional<std::uint64_t>& seed,
                      const season::SeasonCommandOptions& printed) {
+  if (printed.first || printed.tally) {
+    std::cerr << "dicecricket: --first and --tally go with --seasons: give a COMPETITION "
+                 "without --team\n";
+    return kUsageError;
+  }
   if (printed.json || printed.cricsheetDir || printed.seasons || printed.threads) {
     std::cerr << "dicecricket: --json, --cricsheet, --seasons and --threads print a simulated "
                  "season: give a COMPETITION without --team\n";
@@ -244,6 +252,21 @@ int Run(int argc, char** argv) {
   stats->add_option("--threads", threads, "Threads to play on (default: every core)")
       ->type_name("N");
   stats->add_flag("--json", statsOptions.json, "Print the report as one JSON document");
+  // The options of a shard of a long run: where it starts, and its tally for `merge`.
+  const auto addShardOptions = [](CLI::App* command, std::optional<std::string>& first,
+                                  std::optional<std::string>& tally, const std::string& items) {
+    command
+        ->add_option("--first", first,
+                     "Play " + items + " K to K+N-1 of the run (from 0), a shard of it")
+        ->type_name("K");
+    command
+        ->add_option("--tally", tally,
+                     "Also write what the report is counted from to FILE, whole or not at all, "
+                     "for 'dicecricket merge' ('-': print it alone instead of the report)")
+        ->type_name("FILE");
+  };
+  std::optional<std::string> statsFirst;
+  addShardOptions(stats, statsFirst, statsOptions.tally, "matches");
 
   std::optional<std::string> seasonCompetition, seasonTeam;
   season::SeasonCommandOptions seasonOptions;
@@ -275,6 +298,15 @@ int Run(int argc, char** argv) {
       ->add_option("--threads", seasonThreads,
                    "Threads to play the seasons on (default: every core)")
       ->type_name("N");
+  std::optional<std::string> seasonFirst;
+  addShardOptions(seasonCommand, seasonFirst, seasonOptions.tally, "seasons (with --seasons)");
+
+  std::vector<std::string> tallies;
+  bool mergeJson = false;
+  CLI::App* merge = app.add_subcommand(
+      "merge", "Print the report of a stats or --seasons run from the tallies of its shards");
+  merge->add_option("TALLY", tallies, "The tally files of the shards, in any order")->required();
+  merge->add_flag("--json", mergeJson, "Print the report as one JSON document");
 
   try {
     app.parse(argc, argv);
@@ -297,8 +329,8 @@ int Run(int argc, char** argv) {
     std::cerr << "dicecricket: --seed is given twice; give it once\n";
     return kUsageError;
   }
-  if (leadingSeed && *teams) {
-    std::cerr << "dicecricket: --seed has no effect on 'teams'\n";
+  if (leadingSeed && (*teams || *merge)) {
+    std::cerr << "dicecricket: --seed has no effect on '" << (*teams ? "teams" : "merge") << "'\n";
     return kUsageError;
   }
   // The numbers, read in decimal; the first that cannot be used ends the run.
@@ -321,6 +353,22 @@ int Run(int argc, char** argv) {
     statsOptions.threads = static_cast<int>(*count);
   }
 
+  // --first of either command: a match or season of the run, from 0.
+  const auto readFirst = [&error](const std::string& word) {
+    return app::ReadCount("--first", word, 0, static_cast<long long>(session::kMostRunLength) - 1,
+                          error);
+  };
+  if (statsFirst) {
+    const auto first = readFirst(*statsFirst);
+    if (!first) return refuse();
+    statsOptions.first = static_cast<std::uint64_t>(*first);
+  }
+  if (seasonFirst) {
+    const auto first = readFirst(*seasonFirst);
+    if (!first) return refuse();
+    seasonOptions.first = *first;
+  }
+
   if (seasons) {
     const auto count = app::ReadCount("--seasons", *seasons, 1, season::kMostSeasons, error);
     if (!count) return refuse();
@@ -336,13 +384,18 @@ int Run(int argc, char** argv) {
   try {
     if (*script) return RunScriptCommand(file, seed.value_or(1));
     if (*teams) return headless::RunTeamList(listed, std::cout, std::cerr);
+    const session::BuildStamp build{DICECRICKET_VERSION, app::kBuildCommit};
+    if (*merge) return headless::RunMerge(tallies, mergeJson, std::cout, std::cerr);
     if (*stats) {
       statsOptions.seed = seed;
+      statsOptions.build = build;
       return headless::RunStats(statsCompetition, statsTeam1, statsTeam2, statsOptions, std::cout,
                                 std::cerr, ErrIsTerminal());
     }
     if (*seasonCommand && seasonCompetition && !seasonTeam) {
       seasonOptions.seed = seed;
+      seasonOptions.build = build;
+      seasonOptions.showProgress = ErrIsTerminal();
       return season::RunSeasonCommand(*seasonCompetition, seasonOptions, std::cout, std::cerr);
     }
     if (*seasonCommand) return RunPlayersSeason(seasonCompetition, seasonTeam, seed, seasonOptions);

@@ -1,9 +1,7 @@
 #include "headless/Stats.h"
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <random>
@@ -12,7 +10,10 @@
 
 #include "headless/StatsReport.h"
 #include "headless/StatsRun.h"
+#include "headless/StatsTallyFile.h"
+#include "platform/ProgressLine.h"
 #include "session/MatchPlayer.h"
+#include "session/TallyOutput.h"
 
 namespace headless {
 
@@ -56,31 +57,6 @@ std::optional<std::uint64_t> InterruptAfter() {
   return k;
 }
 
-// "1234/10000 matches, 8123 a second, 1 s left", redrawn in place.
-class ProgressLine {
- public:
-  ProgressLine(std::ostream& err, std::uint64_t total) : err_(err), total_(total) {}
-
-  void Show(std::uint64_t done) {
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
-    const double left = rate > 0 ? static_cast<double>(total_ - done) / rate : 0;
-    std::array<char, 128> line{};
-    std::snprintf(line.data(), line.size(), "\r%llu/%llu matches, %.0f a second, %.0f s left\x1b[K",
-                  static_cast<unsigned long long>(done), static_cast<unsigned long long>(total_),
-                  rate, left);
-    err_ << line.data() << std::flush;
-  }
-  // Clears the line, so the report starts on a clean screen.
-  void Clear() { err_ << "\r\x1b[K" << std::flush; }
-
- private:
-  std::ostream& err_;
-  std::uint64_t total_;
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
 }  // namespace
 
 int RunStats(std::string_view competition, std::string_view team1, std::string_view team2,
@@ -100,20 +76,28 @@ int RunStats(std::string_view competition, std::string_view team1, std::string_v
     err << "dicecricket: --threads must be from 1 to " << most << ", not " << threads << '\n';
     return 2;
   }
+  session::TallyOutput tallyOut(options.tally);
+  if (const std::string refusal =
+          tallyOut.Refusal("stats", options.first, static_cast<std::uint64_t>(options.matches));
+      !refusal.empty()) {
+    err << "dicecricket: " << refusal << '\n';
+    return 2;
+  }
   if (options.seed) {
     fixture->seed = *options.seed;
   } else {
     std::random_device device;
     fixture->seed = (static_cast<std::uint64_t>(device()) << 32) | device();
-    if (!options.json)
+    if (!options.json && !tallyOut.replacesReport())
       out << "Seed " << fixture->seed << " (--seed repeats this run)\n" << std::flush;
   }
 
-  StatsRun run{*fixture, static_cast<std::uint64_t>(options.matches), threads, InterruptAfter()};
-  StatsReport report{*fixture, run.matches, false, {}};
+  StatsRun run{*fixture, static_cast<std::uint64_t>(options.matches), threads, InterruptAfter(),
+               options.first};
+  StatsReport report{*fixture, run.matches, false, {}, run.first};
   {
     InterruptCatcher catcher;
-    ProgressLine progress(err, run.matches);
+    platform::ProgressLine progress(err, run.matches, "matches");
     try {
       report.tally = PlayMatches(
           run, stopRequested,
@@ -128,12 +112,29 @@ int RunStats(std::string_view competition, std::string_view team1, std::string_v
     if (errIsTerminal) progress.Clear();
   }
   report.stoppedEarly = report.tally.matches < run.matches;
-  if (options.json) {
-    WriteJson(report, out);
-  } else {
-    WriteText(report, out);
+  if (report.stoppedEarly || !tallyOut.replacesReport()) {
+    if (options.json) {
+      WriteJson(report, out);
+    } else {
+      WriteText(report, out);
+    }
   }
-  return report.stoppedEarly ? kStoppedEarly : 0;
+  if (report.stoppedEarly) {
+    if (options.tally) {
+      err << "dicecricket: stopped early, so no tally is written: a tally holds every match of "
+             "its range\n";
+    }
+    return kStoppedEarly;
+  }
+  const session::ShardStamp stamp{"stats",
+                                  options.build,
+                                  fixture->competition,
+                                  {fixture->team1, fixture->team2},
+                                  {"dice", "dice"},
+                                  fixture->seed,
+                                  run.first,
+                                  run.matches};
+  return tallyOut.Finish(stamp, TallyJson(report.tally), out, err);
 }
 
 }  // namespace headless

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "session/ShardStamp.h"
 
 namespace headless {
 
@@ -18,12 +21,16 @@ struct StatsOptions {
   std::optional<std::uint64_t> seed;  // nothing: a fresh seed, printed first
   std::optional<int> threads;         // nothing: one for every core
   bool json = false;
+  std::uint64_t first = 0;  // the run's first match played, from 0
+  // Where the tally is written ("-": printed instead of the report), stamped with `build`.
+  std::optional<std::string> tally;
+  session::BuildStamp build;
 };
 
 // The `stats` command: plays many whole matches of the fixture as `sim` plays one and prints
 // who wins and how, as text or JSON. A one-line error and 2 for words or options it cannot
-// use; after Ctrl-C it prints what has been played and returns kStoppedEarly. A progress line
-// goes to `err` only when `errIsTerminal`.
+// use; after Ctrl-C it prints what has been played, writes no tally (a tally holds its whole
+// range) and returns kStoppedEarly. A progress line goes to `err` only when `errIsTerminal`.
 int RunStats(std::string_view competition, std::string_view team1, std::string_view team2,
              const StatsOptions& options, std::ostream& out, std::ostream& err, bool errIsTerminal);
 

@@ -186,6 +186,10 @@ void WriteText(const StatsReport& report, std::ostream& out) {
   const session::CompetitionInfo& info = session::InfoOf(report.fixture.competition);
   out << info.name << ": " << TeamName(report, 0) << " v " << TeamName(report, 1) << ", "
       << t.matches << " matches (seed " << report.fixture.seed << ")\n";
+  if (report.first != 0) {
+    out << "Matches " << report.first << " to " << report.first + report.matchesAsked - 1
+        << " of the run (--first " << report.first << ")\n";
+  }
   if (report.stoppedEarly) {
     out << "Stopped early: " << t.matches << " of " << report.matchesAsked << " matches played\n";
   }
@@ -204,6 +208,7 @@ void WriteJson(const StatsReport& report, std::ostream& out) {
   j["competition"] = session::InfoOf(report.fixture.competition).name;
   j["teams"] = {TeamName(report, 0), TeamName(report, 1)};
   j["seed"] = report.fixture.seed;
+  if (report.first != 0) j["first"] = report.first;
   j["matchesAsked"] = report.matchesAsked;
   j["matches"] = t.matches;
   j["stoppedEarly"] = report.stoppedEarly;

@@ -15,6 +15,7 @@ struct StatsReport {
   std::uint64_t matchesAsked = 0;
   bool stoppedEarly = false;
   Tally tally;
+  std::uint64_t first = 0;  // the run's first match played, from 0
 };
 
 // One bar of the histogram of first-innings totals: the matches with a total in [from, to].

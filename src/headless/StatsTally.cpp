@@ -20,6 +20,16 @@ void Distribution::Merge(const Distribution& other) {
   sum_ += other.sum_;
 }
 
+Distribution Distribution::FromCounts(std::vector<std::uint64_t> counts) {
+  Distribution d;
+  d.counts_ = std::move(counts);
+  for (std::size_t value = 0; value < d.counts_.size(); ++value) {
+    d.count_ += d.counts_[value];
+    d.sum_ += value * d.counts_[value];
+  }
+  return d;
+}
+
 double Distribution::Mean() const {
   return count_ == 0 ? 0.0 : static_cast<double>(sum_) / static_cast<double>(count_);
 }

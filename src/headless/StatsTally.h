@@ -15,6 +15,11 @@ class Distribution {
  public:
   void Add(int value);
   void Merge(const Distribution& other);
+  // The counts of a tally file, by value from 0, as counts() gives them.
+  static Distribution FromCounts(std::vector<std::uint64_t> counts);
+
+  // How many of each value, from 0 (the list may end before the highest value possible).
+  const std::vector<std::uint64_t>& counts() const { return counts_; }
 
   std::uint64_t count() const { return count_; }
   double Mean() const;

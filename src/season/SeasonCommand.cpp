@@ -5,8 +5,10 @@
 #include <thread>
 
 #include "platform/Format.h"
+#include "platform/ProgressLine.h"
 #include "platform/Proportion.h"
 #include "platform/ShownWord.h"
+#include "season/OddsTallyFile.h"
 #include "season/SeasonExport.h"
 #include "season/SeasonJson.h"
 #include "season/SeasonOdds.h"
@@ -14,6 +16,7 @@
 #include "session/Cricsheet.h"
 #include "session/MatchPlayer.h"
 #include "session/Seed.h"
+#include "session/TallyOutput.h"
 
 namespace season {
 
@@ -37,8 +40,15 @@ nlohmann::ordered_json MeanJson(const Mean& m) {
   return {{"mean", m.value}, {"low", m.low}, {"high", m.high}};
 }
 
-void WriteOdds(session::Competition competition, std::uint64_t seed, const OddsTally& tally,
-               bool json, std::ostream& out) {
+int DefaultThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMostSeasonThreads));
+}
+
+}  // namespace
+
+void WriteOdds(session::Competition competition, std::uint64_t seed, std::uint64_t first,
+               const OddsTally& tally, bool json, std::ostream& out) {
   const std::uint64_t n = tally.seasons;
   if (json) {
     nlohmann::ordered_json teams = nlohmann::ordered_json::array();
@@ -50,15 +60,20 @@ void WriteOdds(session::Competition competition, std::uint64_t seed, const OddsT
                        {"points", MeanJson(MeanOf(odds.points, odds.pointsSquared, n))},
                        {"position", MeanJson(MeanOf(odds.position, odds.positionSquared, n))}});
     }
-    out << nlohmann::ordered_json{{"competition", CompetitionWord(competition)},
-                                  {"seed", std::to_string(seed)},
-                                  {"seasons", n},
-                                  {"teams", std::move(teams)}}
-               .dump()
-        << '\n';
+    nlohmann::ordered_json odds{{"competition", CompetitionWord(competition)},
+                                {"seed", std::to_string(seed)}};
+    if (first != 0) odds["first"] = first;
+    odds["seasons"] = n;
+    odds["teams"] = std::move(teams);
+    out << odds.dump() << '\n';
     return;
   }
-  out << session::InfoOf(competition).name << ": " << n << " seasons (seed " << seed << ")\n\n"
+  out << session::InfoOf(competition).name << ": " << n << " seasons (seed " << seed << ")\n";
+  if (first != 0) {
+    out << "Seasons " << first << " to " << first + n - 1 << " of the run (--first " << first
+        << ")\n";
+  }
+  out << '\n'
       << Format("  %-14s %-22s %-22s %-22s %s\n", "", "title % (95%)", "play-offs % (95%)",
                 "points (95%)", "position (95%)");
   for (std::size_t t = 0; t < tally.teams.size(); ++t) {
@@ -71,13 +86,6 @@ void WriteOdds(session::Competition competition, std::uint64_t seed, const OddsT
                   MeanText(MeanOf(odds.position, odds.positionSquared, n)).c_str());
   }
 }
-
-int DefaultThreads() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMostSeasonThreads));
-}
-
-}  // namespace
 
 int RunSeasonCommand(std::string_view competitionWord, const SeasonCommandOptions& options,
                      std::ostream& out, std::ostream& err) {
@@ -102,14 +110,32 @@ int RunSeasonCommand(std::string_view competitionWord, const SeasonCommandOption
       err << "dicecricket: --cricsheet writes one season; leave out --seasons\n";
       return 2;
     }
+    const auto count = static_cast<std::uint64_t>(*options.seasons);
+    const auto first = static_cast<std::uint64_t>(options.first.value_or(0));
+    session::TallyOutput tallyOut(options.tally);
+    if (const std::string refusal = tallyOut.Refusal("seasons", first, count); !refusal.empty()) {
+      err << "dicecricket: " << refusal << '\n';
+      return 2;
+    }
+    std::optional<platform::ProgressLine> progress;
+    if (options.showProgress) progress.emplace(err, count, "seasons");
     const OddsTally tally =
-        PlaySeasons(*competition, seed, static_cast<std::uint64_t>(*options.seasons),
-                    options.threads.value_or(DefaultThreads()));
-    WriteOdds(*competition, seed, tally, options.json, out);
-    return 0;
+        PlaySeasons(*competition, seed, count, options.threads.value_or(DefaultThreads()), first,
+                    progress ? std::function<void(std::uint64_t)>(
+                                   [&progress](std::uint64_t done) { progress->Show(done); })
+                             : nullptr);
+    if (progress) progress->Clear();
+    if (!tallyOut.replacesReport()) WriteOdds(*competition, seed, first, tally, options.json, out);
+    const session::ShardStamp stamp{"seasons",        options.build, *competition, {},
+                                    {"dice", "dice"}, seed,          first,        count};
+    return tallyOut.Finish(stamp, TallyJson(tally), out, err);
   }
-  if (options.threads) {
-    err << "dicecricket: --threads goes with --seasons\n";
+  if (options.threads || options.first || options.tally) {
+    err << "dicecricket: "
+        << (options.threads ? "--threads"
+            : options.first ? "--first"
+                            : "--tally")
+        << " goes with --seasons\n";
     return 2;
   }
 

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <thread>
-#include <vector>
 
+#include "platform/ThreadShares.h"
 #include "session/MatchPlayer.h"
 #include "session/Seed.h"
 
@@ -53,49 +51,15 @@ Mean MeanOf(std::int64_t sum, std::int64_t sumOfSquares, std::uint64_t count) {
   return {mean, mean - half, mean + half};
 }
 
-namespace {
-
-struct alignas(64) Worker {
-  OddsTally tally;
-  std::exception_ptr failure;
-};
-
-void PlayShare(session::Competition competition, std::uint64_t seed, std::uint64_t seasons,
-               std::uint64_t first, std::uint64_t step, Worker& worker) {
-  try {
-    session::MatchPlayer player;  // this thread's game, season after season
-    for (std::uint64_t i = first; i < seasons; i += step) {
-      worker.tally.Add(PlaySeason(player, competition, session::DerivedSeed(seed, i)));
-    }
-  } catch (...) {
-    worker.failure = std::current_exception();
-  }
-}
-
-}  // namespace
-
 OddsTally PlaySeasons(session::Competition competition, std::uint64_t seed, std::uint64_t seasons,
-                      int threads) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  threads = 1;  // this build plays on the calling thread
-#endif
-  const auto count = static_cast<std::size_t>(std::clamp(threads, 1, kMostSeasonThreads));
-  std::vector<Worker> workers(count);
-  if (count == 1) {
-    PlayShare(competition, seed, seasons, 0, 1, workers[0]);
-  } else {
-    std::vector<std::thread> running;
-    for (std::size_t t = 0; t < count; ++t) {
-      running.emplace_back(PlayShare, competition, seed, seasons, t, count, std::ref(workers[t]));
-    }
-    for (std::thread& thread : running) thread.join();
-  }
-  OddsTally total;
-  for (const Worker& worker : workers) {
-    if (worker.failure) std::rethrow_exception(worker.failure);
-    total.Merge(worker.tally);
-  }
-  return total;
+                      int threads, std::uint64_t first,
+                      const std::function<void(std::uint64_t done)>& progress) {
+  const auto play = [&](session::MatchPlayer& player, OddsTally& tally, std::uint64_t i) {
+    tally.Add(PlaySeason(player, competition, session::DerivedSeed(seed, i)));
+  };
+  const std::atomic<bool> never{false};
+  return platform::PlayShares<session::MatchPlayer, OddsTally>(
+      {first, seasons, std::clamp(threads, 1, kMostSeasonThreads)}, play, never, progress);
 }
 
 }  // namespace season

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "season/Season.h"
 
@@ -32,10 +33,12 @@ Mean MeanOf(std::int64_t sum, std::int64_t sumOfSquares, std::uint64_t count);
 
 inline constexpr int kMostSeasonThreads = 256;
 
-// Plays `seasons` seasons of the competition on `threads` threads, season i on the seed
-// session::DerivedSeed(seed, i); thread t plays seasons t, t + threads, ... on a game of its
-// own. The tally is the same for any number of threads.
+// Plays `seasons` seasons of the competition on `threads` threads, seasons first to first +
+// seasons - 1 of the run, season i on the seed session::DerivedSeed(seed, i); thread t plays
+// seasons first + t, first + t + threads, ... on a game of its own. The tally is the same for
+// any number of threads. `progress`, when given, is told the seasons done five times a second.
 OddsTally PlaySeasons(session::Competition competition, std::uint64_t seed, std::uint64_t seasons,
-                      int threads);
+                      int threads, std::uint64_t first = 0,
+                      const std::function<void(std::uint64_t done)>& progress = nullptr);
 
 }  // namespace season

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "headless/StatsReport.h"
@@ -40,6 +42,31 @@ TEST(Distribution, PercentilesAreByNearestRankAndMergingChangesNothing) {
   }
   EXPECT_EQ(Distribution().Percentile(50), 0);
   EXPECT_EQ(Distribution().Mean(), 0);
+}
+
+// Shards are merged in any order: among equal best performances the earliest match stays,
+// whichever tally it came in.
+TEST(Tally, EqualBestPerformancesMergeToTheEarliestMatchInEitherOrder) {
+  const auto best = [](std::uint64_t match, const char* name) {
+    headless::Tally tally;
+    tally.matches = 1;
+    tally.topScore = {name, 0, 1, 80, 50, 0};
+    tally.topScoreMatch = match;
+    tally.bestBowling = {name, 1, 2, 20, 0, 5};
+    tally.bestBowlingMatch = match;
+    return tally;
+  };
+  const headless::Tally early = best(3, "A. Early"), late = best(9, "B. Late");
+  for (const auto& [first, second] : {std::pair{&early, &late}, std::pair{&late, &early}}) {
+    headless::Tally merged;
+    merged.Merge(*first);
+    merged.Merge(*second);
+    EXPECT_EQ(merged.topScore.name, "A. Early");
+    EXPECT_EQ(merged.topScoreMatch, 3u);
+    EXPECT_EQ(merged.bestBowling.name, "A. Early");
+    EXPECT_EQ(merged.bestBowlingMatch, 3u);
+    EXPECT_EQ(merged.matches, 2u);
+  }
 }
 
 TEST(Wilson, IntervalsMatchTheTextbookFigures) {

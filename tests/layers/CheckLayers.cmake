@@ -16,7 +16,7 @@ endfunction()
 
 # What each layer may include, besides its own headers. `widgets` is all a front end may see
 # of the platform: its read-only scene and widget types, and its plain helpers for words,
-# numbers and files.
+# numbers, printed lines, files and long runs on threads.
 set(MAY_platform "")
 set(MAY_game platform)
 set(MAY_session platform game)
@@ -29,7 +29,8 @@ set(MAY_web session season widgets)
 set(MAY_app headless terminal web session season widgets)
 set(WIDGET_HEADERS platform/Platform.h platform/GameObject.h platform/Widgets.h
   platform/Color.h platform/ShownWord.h platform/Decimal.h platform/WholeFile.h
-  platform/Proportion.h platform/Format.h platform/Ordinal.h)
+  platform/Proportion.h platform/Format.h platform/Ordinal.h platform/ProgressLine.h
+  platform/ThreadShares.h)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 list(SORT sources)

@@ -50,5 +50,14 @@ check "bash completes commands, competitions and team names" \
 check "README and copyright are in the documents" \
   test -s "$root/files/usr/share/doc/dicecricket/README.md" -a -s "$root/files/usr/share/doc/dicecricket/copyright"
 
+examples="$root/files/usr/share/doc/dicecricket/examples"
+check "the shard recipes are there and merge two shards into the run" \
+  sh -c "test -x '$examples/dicecricket-shards.sbatch' && mkdir '$root/shards' &&
+    for task in 0 1; do
+      SLURM_ARRAY_TASK_ID=\$task DICECRICKET='$game' '$examples/dicecricket-shards' slurm '$root/shards' 2 stats bbl 0 5 --matches 9 --seed 4 || exit 1
+    done &&
+    DICECRICKET='$game' '$examples/dicecricket-shards' merge '$root/shards' 2 stats bbl 0 5 --matches 9 --seed 4 >'$root/merged' &&
+    '$game' stats bbl 0 5 --matches 9 --seed 4 | cmp - '$root/merged'"
+
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

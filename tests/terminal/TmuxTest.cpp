@@ -602,4 +602,39 @@ TEST(Tmux, SeasonMatchPlayedIsThereAfterARelaunch) {
   EXPECT_EQ(YourLastResult(screen), played) << screen;
 }
 
+// A long run on a terminal shows its progress on standard error, in place, while its standard
+// output goes to a file that never sees it; Ctrl-C stops it.
+TEST(Tmux, ALongRunShowsItsProgressOnTheTerminalOnly) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  struct Run {
+    std::string words, progress;
+  };
+  for (const Run& run :
+       {Run{"stats bbl 0 5 --matches 10000000 --seed 1 --threads 2", "/10000000 matches, "},
+        Run{"season bbl --seasons 1000000 --seed 1 --threads 2", "/1000000 seasons, "}}) {
+    testing_support::TempFolder folder;
+    const std::string out = (folder.path() / "out.txt").string();
+    TmuxPane pane(80, 24,
+                  "sh -c " + Quote("trap 'echo stopped' INT; " + Game(run.words) + " >" +
+                                   Quote(out) + "; echo \"exit status $?\"; exec cat"));
+    const std::string screen = pane.WaitUntil(
+        [&run](const std::string& s) {
+          return s.find(run.progress) != std::string::npos &&
+                 s.find(" s left") != std::string::npos;
+        },
+        "the progress line");
+    EXPECT_NE(screen.find(" a second, "), std::string::npos) << screen;
+    pane.Keys({"C-c"});
+    const std::string after = pane.WaitFor("exit status 130");
+    const std::string printed = testing_support::ReadFile(out);
+    EXPECT_EQ(printed.find('\r'), std::string::npos) << printed;
+    EXPECT_EQ(printed.find(run.progress), std::string::npos) << printed;
+    if (run.words.rfind("stats", 0) == 0) {
+      // The report of what was played, and the line cleared before it.
+      EXPECT_NE(printed.find("Stopped early: "), std::string::npos) << printed;
+      EXPECT_EQ(after.find(run.progress), std::string::npos) << after;
+    }
+  }
+}
+
 }  // namespace
