@@ -11,6 +11,7 @@
 #include "terminal/ScreenFrame.h"
 #include "terminal/SeasonChoices.h"
 #include "terminal/SeasonSheets.h"
+#include "terminal/StopSignals.h"
 #include "terminal/Text.h"
 
 namespace terminal {
@@ -65,7 +66,13 @@ SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start
       nextSeed_(seed),
       pageDoor_(std::make_unique<NoDoor>()),
       forecast_(forecasts) {
-  season::SavedSeason saved = season::LoadSaved(store_);
+  // Ctrl-C stops a long load at once and leaves the season, the save as it is; the game loop
+  // then ends as after any signal.
+  season::SavedSeason saved = season::LoadSaved(store_, [] { return CaughtStopSignal() != 0; });
+  if (saved.stopped) {
+    screen_ = Screen::Left;
+    return;
+  }
   state_.status = Sentence(saved.notice);
   notice_ = state_.status;
   if (!saved.campaign) {

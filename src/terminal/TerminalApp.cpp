@@ -1,14 +1,13 @@
 #include "terminal/TerminalApp.h"
 
-#include <array>
 #include <chrono>
-#include <csignal>
 #include <deque>
 #include <ostream>
 
 #include <unistd.h>
 
 #include "terminal/CursesScreen.h"
+#include "terminal/StopSignals.h"
 #include "terminal/TerminalShell.h"
 
 namespace terminal {
@@ -17,36 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::microseconds(16'667);  // 60 frames a second
-
-volatile std::sig_atomic_t stopSignal = 0;
-
-// Notes the signal for the game loop, which ends at its next turn.
-extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
-
-// Catches SIGINT, SIGTERM and SIGHUP for as long as it lives, so that the game loop ends
-// and the terminal is restored; the old handlers come back afterwards.
-class StopSignals {
- public:
-  StopSignals() {
-    stopSignal = 0;
-    struct sigaction action {};
-    action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no restart: a signal cuts the wait for input short
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &old_[i]);
-  }
-  ~StopSignals() {
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &old_[i], nullptr);
-  }
-  StopSignals(const StopSignals&) = delete;
-  StopSignals& operator=(const StopSignals&) = delete;
-
-  int caught() const { return stopSignal; }
-
- private:
-  static constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
-  std::array<struct sigaction, 3> old_{};
-};
 
 // The whole milliseconds until the time, rounded up; 0 once it has passed.
 int MillisecondsUntil(Clock::time_point when) {
@@ -64,6 +33,9 @@ int Run(std::uint64_t seed, bool season, const std::optional<NewSeason>& start, 
   StopSignals signals;
   // Warnings about the launch settings are written before the screen takes over.
   TerminalShell game(seed, session::Settings::FromEnvironment(err), season, start);
+  // A signal while the saved season loaded ended the load: the program ends as it would
+  // have on the screen.
+  if (signals.caught() != 0) return 128 + signals.caught();
   {
     CursesScreen screen;
     if (!screen.ok()) {

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "common/TempFolder.h"
 #include "terminal/Canvas.h"
 #include "terminal/SeasonFlow.h"
+#include "terminal/StopSignals.h"
 #include "terminal/TerminalShell.h"
 
 namespace {
@@ -192,22 +194,49 @@ TEST_F(SeasonFlowTest, TheSavedSeasonIsOfferedAndContinues) {
   EXPECT_TRUE(Shows(Screen(declined), "Season: choose a competition"));
 }
 
+// Whatever is wrong with the save (not JSON, a value of the wrong JSON type, a number beyond
+// every range), it is set aside, said, and a new season can start.
 TEST_F(SeasonFlowTest, ADamagedSaveIsKeptBesideAndSaidAndANewSeasonCanStart) {
-  {
-    std::ofstream out(folder_.path() / "season.json");
-    out << "{\"not\": \"a season\"";
+  for (const char* damaged :
+       {"{\"not\": \"a season\"", "{\"kind\":0}",
+        "{\"kind\":\"dicecricket season\",\"format\":1,\"competition\":\"ipl\",\"team\":1e300}"}) {
+    SCOPED_TRACE(damaged);
+    std::filesystem::remove(folder_.path() / "season.json.damaged");
+    { std::ofstream(folder_.path() / "season.json") << damaged; }
+    terminal::SeasonFlow flow(Store(), std::nullopt, 7);
+    const std::string screen = Screen(flow);
+    EXPECT_TRUE(Shows(screen, "Season: choose a competition")) << screen;
+    EXPECT_TRUE(Shows(screen, "\nThe saved season cannot be loaded")) << screen;
+    // Said in full above the choices, the path where it is kept and all.
+    EXPECT_TRUE(Shows(screen, (folder_.path() / "season.json.damaged").string())) << screen;
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "season.json.damaged"));
+    flow.OnKey(Char('i'));
+    flow.OnKey(Char('6'));
+    EXPECT_TRUE(Shows(Screen(flow), "you are Royals"));
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "season.json"));
   }
-  terminal::SeasonFlow flow(Store(), std::nullopt, 7);
-  const std::string screen = Screen(flow);
-  EXPECT_TRUE(Shows(screen, "Season: choose a competition")) << screen;
-  EXPECT_TRUE(Shows(screen, "\nThe saved season cannot be loaded")) << screen;
-  // Said in full above the choices, the path where it is kept and all.
-  EXPECT_TRUE(Shows(screen, (folder_.path() / "season.json.damaged").string())) << screen;
-  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "season.json.damaged"));
-  flow.OnKey(Char('i'));
-  flow.OnKey(Char('6'));
-  EXPECT_TRUE(Shows(Screen(flow), "you are Royals"));
-  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "season.json"));
+}
+
+// Ctrl-C while the saved season loads stops the load at once: the season is neither loaded
+// nor set aside nor replaced by the one asked for, and the flow is left for the program to end.
+TEST_F(SeasonFlowTest, CtrlCWhileTheSaveLoadsLeavesItAsItWas) {
+  {
+    terminal::SeasonFlow first(Store(), Royals(), 42);
+    first.OnKey(Char('s'));
+  }
+  std::string saved;
+  {
+    std::ifstream in(folder_.path() / "season.json");
+    saved.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const terminal::StopSignals signals;
+  std::raise(SIGINT);
+  ASSERT_EQ(terminal::CaughtStopSignal(), SIGINT);
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 9}, 9);
+  EXPECT_TRUE(flow.Left());
+  std::ifstream in(folder_.path() / "season.json");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / "season.json.damaged"));
 }
 
 // A store that refuses to write is said once on the bottom row, and the season plays on.
