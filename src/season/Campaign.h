@@ -49,6 +49,8 @@ class Campaign {
 
   // The largest save that is read at all: some five times a Test season played ball by ball.
   static constexpr std::size_t kMostSaveBytes = 2 * 1024 * 1024;
+  // Refuses (CampaignError, as Load does) a save of `bytes` that is larger, before it is read.
+  static void CheckSaveSize(std::size_t bytes);
   // A saved season played again to where it was saved; CampaignError with one line for
   // anything that is not a save of this format version, of any kind, never half-loaded.
   static std::unique_ptr<Campaign> Load(std::string_view saved, const LoadLimits& limits = {});

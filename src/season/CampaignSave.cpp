@@ -95,14 +95,18 @@ std::string SaveText(const Campaign::State& state) {
   return save.dump() + "\n";
 }
 
+void Campaign::CheckSaveSize(std::size_t bytes) {
+  if (bytes > kMostSaveBytes) {
+    Refuse("it is larger than any season's save (over " + std::to_string(kMostSaveBytes) +
+           " bytes)");
+  }
+}
+
 // Every value of the save is read through SavedValue, so what is not what it must be is a
 // SaveRefusal before it reaches the season.
 std::unique_ptr<Campaign> Campaign::Load(std::string_view saved, const LoadLimits& limits) {
   return RefusingEveryFault([&] {
-    if (saved.size() > Campaign::kMostSaveBytes) {
-      Refuse("it is larger than any season's save (over " +
-             std::to_string(Campaign::kMostSaveBytes) + " bytes)");
-    }
+    CheckSaveSize(saved.size());
     nlohmann::json json;
     try {
       json = nlohmann::json::parse(saved);
