@@ -32,6 +32,7 @@ struct LoadRefusal : CampaignError {
 
 // More matches than any side plays in a season of any competition, play-offs and all.
 constexpr std::size_t kMostMatches = 64;
+// The longest its kind, competition or seed may be.
 constexpr std::size_t kLongestWord = 64;
 constexpr std::string_view kCalls[] = {"bat", "field"};
 constexpr std::string_view kStages[] = {kPlaying, kSuperOver, kRecorded};
