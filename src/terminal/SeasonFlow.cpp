@@ -61,15 +61,17 @@ class NoDoor final : public ControlsDoor {
 }  // namespace
 
 SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start,
-                       std::uint64_t seed, LiveForecast::Run forecasts)
+                       std::uint64_t seed, LiveForecast::Run forecasts,
+                       std::function<bool()> stopRequested)
     : store_(std::move(store)),
       nextSeed_(seed),
       pageDoor_(std::make_unique<NoDoor>()),
       forecast_(forecasts) {
-  // Ctrl-C stops a long load at once and leaves the season, the save as it is; the game loop
-  // then ends as after any signal.
-  season::SavedSeason saved = season::LoadSaved(store_, [] { return CaughtStopSignal() != 0; });
+  // Ctrl-C stops a long load at once and leaves the season, the save as it is.
+  if (!stopRequested) stopRequested = [] { return CaughtStopSignal() != 0; };
+  season::SavedSeason saved = season::LoadSaved(store_, stopRequested);
   if (saved.stopped) {
+    stopped_ = true;
     screen_ = Screen::Left;
     return;
   }

@@ -17,6 +17,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::microseconds(16'667);  // 60 frames a second
 
+// Takes the shell's look at this screen's input away with the screen.
+struct StopCheckReset {
+  TerminalShell& game;
+  ~StopCheckReset() { game.SetStopCheck({}); }
+};
+
 // The whole milliseconds until the time, rounded up; 0 once it has passed.
 int MillisecondsUntil(Clock::time_point when) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - Clock::now()).count();
@@ -45,6 +51,21 @@ int Run(std::uint64_t seed, bool season, const std::optional<NewSeason>& start, 
     game.SetLook(screen.colours(), screen.unicode());
     std::deque<InputEvent> pending;
     bool redraw = true;
+    // A save loaded from here (the season opened from the menu) looks at the input now and
+    // then: Ctrl-C, a key on this screen, stops it, and whatever else was typed waits its turn.
+    game.SetStopCheck([&] {
+      if (signals.caught() != 0) return true;
+      for (auto event = screen.Read(0); event; event = screen.Read(0)) {
+        if (event->kind == InputEvent::Kind::Key && IsInterrupt(event->key)) return true;
+        if (event->kind == InputEvent::Kind::Resize) {
+          redraw = true;
+        } else {
+          pending.push_back(*event);
+        }
+      }
+      return false;
+    });
+    const StopCheckReset reset{game};
     auto nextFrame = Clock::now();
     while (signals.caught() == 0) {
       if (Clock::now() >= nextFrame) {
@@ -61,7 +82,7 @@ int Run(std::uint64_t seed, bool season, const std::optional<NewSeason>& start, 
               event.kind == InputEvent::Kind::Click   ? game.OnClick(event.row, event.col)
               : event.kind == InputEvent::Kind::Wheel ? game.OnWheel(event.key.kind)
                                                       : game.OnKey(event.key);
-          if (outcome == Outcome::Quit) return 0;
+          if (outcome == Outcome::Quit) return signals.caught() != 0 ? 128 + signals.caught() : 0;
           if (outcome == Outcome::Acted) break;
         }
         if (redraw || game.Changed()) {

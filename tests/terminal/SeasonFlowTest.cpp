@@ -404,4 +404,33 @@ TEST(SeasonEntry, TheMenuOffersTheSeasonByKeyAndClick) {
   ::unsetenv("XDG_DATA_HOME");
 }
 
+// Opened from the menu, where the terminal reads Ctrl-C as a key, the season's load asks the
+// shell's check as it goes: once that says stop, the program quits and the save is as it was.
+TEST(SeasonEntry, CtrlCWhileTheSaveLoadsFromTheMenuQuits) {
+  testing_support::TempFolder folder;
+  ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+  {
+    terminal::TerminalShell first(5, session::Settings{}, true,
+                                  terminal::NewSeason{session::Competition::IPL, 5, 42});
+    first.OnKey(Char('s'));
+  }
+  const std::filesystem::path save = folder.path() / "dicecricket" / "season.json";
+  const auto read = [&] {
+    std::ifstream in(save);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string saved = read();
+  ASSERT_NE(saved, "");
+  terminal::TerminalShell shell(5, session::Settings{}, false);
+  int looks = 0;
+  shell.SetStopCheck([&] { return ++looks > 0; });
+  shell.RunFrame();
+  Screen(shell);
+  EXPECT_EQ(shell.OnKey(Char('s')), Outcome::Quit);
+  EXPECT_EQ(looks, 1);
+  EXPECT_EQ(read(), saved);
+  EXPECT_FALSE(std::filesystem::exists(save.string() + ".damaged"));
+  ::unsetenv("XDG_DATA_HOME");
+}
+
 }  // namespace
