@@ -143,23 +143,32 @@ format:
 	$(call install,$(TEST_PACKAGES))
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
-# Fuzzes the scripted driver for FUZZ_SECONDS (a minute by default, as in `make test`), from the
-# small seed corpus of hand-written scripts in tests/fuzz/corpus (every driver command, a whole
-# innings, a bad command and a bad argument; each begins with its eight seed bytes); what it
-# learns stays in build-fuzz/corpus.
+# Fuzzes for FUZZ_SECONDS in all (a minute by default, as in `make test`), half each: the
+# scripted driver, from the small seed corpus of hand-written scripts in tests/fuzz/corpus (every
+# driver command, a whole innings, a bad command and a bad argument; each begins with its eight
+# seed bytes), then the saved files read back, from tests/fuzz/save-corpus (seasons' saves at the
+# toss, in a match and in a super over, and the page's saved match; each begins with its kind
+# byte). What each learns stays in build-fuzz/corpus and build-fuzz/save-corpus.
 # A crash stops it with the input saved as build-fuzz/crash-*: make that a regression test.
 FUZZ_SECONDS ?= 60
+FUZZ_HALF = $(shell expr \( $(FUZZ_SECONDS) + 1 \) / 2)
 fuzz:
 	$(call install,$(PLAY_PACKAGES) $(FUZZ_PACKAGES))
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
-	@mkdir -p build-fuzz/corpus
-	@echo "Fuzzing the scripted driver for $(FUZZ_SECONDS) s..."
-	@./build-fuzz/tests/fuzz/script_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=2048 \
+	@mkdir -p build-fuzz/corpus build-fuzz/save-corpus
+	@echo "Fuzzing the scripted driver for $(FUZZ_HALF) s..."
+	@./build-fuzz/tests/fuzz/script_fuzzer -max_total_time=$(FUZZ_HALF) -max_len=2048 \
 	  -timeout=10 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
 	  build-fuzz/corpus tests/fuzz/corpus >build-fuzz/fuzz.log 2>&1 \
 	  || { tail -n 40 build-fuzz/fuzz.log; exit 1; }
 	@grep -E '^(Done|stat::new_units_added)' build-fuzz/fuzz.log | tr '\n' ' '; echo "(no crash)"
+	@echo "Fuzzing the saved seasons and matches for $(FUZZ_HALF) s..."
+	@./build-fuzz/tests/fuzz/save_fuzzer -max_total_time=$(FUZZ_HALF) -max_len=4096 \
+	  -timeout=10 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
+	  build-fuzz/save-corpus tests/fuzz/save-corpus >build-fuzz/save-fuzz.log 2>&1 \
+	  || { tail -n 40 build-fuzz/save-fuzz.log; exit 1; }
+	@grep -E '^(Done|stat::new_units_added)' build-fuzz/save-fuzz.log | tr '\n' ' '; echo "(no crash)"
 
 # The Debian package, build-package/dicecricket_VERSION_amd64.deb, checked by lintian (which
 # fails it on an error; the warnings it prints are listed in the README).

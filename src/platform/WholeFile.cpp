@@ -5,7 +5,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,6 +156,19 @@ mode_t CreationMask() {
 #endif
 }
 
+// Whether `name` is one that PartialFile makes: the prefix, then mkstemp's six letters or digits.
+bool IsPartialName(std::string_view name) {
+  if (name.size() != kPartialFilePrefix.size() + 6 || !name.starts_with(kPartialFilePrefix)) {
+    return false;
+  }
+  for (const char c : name.substr(kPartialFilePrefix.size())) {
+    const bool letterOrDigit =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit) return false;
+  }
+  return true;
+}
+
 // Whether `info` is the same file as the one open on `fd`.
 bool SameFileAs(const struct stat& info, int fd) {
   struct stat open {};
@@ -239,7 +254,26 @@ bool WholeFile::WriteInPlace(std::string_view text) {
   return failed == 0 || Fail(std::strerror(failed));
 }
 
+void WholeFile::RemoveStalePartials() const {
+  const std::string folder = FolderOf(target_);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const int fd = ::dirfd(dir);
+  const std::time_t now = std::time(nullptr);
+  for (const dirent* entry = ::readdir(dir); entry != nullptr; entry = ::readdir(dir)) {
+    if (!IsPartialName(entry->d_name)) continue;
+    // Looked at as it is, a link never followed; only a regular file of ours, long unchanged.
+    struct stat info {};
+    if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    if (now - info.st_mtime < kStalePartialSeconds) continue;
+    ::unlinkat(fd, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 bool WholeFile::WriteReplacing(std::string_view text) {
+  RemoveStalePartials();
   PartialFile partial(FolderOf(target_));
   if (partial.fd() < 0) return Fail(std::strerror(partial.error()));
   if (exists_) {

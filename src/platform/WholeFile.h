@@ -7,8 +7,11 @@ namespace platform {
 
 // The start of the name of the temporary file a WholeFile writes beside its target. A file of
 // that name left in a folder (the program was killed outright while writing) is never the
-// export: remove it.
+// export: the next write into that folder removes it once it is stale.
 inline constexpr std::string_view kPartialFilePrefix = ".dicecricket-partial-";
+// How long a temporary file stands unchanged before it counts as stale: no live writer holds
+// one for more than the seconds of a write, so one of this age was left by a writer killed.
+inline constexpr long kStalePartialSeconds = 60 * 60;
 
 // A file written whole or not at all, for everything the program saves.
 //
@@ -19,7 +22,10 @@ inline constexpr std::string_view kPartialFilePrefix = ".dicecricket-partial-";
 // the program's own standard output or error are written in place, never replaced.
 //
 // The temporary file exists only during Write(): Ctrl-C, SIGTERM and SIGHUP remove it before
-// the program dies of the signal.
+// the program dies of the signal. One left by a writer killed outright (SIGKILL, a power cut)
+// is removed by the next write replacing a file in that folder, once it is stale: only a
+// regular file of this user named as the writer names them (kPartialFilePrefix and six
+// letters or digits), unchanged for kStalePartialSeconds. Nothing else is touched.
 class WholeFile {
  public:
   // Looks at the path without creating anything; `error()` says why it cannot be written.
@@ -37,6 +43,8 @@ class WholeFile {
   bool Fail(const std::string& reason);
   bool WriteInPlace(std::string_view text);
   bool WriteReplacing(std::string_view text);
+  // Removes the stale temporary files of killed writers from the target's folder.
+  void RemoveStalePartials() const;
 
   std::string path_;    // as given, for messages
   std::string target_;  // the file that is written: the path with its links followed

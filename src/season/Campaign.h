@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "season/Hub.h"
 #include "season/SuperOverPlay.h"
 #include "session/Competitions.h"
+#include "session/Journal.h"
 
 namespace session {
 class Session;
@@ -23,6 +25,13 @@ namespace season {
 // cannot be loaded: one line, said to the player as it is.
 struct CampaignError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+// What bounds the load of a save: the work its journals may ask for, and `stopped`, asked as
+// it plays the season again (Ctrl-C), which ends it with session::ReplayStopped.
+struct LoadLimits {
+  session::Journal::Budget budget;
+  std::function<bool()> stopped;
 };
 
 // The player's season: one side of a competition, the season of a seed, its matches played
@@ -38,9 +47,13 @@ class Campaign {
   Campaign(const Campaign&) = delete;
   Campaign& operator=(const Campaign&) = delete;
 
+  // The largest save that is read at all: some five times a Test season played ball by ball.
+  static constexpr std::size_t kMostSaveBytes = 2 * 1024 * 1024;
+  // Refuses (CampaignError, as Load does) a save of `bytes` that is larger, before it is read.
+  static void CheckSaveSize(std::size_t bytes);
   // A saved season played again to where it was saved; CampaignError with one line for
-  // anything that is not a save of this format version, never half-loaded.
-  static std::unique_ptr<Campaign> Load(std::string_view saved);
+  // anything that is not a save of this format version, of any kind, never half-loaded.
+  static std::unique_ptr<Campaign> Load(std::string_view saved, const LoadLimits& limits = {});
   // The save: small JSON (its shape is described beside SaveText in CampaignSave.cpp).
   std::string Save() const;
   // Called with the save after every change worth keeping: each match recorded, each toss

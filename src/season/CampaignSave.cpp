@@ -4,6 +4,7 @@
 #include "season/CampaignState.h"
 #include "season/SeasonText.h"
 #include "session/QuickMatch.h"
+#include "session/SavedValue.h"
 
 namespace season {
 
@@ -29,21 +30,12 @@ struct LoadRefusal : CampaignError {
   throw LoadRefusal("the saved season cannot be loaded: " + why);
 }
 
-const nlohmann::json& Field(const nlohmann::json& object, const char* name) {
-  const auto found = object.find(name);
-  if (found == object.end()) Refuse(std::string("it has no \"") + name + "\"");
-  return *found;
-}
-
-template <typename T>
-T Typed(const nlohmann::json& object, const char* name) {
-  const nlohmann::json& value = Field(object, name);
-  try {
-    return value.get<T>();
-  } catch (const nlohmann::json::exception&) {
-    Refuse(std::string("its \"") + name + "\" is not what it should be");
-  }
-}
+// More matches than any side plays in a season of any competition, play-offs and all.
+constexpr std::size_t kMostMatches = 64;
+// The longest its kind, competition or seed may be.
+constexpr std::size_t kLongestWord = 64;
+constexpr std::string_view kCalls[] = {"bat", "field"};
+constexpr std::string_view kStages[] = {kPlaying, kSuperOver, kRecorded};
 
 std::uint64_t SeedOf(const std::string& text) {
   std::uint64_t seed = 0;
@@ -52,6 +44,23 @@ std::uint64_t SeedOf(const std::string& text) {
     Refuse("its seed is not a number");
   }
   return seed;
+}
+
+// Runs `load`, turning every fault in it into a refusal in one line: a save is never
+// half-loaded and never a fault of the program. A stop asked for is not a fault.
+template <typename Load>
+std::unique_ptr<Campaign> RefusingEveryFault(Load load) {
+  try {
+    return load();
+  } catch (const session::ReplayStopped&) {
+    throw;
+  } catch (const LoadRefusal&) {
+    throw;
+  } catch (const session::SaveRefusal& e) {
+    Refuse(e.what());
+  } catch (const std::exception& e) {
+    Refuse(std::string("a match of it does not replay (") + e.what() + ")");
+  }
 }
 
 }  // namespace
@@ -87,48 +96,55 @@ std::string SaveText(const Campaign::State& state) {
   return save.dump() + "\n";
 }
 
-std::unique_ptr<Campaign> Campaign::Load(std::string_view saved) {
-  nlohmann::json save;
-  try {
-    save = nlohmann::json::parse(saved);
-  } catch (const nlohmann::json::exception&) {
-    Refuse("it is not JSON");
+void Campaign::CheckSaveSize(std::size_t bytes) {
+  if (bytes > kMostSaveBytes) {
+    Refuse("it is larger than any season's save (over " + std::to_string(kMostSaveBytes) +
+           " bytes)");
   }
-  if (!save.is_object() || save.value("kind", std::string()) != kSaveKind) {
-    Refuse("it is not a saved season");
-  }
-  const int format = Typed<int>(save, "format");
-  if (format != kSaveFormat) {
-    Refuse("it was written by a build of another save format (" + std::to_string(format) +
-           "; this build reads " + std::to_string(kSaveFormat) + ")");
-  }
-  const auto competition = session::ParseCompetition(Typed<std::string>(save, "competition"));
-  if (!competition) Refuse("its competition is unknown");
-  const int team = Typed<int>(save, "team");
-  if (team < 0 || team >= session::kTeamsPerCompetition) Refuse("its team is unknown");
-  const std::uint64_t seed = SeedOf(Typed<std::string>(save, "seed"));
-  const nlohmann::json& matches = Field(save, "matches");
-  if (!matches.is_array()) Refuse("its matches are not a list");
+}
 
-  auto campaign = std::make_unique<Campaign>(*competition, team, seed);
-  State& s = *campaign->state_;
-  try {
+// Every value of the save is read through SavedValue, so what is not what it must be is a
+// SaveRefusal before it reaches the season.
+std::unique_ptr<Campaign> Campaign::Load(std::string_view saved, const LoadLimits& limits) {
+  return RefusingEveryFault([&] {
+    CheckSaveSize(saved.size());
+    nlohmann::json json;
+    try {
+      json = nlohmann::json::parse(saved);
+    } catch (const nlohmann::json::exception&) {
+      Refuse("it is not JSON");
+    }
+    const session::SavedValue save(json, "it");
+    if (!save.Has("kind") || !save["kind"].json().is_string() ||
+        save["kind"].json().get_ref<const std::string&>() != kSaveKind) {
+      Refuse("it is not a saved season");
+    }
+    const long long format = save["format"].Whole(0, INT32_MAX);
+    if (format != kSaveFormat) {
+      Refuse("it was written by a build of another save format (" + std::to_string(format) +
+             "; this build reads " + std::to_string(kSaveFormat) + ")");
+    }
+    const auto competition = session::ParseCompetition(save["competition"].Text(kLongestWord));
+    if (!competition) Refuse("its competition is unknown");
+    const int team = static_cast<int>(save["team"].Whole(0, session::kTeamsPerCompetition - 1));
+    const std::uint64_t seed = SeedOf(save["seed"].Text(kLongestWord));
+    const std::vector<session::SavedValue> matches =
+        save["matches"].Named("the save").Items(kMostMatches, "match");
+
+    session::Journal::Budget budget = limits.budget;
+    auto campaign = std::make_unique<Campaign>(*competition, team, seed);
+    Campaign::State& s = *campaign->state_;
     for (std::size_t i = 0; i < matches.size(); ++i) {
-      const nlohmann::json& entry = matches[i];
-      if (!entry.is_object()) Refuse("a match of it is not an object");
+      if (limits.stopped && limits.stopped()) throw session::ReplayStopped();
+      const session::SavedValue& entry = matches[i];
       const bool last = i + 1 == matches.size();
       if (s.step != Step::Hub || !s.ahead.stoppedAt ||
-          s.ahead.stoppedAt->number != Typed<int>(entry, "number")) {
+          s.ahead.stoppedAt->number != entry["number"].Whole(1, INT32_MAX)) {
         Refuse("its matches are not those of the season");
       }
-      const nlohmann::json& callField = Field(entry, "call");
       std::optional<bool> call;
-      if (!callField.is_null()) {
-        const std::string word = Typed<std::string>(entry, "call");
-        if (word != "bat" && word != "field") Refuse("a toss call of it is neither bat nor field");
-        call = word == "bat";
-      }
-      if (entry.value("simulated", false)) {
+      if (!entry["call"].IsNull()) call = entry["call"].Word(kCalls) == 0;
+      if (entry.Has("simulated") && entry["simulated"].Flag()) {
         if (call) Refuse("a simulated match of it has a toss call");
         campaign->SimulateNext();
         continue;
@@ -143,18 +159,17 @@ std::unique_ptr<Campaign> Campaign::Load(std::string_view saved) {
       } else if (call) {
         Refuse("it calls a toss the player did not win");
       }
-      session::Journal::FromJson(Field(entry, "journal")).ReplayOn(campaign->game());
-      const std::string stage = Typed<std::string>(entry, "stage");
+      session::Journal::FromJson(entry["journal"], budget)
+          .ReplayOn(campaign->game(), limits.stopped);
+      const std::string_view stage = kStages[entry["stage"].Word(kStages)];
       if (stage == kPlaying) {
         if (!last) Refuse("a match of it was left unfinished");
         continue;
       }
-      if (stage != kSuperOver && stage != kRecorded) Refuse("a match of it is at no known stage");
       campaign->Done();
-      const session::Journal superOver = session::Journal::FromJson(Field(entry, "superOver"));
+      const session::Journal superOver = session::Journal::FromJson(entry["superOver"], budget);
       for (const session::Journal::Entry& move : superOver.entries()) {
-        if (move.kind == session::Journal::Entry::Kind::Die && move.count >= INT32_MIN &&
-            move.count <= INT32_MAX) {
+        if (move.kind == session::Journal::Entry::Kind::Die) {
           campaign->QueueSuperOverDie(static_cast<int>(move.count));
         } else if (move.kind == session::Journal::Entry::Kind::Press && move.id == kSuperOverBall) {
           campaign->BowlSuperOver();
@@ -167,12 +182,8 @@ std::unique_ptr<Campaign> Campaign::Load(std::string_view saved) {
         Refuse("a match of it does not end as it was saved");
       }
     }
-  } catch (const LoadRefusal&) {
-    throw;
-  } catch (const std::exception& e) {
-    Refuse(std::string("a match of it does not replay (") + e.what() + ")");
-  }
-  return campaign;
+    return campaign;
+  });
 }
 
 }  // namespace season

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <dirent.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,8 +64,20 @@ Json SuperOverInningsJson(session::Competition competition, const SuperOverInnin
               {"super_over", true}};
 }
 
-// The one place the export puts a file down: the program's writer, whole or not at all.
+// Whether `path` can take a match's file: nothing there yet, or a regular file (through any
+// links) to replace. What else is there (a FIFO would hold the export until someone read it,
+// a folder or a device is no file to replace) is refused with `error` set.
+bool CanTakeAFile(const std::string& path, std::string& error) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return true;
+  error = "cannot export to '" + platform::ShownWord(path) + "': it is not a regular file";
+  return false;
+}
+
+// The one place the export puts a file down: the program's writer, whole or not at all, and
+// only ever over a regular file.
 bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
+  if (!CanTakeAFile(path, error)) return false;
   platform::WholeFile file(path);
   if (!file.ok() || !file.Write(text)) {
     error = file.error();
@@ -106,7 +119,22 @@ bool CheckExportFolder(const std::string& dir, std::string& error) {
     error = "cannot write into '" + platform::ShownWord(dir) + "': " + std::strerror(errno);
     return false;
   }
-  return true;
+  // The export writes .json files only: one of those names already there as something other
+  // than a regular file is refused now, before the season is played.
+  DIR* entries = ::opendir(dir.c_str());
+  if (entries == nullptr) {
+    error = "cannot read '" + platform::ShownWord(dir) + "': " + std::strerror(errno);
+    return false;
+  }
+  bool usable = true;
+  for (const dirent* entry = ::readdir(entries); usable && entry != nullptr;
+       entry = ::readdir(entries)) {
+    if (std::string_view(entry->d_name).ends_with(".json")) {
+      usable = CanTakeAFile(dir + "/" + entry->d_name, error);
+    }
+  }
+  ::closedir(entries);
+  return usable;
 }
 
 std::string ExportFileName(const SeasonResult& season, const MatchResult& match) {

@@ -13,7 +13,8 @@ namespace season {
 // winner}. Needs the match's Cricsheet line (SeasonOptions::cricsheetDate).
 std::string SeasonCricsheet(session::Competition competition, const MatchResult& match);
 
-// Whether `dir` is a directory the export can write into; else false with `error` set.
+// Whether `dir` is a directory the export can write into, with no .json entry that is not a
+// regular file (a FIFO, a folder); else false with `error` set.
 bool CheckExportFolder(const std::string& dir, std::string& error);
 
 // The match's file in the export, unique across seasons as the archive's are: the

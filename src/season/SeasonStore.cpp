@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,13 +61,15 @@ SeasonStore::Loaded SeasonStore::Read() const {
     return {std::nullopt,
             "the saved season '" + path_ + "' is not a regular file: it is left as it is"};
   }
+  // No more than a save may be is read: what is longer is refused, however long it is.
   std::ifstream in(path_, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text(Campaign::kMostSaveBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (!in.is_open() || (!in.good() && !in.eof())) {
     return {std::nullopt, SetAside("the saved season '" + path_ + "' cannot be read")};
   }
-  return {text.str(), {}};
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return {std::move(text), {}};
 }
 
 std::string SeasonStore::SetAside(const std::string& why) const {
@@ -108,13 +109,15 @@ bool SeasonStore::Write(const std::string& text, std::string& error) const {
 
 bool SeasonStore::Remove() const { return !path_.empty() && ::unlink(path_.c_str()) == 0; }
 
-SavedSeason LoadSaved(const SeasonStore& store) {
+SavedSeason LoadSaved(const SeasonStore& store, const std::function<bool()>& stopped) {
   SeasonStore::Loaded loaded = store.Read();
   if (!loaded.text) return {nullptr, std::move(loaded.notice)};
   try {
-    return {Campaign::Load(*loaded.text), {}};
+    return {Campaign::Load(*loaded.text, {session::Journal::Budget{}, stopped}), {}};
   } catch (const CampaignError& e) {
     return {nullptr, store.SetAside(e.what())};
+  } catch (const session::ReplayStopped&) {
+    return {nullptr, {}, true};
   }
 }
 

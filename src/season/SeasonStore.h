@@ -28,7 +28,8 @@ class SeasonStore {
     // NAME.damaged: "the saved season '...' cannot be read; it is kept as '...' and ...".
     std::string notice;
   };
-  // Reads the file. A file that cannot be read is renamed NAME.damaged, never deleted.
+  // Reads the file, up to Campaign::kMostSaveBytes and a byte more. A file that cannot be read
+  // is renamed NAME.damaged, never deleted.
   Loaded Read() const;
   // Sets a file that was read but cannot be loaded aside as NAME.damaged (NAME.damaged.2 when
   // that is taken: nothing is ever replaced); the notice line, `why` first.
@@ -48,8 +49,10 @@ class SeasonStore {
 struct SavedSeason {
   std::unique_ptr<Campaign> campaign;
   std::string notice;
+  bool stopped = false;  // `stopped` said so before the load was done: the file is as it was
 };
-SavedSeason LoadSaved(const SeasonStore& store);
+// `stopped` is asked as the season is played again (the program's Ctrl-C).
+SavedSeason LoadSaved(const SeasonStore& store, const std::function<bool()>& stopped = {});
 // Saves `campaign` into `store` now and after every change from now on; a write that fails
 // is said once through `warn` and play goes on.
 void SaveInto(Campaign& campaign, const SeasonStore& store,

@@ -1,9 +1,11 @@
 #include "session/Journal.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
 #include "platform/Widgets.h"
+#include "session/SavedValue.h"
 #include "session/Session.h"
 
 namespace session {
@@ -43,10 +45,10 @@ std::string_view WordOf(Kind kind) {
   return "?";
 }
 
-[[noreturn]] void Unreadable(std::size_t index, std::string_view why) {
-  throw std::runtime_error("entry " + std::to_string(index + 1) + " of a match's journal " +
-                           std::string(why));
-}
+// The longest widget id a journal may name; the game's own are far shorter.
+constexpr std::size_t kLongestId = 64;
+// Frames run between two looks at whether a replay is to stop: a few milliseconds.
+constexpr long long kFramesBetweenLooks = 100'000;
 
 }  // namespace
 
@@ -75,61 +77,81 @@ nlohmann::json Journal::ToJson() const {
   return out;
 }
 
-Journal Journal::FromJson(const nlohmann::json& json) {
-  if (!json.is_array()) throw std::runtime_error("a match's journal is not a list");
+Journal Journal::FromJson(const SavedValue& json, Budget& budget) {
   Journal journal;
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    const nlohmann::json& line = json[i];
-    if (!line.is_array() || line.empty() || !line[0].is_string()) Unreadable(i, "is not an entry");
-    const std::string word = line[0].get<std::string>();
+  if (json.json().is_array() && static_cast<long long>(json.json().size()) > budget.entries) {
+    json.Refuse("takes the save past the entries a save may hold");
+  }
+  const auto lines = json.Items(json.json().size(), "entry");
+  budget.entries -= static_cast<long long>(lines.size());
+  journal.entries_.reserve(lines.size());
+  for (const SavedValue& line : lines) {
+    if (!line.json().is_array() || line.json().empty()) line.Refuse("is not an entry");
+    const std::vector<SavedValue> parts = line.Items(3, "part");
     const KindWord* found = nullptr;
     for (const KindWord& k : kKindWords) {
-      if (k.word == word) found = &k;
+      if (parts[0].json().is_string() && k.word == parts[0].json().get_ref<const std::string&>()) {
+        found = &k;
+      }
     }
-    if (found == nullptr) Unreadable(i, "is of no known kind");
+    if (found == nullptr) line.Refuse("is of no known kind");
     Entry entry{found->kind, {}, 0};
-    const auto number = [&](std::size_t at) {
-      if (line.size() <= at || !line[at].is_number_integer()) Unreadable(i, "lacks its number");
-      return line[at].get<long long>();
-    };
-    const auto id = [&] {
-      if (line.size() < 2 || !line[1].is_string()) Unreadable(i, "lacks its widget");
-      return line[1].get<std::string>();
+    const auto part = [&](std::size_t at, const char* what) -> const SavedValue& {
+      if (parts.size() <= at) line.Refuse(std::string("lacks its ") + what);
+      return parts[at];
     };
     std::size_t size = 1;
     switch (entry.kind) {
       case Kind::Frames:
+        entry.count =
+            part(1, "number").Named("the frames of " + line.name()).Whole(1, Session::kMaxFrames);
+        if (entry.count > budget.frames)
+          line.Refuse("takes the save past the frames a save may run");
+        budget.frames -= entry.count;
+        size = 2;
+        break;
       case Kind::Die:
-        entry.count = number(1);
-        if (entry.kind == Kind::Frames && (entry.count < 1 || entry.count > Session::kMaxFrames)) {
-          Unreadable(i, "runs no frames or more than a request may");
-        }
+        entry.count =
+            part(1, "number").Named("the die of " + line.name()).Whole(INT32_MIN, INT32_MAX);
         size = 2;
         break;
       case Kind::Press:
-        entry.id = id();
+        entry.id = part(1, "widget").Named("the widget of " + line.name()).Text(kLongestId);
         size = 2;
         break;
       case Kind::Select:
-        entry.id = id();
-        entry.count = number(2);
+        entry.id = part(1, "widget").Named("the widget of " + line.name()).Text(kLongestId);
+        entry.count = part(2, "number").Named("the option of " + line.name()).Whole(0, INT32_MAX);
         size = 3;
         break;
       case Kind::PlayOut:
       case Kind::StopPlayOut:
         break;
     }
-    if (line.size() != size) Unreadable(i, "has more than it should");
+    if (parts.size() != size) line.Refuse("has more than it should");
     journal.entries_.push_back(std::move(entry));
   }
   return journal;
 }
 
-void Journal::ReplayOn(Session& game) const {
+Journal Journal::FromJson(const nlohmann::json& json) {
+  Budget budget;
+  return FromJson(SavedValue(json, "a match's journal"), budget);
+}
+
+void Journal::ReplayOn(Session& game, const std::function<bool()>& stopped) const {
+  const auto look = [&] {
+    if (stopped && stopped()) throw ReplayStopped();
+  };
   for (const Entry& entry : entries_) {
+    look();
     switch (entry.kind) {
       case Kind::Frames:
-        game.RunFrames(entry.count);
+        // Frames run in one request or in several are the same frames.
+        for (long long left = entry.count; left > 0; left -= kFramesBetweenLooks) {
+          game.RunFrames(std::min(left, kFramesBetweenLooks));
+          look();
+        }
         break;
       case Kind::Press: {
         // Pressed as it was: a front end may press a button in hand that the driver's

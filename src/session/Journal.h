@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,13 @@
 namespace session {
 
 class Session;
+class SavedValue;
+
+// A replay stopped on request (the player pressed Ctrl-C while a save loaded): nothing is wrong
+// with what was replayed.
+struct ReplayStopped : std::runtime_error {
+  ReplayStopped() : std::runtime_error("stopped") {}
+};
 
 // What a player did to one match, in order: the frames run, the buttons pressed, the picks
 // made, the dice queued and the simulate runs started or stopped. Played again on a new session of
@@ -36,13 +44,26 @@ class Journal {
   // Called after every entry other than frames: what a save after each press listens to.
   void OnPress(std::function<void()> listener) { onPress_ = std::move(listener); }
 
+  // The most the journals of one saved file may hold together, so that loading it takes a
+  // second or two whatever the file says: some six times the entries of a Test season played
+  // ball by ball, and a week of frames at sixty a second on the match's screen.
+  struct Budget {
+    long long entries = 200'000;
+    long long frames = 60LL * 60 * 60 * 24 * 7;
+  };
+
   // [["f", 12], ["p", "bowl"], ["s", "team1", 3], ["d", 4], ["o"], ["x"]]
   nlohmann::json ToJson() const;
-  // Throws std::runtime_error with one line for anything that is not a journal.
+  // Throws SaveRefusal with one line for anything that is not a journal, or one that would
+  // take more entries or frames than are left in `budget` (which it charges).
+  static Journal FromJson(const SavedValue& json, Budget& budget);
+  // The same with a budget of its own, the journal called "a match's journal".
   static Journal FromJson(const nlohmann::json& json);
 
-  // Does every entry again on `game`, which must stand where the journal began.
-  void ReplayOn(Session& game) const;
+  // Does every entry again on `game`, which must stand where the journal began. `stopped` is
+  // asked between entries and every few milliseconds of frames: once it says so the replay
+  // ends with ReplayStopped, `game` part of the way.
+  void ReplayOn(Session& game, const std::function<bool()>& stopped = {}) const;
 
  private:
   std::vector<Entry> entries_;

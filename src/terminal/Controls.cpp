@@ -10,7 +10,6 @@ namespace terminal {
 
 namespace {
 
-constexpr int kCtrlC = 3;
 // The scoreboard's button back to the mode menu, which ends the match.
 constexpr std::string_view kMenuButton = "back";
 
@@ -21,6 +20,11 @@ bool IsQuit(const Key& key) {
 }
 
 }  // namespace
+
+bool IsInterrupt(const Key& key) {
+  constexpr int kCtrlC = 3;
+  return key.kind == KeyKind::Interrupt || (key.kind == KeyKind::Char && key.ch == kCtrlC);
+}
 
 void Controls::Draw(Canvas& canvas) {
   Sync();
@@ -62,9 +66,7 @@ Outcome Controls::OnKey(const Key& key) {
   Sync();
   // Ctrl-C always quits at once. On the screen that asks for a larger terminal only q and
   // the answer to its question count, and q asks first while a match is in play.
-  if (key.kind == KeyKind::Interrupt || (key.kind == KeyKind::Char && key.ch == kCtrlC)) {
-    return Outcome::Quit;
-  }
+  if (IsInterrupt(key)) return Outcome::Quit;
   if (map_.tooSmall) {
     if (pending_ != Pending::None) return OnAnswer(key);
     return IsQuit(key) ? Quit() : Outcome::Ignored;

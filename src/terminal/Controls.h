@@ -38,6 +38,9 @@ struct Key {
   int ch = 0;
 };
 
+// Whether the key is Ctrl-C, which quits at once from any screen.
+bool IsInterrupt(const Key& key);
+
 // What came of a key or a click.
 enum class Outcome {
   Ignored,  // nothing happened, and the bottom row says so

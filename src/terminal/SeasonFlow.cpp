@@ -11,6 +11,7 @@
 #include "terminal/ScreenFrame.h"
 #include "terminal/SeasonChoices.h"
 #include "terminal/SeasonSheets.h"
+#include "terminal/StopSignals.h"
 #include "terminal/Text.h"
 
 namespace terminal {
@@ -60,12 +61,20 @@ class NoDoor final : public ControlsDoor {
 }  // namespace
 
 SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start,
-                       std::uint64_t seed, LiveForecast::Run forecasts)
+                       std::uint64_t seed, LiveForecast::Run forecasts,
+                       std::function<bool()> stopRequested)
     : store_(std::move(store)),
       nextSeed_(seed),
       pageDoor_(std::make_unique<NoDoor>()),
       forecast_(forecasts) {
-  season::SavedSeason saved = season::LoadSaved(store_);
+  // Ctrl-C stops a long load at once and leaves the season, the save as it is.
+  if (!stopRequested) stopRequested = [] { return CaughtStopSignal() != 0; };
+  season::SavedSeason saved = season::LoadSaved(store_, stopRequested);
+  if (saved.stopped) {
+    stopped_ = true;
+    screen_ = Screen::Left;
+    return;
+  }
   state_.status = Sentence(saved.notice);
   notice_ = state_.status;
   if (!saved.campaign) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,9 +29,11 @@ class SeasonFlow final : public Front, private ControlsDoor {
  public:
   // `start` begins that season (asking first when it would replace a saved one); without
   // it the saved season is offered, else a new one is picked. `seed` seeds a season picked here,
-  // and the next from it.
+  // and the next from it. `stopRequested` is asked now and then while the saved season loads
+  // (nothing: whether a signal was caught); once it says so the load ends and Stopped().
   SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start, std::uint64_t seed,
-             LiveForecast::Run forecasts = LiveForecast::Run::OnWorker);
+             LiveForecast::Run forecasts = LiveForecast::Run::OnWorker,
+             std::function<bool()> stopRequested = {});
   ~SeasonFlow() override;
   SeasonFlow(const SeasonFlow&) = delete;
   SeasonFlow& operator=(const SeasonFlow&) = delete;
@@ -41,6 +44,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
   void WorkForecasts();
   // The player went back from the season to the mode menu.
   bool Left() const { return screen_ == Screen::Left; }
+  // The saved season's load was stopped (Ctrl-C): the save is as it was, and the program ends.
+  bool Stopped() const { return stopped_; }
 
   void RunFrame() override;
   Outcome OnKey(const Key& key) override;
@@ -123,6 +128,7 @@ class SeasonFlow final : public Front, private ControlsDoor {
   bool tooSmall_ = false;    // the last draw only asked for a larger terminal
   bool leaveMatch_ = false;  // the match's menu button was pressed: off to the hub
   bool dirty_ = true;
+  bool stopped_ = false;
   std::uint64_t drawn_ = 0;  // the match's revision at the last draw
   // Who wins from here in the player's match, worked out off the frame as in a single match.
   LiveForecast forecast_;

@@ -17,7 +17,6 @@ namespace {
 using season::Step;
 using sheet::Choice;
 
-constexpr int kCtrlC = 3;
 constexpr int kPageStep = 10;  // matches a page of the fixtures moves with Page Up and Down
 
 bool IsChar(const Key& key, int ch) {
@@ -65,9 +64,7 @@ std::vector<int> SeasonFlow::ChoiceKeys() const {
 
 Outcome SeasonFlow::OnKey(const Key& key) {
   dirty_ = true;
-  if (key.kind == KeyKind::Interrupt || (key.kind == KeyKind::Char && key.ch == kCtrlC)) {
-    return Outcome::Quit;
-  }
+  if (IsInterrupt(key)) return Outcome::Quit;
   if (screen_ == Screen::Match) return AfterMatchInput(match_->OnKey(key));
   if (screen_ == Screen::Page) return AfterPageInput(page_->OnKey(key));
   if (screen_ == Screen::Continue) {

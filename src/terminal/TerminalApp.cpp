@@ -1,14 +1,13 @@
 #include "terminal/TerminalApp.h"
 
-#include <array>
 #include <chrono>
-#include <csignal>
 #include <deque>
 #include <ostream>
 
 #include <unistd.h>
 
 #include "terminal/CursesScreen.h"
+#include "terminal/StopSignals.h"
 #include "terminal/TerminalShell.h"
 
 namespace terminal {
@@ -18,34 +17,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::microseconds(16'667);  // 60 frames a second
 
-volatile std::sig_atomic_t stopSignal = 0;
-
-// Notes the signal for the game loop, which ends at its next turn.
-extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
-
-// Catches SIGINT, SIGTERM and SIGHUP for as long as it lives, so that the game loop ends
-// and the terminal is restored; the old handlers come back afterwards.
-class StopSignals {
- public:
-  StopSignals() {
-    stopSignal = 0;
-    struct sigaction action {};
-    action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no restart: a signal cuts the wait for input short
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &old_[i]);
-  }
-  ~StopSignals() {
-    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &old_[i], nullptr);
-  }
-  StopSignals(const StopSignals&) = delete;
-  StopSignals& operator=(const StopSignals&) = delete;
-
-  int caught() const { return stopSignal; }
-
- private:
-  static constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
-  std::array<struct sigaction, 3> old_{};
+// Takes the shell's look at this screen's input away with the screen.
+struct StopCheckReset {
+  TerminalShell& game;
+  ~StopCheckReset() { game.SetStopCheck({}); }
 };
 
 // The whole milliseconds until the time, rounded up; 0 once it has passed.
@@ -64,6 +39,9 @@ int Run(std::uint64_t seed, bool season, const std::optional<NewSeason>& start, 
   StopSignals signals;
   // Warnings about the launch settings are written before the screen takes over.
   TerminalShell game(seed, session::Settings::FromEnvironment(err), season, start);
+  // A signal while the saved season loaded ended the load: the program ends as it would
+  // have on the screen.
+  if (signals.caught() != 0) return 128 + signals.caught();
   {
     CursesScreen screen;
     if (!screen.ok()) {
@@ -73,6 +51,21 @@ int Run(std::uint64_t seed, bool season, const std::optional<NewSeason>& start, 
     game.SetLook(screen.colours(), screen.unicode());
     std::deque<InputEvent> pending;
     bool redraw = true;
+    // A save loaded from here (the season opened from the menu) looks at the input now and
+    // then: Ctrl-C, a key on this screen, stops it, and whatever else was typed waits its turn.
+    game.SetStopCheck([&] {
+      if (signals.caught() != 0) return true;
+      for (auto event = screen.Read(0); event; event = screen.Read(0)) {
+        if (event->kind == InputEvent::Kind::Key && IsInterrupt(event->key)) return true;
+        if (event->kind == InputEvent::Kind::Resize) {
+          redraw = true;
+        } else {
+          pending.push_back(*event);
+        }
+      }
+      return false;
+    });
+    const StopCheckReset reset{game};
     auto nextFrame = Clock::now();
     while (signals.caught() == 0) {
       if (Clock::now() >= nextFrame) {
@@ -89,7 +82,7 @@ int Run(std::uint64_t seed, bool season, const std::optional<NewSeason>& start, 
               event.kind == InputEvent::Kind::Click   ? game.OnClick(event.row, event.col)
               : event.kind == InputEvent::Kind::Wheel ? game.OnWheel(event.key.kind)
                                                       : game.OnKey(event.key);
-          if (outcome == Outcome::Quit) return 0;
+          if (outcome == Outcome::Quit) return signals.caught() != 0 ? 128 + signals.caught() : 0;
           if (outcome == Outcome::Acted) break;
         }
         if (redraw || game.Changed()) {

@@ -31,7 +31,9 @@ void TerminalShell::SetLook(bool colours, bool unicode) {
 }
 
 Outcome TerminalShell::OpenSeason(std::optional<NewSeason> start) {
-  season_ = std::make_unique<SeasonFlow>(season::SeasonStore(), start, seed_);
+  season_ = std::make_unique<SeasonFlow>(season::SeasonStore(), start, seed_,
+                                         LiveForecast::Run::OnWorker, stopRequested_);
+  if (season_->Stopped()) return Outcome::Quit;
   season_->SetLook(colours_, unicode_);
   return Outcome::Acted;
 }

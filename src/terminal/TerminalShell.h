@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,11 @@ class TerminalShell final : public Front {
   TerminalShell& operator=(const TerminalShell&) = delete;
 
   void SetLook(bool colours, bool unicode);
+  // What a season opened from here asks while its save loads, to stop (see SeasonFlow);
+  // nothing: whether a signal was caught.
+  void SetStopCheck(std::function<bool()> stopRequested) {
+    stopRequested_ = std::move(stopRequested);
+  }
   void RunFrame() override;
   Outcome OnKey(const Key& key) override;
   Outcome OnClick(int row, int col) override;
@@ -38,7 +44,7 @@ class TerminalShell final : public Front {
   void Draw(Canvas& canvas) override;
 
  private:
-  // Opens the season flow over the menu.
+  // Opens the season flow over the menu; Quit when its load was stopped.
   Outcome OpenSeason(std::optional<NewSeason> start);
   // Back at the menu once the player leaves the season.
   void FollowSeason();
@@ -53,6 +59,7 @@ class TerminalShell final : public Front {
   bool unicode_ = true;
   std::unique_ptr<SeasonFlow> season_;
   std::optional<Hit> entry_;  // where the season entry was drawn
+  std::function<bool()> stopRequested_;
   bool redraw_ = false;
 };
 

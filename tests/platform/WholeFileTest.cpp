@@ -1,10 +1,13 @@
 // The file writer against what a path can name: a new or existing file, a folder, a FIFO, a
 // device, links good, dangling and looping, and the longest name a folder allows.
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,6 +116,48 @@ TEST_F(WholeFileTest, AFifoIsWrittenInPlaceAndStaysAFifo) {
   EXPECT_EQ(read, "through the pipe\n");
   EXPECT_TRUE(fs::is_fifo(fifo));
   ExpectOnly({"pipe"});
+}
+
+// A writer killed outright leaves its temporary file; the next write into the folder removes
+// each one that is stale, and nothing else: not a fresh one a live writer may hold, not a name
+// the writer never makes, not a link, a folder or a FIFO of that name, nor what a link points to.
+TEST_F(WholeFileTest, TheNextWriteRemovesStalePartialFilesAndNothingElse) {
+  const std::string prefix(platform::kPartialFilePrefix);
+  const auto make = [&](const std::string& name) {
+    std::ofstream(folder_ / name) << "half a save";
+    return folder_ / name;
+  };
+  // Two hours ago, by the file's own clock: no link is followed to set it.
+  const auto age = [](const fs::path& path) {
+    const timespec old = {std::time(nullptr) - 2 * platform::kStalePartialSeconds, 0};
+    const timespec times[] = {old, old};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+  };
+  for (const char* stale : {"AbC123", "zzzzzz"}) age(make(prefix + stale));
+  make(prefix + "fresh1");
+  for (const char* other : {"abc12", "abc1234", "abc-12"}) age(make(prefix + other));
+  age(make("season.json.damaged"));
+  age(make("elsewhere.json"));
+  fs::create_symlink("elsewhere.json", folder_ / (prefix + "link01"));
+  age(folder_ / (prefix + "link01"));
+  fs::create_directory(folder_ / (prefix + "fold01"));
+  age(folder_ / (prefix + "fold01"));
+  ASSERT_EQ(::mkfifo((folder_ / (prefix + "fifo01")).c_str(), 0600), 0);
+  age(folder_ / (prefix + "fifo01"));
+  // Another user's, where this one may give a file away (root).
+  const fs::path theirs = make(prefix + "other1");
+  const bool given = ::chown(theirs.c_str(), ::geteuid() + 1, ::getegid()) == 0;
+  age(theirs);
+  if (!given) fs::remove(theirs);
+
+  EXPECT_EQ(Write(folder_ / "season.json", "whole\n"), "");
+  std::set<std::string> kept = {"season.json",      prefix + "fresh1", prefix + "abc12",
+                                prefix + "abc1234", prefix + "abc-12", "season.json.damaged",
+                                "elsewhere.json",   prefix + "link01", prefix + "fold01",
+                                prefix + "fifo01"};
+  if (given) kept.insert(prefix + "other1");
+  ExpectOnly(kept);
+  EXPECT_EQ(ReadFile(folder_ / "elsewhere.json"), "half a save");
 }
 
 // The only devices touched are these two, and both must still be devices afterwards.

@@ -218,6 +218,25 @@ TEST(Campaign, ALoadedSeasonPlaysOnAsIfNeverSaved) {
   }
 }
 
+// Whether loading `text` is refused in one line, as every save that cannot be loaded must be
+// (nothing else may come out of a load: no JSON type error, no fault); `said` is the line.
+testing::AssertionResult RefusedInOneLine(const std::string& text, std::string* said = nullptr) {
+  try {
+    season::Campaign::Load(text);
+    return testing::AssertionFailure() << "loaded: " << text.substr(0, 120);
+  } catch (const season::CampaignError& e) {
+    const std::string line = e.what();
+    if (said != nullptr) *said = line;
+    if (line.rfind("the saved season cannot be loaded: ", 0) != 0 ||
+        line.find('\n') != std::string::npos) {
+      return testing::AssertionFailure() << "not one refusal line: " << line;
+    }
+    return testing::AssertionSuccess();
+  } catch (const std::exception& e) {
+    return testing::AssertionFailure() << "a fault, not a refusal: " << e.what();
+  }
+}
+
 TEST(Campaign, ASaveThatCannotBeLoadedIsRefusedInOneLine) {
   season::Campaign campaign(Competition::IPL, 5, 3);
   OpenAsTheEngineWould(campaign);
@@ -228,38 +247,113 @@ TEST(Campaign, ASaveThatCannotBeLoadedIsRefusedInOneLine) {
     save[key] = std::move(value);
     return save.dump();
   };
-  Json otherMatch = good;
-  otherMatch["matches"][0]["number"] = 99;
+  const auto inMatch = [&](const char* key, Json value) {
+    Json save = good;
+    save["matches"][0][key] = std::move(value);
+    return save.dump();
+  };
   Json badJournal = good;
   badJournal["matches"][0]["journal"].push_back(Json::array({"p", "no-such-button"}));
   Json simulatedAndPlaying = good;
   simulatedAndPlaying["matches"].push_back(good["matches"][0]);
+  // Four runs of ten million frames: more than a week at sixty a second, refused unplayed.
+  Json tooManyFrames = good;
+  for (int i = 0; i < 4; ++i) {
+    tooManyFrames["matches"][0]["journal"].push_back(Json::array({"f", 10'000'000}));
+  }
+  const std::string team = "its \"team\" is not a whole number from 0 to 7";
   const struct {
     std::string text;
-    const char* said;
+    std::string said;
   } cases[] = {
       {"", "it is not JSON"},
       {"{\"kind\": \"dicecricket season\", \"format\": 1", "it is not JSON"},
       {"[1, 2]", "it is not a saved season"},
+      {"{\"kind\": 0}", "it is not a saved season"},
       {with("format", 2), "another save format (2; this build reads 1)"},
-      {with("format", "one"), "its \"format\" is not what it should be"},
+      {with("format", "one"), "its \"format\" is not a whole number"},
+      {with("format", 1e300), "its \"format\" is not a whole number"},
       {with("competition", "cup"), "its competition is unknown"},
-      {with("team", 8), "its team is unknown"},
+      {with("competition", 3), "its \"competition\" is not text"},
+      {with("team", 8), team},
+      {with("team", 4294967296), team},
+      {with("team", 4294967297), team},
+      {with("team", true), team},
+      {with("team", 1.5), team},
+      {with("team", 1e300), team},
       {with("seed", "-4"), "its seed is not a number"},
-      {with("matches", 3), "its matches are not a list"},
-      {otherMatch.dump(), "its matches are not those of the season"},
+      {with("seed", 42), "its \"seed\" is not text"},
+      {with("matches", 3), "the save is not a list"},
+      {with("matches", Json::array({1})), "match 1 of the save is not an object"},
+      {inMatch("number", 99), "its matches are not those of the season"},
+      {inMatch("number", 1e300), "the \"number\" of match 1 of the save is not a whole number"},
+      {inMatch("call", 3), "the \"call\" of match 1 of the save is none of \"bat\", \"field\""},
+      {inMatch("simulated", "yes"), "the \"simulated\" of match 1 of the save is neither true"},
+      {inMatch("stage", "done"), "the \"stage\" of match 1 of the save is none of"},
+      {inMatch("journal", Json::object()), "the \"journal\" of match 1 of the save is not a list"},
       {badJournal.dump(), "does not replay (no button 'no-such-button' to press again)"},
       {simulatedAndPlaying.dump(), "a match of it was left unfinished"},
+      {tooManyFrames.dump(), "takes the save past the frames a save may run"},
+      {std::string(season::Campaign::kMostSaveBytes + 1, ' '),
+       "it is larger than any season's save (over 2097152 bytes)"},
   };
   for (const auto& c : cases) {
-    try {
-      season::Campaign::Load(c.text);
-      ADD_FAILURE() << "loaded: " << c.text.substr(0, 80);
-    } catch (const season::CampaignError& e) {
-      const std::string said = e.what();
-      EXPECT_EQ(said.rfind("the saved season cannot be loaded: ", 0), 0u) << said;
-      EXPECT_NE(said.find(c.said), std::string::npos) << said;
-      EXPECT_EQ(said.find('\n'), std::string::npos) << said;
+    std::string said;
+    EXPECT_TRUE(RefusedInOneLine(c.text, &said));
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
+}
+
+// Every value anywhere in a save (a simulated match, one recorded by hand, one at its super
+// over), put as a value of each other JSON type or a number out of every range, either loads
+// or is refused in one line: never a JSON type error, undefined behaviour or a fault.
+TEST(Campaign, AnyValueOfASaveOfAnyTypeLoadsOrIsRefused) {
+  season::Campaign byHand(Competition::IPL, 5, 3);
+  byHand.SimulateNext();
+  OpenAsTheEngineWould(byHand);
+  PressSome(byHand.game(), 6);
+  season::Campaign tied(Competition::BBL, kThunder, kTiedSeed);
+  ToTheSuperOver(tied);
+  tied.BowlSuperOver();
+  const Json wrong[] = {0,
+                        -1,
+                        1.5,
+                        1e300,
+                        4294967297,
+                        true,
+                        nullptr,
+                        "x",
+                        Json::array(),
+                        Json::object(),
+                        Json(18446744073709551615ULL)};
+  for (const season::Campaign* campaign : {&byHand, &tied}) {
+    const Json good = Json::parse(campaign->Save());
+    ASSERT_NO_THROW(season::Campaign::Load(good.dump()));
+    // Every place in the save, the first few items of each list only.
+    std::vector<Json::json_pointer> places;
+    std::function<void(const Json&, const Json::json_pointer&)> walk =
+        [&](const Json& value, const Json::json_pointer& at) {
+          if (!at.empty()) places.push_back(at);
+          if (value.is_object()) {
+            for (const auto& [key, member] : value.items()) walk(member, at / key);
+          } else if (value.is_array()) {
+            for (std::size_t i = 0; i < value.size() && i < 3; ++i) walk(value[i], at / i);
+          }
+        };
+    walk(good, Json::json_pointer());
+    ASSERT_GT(places.size(), 20u);
+    for (const Json::json_pointer& place : places) {
+      for (const Json& value : wrong) {
+        Json save = good;
+        save[place] = value;
+        try {
+          season::Campaign::Load(save.dump());
+        } catch (const season::CampaignError& e) {
+          EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << place.to_string() << " = " << value.dump() << ": " << e.what();
+        }
+      }
     }
   }
 }

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "season/SeasonCommand.h"
 #include "season/SeasonExport.h"
@@ -196,24 +198,49 @@ TEST(Export, AFolderThatCannotTakeTheFilesIsRefusedBeforeTheSeasonIsPlayed) {
   }
 }
 
-TEST(Export, AFolderInTheWayIsLeftAloneAndReported) {
-  const fs::path dir = FreshDir("season-export-in-the-way");
-  fs::create_directory(dir / "test-1-2.json");
-  std::ofstream(dir / "test-1-1.json") << "old";
-  fs::permissions(dir / "test-1-1.json", fs::perms::owner_read | fs::perms::owner_write);
-  season::SeasonCommandOptions options;
-  options.seed = 1;
-  options.cricsheetDir = dir.string();
-  std::ostringstream out, err;
-  EXPECT_EQ(season::RunSeasonCommand("test", options, out, err), 1);
-  EXPECT_NE(err.str().find("test-1-2.json"), std::string::npos) << err.str();
-  EXPECT_TRUE(fs::is_directory(dir / "test-1-2.json"));
-  // The file before it was replaced whole and kept its mode.
-  EXPECT_EQ(fs::status(dir / "test-1-1.json").permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_NO_THROW(ReadJson(dir / "test-1-1.json"));
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    EXPECT_TRUE(entry.path().extension() == ".json") << entry.path();  // no temporary file left
+// A match's name in the folder taken by what is not a regular file (a FIFO would hold the
+// export until someone read it) is refused before the season is played: nothing is written,
+// nothing in the folder changes, and other entries that are no match's file do not count.
+TEST(Export, AnEntryInTheWayIsRefusedBeforeTheSeasonIsPlayed) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+      {"a link to a FIFO",
+       [](const fs::path& at) {
+         ASSERT_EQ(::mkfifo((at.parent_path() / "pipe").c_str(), 0600), 0);
+         fs::create_symlink("pipe", at);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+#ifdef __EMSCRIPTEN__
+    if (std::string_view(c.name) != "a folder") continue;  // FIFOs are the native system's
+#endif
+    const fs::path dir = FreshDir("season-export-in-the-way");
+    std::ofstream(dir / "test-1-1.json") << "old";
+    fs::create_directory(dir / "other-seasons");
+    c.make(dir / "test-1-2.json");
+    const auto before = fs::status(dir / "test-1-2.json").type();
+    season::SeasonCommandOptions options;
+    options.seed = 1;
+    options.cricsheetDir = dir.string();
+    std::ostringstream out, err;
+    EXPECT_EQ(season::RunSeasonCommand("test", options, out, err), 2);
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_EQ(err.str(), "dicecricket: cannot export to '" + (dir / "test-1-2.json").string() +
+                             "': it is not a regular file\n");
+    EXPECT_EQ(fs::status(dir / "test-1-2.json").type(), before);
+    std::ifstream old(dir / "test-1-1.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      names.insert(entry.path().filename().string());
+    }
+    names.erase("pipe");
+    EXPECT_EQ(names, (std::set<std::string>{"test-1-1.json", "test-1-2.json", "other-seasons"}));
   }
 }
 

@@ -114,6 +114,38 @@ TEST(SeasonStore, AFileThatCannotBeLoadedIsKeptBesideAndSaid) {
   EXPECT_TRUE(season::LoadSaved(store).campaign);
 }
 
+// A file larger than any save is refused after reading no more than a save may be: a
+// gigabyte (sparse, so the test writes nothing) costs no more than two megabytes.
+TEST(SeasonStore, AFileLargerThanAnySaveIsSetAsideUnread) {
+  TempFolder temp;
+  const season::SeasonStore store(temp.path().string(), "season.json");
+  WriteText(temp.path() / "season.json", "{\"kind\": \"dicecricket season\"}");
+  fs::resize_file(temp.path() / "season.json", std::uintmax_t{1} << 30);
+  const season::SavedSeason saved = season::LoadSaved(store);
+  EXPECT_FALSE(saved.campaign);
+  EXPECT_NE(saved.notice.find("larger than any season's save (over 2097152 bytes); it is kept as"),
+            std::string::npos)
+      << saved.notice;
+  EXPECT_EQ(temp.Names(), std::set<std::string>{"season.json.damaged"});
+}
+
+// A load stopped on request (Ctrl-C) is no fault of the save: it stays where it is, as it is.
+TEST(SeasonStore, AStoppedLoadLeavesTheSaveAsItWas) {
+  TempFolder temp;
+  const season::SeasonStore store(temp.path().string(), "season.json");
+  season::Campaign campaign(Competition::BBL, 3, 9);
+  season::SaveInto(campaign, store, {});
+  for (int move = 0; move < 200; ++move) PlayOn(campaign);
+  const std::string before = ReadFile(store.path());
+  int looks = 0;
+  const season::SavedSeason stopped = season::LoadSaved(store, [&] { return ++looks > 3; });
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_FALSE(stopped.campaign);
+  EXPECT_TRUE(stopped.notice.empty()) << stopped.notice;
+  EXPECT_EQ(ReadFile(store.path()), before);
+  EXPECT_EQ(temp.Names(), std::set<std::string>{"season.json"});
+}
+
 TEST(SeasonStore, WhatIsNotARegularFileIsNeitherReplacedNorMoved) {
   TempFolder temp;
   fs::create_directory(temp.path() / "season.json");

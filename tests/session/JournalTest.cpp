@@ -6,6 +6,7 @@
 
 #include "session/Journal.h"
 #include "session/MatchPlayer.h"
+#include "session/SavedValue.h"
 #include "session/Session.h"
 
 namespace {
@@ -59,6 +60,8 @@ TEST(Journal, EverythingDoneToAMatchReplaysItExactly) {
   EXPECT_EQ(a, b);
 }
 
+// Every number read as the whole number it must be: no float, flag, text or number out of
+// range becomes some other number on the way.
 TEST(Journal, WhatIsNotAJournalIsRefusedInOneLine) {
   const struct {
     const char* json;
@@ -66,24 +69,90 @@ TEST(Journal, WhatIsNotAJournalIsRefusedInOneLine) {
   } cases[] = {
       {R"({"f": 1})", "a match's journal is not a list"},
       {R"([["f", 1], 3])", "entry 2 of a match's journal is not an entry"},
+      {R"([[]])", "entry 1 of a match's journal is not an entry"},
       {R"([["q"]])", "entry 1 of a match's journal is of no known kind"},
+      {R"([[7]])", "entry 1 of a match's journal is of no known kind"},
       {R"([["f"]])", "entry 1 of a match's journal lacks its number"},
-      {R"([["f", 0]])", "entry 1 of a match's journal runs no frames or more than a request may"},
+      {R"([["f", 0]])",
+       "the frames of entry 1 of a match's journal is not a whole number from 1 to 10000000"},
       {R"([["f", 10000001]])",
-       "entry 1 of a match's journal runs no frames or more than a request may"},
-      {R"([["f", "ten"]])", "entry 1 of a match's journal lacks its number"},
-      {R"([["p", 4]])", "entry 1 of a match's journal lacks its widget"},
+       "the frames of entry 1 of a match's journal is not a whole number from 1 to 10000000"},
+      {R"([["f", "ten"]])",
+       "the frames of entry 1 of a match's journal is not a whole number from 1 to 10000000"},
+      {R"([["f", 1.5]])",
+       "the frames of entry 1 of a match's journal is not a whole number from 1 to 10000000"},
+      {R"([["f", 1e300]])",
+       "the frames of entry 1 of a match's journal is not a whole number from 1 to 10000000"},
+      {R"([["f", true]])",
+       "the frames of entry 1 of a match's journal is not a whole number from 1 to 10000000"},
+      {R"([["d", 4294967297]])",
+       "the die of entry 1 of a match's journal is not a whole number from -2147483648 to "
+       "2147483647"},
+      {R"([["d", 18446744073709551615]])",
+       "the die of entry 1 of a match's journal is not a whole number from -2147483648 to "
+       "2147483647"},
+      {R"([["s", "team1", -1]])",
+       "the option of entry 1 of a match's journal is not a whole number from 0 to 2147483647"},
+      {R"([["p", 4]])", "the widget of entry 1 of a match's journal is not text"},
+      {R"([["p"]])", "entry 1 of a match's journal lacks its widget"},
       {R"([["s", "team1"]])", "entry 1 of a match's journal lacks its number"},
       {R"([["o", 1]])", "entry 1 of a match's journal has more than it should"},
+      {R"([["s", "team1", 1, 2]])", "entry 1 of a match's journal holds more than 3 items"},
   };
   for (const auto& c : cases) {
     try {
       Journal::FromJson(nlohmann::json::parse(c.json));
       ADD_FAILURE() << "read: " << c.json;
-    } catch (const std::runtime_error& e) {
+    } catch (const session::SaveRefusal& e) {
       EXPECT_EQ(std::string(e.what()), c.said) << c.json;
     }
   }
+  // A widget's id longer than any of the game's is refused before it is looked for.
+  const nlohmann::json longId = nlohmann::json::array({{"p", std::string(65, 'b')}});
+  EXPECT_THROW(Journal::FromJson(longId), session::SaveRefusal);
+}
+
+// The journals of a file share one budget of entries and frames: each charges it, and the one
+// that would take it past its end is refused before anything is replayed.
+TEST(Journal, JournalsTogetherStayWithinTheirBudget) {
+  const nlohmann::json frames = nlohmann::json::parse(R"([["f", 10000000], ["p", "bowl"]])");
+  Journal::Budget budget{5, 25'000'000};
+  const session::SavedValue first(frames, "the first journal");
+  EXPECT_NO_THROW(Journal::FromJson(first, budget));
+  EXPECT_NO_THROW(Journal::FromJson(first, budget));
+  EXPECT_EQ(budget.entries, 1);
+  EXPECT_EQ(budget.frames, 5'000'000);
+  try {
+    Journal::FromJson(first, budget);
+    ADD_FAILURE() << "a third journal fitted";
+  } catch (const session::SaveRefusal& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "the first journal takes the save past the entries a save may hold");
+  }
+  Journal::Budget frameBudget{100, 5'000'000};
+  try {
+    Journal::FromJson(session::SavedValue(frames, "the second journal"), frameBudget);
+    ADD_FAILURE() << "ten million frames fitted in five";
+  } catch (const session::SaveRefusal& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "entry 1 of the second journal takes the save past the frames a save may run");
+  }
+  // A whole file's budget holds a week of frames at sixty a second: more than any player's.
+  EXPECT_EQ(Journal::Budget{}.frames, 36'288'000);
+}
+
+// A replay asked to stop ends within a few milliseconds of frames, wherever it is, and what it
+// replayed was the journal's own.
+TEST(Journal, AReplayStopsWhenAskedEvenInsideALongRunOfFrames) {
+  Kept kept(5);
+  const Journal longRun = Journal::FromJson(
+      nlohmann::json::parse(R"([["f", 10000000], ["f", 10000000], ["p", "bowl"]])"));
+  int looks = 0;
+  const std::uint64_t framesBefore = kept.game.Dump()["frame"].get<std::uint64_t>();
+  EXPECT_THROW(longRun.ReplayOn(kept.game, [&] { return ++looks == 4; }), session::ReplayStopped);
+  const auto ran = kept.game.Dump()["frame"].get<std::uint64_t>() - framesBefore;
+  EXPECT_GT(ran, 0u);
+  EXPECT_LE(ran, 300'000u) << "frames run before the fourth look";
 }
 
 TEST(Journal, AReplayRefusesWhatTheMatchRefuses) {

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "common/TempFolder.h"
 #include "terminal/Canvas.h"
 #include "terminal/SeasonFlow.h"
+#include "terminal/StopSignals.h"
 #include "terminal/TerminalShell.h"
 
 namespace {
@@ -192,22 +194,49 @@ TEST_F(SeasonFlowTest, TheSavedSeasonIsOfferedAndContinues) {
   EXPECT_TRUE(Shows(Screen(declined), "Season: choose a competition"));
 }
 
+// Whatever is wrong with the save (not JSON, a value of the wrong JSON type, a number beyond
+// every range), it is set aside, said, and a new season can start.
 TEST_F(SeasonFlowTest, ADamagedSaveIsKeptBesideAndSaidAndANewSeasonCanStart) {
-  {
-    std::ofstream out(folder_.path() / "season.json");
-    out << "{\"not\": \"a season\"";
+  for (const char* damaged :
+       {"{\"not\": \"a season\"", "{\"kind\":0}",
+        "{\"kind\":\"dicecricket season\",\"format\":1,\"competition\":\"ipl\",\"team\":1e300}"}) {
+    SCOPED_TRACE(damaged);
+    std::filesystem::remove(folder_.path() / "season.json.damaged");
+    { std::ofstream(folder_.path() / "season.json") << damaged; }
+    terminal::SeasonFlow flow(Store(), std::nullopt, 7);
+    const std::string screen = Screen(flow);
+    EXPECT_TRUE(Shows(screen, "Season: choose a competition")) << screen;
+    EXPECT_TRUE(Shows(screen, "\nThe saved season cannot be loaded")) << screen;
+    // Said in full above the choices, the path where it is kept and all.
+    EXPECT_TRUE(Shows(screen, (folder_.path() / "season.json.damaged").string())) << screen;
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "season.json.damaged"));
+    flow.OnKey(Char('i'));
+    flow.OnKey(Char('6'));
+    EXPECT_TRUE(Shows(Screen(flow), "you are Royals"));
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "season.json"));
   }
-  terminal::SeasonFlow flow(Store(), std::nullopt, 7);
-  const std::string screen = Screen(flow);
-  EXPECT_TRUE(Shows(screen, "Season: choose a competition")) << screen;
-  EXPECT_TRUE(Shows(screen, "\nThe saved season cannot be loaded")) << screen;
-  // Said in full above the choices, the path where it is kept and all.
-  EXPECT_TRUE(Shows(screen, (folder_.path() / "season.json.damaged").string())) << screen;
-  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "season.json.damaged"));
-  flow.OnKey(Char('i'));
-  flow.OnKey(Char('6'));
-  EXPECT_TRUE(Shows(Screen(flow), "you are Royals"));
-  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "season.json"));
+}
+
+// Ctrl-C while the saved season loads stops the load at once: the season is neither loaded
+// nor set aside nor replaced by the one asked for, and the flow is left for the program to end.
+TEST_F(SeasonFlowTest, CtrlCWhileTheSaveLoadsLeavesItAsItWas) {
+  {
+    terminal::SeasonFlow first(Store(), Royals(), 42);
+    first.OnKey(Char('s'));
+  }
+  std::string saved;
+  {
+    std::ifstream in(folder_.path() / "season.json");
+    saved.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const terminal::StopSignals signals;
+  std::raise(SIGINT);
+  ASSERT_EQ(terminal::CaughtStopSignal(), SIGINT);
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 9}, 9);
+  EXPECT_TRUE(flow.Left());
+  std::ifstream in(folder_.path() / "season.json");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / "season.json.damaged"));
 }
 
 // A store that refuses to write is said once on the bottom row, and the season plays on.
@@ -372,6 +401,35 @@ TEST(SeasonEntry, TheMenuOffersTheSeasonByKeyAndClick) {
   const int col = static_cast<int>(lines[static_cast<std::size_t>(entryRow)].find("[s]"));
   EXPECT_EQ(shell.OnClick(entryRow, col + 2), Outcome::Acted);
   EXPECT_TRUE(Shows(Screen(shell), "Season: choose a competition"));
+  ::unsetenv("XDG_DATA_HOME");
+}
+
+// Opened from the menu, where the terminal reads Ctrl-C as a key, the season's load asks the
+// shell's check as it goes: once that says stop, the program quits and the save is as it was.
+TEST(SeasonEntry, CtrlCWhileTheSaveLoadsFromTheMenuQuits) {
+  testing_support::TempFolder folder;
+  ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+  {
+    terminal::TerminalShell first(5, session::Settings{}, true,
+                                  terminal::NewSeason{session::Competition::IPL, 5, 42});
+    first.OnKey(Char('s'));
+  }
+  const std::filesystem::path save = folder.path() / "dicecricket" / "season.json";
+  const auto read = [&] {
+    std::ifstream in(save);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string saved = read();
+  ASSERT_NE(saved, "");
+  terminal::TerminalShell shell(5, session::Settings{}, false);
+  int looks = 0;
+  shell.SetStopCheck([&] { return ++looks > 0; });
+  shell.RunFrame();
+  Screen(shell);
+  EXPECT_EQ(shell.OnKey(Char('s')), Outcome::Quit);
+  EXPECT_EQ(looks, 1);
+  EXPECT_EQ(read(), saved);
+  EXPECT_FALSE(std::filesystem::exists(save.string() + ".damaged"));
   ::unsetenv("XDG_DATA_HOME");
 }
 

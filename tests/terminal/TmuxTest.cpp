@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -634,6 +635,40 @@ TEST(Tmux, ALongRunShowsItsProgressOnTheTerminalOnly) {
       EXPECT_NE(printed.find("Stopped early: "), std::string::npos) << printed;
       EXPECT_EQ(after.find(run.progress), std::string::npos) << after;
     }
+  }
+}
+
+// A save with a value of the wrong JSON type or out of every range never locks the player out
+// of either way into the season: it is set aside, said, and a new season is offered (or, with
+// a side asked for, started).
+TEST(Tmux, ASaveOfTheWrongTypeIsSetAsideAndANewSeasonOffered) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  const std::string header =
+      R"({"kind":"dicecricket season","format":1,"competition":"ipl","teamName":"x","seed":"5",)";
+  const struct {
+    std::string save;
+    std::string command;
+    std::string shown;
+  } cases[] = {
+      {R"({"kind":0})", "season", "Season: choose a competition"},
+      {header + R"("team":4294967296,"matches":[]})", "season ipl --team 0", "you are Super Kings"},
+      {header + R"("team":0,"matches":[{"number":1e300}]})", "season", "Season: choose"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.save);
+    testing_support::TempFolder data;
+    ASSERT_FALSE(data.path().empty());
+    std::filesystem::create_directory(data.path() / "dicecricket");
+    std::ofstream(data.path() / "dicecricket" / "season.json") << c.save;
+    const std::string env = "XDG_DATA_HOME=" + Quote(data.path().string()) + " ";
+    TmuxPane pane(80, 24,
+                  "sh -c " + Quote(env + Game(c.command) + "; echo \"exit status $?\"; exec cat"));
+    const std::string screen = pane.WaitFor("The saved season cannot be loaded");
+    EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
+    pane.Keys({"q"});
+    pane.WaitFor("exit status 0");
+    std::ifstream aside(data.path() / "dicecricket" / "season.json.damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.save);
   }
 }
 

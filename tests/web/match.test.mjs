@@ -113,22 +113,33 @@ test('an address with a seed the game cannot play gives a fresh match and says s
   }
 });
 
-test('a damaged or foreign saved match is discarded with a notice, and the menu works', async () => {
+// A saved match that cannot be played again, damaged or refused in its replay, however large,
+// is kept aside under its own key and said, and the menu is back; one of another build is
+// discarded with its own notice.
+test('a damaged saved match is kept aside, a foreign one discarded, each with a notice, and the menu works', async () => {
   const foreign = JSON.stringify({ v: 1, game: 'another build', seed: '1', frame: 0, entries: [] });
-  const cases = [['{"v":1,"seed":', /damaged/], [foreign, /another version/],
-                 [JSON.stringify({ v: 1, game: null, seed: '1', frame: 5, entries: [[2, 'p', 'nosuch']] }), /./]];
-  for (const [stored, notice] of cases) {
+  // The game marked GAME is this build's: these are whole journals the game refuses.
+  const ofThisBuild = (entries, frame) => JSON.stringify({ v: 1, game: 'GAME', seed: '1', frame, entries });
+  const presses = Array.from({ length: 150000 }, (_, i) => [i, 'p', 'no-such-button']);
+  const cases = [
+    { name: 'cut short', stored: '{"v":1,"seed":', notice: /damaged/, kept: true },
+    { name: 'foreign', stored: foreign, notice: /another version/, kept: false },
+    { name: 'refused in its replay', stored: ofThisBuild([[2, 'p', 'nosuch']], 5), notice: /damaged/, kept: true },
+    { name: '4 MiB of presses refused', stored: ofThisBuild(presses, 150000), notice: /damaged/, kept: true },
+    { name: '5 MB of text', stored: '['.repeat(5000000), notice: /damaged/, kept: true },
+  ];
+  for (const c of cases) {
     const page = await phonePage();
     await page.goto(`${env.server.url}?seed=8`);
     await page.locator('[data-widget="test"]').waitFor();
-    // The foreign case is foreign by its build; the last one is of this build but cannot replay.
-    const text = stored.includes('"game":null')
-        ? await page.evaluate((s) => s.replace('null', JSON.stringify(window.dicecricket.journal.game)), stored)
-        : stored;
+    const text = await page.evaluate((s) => s.replace('"GAME"', JSON.stringify(window.dicecricket.journal.game)), c.stored);
     await page.evaluate((s) => localStorage.setItem('dicecricket.journal', s), text);
     await page.goto(`${env.server.url}`);
     await page.locator('#notice').waitFor();
-    assert.match(await page.locator('#notice').textContent(), notice);
+    assert.match(await page.locator('#notice').textContent(), c.notice, c.name);
+    const [saved, damaged] = await page.evaluate(() => ['', '.damaged'].map((k) => localStorage.getItem(`dicecricket.journal${k}`)));
+    assert.notEqual(saved, text, `${c.name}: not left to fail again`);
+    assert.equal(damaged === text, c.kept, `${c.name}: kept aside`);
     await tap(page, 'test');
     await page.locator('[data-widget="team1"]').waitFor();
     await done(page);
@@ -312,7 +323,7 @@ test('a shared link opened in a new browser replays the match to the same ball',
   await done(page);
 });
 
-test('a saved match that runs a billion frames past its last press is discarded, and the menu appears', async () => {
+test('a saved match that runs a billion frames past its last press is kept aside as damaged, and the menu appears', async () => {
   const page = await phonePage();
   await page.goto(`${env.server.url}?seed=8`);
   await page.locator('[data-widget="test"]').waitFor();
@@ -322,6 +333,7 @@ test('a saved match that runs a billion frames past its last press is discarded,
   await page.locator('[data-widget="test"]').waitFor({ timeout: 10000 });
   assert.match(await page.locator('#notice').textContent(), /damaged/);
   assert.equal(await savedJournal(page), null);
+  assert.match(await page.evaluate(() => localStorage.getItem('dicecricket.journal.damaged')), /"frame":1000000000/);
   await done(page);
 });
 

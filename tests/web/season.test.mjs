@@ -237,23 +237,41 @@ test('a storage that refuses the season says so once, and the season goes on', a
   await page.close();
 });
 
+// However large, a save that does not load is refused in one line (a larger one than any
+// season's for its size alone, a smaller one handed to the game whole), kept aside, and the
+// board is the season's again: a new season can start, or the menu is one tap away.
 test('a saved season that does not load is kept aside, said in one line, and a new one starts', async () => {
-  const { page } = await freshPage(env.server.url);
-  const damaged = '{"format": 999, "seed": "1"}';
-  await page.evaluate(([key, text]) => {
-    localStorage.setItem(key, text);
-    localStorage.setItem(`${key}.on`, '1');
-  }, [kSeasonKey, damaged]);
-  await page.goto(env.server.url);
-  await page.locator('#notice', { hasText: 'The saved season could not be loaded' }).waitFor();
-  assert.doesNotMatch(await page.locator('#notice').textContent(), /\n/);
-  assert.equal(await page.evaluate((key) => localStorage.getItem(key), kDamagedKey), damaged);
-  assert.equal(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), null);
-  await tapSeason(page, 'competition', 3);
-  await tapSeason(page, 'team', 1);
-  await page.locator('#scene[data-scene="season-hub"]').waitFor();
-  assert.notEqual(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), null);
-  await page.close();
+  const cases = [
+    { damaged: '{"format": 999, "seed": "1"}', said: /not a saved season/ },
+    { damaged: ' '.repeat(2 * 1024 * 1024 - 1) + '{', said: /not JSON/ },
+    { damaged: '{'.repeat(4 * 1024 * 1024), said: /larger than any season's save/ },
+    { damaged: 'x'.repeat(5000000), said: /larger than any season's save/ },
+  ];
+  for (const [i, { damaged, said }] of cases.entries()) {
+    const { page, errors } = await freshPage(env.server.url);
+    await page.evaluate(([key, text]) => {
+      localStorage.setItem(key, text);
+      localStorage.setItem(`${key}.on`, '1');
+    }, [kSeasonKey, damaged]);
+    await page.goto(env.server.url);
+    await page.locator('#notice', { hasText: 'The saved season could not be loaded' }).waitFor();
+    const notice = await page.locator('#notice').textContent();
+    assert.doesNotMatch(notice, /\n/);
+    assert.match(notice, said);
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), kDamagedKey), damaged);
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), null);
+    if (i % 2 === 0) {
+      await tapSeason(page, 'competition', 3);
+      await tapSeason(page, 'team', 1);
+      await page.locator('#scene[data-scene="season-hub"]').waitFor();
+      assert.notEqual(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), null);
+    } else {
+      await tapSeason(page, 'menu');
+      await page.locator('[data-widget="test"]').waitFor();
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
 });
 
 test('after one visit the season plays on with the server stopped', async () => {

@@ -56,6 +56,8 @@ test('a journal is used only when it is whole and of this build', () => {
     // More frames after the last action than the game can use: a replay would only stall.
     ['end far past the last action', variant({ frame: 40 + kSettleFrames + 1 }), 'corrupt'],
     ['a billion frames', variant({ frame: 1e9 }), 'corrupt'],
+    // Longer than its most entries could be: refused before it is parsed.
+    ['twenty million characters', variant({}) + ' '.repeat(2e7), 'corrupt'],
   ];
   assert.equal(parseJournal(variant({ frame: 40 + kSettleFrames }), kGame).error, undefined);
   for (const [name, text, error] of cases) assert.equal(parseJournal(text, kGame).error, error, name);

@@ -1,10 +1,12 @@
 // The player's season for the web page: one campaign at a time beside the single match. Every
 // call that can fail returns 0 when done, 2 when refused (dc_season_error() says why) and 1 for
 // a fault of the game itself. Returned strings stay valid until the next call of the same kind.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
@@ -90,12 +92,23 @@ EMSCRIPTEN_KEEPALIVE int dc_season_new(int competition, int team, const char* se
       false);
 }
 
-// A saved season played again to where it was saved; refused with one line, the season on
-// (if any) left as it was.
-EMSCRIPTEN_KEEPALIVE int dc_season_load(const char* saved) {
+// The most bytes a save may have: the page hands no larger one over.
+EMSCRIPTEN_KEEPALIVE int dc_season_most_save_bytes() {
+  return static_cast<int>(season::Campaign::kMostSaveBytes);
+}
+
+// A saved season of `bytes` bytes at `saved` (on the heap, whatever its size) played again to
+// where it was saved; refused with one line, the season on (if any) left as it was. A save
+// too large to hand over comes as its size alone, with no text, and is refused for it.
+EMSCRIPTEN_KEEPALIVE int dc_season_load(const char* saved, int bytes) {
   return Attempt(
-      [saved](WebSeason& web) {
-        web.campaign = season::Campaign::Load(saved != nullptr ? saved : "");
+      [saved, bytes](WebSeason& web) {
+        season::Campaign::CheckSaveSize(static_cast<std::size_t>(std::max(bytes, 0)));
+        if (saved == nullptr || bytes < 0) {
+          throw season::CampaignError("the saved season cannot be loaded: it was not handed over");
+        }
+        web.campaign =
+            season::Campaign::Load(std::string_view(saved, static_cast<std::size_t>(bytes)));
       },
       false);
 }

@@ -58,7 +58,8 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {() => {name: string, teams: string[]}[]} competitions the competitions and sides
  * @property {(competition: number, team: number, seed?: string) => number} start a new season
  *   (indexes as listed; a decimal seed or '' for a fresh one); 2 when refused
- * @property {(saved: string) => number} load a saved season; 2 with error() saying why
+ * @property {(saved: string) => number} load a saved season, of any size; 2 with error() saying
+ *   why
  * @property {() => void} end leaves the season (its save is the page's)
  * @property {() => string} save the season on, as its save; '' when none is
  * @property {() => string} step 'hub', 'toss', 'playing', 'superOver', 'finished' or ''
@@ -113,6 +114,22 @@ export async function createGame(options = {}) {
     forecastAnswer: module.cwrap('dc_forecast_answer', 'string', []),
   };
   const call = (name, result = 'number', args = []) => module.cwrap(`dc_season_${name}`, result, args);
+  // A save is handed over on the heap, never the stack (which a large one would overrun), and
+  // only when its size is one a save may have: a larger one goes as its size alone, refused.
+  const mostSaveBytes = call('most_save_bytes')();
+  const loadSaved = call('load', 'number', ['number', 'number']);
+  const load = (saved) => {
+    const text = String(saved);
+    const bytes = module.lengthBytesUTF8(text);
+    const at = bytes <= mostSaveBytes ? module._malloc(bytes + 1) : 0;
+    if (at === 0) return loadSaved(0, bytes);
+    try {
+      module.stringToUTF8(text, at, bytes + 1);
+      return loadSaved(at, bytes);
+    } finally {
+      module._free(at);
+    }
+  };
   const seasonJson = (name, args = []) => {
     const read = call(name, 'string', args);
     return (...values) => JSON.parse(read(...values));
@@ -121,7 +138,7 @@ export async function createGame(options = {}) {
     competitions: seasonJson('competitions'),
     start: ((start) => (competition, team, seed = '') => start(whole(competition), whole(team), String(seed)))(
         call('new', 'number', ['number', 'number', 'string'])),
-    load: ((load) => (saved) => load(String(saved)))(call('load', 'number', ['string'])),
+    load,
     end: call('end', null),
     save: call('save', 'string'),
     step: call('step', 'string'),

@@ -2,10 +2,17 @@
 // kept in localStorage so a reload, or the phone discarding the tab, replays the match exactly.
 // The return to the menu ends it.
 
+import { setAside } from './damaged.js';
+
 export const kJournalKey = 'dicecricket.journal';
+// Where a saved match that cannot be played again is kept.
+export const kDamagedJournalKey = 'dicecricket.journal.damaged';
 const kVersion = 1;
 const kMaxFrame = 1e9;
 const kMaxEntries = 200000;
+// Longer than the most entries could be written ([1000000000,"s","<64 letters>",999] each),
+// a stored journal is damaged before it is parsed.
+const kMaxLength = 100 * kMaxEntries;
 const kId = /^[A-Za-z0-9_.-]{1,64}$/;
 export const kSeed = /^\d{1,20}$/;
 // The game settles within this many frames of the last action (a simulate run to the end of a
@@ -35,6 +42,7 @@ function entryIsValid(entry, previousFrame) {
 // The journal stored as `text`, or the reason it cannot be used. `game` is the build of the
 // game that may replay it: a journal written by another build would not replay the same match.
 export function parseJournal(text, game) {
+  if (typeof text !== 'string' || text.length > kMaxLength) return { error: 'corrupt' };
   let data;
   try {
     data = JSON.parse(text);
@@ -178,6 +186,13 @@ export class Journal {
     } catch {
       // As in save().
     }
+  }
+
+  // Moves the saved match that cannot be played again aside (`text`, as stored): the next load
+  // starts at the menu, and the match is kept until the next damaged one.
+  static setAside(storage, text) {
+    Journal.clear(storage);
+    setAside(storage, kDamagedJournalKey, text);
   }
 
   static load(storage) {

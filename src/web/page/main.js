@@ -16,7 +16,7 @@ const kMenuScene = 'GameMode';
 const kBackButton = 'back';
 // The address's part that carries a shared match's actions, beside its seed.
 const kActionsParam = 'm';
-const kDamaged = 'The saved match was damaged and was discarded.';
+const kDamaged = 'The saved match was damaged: it is kept aside, and a new match starts.';
 
 const $ = (id) => document.getElementById(id);
 
@@ -73,10 +73,12 @@ class Page {
     const stored = Journal.load(localStorage);
     if (stored !== null) {
       const parsed = parseJournal(stored, kBuild.game);
-      if (parsed.error) {
+      if (parsed.error === 'foreign') {
         Journal.clear(localStorage);
-        this.notify(parsed.error === 'foreign'
-            ? 'The saved match was made by another version of the game and was discarded.' : kDamaged);
+        this.notify('The saved match was made by another version of the game and was discarded.');
+      } else if (parsed.error) {
+        Journal.setAside(localStorage, stored);
+        this.notify(kDamaged);
       } else {
         saved = parsed.journal;
       }
@@ -94,14 +96,14 @@ class Page {
     }
     if (link !== null && link.entries.length > 0 && !linkIsSaved) {
       // The shared match becomes this browser's saved match.
-      if (await this.resume(link, 'The match in this link could not be replayed: playing its seed from the start.')) {
+      if (await this.resume(link, { refusedNotice: 'The match in this link could not be replayed: playing its seed from the start.' })) {
         this.journal.save(this.frame);
       } else {
         this.newMatch(link.seed);
       }
       return;
     }
-    if (saved !== null && await this.resume(saved)) return;
+    if (saved !== null && await this.resume(saved, { stored })) return;
     this.newMatch(link?.seed ?? '');
   }
 
@@ -118,9 +120,10 @@ class Page {
     });
   }
 
-  // Replays a journal, saying so while it runs; on a refusal the journal is discarded and
-  // nothing is resumed.
-  async resume(journal, refusedNotice = 'The saved match could not be replayed and was discarded.') {
+  // Replays a journal, saying so while it runs; on a refusal or a fault nothing is resumed:
+  // the saved match (`stored`, as it was stored) is kept aside as damaged, a link's is dropped
+  // with its `refusedNotice`.
+  async resume(journal, { stored = null, refusedNotice = kDamaged } = {}) {
     const scene = $('scene');
     scene.setAttribute('aria-busy', 'true');
     scene.replaceChildren(Object.assign(document.createElement('p'), { className: 'loading', textContent: 'Resuming…' }));
@@ -134,7 +137,8 @@ class Page {
       refused = 'error';
     }
     if (refused !== null) {
-      Journal.clear(localStorage);
+      if (stored !== null) Journal.setAside(localStorage, stored);
+      else Journal.clear(localStorage);
       this.notify(refusedNotice);
       return false;
     }

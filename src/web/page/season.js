@@ -73,9 +73,18 @@ export class Season {
         { className: 'loading', textContent: 'Resuming…' }));
     // The "Resuming…" line is drawn before the season is played again.
     await new Promise((resolve) => setTimeout(resolve, 0));
-    if (this.game.load(saved) !== 0) {
+    // Whatever goes wrong in the load, a refusal or a fault of the module, the save is damaged:
+    // kept aside and said, and the player can start afresh.
+    let refused;
+    try {
+      refused = this.game.load(saved) !== 0 ? this.game.error() : null;
+    } catch (error) {
+      refused = String(error?.message ?? error);
+    }
+    if (refused !== null) {
+      this.game.end();
       this.store.setAside(saved);
-      this.page.notify(`The saved season could not be loaded (${this.game.error()}): it is kept aside, and a new season can start.`);
+      this.page.notify(`The saved season could not be loaded (${refused}): it is kept aside, and a new season can start.`);
       this.show('competitions');
       return true;
     }

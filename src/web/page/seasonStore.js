@@ -3,6 +3,8 @@
 // aside under another key, never deleted; a storage that refuses to write costs the resume
 // only, and is said once.
 
+import { setAside } from './damaged.js';
+
 export const kSeasonKey = 'dicecricket.season';
 export const kDamagedKey = 'dicecricket.season.damaged';
 // Whether the page was last in the season ('1') or in a single match: where a reload resumes.
@@ -33,10 +35,12 @@ export class SeasonStore {
     return true;
   }
 
-  // Moves a save that did not load to the damaged key, where it stays until the next one.
+  // Moves a save that did not load to the damaged key, where it stays until the next one. The
+  // save leaves its key first, so that the room it took holds it under the other, however
+  // large it is.
   setAside(text) {
-    this.set(kDamagedKey, text);
     this.remove(kSeasonKey);
+    setAside(this.storage, kDamagedKey, text);
     this.written = null;
   }
 
