@@ -23,8 +23,7 @@ void Campaign::State::Derive(std::optional<int> shown) {
 
 SeasonSoFar Campaign::State::RunTo(std::optional<int> last) {
   return RunSeasonUntil(
-      competition, seed,
-      [&](const Fixture& fixture, bool superOversRule) -> std::optional<MatchResult> {
+      draws(), [&](const Fixture& fixture, bool superOversRule) -> std::optional<MatchResult> {
         if (last && fixture.number > *last) return std::nullopt;
         if (Plays(fixture, team)) {
           const auto found = recorded.find(fixture.number);
@@ -35,8 +34,8 @@ SeasonSoFar Campaign::State::RunTo(std::optional<int> last) {
         if (found == simulated.end() || found->second.fixture.home != fixture.home ||
             found->second.fixture.away != fixture.away) {
           found = simulated
-                      .insert_or_assign(fixture.number, PlayFixture(player, competition, fixture,
-                                                                    seed, superOversRule))
+                      .insert_or_assign(fixture.number,
+                                        PlayFixture(player, draws(), fixture, superOversRule))
                       .first;
         }
         return found->second;
@@ -149,7 +148,8 @@ void Campaign::State::Record() {
   step = ahead.stoppedAt ? Step::Hub : Step::Finished;
 }
 
-Campaign::Campaign(session::Competition competition, int team, std::uint64_t seed)
+Campaign::Campaign(session::Competition competition, int team, std::uint64_t seed,
+                   SeedStreams streams)
     : state_(std::make_unique<State>()) {
   if (team < 0 || team >= session::kTeamsPerCompetition) {
     throw CampaignError("the team must be from 0 to " +
@@ -158,6 +158,7 @@ Campaign::Campaign(session::Competition competition, int team, std::uint64_t see
   state_->competition = competition;
   state_->team = team;
   state_->seed = seed;
+  state_->streams = streams;
   state_->Derive(0);
   if (!state_->ahead.stoppedAt) state_->step = Step::Finished;
 }
@@ -178,7 +179,7 @@ Step Campaign::step() const { return state_->step; }
 void Campaign::Next() {
   State& s = *state_;
   s.Check(Step::Hub, "start the next match");
-  s.current = TossedFixture(s.NextFixture(), s.seed);
+  s.current = TossedFixture(s.NextFixture(), s.draws());
   // The matches before the player's are played now, as far as he can see.
   s.soFar = s.ahead;
   s.hub.reset();
@@ -195,7 +196,7 @@ void Campaign::SimulateNext() {
   State& s = *state_;
   s.Check(Step::Hub, "simulate the next match");
   const Fixture fixture = s.NextFixture();
-  s.current = PlayFixture(s.player, s.competition, fixture, s.seed, s.ahead.superOversAtStop);
+  s.current = PlayFixture(s.player, s.draws(), fixture, s.ahead.superOversAtStop);
   s.mine.push_back({fixture.number, std::nullopt, true, {}, false, {}});
   s.Record();
   s.Moved();

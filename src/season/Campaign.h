@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "season/Draws.h"
 #include "season/Hub.h"
 #include "season/SuperOverPlay.h"
 #include "session/Competitions.h"
@@ -32,8 +33,10 @@ struct CampaignError : std::runtime_error {
 // (the seed, the side, the toss calls and those journals) brings back the very same season.
 class Campaign {
  public:
-  // Refuses (CampaignError) a team index outside 0 to 7.
-  Campaign(session::Competition competition, int team, std::uint64_t seed);
+  // Refuses (CampaignError) a team index outside 0 to 7. `streams`: how the match seeds are
+  // drawn from the season seed (a season saved in format 1 keeps the old way).
+  Campaign(session::Competition competition, int team, std::uint64_t seed,
+           SeedStreams streams = SeedStreams::WithCompetition);
   ~Campaign();
   Campaign(const Campaign&) = delete;
   Campaign& operator=(const Campaign&) = delete;

@@ -228,7 +228,7 @@ nlohmann::ordered_json Campaign::SeasonDump() const {
                            {"home", TeamName(s.competition, f.home)},
                            {"away", TeamName(s.competition, f.away)},
                            {"toss", nullptr},
-                           {"seed", std::to_string(MatchSeed(s.seed, f.number))},
+                           {"seed", std::to_string(MatchSeed(s.draws(), f.number))},
                            {"innings", Json::array()},
                            {"superOvers", Json::array()},
                            {"winner", nullptr},

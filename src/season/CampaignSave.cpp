@@ -11,8 +11,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Goes up whenever a save of an older build would no longer replay the same season.
-constexpr int kSaveFormat = 1;
+// Goes up whenever a save of an older build would no longer replay the same season. Format 1
+// drew the match seeds from the season seed alone; format 2 mixes in the competition.
+constexpr int kSaveFormat = 2;
+constexpr int kSeasonSeedOnlyFormat = 1;
 constexpr std::string_view kSaveKind = "dicecricket season";
 
 // The player's match as far as it went: its journal, then Done(), its super overs, Done().
@@ -56,7 +58,7 @@ std::uint64_t SeedOf(const std::string& text) {
 
 }  // namespace
 
-// The save: {"kind": "dicecricket season", "format": 1, "competition": "ipl", "team": 5,
+// The save: {"kind": "dicecricket season", "format": 2, "competition": "ipl", "team": 5,
 // "teamName": "Royals", "seed": "42", "matches": [MATCH, ...]}, the player's matches in the
 // order played: {"number", "call": "bat"|"field"|null, "simulated": true} or
 // {"number", "call", "journal": [...], "stage": "playing"|"superOver"|"recorded",
@@ -77,8 +79,10 @@ std::string SaveText(const Campaign::State& state) {
     }
     matches.push_back(std::move(match));
   }
+  const int format =
+      state.streams == SeedStreams::SeasonSeedOnly ? kSeasonSeedOnlyFormat : kSaveFormat;
   const Json save{{"kind", kSaveKind},
-                  {"format", kSaveFormat},
+                  {"format", format},
                   {"competition", CompetitionWord(state.competition)},
                   {"team", state.team},
                   {"teamName", TeamName(state.competition, state.team)},
@@ -98,10 +102,13 @@ std::unique_ptr<Campaign> Campaign::Load(std::string_view saved) {
     Refuse("it is not a saved season");
   }
   const int format = Typed<int>(save, "format");
-  if (format != kSaveFormat) {
+  if (format != kSaveFormat && format != kSeasonSeedOnlyFormat) {
     Refuse("it was written by a build of another save format (" + std::to_string(format) +
-           "; this build reads " + std::to_string(kSaveFormat) + ")");
+           "; this build reads " + std::to_string(kSeasonSeedOnlyFormat) + " and " +
+           std::to_string(kSaveFormat) + ")");
   }
+  const SeedStreams streams =
+      format == kSeasonSeedOnlyFormat ? SeedStreams::SeasonSeedOnly : SeedStreams::WithCompetition;
   const auto competition = session::ParseCompetition(Typed<std::string>(save, "competition"));
   if (!competition) Refuse("its competition is unknown");
   const int team = Typed<int>(save, "team");
@@ -110,7 +117,7 @@ std::unique_ptr<Campaign> Campaign::Load(std::string_view saved) {
   const nlohmann::json& matches = Field(save, "matches");
   if (!matches.is_array()) Refuse("its matches are not a list");
 
-  auto campaign = std::make_unique<Campaign>(*competition, team, seed);
+  auto campaign = std::make_unique<Campaign>(*competition, team, seed, streams);
   State& s = *campaign->state_;
   try {
     for (std::size_t i = 0; i < matches.size(); ++i) {

@@ -23,7 +23,8 @@ void PlayToResult(session::Session& game) { ASSERT_TRUE(testing_support::PlayToR
 void OpenAsTheEngineWould(season::Campaign& campaign) {
   campaign.Next();
   if (campaign.step() == season::Step::Toss) {
-    campaign.CallToss(season::TossOf(campaign.seed(), campaign.hub().next->number).bat);
+    campaign.CallToss(
+        season::TossOf({campaign.competition(), campaign.seed()}, campaign.hub().next->number).bat);
   }
 }
 
@@ -102,7 +103,8 @@ void PressSome(session::Session& game, int presses) {
 // match by simulate presses, super overs played out.
 void FinishMatch(season::Campaign& campaign) {
   if (campaign.step() == season::Step::Toss) {
-    campaign.CallToss(season::TossOf(campaign.seed(), campaign.hub().next->number).bat);
+    campaign.CallToss(
+        season::TossOf({campaign.competition(), campaign.seed()}, campaign.hub().next->number).bat);
   }
   if (campaign.step() == season::Step::Playing) {
     PlayToResult(campaign.game());
@@ -114,8 +116,8 @@ void FinishMatch(season::Campaign& campaign) {
   }
 }
 
-// BBL, seed 17: match 1, Thunder (7) v Strikers (0), is tied when played as the engine plays it.
-constexpr std::uint64_t kTiedSeed = 17;
+// BBL, seed 27: match 1, Thunder (7) v Strikers (0), is tied when played as the engine plays it.
+constexpr std::uint64_t kTiedSeed = 27;
 constexpr int kThunder = 7;
 
 // Thunder's season of that seed, at the super over of its first match.
@@ -241,7 +243,7 @@ TEST(Campaign, ASaveThatCannotBeLoadedIsRefusedInOneLine) {
       {"", "it is not JSON"},
       {"{\"kind\": \"dicecricket season\", \"format\": 1", "it is not JSON"},
       {"[1, 2]", "it is not a saved season"},
-      {with("format", 2), "another save format (2; this build reads 1)"},
+      {with("format", 3), "another save format (3; this build reads 1 and 2)"},
       {with("format", "one"), "its \"format\" is not what it should be"},
       {with("competition", "cup"), "its competition is unknown"},
       {with("team", 8), "its team is unknown"},
@@ -264,6 +266,30 @@ TEST(Campaign, ASaveThatCannotBeLoadedIsRefusedInOneLine) {
   }
 }
 
+// A season saved in format 1 drew its matches from the season seed alone: it loads and plays
+// on with those draws (and keeps its format), while a new season's save says it draws its own.
+TEST(Campaign, ASaveOfTheFirstFormatPlaysOnWithItsOwnDraws) {
+  const std::string saved =
+      R"({"kind": "dicecricket season", "format": 1, "competition": "ipl", "team": 0,
+          "teamName": "Super Kings", "seed": "5",
+          "matches": [{"number": 1, "call": null, "simulated": true}]})";
+  const std::unique_ptr<season::Campaign> loaded = season::Campaign::Load(saved);
+  const Json match = loaded->SeasonDump()["matches"][0];
+  // Match 1 of `season ipl --seed 5` as the builds that wrote format 1 printed it.
+  EXPECT_EQ(match["seed"], "11924924861123539734");
+  EXPECT_EQ(loaded->hub().fixtures[0].line,
+            "Super Kings 3/153 (16.2) beat Hyderabad 8/149 (20.0) by 7 wickets");
+  EXPECT_EQ(Json::parse(loaded->Save())["format"], 1);
+  loaded->SimulateNext();
+  EXPECT_EQ(Json::parse(season::Campaign::Load(loaded->Save())->Save()),
+            Json::parse(loaded->Save()));
+
+  season::Campaign fresh(Competition::IPL, 0, 5);
+  fresh.SimulateNext();
+  EXPECT_EQ(Json::parse(fresh.Save())["format"], 2);
+  EXPECT_NE(fresh.SeasonDump()["matches"][0]["seed"], match["seed"]);
+}
+
 // The other sides' matches take nothing from the player's: his first match played with the
 // toss call the engine would not make changes it, and nothing else.
 TEST(Campaign, TheOtherMatchesDoNotDependOnHowThePlayerPlays) {
@@ -276,7 +302,7 @@ TEST(Campaign, TheOtherMatchesDoNotDependOnHowThePlayerPlays) {
     asEngine.Next();
     const int number = differently.hub().next->number;
     if (differently.step() == season::Step::Toss) {
-      const bool engine = season::TossOf(21, number).bat;
+      const bool engine = season::TossOf({Competition::IPL, 21}, number).bat;
       differently.CallToss(!engine);
       asEngine.CallToss(engine);
       changed = number;
@@ -373,14 +399,14 @@ TEST(Campaign, TheHubShowsTheNextMatchTheMarkedTableWhatMovedAndTheBracket) {
   campaign.SimulateNext();
   const season::HubView& after = campaign.hub();
   // Before him, matches 1 and 2; after him, nothing more: the table is the one he sees.
-  EXPECT_EQ(after.change, "Royals 6th to 3rd, 0 to 2 points, NRR +0.000 to +2.201");
+  EXPECT_EQ(after.change, "Royals 6th to 3rd, 0 to 2 points, NRR +0.000 to +0.500");
   int marked = 0;
   for (const season::HubRow& row : after.table) {
     if (row.yours) {
       ++marked;
       EXPECT_EQ(row.team, "Royals");
       EXPECT_EQ(row.position, 3);
-      EXPECT_EQ(row.rate, "+2.201");
+      EXPECT_EQ(row.rate, "+0.500");
     }
   }
   EXPECT_EQ(marked, 1);

@@ -46,7 +46,7 @@ TEST(Export, EveryMatchIsWrittenByNumberAndReadsBackAsTheSeasonHasIt) {
     ++files;
   }
   EXPECT_EQ(files, matches.size());
-  std::size_t tied = 0;  // this season has a tie settled by a super over
+  std::size_t tied = 0;  // this season has two ties settled by super overs
   for (const Json& match : matches) {
     const int number = match["number"];
     SCOPED_TRACE(number);
@@ -85,7 +85,7 @@ TEST(Export, EveryMatchIsWrittenByNumberAndReadsBackAsTheSeasonHasIt) {
       EXPECT_EQ(info["outcome"].value("winner", ""), match["winner"]);
     }
   }
-  EXPECT_EQ(tied, 1u);
+  EXPECT_EQ(tied, 2u);
 }
 
 // A tied match's super overs become innings of their own, marked, with the eliminator.
@@ -94,7 +94,7 @@ TEST(Export, SuperOversAreInningsMarkedAsSuch) {
   season::SeasonOptions options;
   options.cricsheetDate = "2026-12-24";
   season::MatchResult match = season::PlayFixture(
-      player, session::Competition::IPL, {7, season::Stage::Final, 0, 2, 5}, 3, true, options);
+      player, {session::Competition::IPL, 3}, {7, season::Stage::Final, 0, 2, 5}, true, options);
   // Made a tie after the fact: one pair of super overs that the batting-second side won.
   season::SuperOverInnings first;
   first.team = match.batSecond;

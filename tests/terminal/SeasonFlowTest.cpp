@@ -318,12 +318,15 @@ std::string PlayBySimulate(terminal::SeasonFlow& flow) {
   return screen;
 }
 
-// Match 1 of the BBL season of seed 17 is tied when its overs are simulated: the Strikers'
-// match goes on to its super over, ball by ball, then back to the hub with its result.
+// Match 1 of the BBL season of seed 27 is tied when its overs are simulated, the Strikers
+// batting first as they chose at the toss: the match goes on to its super over, ball by ball,
+// then back to the hub with its result.
 TEST_F(SeasonFlowTest, ATiedMatchGoesOnToItsSuperOverBallByBall) {
-  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 17}, 17);
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 27}, 27);
   Screen(flow);
   flow.OnKey(Char('p'));
+  ASSERT_TRUE(Shows(Screen(flow), "Strikers won the toss")) << Screen(flow);
+  flow.OnKey(Char('b'));
   std::string screen = PlayBySimulate(flow);
   ASSERT_TRUE(Shows(screen, "Match Tied")) << screen;
   flow.OnKey(Char('m'));
@@ -341,7 +344,7 @@ TEST_F(SeasonFlowTest, ATiedMatchGoesOnToItsSuperOverBallByBall) {
   flow.OnKey(Char('h'));
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "[p] Play")) << screen;
-  EXPECT_TRUE(Shows(screen, " >   1  Strikers 8/165 (20.0) tied with Thunder")) << screen;
+  EXPECT_TRUE(Shows(screen, " >   1  Strikers 6/157 (20.0) tied with Thunder")) << screen;
 }
 
 // The mode menu keeps its own buttons and gains the season entry under them; the entry's key

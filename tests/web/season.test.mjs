@@ -172,8 +172,8 @@ function playThroughMatch(page) {
 }
 
 test('a tied match goes on to its super over, ball by ball on a board marked "Super over"', async () => {
-  // Seed 17, the Super Kings' first IPL match played so, is tied.
-  const { page, errors } = await freshPage(`${env.server.url}?season=17`);
+  // Seed 16, the Super Kings' first IPL match played so, is tied.
+  const { page, errors } = await freshPage(`${env.server.url}?season=16`);
   await startSeason(page, 1, 0);
   await playThroughMatch(page);
   await page.locator('#scene[data-scene="season-superOver"]').waitFor();
