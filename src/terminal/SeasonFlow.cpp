@@ -76,10 +76,25 @@ SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start
   saved_ = std::move(saved.campaign);
   replaceWith_ = start;
   screen_ = Screen::Continue;
-  const std::string what = "your saved " + season::CompetitionWord(saved_->competition()) +
+  const bool over = saved_->step() == Step::Finished;
+  const std::string what = std::string("your ") + (over ? "finished " : "saved ") +
+                           std::string(session::InfoOf(saved_->competition()).name) +
                            " season with " + saved_->hub().you;
-  state_.question =
-      start ? "Start the new season in place of " + what + "?" : "Continue " + what + "?";
+  if (start) {
+    state_.question = "Start the new season in place of " + what + "?";
+  } else if (!over) {
+    state_.question = "Continue " + what + "?";
+  }
+}
+
+bool SeasonFlow::OffersFinished() const {
+  return screen_ == Screen::Continue && saved_ && !replaceWith_ && saved_->step() == Step::Finished;
+}
+
+void SeasonFlow::ContinueSaved() {
+  campaign_ = std::move(saved_);
+  nextSeed_ = session::NextMatchSeed(campaign_->seed());
+  Open();
 }
 
 SeasonFlow::~SeasonFlow() = default;
@@ -178,6 +193,15 @@ void SeasonFlow::Draw(Canvas& canvas) {
   state.keys = {{"Tab/arrows: move"}, {"Enter: press"}, {"q: quit", 'q'}};
   switch (screen_) {
     case Screen::Continue:
+      if (OffersFinished()) {
+        const season::HubView& over = saved_->hub();
+        sheet::DrawChoices(context, "Season",
+                           {"Your " + std::string(session::InfoOf(saved_->competition()).name) +
+                                " season with " + over.you + " is over",
+                            over.finish, sheet::ChampionsLine(over)},
+                           sheet::FinishedSeasonChoices(), focus_);
+        break;
+      }
       sheet::DrawChoices(context, "Season", {"You have a season saved in " + store_.path()}, {}, 0);
       break;
     case Screen::Competition:

@@ -27,8 +27,8 @@ namespace terminal {
 class SeasonFlow final : public Front, private ControlsDoor {
  public:
   // `start` begins that season (asking first when it would replace a saved one); without
-  // it the saved season is offered, else a new one is picked. `seed` seeds a season picked here,
-  // and the next from it.
+  // it the saved season is offered (a finished one: its records or a new season), else a new
+  // one is picked. `seed` seeds a season picked here, and the next from it.
   SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start, std::uint64_t seed,
              LiveForecast::Run forecasts = LiveForecast::Run::OnWorker);
   ~SeasonFlow() override;
@@ -41,6 +41,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
   void WorkForecasts();
   // The player went back from the season to the mode menu.
   bool Left() const { return screen_ == Screen::Left; }
+  // The seed of the next new season: never one begun here already.
+  std::uint64_t nextSeed() const { return nextSeed_; }
 
   void RunFrame() override;
   Outcome OnKey(const Key& key) override;
@@ -51,7 +53,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
 
  private:
   enum class Screen {
-    Continue,     // a saved season: continue it (or start the one asked for in its place), y or n
+    Continue,     // a saved season: continue it (or start the one asked for in its place), y or n;
+                  // a finished one: its records or a new season
     Competition,  // a new season: its competition
     Team,         // a new season: the player's side
     Hub,
@@ -92,6 +95,10 @@ class SeasonFlow final : public Front, private ControlsDoor {
 
   // The choices of the screen shown, and the key that each types.
   std::vector<int> ChoiceKeys() const;
+  // Whether the saved season on offer is over: its records or a new season, not a yes or no.
+  bool OffersFinished() const;
+  // The saved season on offer, continued (or its records shown).
+  void ContinueSaved();
 
   // The match's controls press through here; its menu button goes back to the hub.
   void Press(const platform::Button& button) override;

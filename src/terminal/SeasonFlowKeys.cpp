@@ -40,6 +40,9 @@ Outcome SeasonFlow::Try(Action action) {
 std::vector<int> SeasonFlow::ChoiceKeys() const {
   std::vector<Choice> choices;
   switch (screen_) {
+    case Screen::Continue:
+      if (OffersFinished()) choices = sheet::FinishedSeasonChoices();
+      break;
     case Screen::Competition:
       choices = sheet::CompetitionChoices();
       break;
@@ -70,7 +73,7 @@ Outcome SeasonFlow::OnKey(const Key& key) {
   }
   if (screen_ == Screen::Match) return AfterMatchInput(match_->OnKey(key));
   if (screen_ == Screen::Page) return AfterPageInput(page_->OnKey(key));
-  if (screen_ == Screen::Continue) {
+  if (screen_ == Screen::Continue && !OffersFinished()) {
     const bool yes = IsChar(key, 'y');
     if (!yes && !IsChar(key, 'n') && key.kind != KeyKind::Escape) return Outcome::Ignored;
     state_.question.clear();
@@ -80,9 +83,7 @@ Outcome SeasonFlow::OnKey(const Key& key) {
       Begin(replaceWith_->competition, replaceWith_->team, replaceWith_->seed);
     } else if (yes || replaceWith_) {
       // Continued, or kept rather than replaced: the saved season plays on.
-      campaign_ = std::move(saved_);
-      nextSeed_ = session::NextMatchSeed(campaign_->seed());
-      Open();
+      ContinueSaved();
     } else {
       saved_.reset();
       screen_ = Screen::Competition;
@@ -124,6 +125,7 @@ Outcome SeasonFlow::OnChoiceKey(const Key& key) {
       focus_ = (focus_ + count - 1) % count;
       return Outcome::Moved;
     case KeyKind::Escape:
+      if (screen_ == Screen::Continue) return OnHubKey('n');
       if (screen_ == Screen::Team) {
         screen_ = Screen::Competition;
         focus_ = 0;
@@ -156,6 +158,16 @@ Outcome SeasonFlow::OnChoiceKey(const Key& key) {
 // What a choice's key does on the screen shown.
 Outcome SeasonFlow::OnHubKey(int key) {
   switch (screen_) {
+    case Screen::Continue:
+      state_.status.clear();
+      if (key == 'r') {
+        ContinueSaved();
+      } else {
+        saved_.reset();
+        screen_ = Screen::Competition;
+        focus_ = 0;
+      }
+      return Outcome::Moved;
     case Screen::Competition: {
       const auto all = session::AllCompetitions();
       const auto choices = sheet::CompetitionChoices();

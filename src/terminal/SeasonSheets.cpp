@@ -215,6 +215,12 @@ std::string LeaderFigure(const Leader& leader, bool highestScore, bool bestBowli
   return std::to_string(leader.value);
 }
 
+std::string ChampionsLine(const HubView& hub) {
+  std::string names;
+  for (const std::string& name : hub.champions) names += (names.empty() ? "" : " and ") + name;
+  return (hub.champions.size() > 1 ? "Joint champions: " : "Champion: ") + names;
+}
+
 std::string TableLine(const season::HubRow& row, bool groups) {
   char line[128];
   const std::string group = groups && row.group != 0 ? std::string(1, row.group) + "  " : "";
@@ -254,11 +260,7 @@ void DrawHub(DrawContext& context, const HubView& hub, session::Competition comp
   PutCentred(context, row++, title + ", seed " + hub.seed + ": you are " + hub.you,
              view::Headline(context.state.colours));
   if (hub.step == season::Step::Finished) {
-    std::string champions;
-    for (const std::string& name : hub.champions) {
-      champions += (champions.empty() ? "" : " and ") + name;
-    }
-    PutCentred(context, row++, "Champion: " + champions, Style{.bold = true});
+    PutCentred(context, row++, ChampionsLine(hub), Style{.bold = true});
     PutCentred(context, row++, hub.finish);
   } else if (hub.next) {
     const HubMatch& next = *hub.next;

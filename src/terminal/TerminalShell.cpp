@@ -16,7 +16,7 @@ bool IsBlank(const Canvas& canvas, int row) { return canvas.Line(row).empty(); }
 
 TerminalShell::TerminalShell(std::uint64_t seed, session::Settings settings, bool season,
                              std::optional<NewSeason> start)
-    : game_(seed, std::move(settings)), seed_(seed) {
+    : game_(seed, std::move(settings)), seed_(seed), seasonSeed_(seed) {
   if (season) OpenSeason(start);
 }
 
@@ -31,13 +31,14 @@ void TerminalShell::SetLook(bool colours, bool unicode) {
 }
 
 Outcome TerminalShell::OpenSeason(std::optional<NewSeason> start) {
-  season_ = std::make_unique<SeasonFlow>(season::SeasonStore(), start, seed_);
+  season_ = std::make_unique<SeasonFlow>(season::SeasonStore(), start, seasonSeed_);
   season_->SetLook(colours_, unicode_);
   return Outcome::Acted;
 }
 
 void TerminalShell::FollowSeason() {
   if (season_ && season_->Left()) {
+    seasonSeed_ = season_->nextSeed();
     season_.reset();
     redraw_ = true;
   }

@@ -48,6 +48,17 @@ std::string FramesUntil(Front& front, const std::string& text) {
   return screen;
 }
 
+// Simulates the season on the screen to its end: the hub heads with the champion.
+template <typename Front>
+std::string SimulateToTheEnd(Front& front) {
+  std::string screen = Screen(front);
+  for (int presses = 0; presses < 80 && !Shows(screen, "Champion: "); ++presses) {
+    front.OnKey(Char('s'));
+    screen = Screen(front);
+  }
+  return screen;
+}
+
 // A season in a folder of its own, Royals in the IPL.
 class SeasonFlowTest : public testing::Test {
  protected:
@@ -178,7 +189,7 @@ TEST_F(SeasonFlowTest, TheSavedSeasonIsOfferedAndContinues) {
   }
   terminal::SeasonFlow again(Store(), std::nullopt, 7);
   std::string screen = Screen(again);
-  EXPECT_TRUE(Shows(screen, "Continue your saved ipl season with Royals?   y: yes   n: no"))
+  EXPECT_TRUE(Shows(screen, "Continue your saved IPL season with Royals?   y: yes   n: no"))
       << screen;
   EXPECT_EQ(again.OnKey(Char('x')), Outcome::Ignored);  // only an answer counts
   again.OnKey(Char('y'));
@@ -227,11 +238,7 @@ TEST_F(SeasonFlowTest, AStoreThatCannotWriteIsSaidOnceAndPlayGoesOn) {
 // and offers a new season in place of the matches.
 TEST_F(SeasonFlowTest, AtTheEndTheChampionTheFinishAndANewSeason) {
   terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9}, 9);
-  std::string screen = Screen(flow);
-  for (int presses = 0; presses < 20 && !Shows(screen, "Champion: "); ++presses) {
-    flow.OnKey(Char('s'));
-    screen = Screen(flow);
-  }
+  const std::string screen = SimulateToTheEnd(flow);
   ASSERT_TRUE(Shows(screen, "Champion: ")) << screen;
   EXPECT_TRUE(Shows(screen, "Leaders")) << screen;
   EXPECT_TRUE(Shows(screen, "[n] New season")) << screen;
@@ -239,6 +246,32 @@ TEST_F(SeasonFlowTest, AtTheEndTheChampionTheFinishAndANewSeason) {
   EXPECT_FALSE(Shows(screen, "Next: match")) << screen;
   flow.OnKey(Char('n'));
   EXPECT_TRUE(Shows(Screen(flow), "Season: choose a competition"));
+}
+
+// A saved season that is over is not offered to continue: its records (the final hub), or a
+// new season.
+TEST_F(SeasonFlowTest, AFinishedSeasonOffersItsRecordsOrANewOne) {
+  {
+    terminal::SeasonFlow first(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9}, 9);
+    ASSERT_TRUE(Shows(SimulateToTheEnd(first), "Champion: "));
+  }
+  terminal::SeasonFlow again(Store(), std::nullopt, 7);
+  std::string screen = Screen(again);
+  for (const char* shown : {"Your ODI season with Australia is over", "Australia: ", "Champion: ",
+                            "[r] Its records: the final table", "[n] New season"}) {
+    EXPECT_TRUE(Shows(screen, shown)) << shown << "\n" << screen;
+  }
+  EXPECT_FALSE(Shows(screen, "Continue")) << screen;
+  again.OnKey(Char('r'));
+  screen = Screen(again);
+  EXPECT_TRUE(Shows(screen, "ODI season, seed 9: you are Australia")) << screen;
+  EXPECT_TRUE(Shows(screen, "Champion: ")) << screen;
+  EXPECT_TRUE(Shows(screen, "[n] New season")) << screen;
+
+  terminal::SeasonFlow fresh(Store(), std::nullopt, 7);
+  Screen(fresh);
+  fresh.OnKey(Char('n'));
+  EXPECT_TRUE(Shows(Screen(fresh), "Season: choose a competition"));
 }
 
 TEST_F(SeasonFlowTest, ASmallTerminalAsksToBeEnlargedAndOnlyQCounts) {
@@ -261,7 +294,7 @@ TEST_F(SeasonFlowTest, ANewSeasonReplacesTheSavedOneOnlyAfterAYes) {
   const terminal::NewSeason capitals{session::Competition::IPL, 1, 43};
   terminal::SeasonFlow kept(Store(), capitals, 43);
   std::string screen = Screen(kept);
-  EXPECT_TRUE(Shows(screen, "Start the new season in place of your saved ipl season with Royals?"))
+  EXPECT_TRUE(Shows(screen, "Start the new season in place of your saved IPL season with Royals?"))
       << screen;
   kept.OnKey(Char('n'));
   EXPECT_TRUE(Shows(Screen(kept), "you are Royals"));
@@ -271,7 +304,7 @@ TEST_F(SeasonFlowTest, ANewSeasonReplacesTheSavedOneOnlyAfterAYes) {
   replaced.OnKey(Char('y'));
   EXPECT_TRUE(Shows(Screen(replaced), "IPL season, seed 43: you are Capitals"));
   terminal::SeasonFlow after(Store(), std::nullopt, 7);
-  EXPECT_TRUE(Shows(Screen(after), "Continue your saved ipl season with Capitals?"));
+  EXPECT_TRUE(Shows(Screen(after), "Continue your saved IPL season with Capitals?"));
 }
 
 // In the fixtures a match is chosen with the keys or a click; a second click, or Enter, opens
@@ -375,6 +408,27 @@ TEST(SeasonEntry, TheMenuOffersTheSeasonByKeyAndClick) {
   const int col = static_cast<int>(lines[static_cast<std::size_t>(entryRow)].find("[s]"));
   EXPECT_EQ(shell.OnClick(entryRow, col + 2), Outcome::Acted);
   EXPECT_TRUE(Shows(Screen(shell), "Season: choose a competition"));
+  ::unsetenv("XDG_DATA_HOME");
+}
+
+// The launch's seed plays the first season begun from the menu; a new season begun from the menu
+// once it is over has a seed of its own, not the same season again.
+TEST(SeasonEntry, ANewSeasonFromTheMenuAfterOneEndsHasASeedOfItsOwn) {
+  testing_support::TempFolder folder;
+  ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+  terminal::TerminalShell shell(5, session::Settings{}, false);
+  shell.RunFrame();
+  Screen(shell);
+  for (char key : {'s', 'o', '1'}) shell.OnKey(Char(key));
+  ASSERT_TRUE(Shows(Screen(shell), "ODI season, seed 5: you are Australia")) << Screen(shell);
+  ASSERT_TRUE(Shows(SimulateToTheEnd(shell), "[n] New season"));
+  shell.OnKey(Char('n'));
+  shell.OnKey(K(KeyKind::Escape));
+  ASSERT_TRUE(Shows(Screen(shell), "[s] Season")) << Screen(shell);
+  for (char key : {'s', 'n', 'o', '1'}) shell.OnKey(Char(key));
+  const std::string screen = Screen(shell);
+  EXPECT_TRUE(Shows(screen, "ODI season, seed ")) << screen;
+  EXPECT_FALSE(Shows(screen, "seed 5:")) << screen;
   ::unsetenv("XDG_DATA_HOME");
 }
 
