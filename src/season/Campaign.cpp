@@ -13,6 +13,32 @@ bool Plays(const Fixture& fixture, int team) {
   return fixture.home == team || fixture.away == team;
 }
 
+// The over's batters with their runs and balls; a batter is in once he has faced a ball or
+// stands at either end, and out once a wicket fell to a ball he faced. `striker`: the place on
+// strike for the next ball, or -1 once the over is done.
+std::vector<SuperOverBatter> SuperOverCard(const SuperOverInnings& over, int striker) {
+  std::vector<SuperOverBatter> card;
+  const int inAtTheStart = 2;
+  for (std::size_t place = 0; place < over.batters.size(); ++place) {
+    SuperOverBatter batter;
+    batter.name = over.batters[place];
+    const int at = static_cast<int>(place);
+    bool in = at < inAtTheStart + over.wickets;
+    bool out = false;
+    for (const SuperOverBall& ball : over.balls) {
+      if (ball.batter != at) continue;
+      ++batter.balls;
+      batter.runs += ball.runs;
+      out = out || ball.wicket;
+      in = true;
+    }
+    if (in) batter.howOut = out ? "b " + over.bowler : "not out";
+    batter.striker = at == striker && !out;
+    card.push_back(std::move(batter));
+  }
+  return card;
+}
+
 }  // namespace
 
 void Campaign::State::Derive(std::optional<int> shown) {
@@ -105,9 +131,12 @@ void Campaign::State::FillSuperOverScene() {
   scene.runs = over.runs;
   scene.wickets = over.wickets;
   scene.balls = static_cast<int>(over.balls.size());
+  scene.score = ScoreText(over.runs, over.wickets, scene.balls);
+  scene.bowlerFigures = scene.score;  // every wicket of the over is the bowler's
   if (side == 1) scene.target = pair[0].runs + 1;
+  scene.batters = SuperOverCard(over, superOvers->decided() ? -1 : superOvers->striker());
   for (const SuperOverBall& ball : over.balls) {
-    scene.lastBalls.push_back(ball.wicket ? "W" : std::to_string(ball.runs));
+    scene.lastBalls.push_back(ball.wicket ? "W" : ball.runs == 0 ? "-" : std::to_string(ball.runs));
   }
   const auto line = [&](const SuperOverInnings& done) {
     return TeamName(competition, done.team) + " " +
@@ -228,6 +257,12 @@ const session::Session& Campaign::game() const {
 
 bool Campaign::MatchOver() const {
   return state_->step == Step::Playing && state_->game->Result() != nullptr;
+}
+
+std::optional<session::MatchState> Campaign::SuperOversAhead() const {
+  const State& s = *state_;
+  if (s.step != Step::Playing || !s.ahead.superOversAtStop) return std::nullopt;
+  return season::SuperOversAhead(*s.current, s.competition);
 }
 
 void Campaign::Done() {

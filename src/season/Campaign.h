@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -73,6 +74,9 @@ class Campaign {
   const session::Session& game() const;
   // Playing: whether the match is over (its result shows).
   bool MatchOver() const;
+  // Playing: what the forecast plays on once the match ends level, its super overs from their
+  // first ball (so a tie is never "tie 100%"); nothing where a tie stands, or off the match.
+  std::optional<session::MatchState> SuperOversAhead() const;
   // Playing, match over: records it; a tie that needs one goes to SuperOver, else Hub (or
   // Finished).
   void Done();

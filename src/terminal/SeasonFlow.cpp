@@ -138,7 +138,7 @@ void SeasonFlow::Follow() {
   if (screen_ == Screen::Match && (before != Screen::Match || match_ == nullptr)) {
     match_ =
         std::make_unique<Controls>(campaign_->game().scene(), static_cast<ControlsDoor&>(*this));
-    forecast_.Restart();
+    forecast_.Restart(campaign_->SuperOversAhead());
     match_->state().colours = state_.colours;
     match_->state().unicode = state_.unicode;
     match_->state().note = "match " + std::to_string(hub_.next ? hub_.next->number : 0);

@@ -200,6 +200,35 @@ int DrawMatches(DrawContext& context, const std::string& heading,
   return shown + 1;
 }
 
+// The super over's cards as the match board's: the batters with how they are out and their
+// runs (balls), the striker marked, and beside them the bowler with his wickets/runs (overs);
+// returns the row under them.
+int DrawSuperOverCards(DrawContext& context, const season::SuperOverScene& scene, int row) {
+  constexpr int kName = 15, kHowOut = 18, kRuns = 7, kBowler = 14, kFigures = 10;
+  constexpr int kBatting = 3 + kName + 1 + kHowOut + 1 + kRuns;
+  constexpr int kWidth = kBatting + 4 + kBowler + 1 + kFigures;
+  const int col = std::max(0, (context.width - kWidth) / 2);
+  const Style heading{.dim = true};
+  Put(context, row, col,
+      "   " + Fit("Batter", kName) + " " + Fit("How out", kHowOut) + " " +
+          Fit("R (B)", kRuns, Align::Right),
+      heading);
+  Put(context, row, col + kBatting + 4,
+      Fit("Bowler", kBowler) + " " + Fit("W/R (Ov)", kFigures, Align::Right), heading);
+  ++row;
+  Put(context, row, col + kBatting + 4,
+      Fit(scene.bowler, kBowler) + " " + Fit(scene.bowlerFigures, kFigures, Align::Right));
+  for (const season::SuperOverBatter& batter : scene.batters) {
+    const std::string runs =
+        std::to_string(batter.runs) + " (" + std::to_string(batter.balls) + ")";
+    Put(context, row++, col,
+        std::string(batter.striker ? " * " : "   ") + Fit(batter.name, kName) + " " +
+            Fit(batter.howOut, kHowOut) + " " + Fit(runs, kRuns, Align::Right),
+        Style{.bold = batter.striker});
+  }
+  return row;
+}
+
 }  // namespace
 
 std::string ChoiceText(const Choice& choice) {
@@ -344,34 +373,42 @@ void DrawLeaders(DrawContext& context, const HubView& hub, session::Competition 
 
 void DrawSuperOver(DrawContext& context, const season::SuperOverScene& scene,
                    const std::vector<Choice>& actions, int focus) {
-  DrawActions(context, actions, focus);
+  const int actionsRow = DrawActions(context, actions, focus);
   int row = 1;
   const std::string round = scene.round > 1 ? " (" + std::to_string(scene.round) + ")" : "";
   PutCentred(context, row++, scene.label + round, view::Headline(context.state.colours));
   PutCentred(context, row++, scene.battingTeam + "  v  " + scene.bowlingTeam, Style{.bold = true});
   row += 1;
-  const std::string score = std::to_string(scene.runs) + "/" + std::to_string(scene.wickets);
-  const std::string overs =
-      "(" + std::to_string(scene.balls / 6) + "." + std::to_string(scene.balls % 6) + ")";
-  if (const auto big = BigText(score); big && context.canvas.rows() >= 24) {
-    for (const std::string& line : *big) PutCentred(context, row++, line, Style{.bold = true});
-    PutCentred(context, row++, overs);
+  // The score large as on the match board, wickets/runs with the overs beside its last row.
+  const std::size_t space = scene.score.find(' ');
+  const std::string figures = scene.score.substr(0, space);
+  const std::string overs = space == std::string::npos ? "" : scene.score.substr(space + 1);
+  if (const auto big = BigText(figures); big && context.canvas.rows() >= kMinRows) {
+    const int w = Columns((*big)[0]) + 2 + Columns(overs);
+    const int col = (context.width - w) / 2;
+    for (int r = 0; r < kBigTextRows; ++r) {
+      std::string line = (*big)[static_cast<std::size_t>(r)];
+      if (r == kBigTextRows - 1) line += "  " + overs;
+      Put(context, row++, col, line, Style{.bold = true});
+    }
   } else {
-    PutCentred(context, row++, score + " " + overs, Style{.bold = true});
+    PutCentred(context, row++, scene.score, Style{.bold = true});
   }
-  if (scene.target) {
-    PutCentred(context, row++, "Target " + std::to_string(*scene.target));
-  }
+  PutCentred(context, row++, scene.target ? "Target " + std::to_string(*scene.target) : "");
   row += 1;
-  PutCentred(context, row++, "Batting: " + scene.striker + "*  " + scene.nonStriker);
-  PutCentred(context, row++, "Bowling: " + scene.bowler);
+  row = DrawSuperOverCards(context, scene, row);
   std::string balls = "This over:";
   for (const std::string& ball : scene.lastBalls) balls += " " + ball;
   PutCentred(context, row++, balls);
   // Who wins from here takes the row that parts the over on from those bowled.
   PutCentred(context, row++, scene.forecast);
-  for (const std::string& over : scene.overs) PutCentred(context, row++, over, Style{.dim = true});
-  if (scene.over) PutCentred(context, row + 1, scene.result, view::Headline(context.state.colours));
+  // The newest overs bowled that fit above the result and the actions.
+  const int room = std::max(0, actionsRow - row - (scene.over ? 2 : 0));
+  const std::size_t shown = std::min(scene.overs.size(), static_cast<std::size_t>(room));
+  for (std::size_t i = scene.overs.size() - shown; i < scene.overs.size(); ++i) {
+    PutCentred(context, row++, scene.overs[i], Style{.dim = true});
+  }
+  if (scene.over) PutCentred(context, row, scene.result, view::Headline(context.state.colours));
 }
 
 }  // namespace terminal::sheet

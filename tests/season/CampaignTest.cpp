@@ -443,6 +443,38 @@ TEST(Campaign, TheHubShowsTheNextMatchTheMarkedTableWhatMovedAndTheBracket) {
   EXPECT_EQ(json["leaders"]["runs"][0]["team"].get<std::string>().empty(), false);
 }
 
+// The super over reads as the match board does: wickets/runs, a dot as "-", each batter's
+// runs and balls with how he is out, the striker marked, and the bowler's figures.
+TEST(Campaign, TheSuperOverReadsAsTheMatchBoardDoes) {
+  season::Campaign campaign(Competition::BBL, kThunder, kTiedSeed);
+  ToTheSuperOver(campaign);
+  // A dot, a wicket (the next batter in at the striker's end), then a four.
+  for (int die : {1, 2, 5, 2, 4}) campaign.QueueSuperOverDie(die);
+  for (int ball = 0; ball < 3; ++ball) campaign.BowlSuperOver();
+  const season::SuperOverScene& scene = campaign.superOver();
+  EXPECT_EQ(scene.score, "1/4 (0.3)");
+  EXPECT_EQ(scene.bowlerFigures, "1/4 (0.3)");
+  EXPECT_EQ(scene.lastBalls, (std::vector<std::string>{"-", "W", "4"}));
+  ASSERT_EQ(scene.batters.size(), 3u);
+  const std::string bowled = "b " + scene.bowler;
+  const struct {
+    std::string howOut;
+    int runs, balls;
+    bool striker;
+  } card[] = {{bowled, 0, 2, false}, {"not out", 0, 0, false}, {"not out", 4, 1, true}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(scene.batters[i].howOut, card[i].howOut);
+    EXPECT_EQ(scene.batters[i].runs, card[i].runs);
+    EXPECT_EQ(scene.batters[i].balls, card[i].balls);
+    EXPECT_EQ(scene.batters[i].striker, card[i].striker);
+  }
+  EXPECT_EQ(scene.striker, scene.batters[2].name);
+  const Json json = season::SuperOverJson(scene);
+  EXPECT_EQ(json["score"], "1/4 (0.3)");
+  EXPECT_EQ(json["batters"][0]["howOut"], bowled);
+}
+
 // Queued dice decide the super over: six dots for the side batting first in it, a four to win
 // it. A die that fits no draw refuses its ball whole, and the save keeps the queue as it is.
 TEST(Campaign, ASuperOverPlayedByQueuedDice) {

@@ -355,17 +355,27 @@ std::string PlayBySimulate(terminal::SeasonFlow& flow) {
 // batting first as they chose at the toss: the match goes on to its super over, ball by ball,
 // then back to the hub with its result.
 TEST_F(SeasonFlowTest, ATiedMatchGoesOnToItsSuperOverBallByBall) {
-  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 27}, 27);
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 27}, 27,
+                            terminal::LiveForecast::Run::ByHand);
   Screen(flow);
   flow.OnKey(Char('p'));
   ASSERT_TRUE(Shows(Screen(flow), "Strikers won the toss")) << Screen(flow);
   flow.OnKey(Char('b'));
   std::string screen = PlayBySimulate(flow);
   ASSERT_TRUE(Shows(screen, "Match Tied")) << screen;
+  // A super over follows: the forecast is of it, not "tie 100%", and the same as the super
+  // over's own board gives before its first ball.
+  flow.WorkForecasts();
+  screen = Screen(flow);
+  const std::size_t at = screen.find("Win chance: Thunder ");
+  ASSERT_NE(at, std::string::npos) << screen;
+  const std::string tied = screen.substr(at, screen.find('\n', at) - at);
+  EXPECT_FALSE(Shows(tied, "tie 100%")) << tied;
   flow.OnKey(Char('m'));
   screen = Screen(flow);
   ASSERT_TRUE(Shows(screen, "Super over")) << screen;
   EXPECT_TRUE(Shows(screen, "(0.0)")) << screen;
+  EXPECT_TRUE(Shows(screen, tied)) << tied << "\n" << screen;
   EXPECT_EQ(flow.OnKey(Char('b')), Outcome::Acted);
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "(0.1)")) << screen;

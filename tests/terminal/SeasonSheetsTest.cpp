@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "terminal/BigText.h"
 #include "terminal/Canvas.h"
 #include "terminal/SeasonSheets.h"
 #include "terminal/Text.h"
@@ -186,8 +187,13 @@ TEST(SeasonSuperOver, DrawsTheOverBallByBallAndTheResult) {
   scene.runs = 9;
   scene.wickets = 1;
   scene.balls = 4;
+  scene.score = "1/9 (0.4)";
   scene.target = 12;
-  scene.lastBalls = {"1", "4", "W", "4"};
+  scene.batters = {{"K. Boparai", "not out", 5, 2, true},
+                   {"A. Basra", "b P. Kunjumon", 4, 2, false},
+                   {"S. Dhillon", "", 0, 0, false}};
+  scene.bowlerFigures = "1/9 (0.4)";
+  scene.lastBalls = {"1", "4", "W", "-"};
   scene.overs = {"Royals 11/1 (1.0)"};
   scene.forecast = "Win chance: Royals 38%, Punjab 52%, tie 10%";
   const auto draw = [](const season::SuperOverScene& shown, const std::vector<Choice>& actions) {
@@ -204,11 +210,19 @@ TEST(SeasonSuperOver, DrawsTheOverBallByBallAndTheResult) {
   };
   std::string text = draw(scene, {{'b', "Bowl"}, {'s', "Simulate"}});
   for (const char* shown :
-       {"Super over", "Punjab  v  Royals", "(0.4)", "Target 12", "Batting: K. Boparai*  A. Basra",
-        "Bowling: P. Kunjumon", "This over: 1 4 W 4", "Win chance: Royals 38%, Punjab 52%, tie 10%",
-        "Royals 11/1 (1.0)", "[b] Bowl", "[s] Simulate"}) {
+       {"Super over", "Punjab  v  Royals", "Target 12", "R (B)", "W/R (Ov)",
+        " * K. Boparai      not out              5 (2)    P. Kunjumon     1/9 (0.4)",
+        "   A. Basra        b P. Kunjumon        4 (2)",
+        "   S. Dhillon                           0 (0)", "This over: 1 4 W -",
+        "Win chance: Royals 38%, Punjab 52%, tie 10%", "Royals 11/1 (1.0)", "[b] Bowl",
+        "[s] Simulate"}) {
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
   }
+  // The large figures are wickets/runs, as on the match board, with the overs beside them.
+  const auto big = terminal::BigText("1/9");
+  ASSERT_TRUE(big.has_value());
+  EXPECT_NE(text.find((*big)[1] + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find((*big)[2] + "  (0.4)\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("won the super over"), std::string::npos) << text;
 
   scene.round = 2;

@@ -151,9 +151,10 @@ test('a season simulated to its end: the champion, how the side finished, the le
 
 // Plays the player's next match to its result by the game's own calls, in one go so that no
 // frame of the page runs in between: simulated to the end of each innings, the next innings and
-// any ad taken as they come. Then the page draws where the season stands.
-function playThroughMatch(page) {
-  return page.evaluate(() => {
+// any ad taken as they come. Then, recorded unless `record` is false, the page draws where the
+// season stands.
+function playThroughMatch(page, { record = true } = {}) {
+  return page.evaluate((record) => {
     const { game, season } = window.dicecricket;
     if (game.season.next() !== 0) throw new Error(game.season.error());
     if (game.season.step() === 'toss') game.season.toss(true);
@@ -165,23 +166,45 @@ function playThroughMatch(page) {
       game.simulateToEnd();
       game.frame(3000);
     }
-    if (game.season.done() !== 0) throw new Error(game.season.error());
+    if (record && game.season.done() !== 0) throw new Error(game.season.error());
     season.persist();
     season.showStep();
-  });
+  }, record);
 }
 
 test('a tied match goes on to its super over, ball by ball on a board marked "Super over"', async () => {
   // Seed 16, the Super Kings' first IPL match played so, is tied.
   const { page, errors } = await freshPage(`${env.server.url}?season=16`);
   await startSeason(page, 1, 0);
-  await playThroughMatch(page);
+  await playThroughMatch(page, { record: false });
+  // The tied board forecasts the super over ahead, never "tie 100%": the same line as the super
+  // over's own board before its first ball.
+  await page.locator('#scene [data-widget="result"]').waitFor();
+  await page.waitForFunction(() => document.getElementById('forecast').dataset.state === 'shown');
+  const tied = await page.locator('#forecast .forecast-text').textContent();
+  assert.match(tied, /^Win chance: Hyderabad /);
+  await page.locator('#result-season').tap();
   await page.locator('#scene[data-scene="season-superOver"]').waitFor();
+  assert.equal(await page.locator('#scene [data-season="forecast"]').textContent(), tied);
   assert.equal(await page.locator('#scene [data-season="label"]').textContent(), 'Super over');
   assert.equal(await page.locator('#scene [data-season="scoreline"]').textContent(), '0/0 (0.0)');
   const bowlBox = await seasonButton(page, 'bowl').boundingBox();
   await tapSeason(page, 'bowl');
   await page.locator('#scene [data-season="scoreline"]', { hasText: '(0.1)' }).waitFor();
+  // As on the match board: wickets/runs, a dot as '-', the batters' runs (balls) and the bowler's
+  // wickets/runs (overs).
+  const board = await page.evaluate(() => ({
+    score: document.querySelector('#scene [data-season="scoreline"]').textContent,
+    ball: document.querySelector('#scene .g-timeline .chip').textContent,
+    batters: [...document.querySelectorAll('#scene [data-season="cards"] table:first-child tbody tr')]
+        .map((row) => row.lastChild.textContent),
+    bowler: document.querySelector('#scene [data-season="cards"] table:last-child tbody td').textContent,
+  }));
+  assert.match(board.score, /^[01]\/\d \(0\.1\)$/);
+  assert.match(board.ball, /^([-W]|[1-6])$/);
+  assert.equal(board.batters.length, 3);
+  assert.ok(board.batters.every((figures) => /^\d \(\d\)$/.test(figures)), board.batters.join(', '));
+  assert.equal(board.bowler, board.score);
   // Who wins the pair from here comes with the ball.
   assert.match(await page.locator('#scene [data-season="forecast"]').textContent(), /^Win chance: /);
   const afterBall = await page.locator('#scene').innerText();

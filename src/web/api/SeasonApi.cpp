@@ -57,6 +57,12 @@ session::Session* web::SeasonMatch() {
   return &web.campaign->game();
 }
 
+std::optional<session::MatchState> web::SeasonSuperOversAhead() {
+  const WebSeason& web = Web();
+  if (!web.campaign) return std::nullopt;
+  return web.campaign->SuperOversAhead();
+}
+
 extern "C" {
 
 // The competitions and their sides, in the order a season is started with.

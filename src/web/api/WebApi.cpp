@@ -120,14 +120,21 @@ EMSCRIPTEN_KEEPALIVE const char* dc_scorebook() {
 }
 
 // The forecast job of the state on the board, for the page's forecast worker; "null" outside
-// a match.
+// a match. A season's match that ends level goes on to its super overs: the job is theirs,
+// marked "superOver": true.
 EMSCRIPTEN_KEEPALIVE const char* dc_forecast_job() {
   WebGame& web = Web();
   const session::Session* game = Current();
   const std::optional<session::MatchState> state = game ? game->State() : std::nullopt;
-  web.forecastJobs = state && session::Playable(*state)
-                         ? page::JobJson(session::RequestFor(*state, game->seed())).dump()
-                         : "null";
+  web.forecastJobs = "null";
+  if (state && session::Playable(*state)) {
+    const std::optional<session::MatchState> ahead =
+        state->verdict == session::Verdict::Tie ? web::SeasonSuperOversAhead() : std::nullopt;
+    nlohmann::ordered_json job =
+        page::JobJson(session::RequestFor(ahead.value_or(*state), game->seed()));
+    if (ahead) job["superOver"] = true;
+    web.forecastJobs = job.dump();
+  }
   return web.forecastJobs.c_str();
 }
 

@@ -43,7 +43,8 @@ import createDiceCricket from './dicecricket.mjs';
  *   outside a match
  * @property {() => object} dump the whole state, as the script driver's `dump` prints it
  * @property {() => object|null} forecastJob the forecast job of the state on the board, for
- *   forecast(): {state, n, seed}; null outside a match
+ *   forecast(): {state, n, seed}; null outside a match. A season's match that ends level with
+ *   super overs to follow gives theirs, with superOver: true
  * @property {(from?: number) => {count: number, jobs: (object|null)[]}} forecastOvers the
  *   forecast jobs of the states after each over of the match from over `from` (0 the first)
  *   on, for the worm, and how many overs there are so far

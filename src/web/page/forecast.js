@@ -54,9 +54,12 @@ export class ForecastMeter {
       this.key = key;
       this.pending();
       if (job !== null) {
-        this.firstSide = job.state.teams[0];
-        // Every innings of a limited-overs match; a Test's overs so far.
-        this.overs = job.state.overs * 2 * job.state.inningsPerSide;
+        // A tie's job is of the super overs ahead: the match's own chart keeps its sides.
+        if (!job.superOver) {
+          this.firstSide = job.state.teams[0];
+          // Every innings of a limited-overs match; a Test's overs so far.
+          this.overs = job.state.overs * 2 * job.state.inningsPerSide;
+        }
         this.worker.postMessage({ kind: 'board', key, job });
       }
     }

@@ -193,7 +193,37 @@ export function drawToss(root, hub, on) {
                        el('p', { 'data-season': 'toss' }, `${hub.you} won the toss.`));
 }
 
-const oversOf = (balls) => `${Math.floor(balls / 6)}.${balls % 6}`;
+// The over's cards as the match board's: each batter with how he is out and his runs (balls),
+// the striker marked, and the bowler with his wickets/runs (overs).
+function superOverCards(scene) {
+  const cards = el('div', { class: 'season-cards', 'data-season': 'cards' });
+  const batting = el('table', { class: 'figures' });
+  batting.append(el('caption', {}, 'Batting'));
+  const head = el('tr');
+  for (const [title, num] of [['Batter'], ['How out'], ['R (B)', true]]) {
+    head.append(el('th', { scope: 'col', class: num ? 'num' : undefined }, title));
+  }
+  batting.createTHead().append(head);
+  const body = batting.createTBody();
+  for (const batter of scene.batters) {
+    const row = el('tr', { 'data-state': batter.striker ? 'striker' : undefined });
+    const name = el('th', { scope: 'row' }, batter.striker ? `${batter.name} *` : batter.name);
+    if (batter.striker) name.append(el('span', { class: 'visually-hidden' }, ', on strike'));
+    row.append(name, el('td', {}, batter.howOut),
+               el('td', { class: 'num' }, `${batter.runs} (${batter.balls})`));
+    body.append(row);
+  }
+  const bowling = el('table', { class: 'figures' });
+  bowling.append(el('caption', {}, 'Bowling'));
+  const bowlHead = el('tr');
+  bowlHead.append(el('th', { scope: 'col' }, 'Bowler'), el('th', { scope: 'col', class: 'num' }, 'W/R (Ov)'));
+  bowling.createTHead().append(bowlHead);
+  const bowler = el('tr');
+  bowler.append(el('th', { scope: 'row' }, scene.bowler), el('td', { class: 'num' }, scene.bowlerFigures));
+  bowling.createTBody().append(bowler);
+  cards.append(batting, bowling);
+  return cards;
+}
 
 // The super over on a board like the match's scoreboard, marked "Super over"; its result, once
 // decided, comes just under the actions, in view.
@@ -201,7 +231,7 @@ export function drawSuperOver(root, scene, on) {
   const header = el('header', { class: 'g-header season-super' });
   header.append(el('p', { class: 'season-label', 'data-season': 'label' }, scene.label),
                 el('h1', {}, `${scene.battingTeam} v ${scene.bowlingTeam}`),
-                el('p', { 'data-season': 'scoreline' }, `${scene.runs}/${scene.wickets} (${oversOf(scene.balls)})`));
+                el('p', { 'data-season': 'scoreline' }, scene.score));
   // The target's line is kept in the first over too, empty, so the actions never move down.
   header.append(scene.target !== null ? el('p', {}, `Target ${scene.target}`)
                                       : el('p', { 'aria-hidden': 'true' }, '\u00a0'),
@@ -218,10 +248,7 @@ export function drawSuperOver(root, scene, on) {
   const timeline = el('ol', { class: 'g-timeline', 'aria-label': 'This over' });
   for (const ball of scene.lastBalls) timeline.append(el('li', { class: 'chip', 'data-ball': ball }, ball));
   parts.push(timeline);
-  const crease = el('div', { class: 'g-situation' });
-  crease.append(el('p', {}, `On strike: ${scene.striker}`), el('p', {}, `Non-striker: ${scene.nonStriker}`),
-                el('p', {}, `Bowling: ${scene.bowler}`));
-  parts.push(crease);
+  parts.push(superOverCards(scene));
   if (scene.overs.length > 0) {
     const overs = el('ul', { class: 'season-overs', 'aria-label': 'Super overs bowled' });
     for (const line of scene.overs) overs.append(el('li', {}, line));
