@@ -99,9 +99,17 @@ void Campaign::State::OpenMatch() {
   PlayerMatch& entry = mine.back();
   game->Keep(&entry.journal);
   entry.journal.OnPress([this] {
+    hub.reset();  // whether the match is begun is the hub's to say
     if (saver) saver(SaveText(*this));
   });
   step = Step::Playing;
+}
+
+bool Campaign::State::MatchUnbegun() const {
+  if (step == Step::Toss) return true;
+  if (step != Step::Playing) return false;
+  const std::optional<session::MatchState> state = game->State();
+  return state && state->ballsBowled() == 0;
 }
 
 void Campaign::State::StartSuperOvers() {
@@ -223,6 +231,23 @@ void Campaign::Next() {
 
 void Campaign::SimulateNext() {
   State& s = *state_;
+  if (s.MatchUnbegun()) {
+    // Opened at its toss and not begun: played out at once from the toss as it was made.
+    PlayerMatch& entry = s.mine.back();
+    if (s.game) s.game->Keep(nullptr);
+    entry.journal.OnPress({});
+    s.game.reset();
+    if (s.step == Step::Toss) entry.call.reset();  // the engine's own call, as from the hub
+    MatchResult tossed = TossedFixture(s.current->fixture, s.draws());
+    if (entry.call) season::CallToss(tossed, *entry.call);
+    entry.simulated = true;
+    entry.journal = {};
+    s.current = PlayTossed(s.player, s.competition, std::move(tossed), s.ahead.superOversAtStop);
+    s.Record();
+    s.Moved();
+    return;
+  }
+  if (s.step == Step::Playing) throw CampaignError("cannot simulate a match already begun");
   s.Check(Step::Hub, "simulate the next match");
   const Fixture fixture = s.NextFixture();
   s.current = PlayFixture(s.player, s.draws(), fixture, s.ahead.superOversAtStop);

@@ -113,6 +113,12 @@ HubView BuildHub(const Campaign::State& state) {
   hub.seed = std::to_string(state.seed);
   hub.you = TeamName(state.competition, state.team);
   if (state.ahead.stoppedAt) hub.next = ToPlayLine(state, *state.ahead.stoppedAt);
+  hub.canSimulate = state.step == Step::Hub || state.MatchUnbegun();
+  if (state.current) {
+    hub.toss = state.step == Step::Toss
+                   ? TeamName(state.competition, state.current->TossWinner()) + " won the toss"
+                   : TossLine(state.competition, *state.current);
+  }
   for (const LeagueTable& table : season.tables) {
     int position = 0;
     for (const TableRow& row : table.Ranked()) {
@@ -200,6 +206,8 @@ nlohmann::ordered_json HubJson(const HubView& hub) {
               {"seed", hub.seed},
               {"you", hub.you},
               {"next", hub.next ? MatchJson(*hub.next) : Json(nullptr)},
+              {"toss", hub.toss},
+              {"canSimulate", hub.canSimulate},
               {"table", std::move(table)},
               {"rateTitle", hub.rateTitle},
               {"tieBreaks", hub.tieBreaks},

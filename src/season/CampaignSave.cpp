@@ -60,7 +60,8 @@ std::uint64_t SeedOf(const std::string& text) {
 
 // The save: {"kind": "dicecricket season", "format": 2, "competition": "ipl", "team": 5,
 // "teamName": "Royals", "seed": "42", "matches": [MATCH, ...]}, the player's matches in the
-// order played: {"number", "call": "bat"|"field"|null, "simulated": true} or
+// order played: {"number", "call": "bat"|"field"|null, "simulated": true} (simulated from the
+// hub, or from the toss he called) or
 // {"number", "call", "journal": [...], "stage": "playing"|"superOver"|"recorded",
 // "superOver": [["p", "ball"], ["d", 2], ...]}. Everything else is worked out again from the
 // seed.
@@ -136,7 +137,12 @@ std::unique_ptr<Campaign> Campaign::Load(std::string_view saved) {
         call = word == "bat";
       }
       if (entry.value("simulated", false)) {
-        if (call) Refuse("a simulated match of it has a toss call");
+        // Simulated from the hub, or from the toss the player called.
+        if (call) {
+          campaign->Next();
+          if (s.step != Step::Toss) Refuse("it calls a toss the player did not win");
+          campaign->CallToss(*call);
+        }
         campaign->SimulateNext();
         continue;
       }

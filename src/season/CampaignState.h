@@ -66,6 +66,8 @@ struct Campaign::State {
   // The fixture the player's next match is; refuses when there is none.
   const Fixture& NextFixture() const;
   void OpenMatch();
+  // Whether the player's match is open at its toss (Toss, or Playing with no ball bowled).
+  bool MatchUnbegun() const;
   void StartSuperOvers();
   void BowlSuperOverBall();
   void FillSuperOverScene();

@@ -103,8 +103,12 @@ void ScoreFromCard(MatchResult& match, session::MatchCard card) {
 
 MatchResult PlayFixture(session::MatchPlayer& player, const SeasonSeed& season,
                         const Fixture& fixture, bool superOvers, const SeasonOptions& options) {
-  const session::Competition competition = season.competition;
-  MatchResult match = TossedFixture(fixture, season);
+  return PlayTossed(player, season.competition, TossedFixture(fixture, season), superOvers,
+                    options);
+}
+
+MatchResult PlayTossed(session::MatchPlayer& player, session::Competition competition,
+                       MatchResult match, bool superOvers, const SeasonOptions& options) {
   std::optional<session::MatchCard> card;
   player.Play(
       {competition, match.batFirst, match.batSecond, match.seed},

@@ -72,5 +72,8 @@ SeasonResult PlaySeason(session::MatchPlayer& player, session::Competition compe
 // them. `superOvers`: whether a tie is settled by super overs.
 MatchResult PlayFixture(session::MatchPlayer& player, const SeasonSeed& season,
                         const Fixture& fixture, bool superOvers, const SeasonOptions& options = {});
+// The same from the toss made (TossedFixture, with any call of the player's).
+MatchResult PlayTossed(session::MatchPlayer& player, session::Competition competition,
+                       MatchResult match, bool superOvers, const SeasonOptions& options = {});
 
 }  // namespace season

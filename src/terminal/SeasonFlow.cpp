@@ -145,23 +145,34 @@ void SeasonFlow::Follow() {
     // Nothing is lost: the match is saved ball by ball and waits where it is.
     match_->state().quitQuestion = "Quit? This match is saved and waits where it is";
     match_->state().leaveQuestion = "Leave this match for the hub? It waits where it is";
+    // The toss is said as the match starts, on the bottom row (a first draw takes the scene in).
+    const std::optional<session::MatchState> state = campaign_->game().State();
+    if (state && state->ballsBowled() == 0) {
+      Canvas first(kMinRows, kMinCols);
+      match_->Draw(first);
+      match_->state().status = hub_.toss;
+    }
   }
   if (screen_ != Screen::Match) match_.reset();
   if (screen_ != before) focus_ = 0;
 }
 
 void SeasonFlow::RunFrame() {
+  // A played match's charts gain its win chance as the forecasts come back.
+  if (screen_ == Screen::Page && played_) forecast_.Update(*played_);
   if (screen_ != Screen::Match || !campaign_) return;
   campaign_->game().RunFrames(1);
   forecast_.Update(campaign_->game());
 }
 
 void SeasonFlow::WorkForecasts() {
+  if (screen_ == Screen::Page && played_) forecast_.WorkByHand(*played_);
   if (screen_ == Screen::Match && campaign_) forecast_.WorkByHand(campaign_->game());
 }
 
 bool SeasonFlow::Changed() const {
   if (dirty_) return true;
+  if (screen_ == Screen::Page) return forecast_.wormRevision() != drawnWorm_;
   return screen_ == Screen::Match && campaign_ &&
          (campaign_->game().revision() != drawn_ || forecast_.wormRevision() != drawnWorm_);
 }
@@ -176,7 +187,9 @@ void SeasonFlow::Draw(Canvas& canvas) {
     return;
   }
   if (screen_ == Screen::Page) {
+    page_->state().forecastWorm = forecast_.worm();
     page_->Draw(canvas);
+    drawnWorm_ = forecast_.wormRevision();
     return;
   }
   canvas.Clear();

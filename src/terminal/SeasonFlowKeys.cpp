@@ -298,6 +298,9 @@ Outcome SeasonFlow::OpenPage(int number, Page page) {
   page_->state().page = page;
   pageFrom_ = screen_;
   screen_ = Screen::Page;
+  // Its win chance after each over, worked out on the forecast's thread as the match's own was.
+  forecast_.Restart();
+  forecast_.Update(*played_);
   return Outcome::Moved;
 }
 

@@ -304,7 +304,9 @@ void DrawHub(DrawContext& context, const HubView& hub, session::Competition comp
   }
   if (!hub.change.empty()) PutCentred(context, row, hub.change);
   ++row;
-  row += 1;  // a blank row above the table
+  // While the player's match is on, its toss; else a blank row above the table.
+  if (!hub.toss.empty()) PutCentred(context, row, hub.toss);
+  row += 1;
 
   // The table, and the leaders beside it where there is room, else under the results.
   bool groups = false;

@@ -80,7 +80,43 @@ TEST(Campaign, ActionsOutOfTurnAreRefused) {
   EXPECT_THROW(season::Campaign(Competition::IPL, 8, 5), season::CampaignError);
   campaign.Next();
   EXPECT_THROW(campaign.Next(), season::CampaignError);
-  EXPECT_THROW(campaign.SimulateNext(), season::CampaignError);
+}
+
+// Plays `presses` presses of the player's match on from where it stands, then stops.
+void PressSome(session::Session& game, int presses);
+
+// Simulate plays the player's match out from its toss as it was made while no ball is bowled,
+// his own call kept, and the save brings it back so; a match begun is refused.
+TEST(Campaign, SimulateFromTheTossPlaysTheMatchOutAsTheTossWasMade) {
+  // IPL seed 7: Capitals (1) win the toss of their first match, match 2; the engine fields.
+  season::Campaign campaign(Competition::IPL, 1, 7);
+  campaign.Next();
+  ASSERT_EQ(campaign.step(), season::Step::Toss);
+  ASSERT_FALSE(season::TossOf({Competition::IPL, 7}, 2).bat);
+  campaign.CallToss(true);
+  campaign.game().RunFrames(30);
+  EXPECT_TRUE(campaign.hub().canSimulate);
+  campaign.SimulateNext();
+  ASSERT_EQ(campaign.step(), season::Step::Hub);
+  const Json match = campaign.SeasonDump()["matches"][1];
+  EXPECT_EQ(match["toss"]["decision"], "bat");
+  EXPECT_EQ(match["innings"][0]["team"], "Capitals");
+  const std::unique_ptr<season::Campaign> loaded = season::Campaign::Load(campaign.Save());
+  EXPECT_EQ(loaded->SeasonDump(), campaign.SeasonDump());
+  EXPECT_EQ(loaded->Save(), campaign.Save());
+
+  // The next one begun by a ball: Simulate is refused, and the hub says it is not offered.
+  campaign.Next();
+  if (campaign.step() == season::Step::Toss) campaign.CallToss(true);
+  PressSome(campaign.game(), 1);
+  EXPECT_FALSE(campaign.hub().canSimulate);
+  try {
+    campaign.SimulateNext();
+    ADD_FAILURE() << "a match begun was simulated";
+  } catch (const season::CampaignError& e) {
+    EXPECT_STREQ(e.what(), "cannot simulate a match already begun");
+  }
+  EXPECT_EQ(campaign.step(), season::Step::Playing);
 }
 
 // Plays `presses` presses of the player's match on from where it stands, then stops.
@@ -339,8 +375,16 @@ TEST(Campaign, TheTossIsThePlayersToCallOnlyWhenHisSideWonIt) {
     // Each call the other way from the last, so both are seen.
     const bool bat = called % 2 == 0;
     if (won) {
+      EXPECT_EQ(campaign.hub().toss, "Capitals won the toss");
       campaign.CallToss(bat);
+      EXPECT_EQ(campaign.hub().toss,
+                std::string("Capitals won the toss and chose to ") + (bat ? "bat" : "field"));
     } else {
+      const season::Toss toss = season::TossOf({Competition::IPL, 21}, number);
+      const std::string other = campaign.hub().next->home == "Capitals" ? campaign.hub().next->away
+                                                                        : campaign.hub().next->home;
+      EXPECT_EQ(campaign.hub().toss,
+                other + " won the toss and chose to " + (toss.bat ? "bat" : "field"));
       try {
         campaign.CallToss(true);
         ADD_FAILURE() << "a toss the other side won was called";

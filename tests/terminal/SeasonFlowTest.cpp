@@ -90,13 +90,18 @@ TEST_F(SeasonFlowTest, PlayOpensTheMatchAndItsMenuButtonGoesToTheHubAndBack) {
   Screen(flow);
   flow.OnKey(Char('p'));
   std::string screen = Screen(flow);
-  if (Shows(screen, "won the toss")) {
+  if (Shows(screen, "[b] Bat")) {
     EXPECT_TRUE(Shows(screen, "[b] Bat")) << screen;
     EXPECT_TRUE(Shows(screen, "[f] Field")) << screen;
     flow.OnKey(Char('b'));
   }
   screen = FramesUntil(flow, "[b] Bowl");
   ASSERT_TRUE(Shows(screen, "[b] Bowl")) << screen;
+  // The match starts by saying who won the toss and what they chose.
+  const std::size_t said = screen.find(" won the toss and chose to ");
+  ASSERT_NE(said, std::string::npos) << screen;
+  const std::size_t from = screen.rfind('\n', said) + 1;
+  const std::string toss = screen.substr(from, screen.find_first_of(" \n", said + 27) - from);
   EXPECT_EQ(flow.OnKey(Char('b')), Outcome::Acted);
   screen = FramesUntil(flow, "(0.1)");
   ASSERT_TRUE(Shows(screen, "(0.1)")) << screen;
@@ -111,6 +116,7 @@ TEST_F(SeasonFlowTest, PlayOpensTheMatchAndItsMenuButtonGoesToTheHubAndBack) {
   flow.OnKey(Char('y'));
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "[p] Back to the match")) << screen;
+  EXPECT_TRUE(Shows(screen, toss)) << toss << "\n" << screen;  // the hub says it too
   flow.OnKey(Char('p'));
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "(0.1)")) << screen;
@@ -165,6 +171,23 @@ TEST_F(SeasonFlowTest, TheViewsOpenFromTheHubAndEscGoesBack) {
     flow.OnKey(K(KeyKind::Escape));
     EXPECT_TRUE(Shows(Screen(flow), "[p] Play"));
   }
+}
+
+// A recorded match's charts gain its win chance after each over, worked out off the frame as
+// the match's own was while it was on.
+TEST_F(SeasonFlowTest, ARecordedMatchsChartsHaveItsWinChance) {
+  terminal::SeasonFlow flow(Store(), Royals(), 42, terminal::LiveForecast::Run::ByHand);
+  Screen(flow);
+  flow.OnKey(Char('s'));
+  flow.OnKey(Char('g'));
+  flow.RunFrame();
+  std::string screen = Screen(flow);
+  ASSERT_TRUE(Shows(screen, "Win chance of ")) << screen;
+  EXPECT_FALSE(Shows(screen, ", latest ")) << screen;  // nothing back yet
+  flow.WorkForecasts();
+  EXPECT_TRUE(flow.Changed());
+  screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, " after each over, latest ")) << screen;
 }
 
 // The last results line of the player's newest match on the hub.

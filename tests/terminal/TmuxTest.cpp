@@ -582,11 +582,10 @@ TEST(Tmux, SeasonMatchPlayedIsThereAfterARelaunch) {
   pane.Keys({"p"});
   screen = pane.WaitUntil(
       [](const std::string& s) {
-        return s.find("won the toss") != std::string::npos ||
-               s.find("[b] Bowl") != std::string::npos;
+        return s.find("[b] Bat") != std::string::npos || s.find("[b] Bowl") != std::string::npos;
       },
       "the toss or the match");
-  if (screen.find("won the toss") != std::string::npos) {
+  if (screen.find("[b] Bat") != std::string::npos) {
     pane.Keys({"b"});
     pane.WaitFor("[b] Bowl");
   }

@@ -55,12 +55,12 @@ async function openMatch(page) {
 const scoreline = (page) => page.locator('#scene [data-widget="scoreline"]').textContent();
 
 test('a season: simulate from the hub, play a match by taps, reload in the match and in the hub', async () => {
-  const { page, errors } = await freshPage(`${env.server.url}?season=43`);
+  const { page, errors } = await freshPage(`${env.server.url}?season=44`);
   // A single match under way keeps its own save, whatever the season does.
   await page.evaluate((key) => localStorage.setItem(key, 'the single match'), kJournalKey);
   await startSeason(page, 1, 2);
   let { hub } = await hubState(page);
-  assert.equal(hub.seed, '43');
+  assert.equal(hub.seed, '44');
   assert.equal(hub.you, 'Punjab');
   assert.match(await page.locator('#scene tr.yours th').textContent(), /^Punjab/);
 
@@ -76,11 +76,19 @@ test('a season: simulate from the hub, play a match by taps, reload in the match
   await page.locator('#scene .book table.figures').first().waitFor();
   await tapSeason(page, 'charts');
   await page.locator('#scene .book .charts').waitFor();
+  // Its win chance after every over, worked out on the forecast's worker as the match's own is.
+  await page.waitForFunction(() => {
+    const chart = [...document.querySelectorAll('#scene .book svg.chart')]
+        .find((svg) => svg.querySelector('title').textContent.startsWith('Win chance'));
+    const line = chart?.querySelector('polyline.chance');
+    return line && /latest \d+%$/.test(chart.querySelector('desc').textContent) &&
+           line.getAttribute('points').split(' ').length > 20;
+  });
   await tapSeason(page, 'back');
 
   // Play: Punjab win the toss of this one and field; the match is in the game's own scenes.
   await tapSeason(page, 'play');
-  assert.equal(await page.locator('#scene [data-season="toss"]').textContent(), 'Punjab won the toss.');
+  assert.equal(await page.locator('#scene [data-season="toss"]').textContent(), 'Punjab won the toss');
   await tapSeason(page, 'field');
   await page.locator('#scene [data-widget="team.bowling"]', { hasText: 'Punjab' }).waitFor();
   for (let ball = 1; ball <= 3; ++ball) {

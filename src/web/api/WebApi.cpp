@@ -143,20 +143,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_forecast_job() {
 // {"count", "jobs": [job or null, ...]}; no overs outside a match.
 EMSCRIPTEN_KEEPALIVE const char* dc_forecast_overs(int from) {
   WebGame& web = Web();
-  nlohmann::ordered_json jobs = nlohmann::ordered_json::array();
-  std::size_t count = 0;
-  const session::Session* game = Current();
-  if (const cricket::Scorebook* book = game ? game->record() : nullptr) {
-    const std::vector<session::MatchState> overs = session::StatesAfterEachOver(*book);
-    count = overs.size();
-    for (std::size_t i = from > 0 ? static_cast<std::size_t>(from) : 0; i < count; ++i) {
-      const session::MatchState& state = overs[i];
-      jobs.push_back(session::Playable(state)
-                         ? page::JobJson(session::RequestFor(state, game->seed()))
-                         : nlohmann::ordered_json());
-    }
-  }
-  web.forecastJobs = nlohmann::ordered_json{{"count", count}, {"jobs", jobs}}.dump();
+  web.forecastJobs = page::OverJobs(Current(), from).dump();
   return web.forecastJobs.c_str();
 }
 

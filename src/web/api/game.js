@@ -73,6 +73,8 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {() => object|null} hub what the hub shows (src/season/Hub.h), null with no season
  * @property {() => object|null} superOver the super over as shown, null away from it
  * @property {(number: number) => object|null} matchView a played match's view at its end
+ * @property {(number: number) => {count: number, jobs: (object|null)[]}} matchOvers the
+ *   forecast jobs of the states after each over of a played match, for its win-chance chart
  * @property {() => string} error why the last refused season call was refused
  */
 
@@ -136,6 +138,7 @@ export async function createGame(options = {}) {
     hub: seasonJson('hub'),
     superOver: seasonJson('super_over'),
     matchView: ((view) => (number) => view(whole(number)))(seasonJson('match_view', ['number'])),
+    matchOvers: ((overs) => (number) => overs(whole(number)))(seasonJson('match_overs', ['number'])),
     error: call('error', 'string'),
   };
   return {

@@ -140,7 +140,7 @@ export function drawHub(root, hub, title, on) {
                on, { key: 'p' });
   const actions = actionRow('Season actions', [
     first,
-    button('simulate', 'Simulate', on, { key: 's', vacant: hub.step !== 'hub' }),
+    button('simulate', 'Simulate', on, { key: 's', vacant: !hub.canSimulate }),
     button('fixtures', 'Fixtures', on, { key: 'f' }),
     button('leaders', 'Leaders', on, { key: 'l' }),
     button('menu', 'Menu', on, { key: 'm' }),
@@ -152,8 +152,11 @@ export function drawHub(root, hub, title, on) {
     parts.push(section('Season over', el('p', { 'data-season': 'champion' }, champions),
                        el('p', { 'data-season': 'finish' }, hub.finish)));
   } else if (hub.next) {
-    parts.push(section('Next match', el('p', { class: 'season-stage' }, matchLabel(hub.next)),
-                       el('p', { 'data-season': 'next' }, `${hub.next.home} v ${hub.next.away}`)));
+    const next = [el('p', { class: 'season-stage' }, matchLabel(hub.next)),
+                  el('p', { 'data-season': 'next' }, `${hub.next.home} v ${hub.next.away}`)];
+    // While the match is on, who won its toss and what they chose.
+    if (hub.toss) next.push(el('p', { 'data-season': 'toss' }, hub.toss));
+    parts.push(section('Next match', ...next));
   }
   parts.push(section('Table', ...tableOf(hub)));
   if (hub.lastResults.length > 0) parts.push(section('Last results', matchList(hub.lastResults, on, 'Last results')));
@@ -185,12 +188,16 @@ export function drawPlayedMatch(root, match, on) {
   return { book, card, charts };
 }
 
+// The toss: the player's call when his side won it, else what the other side chose, with the
+// way on to the match in the place of Bat.
 export function drawToss(root, hub, on) {
   const next = hub.next;
-  root.replaceChildren(heading(`${next.home} v ${next.away}`, matchLabel(next)),
-                       actionRow('Your call', [button('bat', 'Bat', on, { key: 'b' }),
-                                               button('field', 'Field', on, { key: 'f' })]),
-                       el('p', { 'data-season': 'toss' }, `${hub.you} won the toss.`));
+  const actions = hub.step === 'toss'
+      ? actionRow('Your call', [button('bat', 'Bat', on, { key: 'b' }), button('field', 'Field', on, { key: 'f' })])
+      : actionRow('The toss', [button('start', 'Play the match', on, { key: 'p' }),
+                               button('simulate', 'Simulate', on, { key: 's' })]);
+  root.replaceChildren(heading(`${next.home} v ${next.away}`, matchLabel(next)), actions,
+                       el('p', { 'data-season': 'toss' }, hub.toss));
 }
 
 // The over's cards as the match board's: each batter with how he is out and his runs (balls),
