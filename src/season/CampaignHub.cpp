@@ -142,7 +142,8 @@ HubView BuildHub(const Campaign::State& state) {
     if (!IsLeague(f.stage)) hub.bracket.push_back(hub.fixtures.back());
   }
   hub.leaders = LeadersOf(season);
-  hub.change = state.change;
+  // At the end the finish says how the player's last match left him: said once.
+  if (state.step != Step::Finished) hub.change = state.change;
   if (state.step == Step::Finished) {
     for (int team : season.champions) hub.champions.push_back(TeamName(state.competition, team));
     hub.finish = FinishOf(state);

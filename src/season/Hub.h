@@ -65,7 +65,7 @@ struct HubView {
   std::vector<HubMatch> fixtures;     // every match, played or to play
   Leaders leaders;
   // After the player's match, what moved in the table: "Royals 3rd to 2nd, 10 to 12 points,
-  // NRR +0.104 to +0.227"; empty otherwise.
+  // NRR +0.104 to +0.227"; empty otherwise, and once the season is over (the finish says it).
   std::string change;
   // Finished: the champion(s) and how the player's side ended ("Royals: runners-up").
   std::vector<std::string> champions;

@@ -31,25 +31,6 @@ std::string Sentence(std::string line) {
   return line;
 }
 
-// The text in lines of at most `width` columns, broken between words where it can be.
-std::vector<std::string> Wrap(const std::string& text, int width) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t space = std::min(text.find(' ', from), text.size());
-    const std::string word = text.substr(from, space - from);
-    if (!line.empty() && Columns(line) + 1 + Columns(word) > width) {
-      lines.push_back(line);
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    from = space + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 // Where the pages of a played match press: nothing, for the match is over.
 class NoDoor final : public ControlsDoor {
  public:

@@ -59,6 +59,19 @@ std::string SimulateToTheEnd(Front& front) {
   return screen;
 }
 
+// The last results line of the player's newest match on the hub: marked ">", with a result.
+std::string YourLastResult(const std::string& screen) {
+  std::string mine;
+  std::size_t from = 0;
+  for (std::size_t at; (at = screen.find("\n > ", from)) != std::string::npos; from = at + 1) {
+    const std::string line = screen.substr(at + 1, screen.find('\n', at + 1) - at - 1);
+    if (line.find(" beat ") != std::string::npos || line.find(" tied ") != std::string::npos) {
+      mine = line;
+    }
+  }
+  return mine;
+}
+
 // A season in a folder of its own, Royals in the IPL.
 class SeasonFlowTest : public testing::Test {
  protected:
@@ -78,7 +91,7 @@ TEST_F(SeasonFlowTest, SimulateMovesTheTableAndSaysWhatChanged) {
   EXPECT_EQ(flow.OnKey(Char('s')), Outcome::Acted);
   screen = Screen(flow);
   // His match is among the last results, marked, and the change is said in the table's terms.
-  EXPECT_TRUE(Shows(screen, "\n >  ")) << screen;
+  EXPECT_NE(YourLastResult(screen), "") << screen;
   EXPECT_TRUE(Shows(screen, "Royals ")) << screen;
   EXPECT_TRUE(Shows(screen, " points")) << screen;
 }
@@ -188,16 +201,6 @@ TEST_F(SeasonFlowTest, ARecordedMatchsChartsHaveItsWinChance) {
   EXPECT_TRUE(flow.Changed());
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, " after each over, latest ")) << screen;
-}
-
-// The last results line of the player's newest match on the hub.
-std::string YourLastResult(const std::string& screen) {
-  std::string mine;
-  std::size_t from = 0;
-  for (std::size_t at; (at = screen.find("\n >  ", from)) != std::string::npos; from = at + 1) {
-    mine = screen.substr(at + 1, screen.find('\n', at + 1) - at - 1);
-  }
-  return mine;
 }
 
 // The saved season is offered on the bottom row; yes brings back its hub, no picks a new one.
@@ -341,7 +344,7 @@ TEST_F(SeasonFlowTest, TheFixturesChooseAMatchByKeyOrClick) {
   flow.Draw(canvas);
   int first = -1;  // the row of match 1, played before the player's
   for (int row = 0; row < canvas.rows(); ++row) {
-    if (canvas.Line(row).find("   1  League  ") != std::string::npos) first = row;
+    if (canvas.Line(row).rfind("    1  ", 0) == 0) first = row;
   }
   ASSERT_NE(first, -1) << Screen(flow);
   EXPECT_EQ(flow.OnClick(first, 10), Outcome::Moved);
@@ -410,7 +413,7 @@ TEST_F(SeasonFlowTest, ATiedMatchGoesOnToItsSuperOverBallByBall) {
   flow.OnKey(Char('h'));
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "[p] Play")) << screen;
-  EXPECT_TRUE(Shows(screen, " >   1  Strikers 6/157 (20.0) tied with Thunder")) << screen;
+  EXPECT_TRUE(Shows(screen, " > 1  Strikers 6/157 (20.0) tied with Thunder")) << screen;
 }
 
 // The mode menu keeps its own buttons and gains the season entry under them; the entry's key

@@ -552,7 +552,7 @@ void SimulateInnings(TmuxPane& pane) {
 std::string YourLastResult(const std::string& hub) {
   std::string mine;
   for (const std::string& line : SplitLines(hub)) {
-    if (line.rfind(" >  ", 0) == 0 && line.find(" beat ") != std::string::npos) mine = line;
+    if (line.rfind(" > ", 0) == 0 && line.find(" beat ") != std::string::npos) mine = line;
   }
   return mine;
 }
