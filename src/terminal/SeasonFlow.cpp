@@ -24,13 +24,6 @@ constexpr int kMaxContentWidth = 120;
 // The match's button back to the mode menu: in a season it goes back to the hub.
 constexpr std::string_view kMenuButton = "back";
 
-// The season's one-line messages as the bottom row says them, from a capital.
-std::string Sentence(std::string line) {
-  if (!line.empty() && line[0] >= 'a' && line[0] <= 'z')
-    line[0] = static_cast<char>(line[0] - 'a' + 'A');
-  return line;
-}
-
 // Where the pages of a played match press: nothing, for the match is over.
 class NoDoor final : public ControlsDoor {
  public:
@@ -124,7 +117,7 @@ void SeasonFlow::Follow() {
     match_->state().unicode = state_.unicode;
     match_->state().note = "match " + std::to_string(hub_.next ? hub_.next->number : 0);
     // Nothing is lost: the match is saved ball by ball and waits where it is.
-    match_->state().quitQuestion = "Quit? This match is saved and waits where it is";
+    match_->state().quitQuestion = std::string(kQuitQuestion);
     match_->state().leaveQuestion = "Leave this match for the hub? It waits where it is";
     // The toss is said as the match starts, on the bottom row (a first draw takes the scene in).
     const std::optional<session::MatchState> state = campaign_->game().State();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "season/Campaign.h"
 #include "season/SeasonStore.h"
@@ -52,6 +53,10 @@ class SeasonFlow final : public Front, private ControlsDoor {
   void Draw(Canvas& canvas) override;
 
  private:
+  // Asked before quitting a match or a super over still to be decided.
+  static constexpr std::string_view kQuitQuestion =
+      "Quit? This match is saved and waits where it is";
+
   enum class Screen {
     Continue,     // a saved season: continue it (or start the one asked for in its place), y or n;
                   // a finished one: its records or a new season
@@ -129,6 +134,7 @@ class SeasonFlow final : public Front, private ControlsDoor {
   std::vector<Hit> hits_;
   bool tooSmall_ = false;    // the last draw only asked for a larger terminal
   bool leaveMatch_ = false;  // the match's menu button was pressed: off to the hub
+  bool quitAsked_ = false;   // the super over's quit question waits for its answer
   bool dirty_ = true;
   std::uint64_t drawn_ = 0;  // the match's revision at the last draw
   // Who wins from here in the player's match, worked out off the frame as in a single match.

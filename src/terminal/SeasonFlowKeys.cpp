@@ -7,6 +7,7 @@
 #include "terminal/ControlKeys.h"
 #include "terminal/SeasonChoices.h"
 #include "terminal/SeasonFlow.h"
+#include "terminal/Text.h"
 
 // The season's keys, clicks and wheel: what each does on each of the season's screens, and
 // the way into and out of the pages of a played match.
@@ -31,7 +32,7 @@ Outcome SeasonFlow::Try(Action action) {
   try {
     action();
   } catch (const season::CampaignError& e) {
-    return Ignore(e.what());
+    return Ignore(Sentence(e.what()));
   }
   Follow();
   return Outcome::Acted;
@@ -71,6 +72,13 @@ Outcome SeasonFlow::OnKey(const Key& key) {
   if (key.kind == KeyKind::Interrupt || (key.kind == KeyKind::Char && key.ch == kCtrlC)) {
     return Outcome::Quit;
   }
+  if (quitAsked_) {
+    if (IsChar(key, 'y')) return Outcome::Quit;
+    if (!IsChar(key, 'n') && key.kind != KeyKind::Escape) return Outcome::Ignored;
+    quitAsked_ = false;
+    state_.question.clear();
+    return Outcome::Moved;
+  }
   if (screen_ == Screen::Match) return AfterMatchInput(match_->OnKey(key));
   if (screen_ == Screen::Page) return AfterPageInput(page_->OnKey(key));
   if (screen_ == Screen::Continue && !OffersFinished()) {
@@ -91,7 +99,15 @@ Outcome SeasonFlow::OnKey(const Key& key) {
     replaceWith_.reset();
     return Outcome::Moved;
   }
-  if (IsChar(key, 'q')) return Outcome::Quit;
+  if (IsChar(key, 'q')) {
+    // A super over still to be decided asks first, as a match does.
+    if (screen_ == Screen::SuperOver && !campaign_->superOver().over) {
+      quitAsked_ = true;
+      state_.question = std::string(kQuitQuestion);
+      return Outcome::Moved;
+    }
+    return Outcome::Quit;
+  }
   if (tooSmall_) return Outcome::Ignored;  // only q counts on the request for a larger screen
   state_.status.clear();
   if (screen_ == Screen::Fixtures) return OnFixturesKey(key);

@@ -46,6 +46,13 @@ std::string Fit(std::string_view text, int width, Align align) {
          std::string(static_cast<std::size_t>(room - before), ' ');
 }
 
+std::string Sentence(std::string line) {
+  if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') {
+    line[0] = static_cast<char>(line[0] - 'a' + 'A');
+  }
+  return line;
+}
+
 std::vector<std::string> Wrap(std::string_view text, int width) {
   std::vector<std::string> lines;
   std::string line;

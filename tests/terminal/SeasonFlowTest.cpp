@@ -130,6 +130,9 @@ TEST_F(SeasonFlowTest, PlayOpensTheMatchAndItsMenuButtonGoesToTheHubAndBack) {
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "[p] Back to the match")) << screen;
   EXPECT_TRUE(Shows(screen, toss)) << toss << "\n" << screen;  // the hub says it too
+  // A match begun is not simulated; the bottom row says so as a sentence.
+  EXPECT_EQ(flow.OnKey(Char('s')), Outcome::Ignored);
+  EXPECT_TRUE(Shows(Screen(flow), "\nCannot simulate a match already begun")) << Screen(flow);
   flow.OnKey(Char('p'));
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "(0.1)")) << screen;
@@ -402,6 +405,12 @@ TEST_F(SeasonFlowTest, ATiedMatchGoesOnToItsSuperOverBallByBall) {
   ASSERT_TRUE(Shows(screen, "Super over")) << screen;
   EXPECT_TRUE(Shows(screen, "(0.0)")) << screen;
   EXPECT_TRUE(Shows(screen, tied)) << tied << "\n" << screen;
+  // Quitting a super over still to be decided asks first, as in a match.
+  EXPECT_EQ(flow.OnKey(Char('q')), Outcome::Moved);
+  EXPECT_TRUE(Shows(Screen(flow), "Quit? This match is saved and waits where it is"));
+  EXPECT_EQ(flow.OnKey(Char('b')), Outcome::Ignored);  // only an answer counts
+  EXPECT_EQ(flow.OnKey(Char('n')), Outcome::Moved);
+  EXPECT_FALSE(Shows(Screen(flow), "Quit?"));
   EXPECT_EQ(flow.OnKey(Char('b')), Outcome::Acted);
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "(0.1)")) << screen;

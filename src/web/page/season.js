@@ -126,10 +126,12 @@ export class Season {
     if (text) this.store.write(text);
   }
 
-  // Runs a season action; a refusal is said and nothing else changes.
+  // Runs a season action; a refusal is said (as a sentence, from a capital) and nothing else
+  // changes.
   attempt(status) {
     if (status !== 0) {
-      this.page.notify(this.game.error());
+      const error = this.game.error();
+      this.page.notify(error.charAt(0).toUpperCase() + error.slice(1));
       return false;
     }
     this.persist();
