@@ -108,8 +108,9 @@ void Campaign::State::OpenMatch() {
 bool Campaign::State::MatchUnbegun() const {
   if (step == Step::Toss) return true;
   if (step != Step::Playing) return false;
+  // Before its scoreboard is up the match has no state yet, and no ball.
   const std::optional<session::MatchState> state = game->State();
-  return state && state->ballsBowled() == 0;
+  return !state || state->ballsBowled() == 0;
 }
 
 void Campaign::State::StartSuperOvers() {

@@ -94,6 +94,7 @@ TEST(Campaign, SimulateFromTheTossPlaysTheMatchOutAsTheTossWasMade) {
   ASSERT_EQ(campaign.step(), season::Step::Toss);
   ASSERT_FALSE(season::TossOf({Competition::IPL, 7}, 2).bat);
   campaign.CallToss(true);
+  EXPECT_TRUE(campaign.hub().canSimulate);  // before the scoreboard is up, and after
   campaign.game().RunFrames(30);
   EXPECT_TRUE(campaign.hub().canSimulate);
   campaign.SimulateNext();

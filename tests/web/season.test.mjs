@@ -40,16 +40,19 @@ function hubState(page) {
                                 text: document.getElementById('scene').innerText }));
 }
 
-// Play from the hub: the toss called when the player's side won it, then the scoreboard.
+// Play from the hub: the toss called when the player's side won it, else what the other side
+// chose said before the match opens; then the scoreboard.
 async function openMatch(page) {
   await tapSeason(page, 'play');
   const shown = await Promise.race([
-    page.locator('#scene [data-widget="scoreline"]').waitFor().then(() => 'match'),
-    seasonButton(page, 'bat').waitFor().then(() => 'toss')]);
-  if (shown === 'toss') {
-    await tapSeason(page, 'bat');
-    await page.locator('#scene [data-widget="scoreline"]').waitFor();
+    seasonButton(page, 'bat').waitFor().then(() => 'bat'),
+    seasonButton(page, 'start').waitFor().then(() => 'start')]);
+  if (shown === 'start') {
+    assert.match(await page.locator('#scene [data-season="toss"]').textContent(),
+                 /^[A-Za-z ]+ won the toss and chose to (bat|field)$/);
   }
+  await tapSeason(page, shown);
+  await page.locator('#scene [data-widget="scoreline"]').waitFor();
 }
 
 const scoreline = (page) => page.locator('#scene [data-widget="scoreline"]').textContent();
@@ -229,6 +232,30 @@ test('a tied match goes on to its super over, ball by ball on a board marked "Su
   await tapSeason(page, 'done');
   await page.locator('#scene[data-scene="season-hub"] [data-season="change"]').waitFor();
   assert.equal((await hubState(page)).hub.step, 'hub');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the other side\'s toss is said before the match opens, and Simulate plays it out from there', async () => {
+  // Seed 16: Hyderabad win the toss of the Super Kings' first match and field.
+  const { page, errors } = await freshPage(`${env.server.url}?season=16`);
+  await startSeason(page, 1, 0);
+  await tapSeason(page, 'play');
+  await seasonButton(page, 'start').waitFor();
+  const toss = 'Hyderabad won the toss and chose to field';
+  assert.equal(await page.locator('#scene [data-season="toss"]').textContent(), toss);
+  await tapSeason(page, 'start');
+  await page.locator('#scene [data-widget="scoreline"]').waitFor();
+  // Back in the hub with no ball bowled: the toss is said there too, and Simulate is offered.
+  await tap(page, 'back');
+  await page.locator('#scene[data-scene="season-hub"]').waitFor();
+  assert.equal(await page.locator('#scene [data-season="toss"]').textContent(), toss);
+  assert.equal(await seasonButton(page, 'simulate').getAttribute('disabled'), null);
+  await tapSeason(page, 'simulate');
+  await page.locator('#scene [data-season="change"]').waitFor();
+  const { hub } = await hubState(page);
+  assert.equal(hub.step, 'hub');
+  assert.ok(hub.fixtures[0].played);
   assert.deepEqual(errors, []);
   await page.close();
 });
