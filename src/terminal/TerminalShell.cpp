@@ -16,7 +16,7 @@ bool IsBlank(const Canvas& canvas, int row) { return canvas.Line(row).empty(); }
 
 TerminalShell::TerminalShell(std::uint64_t seed, session::Settings settings, bool season,
                              std::optional<NewSeason> start)
-    : game_(seed, std::move(settings)), seed_(seed) {
+    : game_(seed, std::move(settings)), seed_(seed), seasonSeed_(seed) {
   if (season) OpenSeason(start);
 }
 
@@ -31,7 +31,7 @@ void TerminalShell::SetLook(bool colours, bool unicode) {
 }
 
 Outcome TerminalShell::OpenSeason(std::optional<NewSeason> start) {
-  season_ = std::make_unique<SeasonFlow>(season::SeasonStore(), start, seed_,
+  season_ = std::make_unique<SeasonFlow>(season::SeasonStore(), start, seasonSeed_,
                                          LiveForecast::Run::OnWorker, stopRequested_);
   if (season_->Stopped()) return Outcome::Quit;
   season_->SetLook(colours_, unicode_);
@@ -40,6 +40,7 @@ Outcome TerminalShell::OpenSeason(std::optional<NewSeason> start) {
 
 void TerminalShell::FollowSeason() {
   if (season_ && season_->Left()) {
+    seasonSeed_ = season_->nextSeed();
     season_.reset();
     redraw_ = true;
   }

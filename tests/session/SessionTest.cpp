@@ -147,6 +147,11 @@ TEST(Seeds, AreWholeDecimalNumbersOf64Bits) {
   }
 }
 
+// The seeds the game makes up fit beside the keys of an 80-column screen.
+TEST(Seeds, AFreshSeedIsShort) {
+  for (int launch = 0; launch < 100; ++launch) EXPECT_LT(session::FreshSeed(), 1'000'000u);
+}
+
 // The next match's seed is the same from the same seed, never the seed itself, and short.
 TEST(Seeds, TheNextMatchHasAShortSeedOfItsOwn) {
   std::set<std::uint64_t> seen;

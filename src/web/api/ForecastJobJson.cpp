@@ -2,6 +2,7 @@
 
 #include "session/ForecastJson.h"
 #include "session/Seed.h"
+#include "session/Session.h"
 
 namespace page {
 
@@ -88,6 +89,21 @@ std::optional<session::ForecastRequest> ParseJob(const std::string& text, std::s
     error = std::string("bad forecast job: ") + e.what();
     return std::nullopt;
   }
+}
+
+nlohmann::ordered_json OverJobs(const session::Session* game, int from) {
+  Json jobs = Json::array();
+  std::size_t count = 0;
+  if (const cricket::Scorebook* book = game ? game->record() : nullptr) {
+    const std::vector<session::MatchState> overs = session::StatesAfterEachOver(*book);
+    count = overs.size();
+    for (std::size_t i = from > 0 ? static_cast<std::size_t>(from) : 0; i < count; ++i) {
+      const session::MatchState& state = overs[i];
+      jobs.push_back(session::Playable(state) ? JobJson(session::RequestFor(state, game->seed()))
+                                              : Json());
+    }
+  }
+  return Json{{"count", count}, {"jobs", std::move(jobs)}};
 }
 
 nlohmann::ordered_json AnswerJson(const session::Forecast& forecast) {

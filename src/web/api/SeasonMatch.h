@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "session/MatchState.h"
+
 namespace session {
 class Session;
 }
@@ -10,5 +14,9 @@ namespace web {
 // Playing step), else nothing: the page's match calls then go to it in place of the single
 // match's session.
 session::Session* SeasonMatch();
+
+// While the season's match is on: what its forecast plays on once it ends level, the super
+// overs ahead; nothing where a tie stands, or with no season's match on.
+std::optional<session::MatchState> SeasonSuperOversAhead();
 
 }  // namespace web

@@ -43,7 +43,8 @@ import createDiceCricket from './dicecricket.mjs';
  *   outside a match
  * @property {() => object} dump the whole state, as the script driver's `dump` prints it
  * @property {() => object|null} forecastJob the forecast job of the state on the board, for
- *   forecast(): {state, n, seed}; null outside a match
+ *   forecast(): {state, n, seed}; null outside a match. A season's match that ends level with
+ *   super overs to follow gives theirs, with superOver: true
  * @property {(from?: number) => {count: number, jobs: (object|null)[]}} forecastOvers the
  *   forecast jobs of the states after each over of the match from over `from` (0 the first)
  *   on, for the worm, and how many overs there are so far
@@ -73,6 +74,8 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {() => object|null} hub what the hub shows (src/season/Hub.h), null with no season
  * @property {() => object|null} superOver the super over as shown, null away from it
  * @property {(number: number) => object|null} matchView a played match's view at its end
+ * @property {(number: number) => {count: number, jobs: (object|null)[]}} matchOvers the
+ *   forecast jobs of the states after each over of a played match, for its win-chance chart
  * @property {() => string} error why the last refused season call was refused
  */
 
@@ -152,6 +155,7 @@ export async function createGame(options = {}) {
     hub: seasonJson('hub'),
     superOver: seasonJson('super_over'),
     matchView: ((view) => (number) => view(whole(number)))(seasonJson('match_view', ['number'])),
+    matchOvers: ((overs) => (number) => overs(whole(number)))(seasonJson('match_overs', ['number'])),
     error: call('error', 'string'),
   };
   return {

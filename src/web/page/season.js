@@ -135,10 +135,12 @@ export class Season {
     if (text) this.store.write(text);
   }
 
-  // Runs a season action; a refusal is said and nothing else changes.
+  // Runs a season action; a refusal is said (as a sentence, from a capital) and nothing else
+  // changes.
   attempt(status) {
     if (status !== 0) {
-      this.page.notify(this.game.error());
+      const error = this.game.error();
+      this.page.notify(error.charAt(0).toUpperCase() + error.slice(1));
       return false;
     }
     this.persist();
@@ -156,6 +158,8 @@ export class Season {
 
   showMatch() {
     this.screen = 'match';
+    // The match's forecasts from the start: the worker may have worked on another's meanwhile.
+    this.page.forecast.restart();
     this.page.boardChanged();
     this.showSeedBar();
     this.page.redraw({ announce: false });
@@ -191,8 +195,12 @@ export class Season {
       case 'played': {
         const match = hub.fixtures.find((m) => m.number === this.shownMatch);
         const parts = drawPlayedMatch(root, match, on);
-        this.book = new ScorebookPanel(parts.book, parts.card, parts.charts);
-        this.book.toggle(this.game.matchView(this.shownMatch)?.scorebook ?? null);
+        const book = new ScorebookPanel(parts.book, parts.card, parts.charts);
+        this.book = book;
+        book.toggle(this.game.matchView(this.shownMatch)?.scorebook ?? null);
+        // Its win chance after each over, worked out on the forecast's worker.
+        this.page.forecast.chart(this.game.matchOvers(this.shownMatch),
+                                 (points, firstSide, overs) => book.setWinChance(points, firstSide, overs));
         break;
       }
       default:
@@ -233,9 +241,14 @@ export class Season {
         }
       },
       play: () => {
-        if (this.game.step() === 'hub' && !this.attempt(this.game.next())) return;
+        if (this.game.step() === 'hub') {
+          if (!this.attempt(this.game.next())) return;
+          // The other side won the toss: what they chose is said before the match opens.
+          if (this.game.step() === 'playing') return this.show('toss');
+        }
         this.showStep();
       },
+      start: () => this.showMatch(),
       simulate: () => {
         if (this.attempt(this.game.simulateNext())) this.show('hub');
       },
