@@ -7,7 +7,7 @@ import { Journal, kSettleFrames, packActions, parseJournal, replay, unpackAction
 import { niceScale, wormPoints } from '../../src/web/page/charts.js';
 import { diceFaces, diceLabel, diceValues } from '../../src/web/page/dice.js';
 import { momentOf } from '../../src/web/page/moments.js';
-import { acceptsGzip, resolveInside } from '../../src/web/server/serve.mjs';
+import { acceptedEncodings, resolveInside } from '../../src/web/server/serve.mjs';
 
 // Frames played in one second of display refreshes at `hz`.
 function framesInOneSecond(hz) {
@@ -191,8 +191,13 @@ test('the server serves files inside its folder and nothing outside it', () => {
   for (const [url, file] of cases) assert.equal(resolveInside(root, url), file, url);
 });
 
-test('the server sends the gzip copy to a browser that takes gzip', () => {
-  const cases = [['gzip, deflate, br', true], ['br', false], ['', false], [undefined, false],
-                 ['gzip;q=0', false], ['gzip;q=0.5', true], ['*', true], ['identity, GZIP', true]];
-  for (const [header, takes] of cases) assert.equal(acceptsGzip(header), takes, String(header));
+test('the server sends the smallest copy the browser takes, by the weights it gives', () => {
+  const cases = [['gzip, deflate, br', ['br', 'gzip']], ['gzip, deflate, br, zstd', ['br', 'gzip']],
+                 ['br', ['br']], ['gzip', ['gzip']], ['', []], [undefined, []], ['deflate', []],
+                 ['gzip;q=0', []], ['gzip;q=0.5', ['gzip']], ['br;q=0.5, gzip', ['gzip', 'br']],
+                 ['*', ['br', 'gzip']], ['*;q=0.2, gzip', ['gzip', 'br']], ['*, br;q=0', ['gzip']],
+                 ['identity, GZIP', ['gzip']], [' BR ; Q=1 ', ['br']], ['br;q=x', []]];
+  for (const [header, names] of cases) {
+    assert.deepEqual(acceptedEncodings(header).map((e) => e.name), names, String(header));
+  }
 });

@@ -4,7 +4,7 @@
 //   MODULE_FILE: the files of the built game module (the wrapper game.js, the emscripten
 //   glue and the .wasm), copied beside the page.
 import { createHash } from 'node:crypto';
-import { gzipSync } from 'node:zlib';
+import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -67,10 +67,16 @@ const worker = readFileSync(kWorker, 'utf8')
     .replace("'@VERSION@'", JSON.stringify(site))
     .replace('/* @ASSETS@ */ []', JSON.stringify(['./', ...assets], null, 2));
 writeFileSync(path.join(out, 'sw.js'), worker);
-// Every text file and the module also as FILE.gz, which the server sends to a browser that
-// takes gzip; they are the same files, so the offline list leaves them out.
-for (const file of assets.filter((name) => !name.endsWith('.png'))) {
+// Every text file, the module and the service worker also as FILE.br and FILE.gz, which the
+// server sends to a browser that takes them; they are the same files, so the offline list
+// leaves them out. PNG files are compressed already.
+const compressed = { '.br': (bytes) => brotliCompressSync(bytes, { params: {
+                       [zlib.BROTLI_PARAM_QUALITY]: zlib.BROTLI_MAX_QUALITY,
+                       [zlib.BROTLI_PARAM_SIZE_HINT]: bytes.length } }),
+                     '.gz': (bytes) => gzipSync(bytes, { level: 9 }) };
+for (const file of [...assets, 'sw.js'].filter((name) => !name.endsWith('.png'))) {
   const source = path.join(out, file);
-  writeFileSync(`${source}.gz`, gzipSync(readFileSync(source), { level: 9 }));
+  const bytes = readFileSync(source);
+  for (const [suffix, compress] of Object.entries(compressed)) writeFileSync(source + suffix, compress(bytes));
 }
 process.stdout.write(`Site ${site}: ${assets.length + 1} files in ${out}\n`);
