@@ -102,11 +102,11 @@ export function compileModule() {
 
 /**
  * Loads the game, from `module` when given (compiled by compileModule(), here or in another
- * thread), else compiling it. Other options go to the emscripten module.
+ * thread), else compiling it.
  * @param {{module?: WebAssembly.Module|Promise<WebAssembly.Module>}} [options]
  * @returns {Promise<Game>}
  */
-export async function createGame({ module: given, ...options } = {}) {
+export async function createGame({ module: given } = {}) {
   // A count or index that is not a whole number in range is passed on as -1, which the game
   // refuses, rather than rounded to some other number.
   const whole = (n) => (Number.isSafeInteger(n) && Math.abs(n) < 2 ** 31 ? n : -1);
@@ -116,7 +116,6 @@ export async function createGame({ module: given, ...options } = {}) {
   let failed = null;
   const failure = new Promise((resolve, reject) => (failed = reject));
   const module = await Promise.race([failure, createDiceCricket({
-    ...options,
     instantiateWasm: (imports, receive) => {
       WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), failed);
       return {};
