@@ -83,11 +83,12 @@ export function acceptedEncodings(header = '') {
       .sort((a, b) => weightOf(b.name) - weightOf(a.name));
 }
 
-// The build's copy of `file` in the most wanted encoding the browser takes, or null.
-async function encodedCopy(file, header) {
+// The build's copy of `file` (whose stat is `source`) in the most wanted encoding the browser
+// takes, or null. A copy older than its file is not the file any more: it is passed over.
+export async function encodedCopy(file, source, header) {
   for (const encoding of acceptedEncodings(header)) {
     const stat = await fs.stat(file + encoding.suffix).catch(() => null);
-    if (stat?.isFile()) return { ...encoding, file: file + encoding.suffix, stat };
+    if (stat?.isFile() && stat.mtimeMs >= source.mtimeMs) return { ...encoding, file: file + encoding.suffix, stat };
   }
   return null;
 }
@@ -105,7 +106,7 @@ async function handle(root, request, response) {
     return;
   }
   // The build's compressed copy beside the file, for a browser that takes it.
-  const encoded = await encodedCopy(file, request.headers['accept-encoding']);
+  const encoded = await encodedCopy(file, stat, request.headers['accept-encoding']);
   const sent = encoded?.stat ?? stat;
   // The service worker keeps the offline copy; the network copy is always checked, and a
   // copy the browser already holds is not sent again.
