@@ -12,9 +12,10 @@ TIDY_PACKAGES := clang-tidy
 BENCH_PACKAGES := libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev lintian man-db
-# The WebAssembly build, its node programs and the browser tests. A Node installed from
-# elsewhere brings its own npm, which Debian's npm package would conflict with.
-WEB_PACKAGES := emscripten chromium $(if $(shell command -v node),,nodejs) \
+# The WebAssembly build, its node programs and the browser tests; esbuild minifies the page's
+# scripts for the site. A Node installed from elsewhere brings its own npm, which Debian's npm
+# package would conflict with.
+WEB_PACKAGES := emscripten esbuild chromium $(if $(shell command -v node),,nodejs) \
   $(if $(shell command -v npm),,npm)
 install = @tools/install-packages $(1)
 

@@ -1,8 +1,11 @@
 // Puts the phone site together in one folder: the page, the game module, the icons, a
 // version stamp and the service worker with the list of every file to keep offline.
-// Usage: node assemble.mjs OUT_DIR MODULE_FILE...
+// Usage: node assemble.mjs [--minify ESBUILD] OUT_DIR MODULE_FILE...
 //   MODULE_FILE: the files of the built game module (the wrapper game.js, the emscripten
 //   glue and the .wasm), copied beside the page.
+//   --minify: the page's scripts and style sheets and game.js go out minified by this
+//   esbuild (Debian's): the same code without its comments and spaces, a third of the bytes.
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -35,8 +38,12 @@ function hashOf(dir, files) {
   return hash.digest('hex').slice(0, 16);
 }
 
-const [out, ...modules] = process.argv.slice(2);
-if (!out || modules.length === 0) fail('usage: node assemble.mjs OUT_DIR MODULE_FILE...');
+const args = process.argv.slice(2);
+const esbuild = args[0] === '--minify' ? args.splice(0, 2)[1] : null;
+const [out, ...modules] = args;
+if (!out || modules.length === 0 || esbuild === '') {
+  fail('usage: node assemble.mjs [--minify ESBUILD] OUT_DIR MODULE_FILE...');
+}
 for (const file of modules) {
   if (!statSync(file, { throwIfNoEntry: false })?.isFile()) fail(`no module file "${file}"`);
 }
@@ -45,11 +52,24 @@ if (!modules.some((file) => path.basename(file) === 'game.js')) fail('the module
 // A fresh folder each time, so no file of an older build is left to be cached.
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
+// A page script or style sheet, or the module's wrapper, copied minified when asked; the
+// emscripten glue is minified by its own build.
+function copySource(from, to) {
+  const loader = { '.js': 'js', '.css': 'css' }[path.extname(from)];
+  if (esbuild === null || loader === undefined) return copyFileSync(from, to);
+  try {
+    writeFileSync(to, execFileSync(esbuild, ['--minify', `--loader=${loader}`, '--log-level=warning'],
+                                   { input: readFileSync(from), stdio: ['pipe', 'pipe', 'inherit'] }));
+  } catch (error) {
+    fail(`${esbuild} could not minify ${from}: ${error.message}`);
+  }
+}
+
 for (const file of filesUnder(kPage)) {
   mkdirSync(path.dirname(path.join(out, file)), { recursive: true });
-  copyFileSync(path.join(kPage, file), path.join(out, file));
+  copySource(path.join(kPage, file), path.join(out, file));
 }
-for (const file of modules) copyFileSync(file, path.join(out, path.basename(file)));
+for (const file of modules) copySource(file, path.join(out, path.basename(file)));
 writeIcons(path.join(out, 'icons'));
 
 // The game's build decides whether a saved match replays the same; the site's build names
@@ -63,9 +83,12 @@ const kModuleType = 'package.json';
 writeFileSync(path.join(out, kModuleType), '{ "type": "module" }\n');
 const assets = filesUnder(out).filter((file) => file !== kModuleType);
 const site = hashOf(out, assets);
+// The page is kept once, as './': every address of it is answered from there.
+const integrity = (file) => `sha256-${createHash('sha256').update(readFileSync(path.join(out, file))).digest('base64')}`;
+const offline = assets.map((file) => [file === 'index.html' ? './' : file, integrity(file)]);
 const worker = readFileSync(kWorker, 'utf8')
     .replace("'@VERSION@'", JSON.stringify(site))
-    .replace('/* @ASSETS@ */ []', JSON.stringify(['./', ...assets], null, 2));
+    .replace('/* @ASSETS@ */ []', `[\n${offline.map((entry) => `  ${JSON.stringify(entry)}`).join(',\n')}\n]`);
 writeFileSync(path.join(out, 'sw.js'), worker);
 // Every text file, the module and the service worker also as FILE.br and FILE.gz, which the
 // server sends to a browser that takes them; they are the same files, so the offline list
