@@ -3,8 +3,10 @@
 // Usage: node assemble.mjs [--minify ESBUILD] OUT_DIR MODULE_FILE...
 //   MODULE_FILE: the files of the built game module (the wrapper game.js, the emscripten
 //   glue and the .wasm), copied beside the page.
-//   --minify: the page's scripts and style sheets and game.js go out minified by this
-//   esbuild (Debian's): the same code without its comments and spaces, a third of the bytes.
+//   --minify: this esbuild (Debian's) bundles the page's scripts into one file for the page
+//   and one for the forecast's worker, the game module staying a file of its own that both
+//   load, and minifies them, the module's scripts and the style sheets: the same code without
+//   its comments and spaces, in a few files, for a third of the bytes.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
@@ -52,24 +54,11 @@ if (!modules.some((file) => path.basename(file) === 'game.js')) fail('the module
 // A fresh folder each time, so no file of an older build is left to be cached.
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
-// A page script or style sheet, or the module's wrapper, copied minified when asked; the
-// emscripten glue is minified by its own build.
-function copySource(from, to) {
-  const loader = { '.js': 'js', '.css': 'css' }[path.extname(from)];
-  if (esbuild === null || loader === undefined) return copyFileSync(from, to);
-  try {
-    writeFileSync(to, execFileSync(esbuild, ['--minify', `--loader=${loader}`, '--log-level=warning'],
-                                   { input: readFileSync(from), stdio: ['pipe', 'pipe', 'inherit'] }));
-  } catch (error) {
-    fail(`${esbuild} could not minify ${from}: ${error.message}`);
-  }
-}
-
 for (const file of filesUnder(kPage)) {
   mkdirSync(path.dirname(path.join(out, file)), { recursive: true });
-  copySource(path.join(kPage, file), path.join(out, file));
+  copyFileSync(path.join(kPage, file), path.join(out, file));
 }
-for (const file of modules) copySource(file, path.join(out, path.basename(file)));
+for (const file of modules) copyFileSync(file, path.join(out, path.basename(file)));
 writeIcons(path.join(out, 'icons'));
 
 // The game's build decides whether a saved match replays the same; the site's build names
@@ -77,6 +66,32 @@ writeIcons(path.join(out, 'icons'));
 const game = hashOf(out, modules.map((file) => path.basename(file)).sort());
 writeFileSync(path.join(out, 'version.js'),
               `// Written by the build.\nexport const kBuild = ${JSON.stringify({ game })};\n`);
+
+function runEsbuild(args) {
+  try {
+    execFileSync(esbuild, ['--minify', '--log-level=warning', '--allow-overwrite', ...args],
+                 { cwd: out, stdio: ['ignore', 'inherit', 'inherit'] });
+  } catch (error) {
+    fail(`${esbuild} failed: ${error.message}`);
+  }
+}
+
+// The scripts that start from the site's own files: the page's (index.html loads it) and the
+// forecast's worker (forecast.js starts it). The game module is one both load.
+const kEntries = ['main.js', 'forecast-worker.js'];
+const kShared = ['game.js', 'dicecricket.mjs'];
+if (esbuild !== null) {
+  const meta = path.join(out, 'bundles.json');
+  runEsbuild(['--bundle', '--format=esm', ...kShared.map((file) => `--external:./${file}`),
+              `--metafile=${meta}`, '--outdir=.', ...kEntries]);
+  // Every other script of the page is inside a bundle now.
+  const bundled = new Set(Object.values(JSON.parse(readFileSync(meta, 'utf8')).outputs)
+      .flatMap((output) => Object.keys(output.inputs)));
+  rmSync(meta);
+  for (const file of bundled) if (!kEntries.includes(file)) rmSync(path.join(out, file));
+  const others = filesUnder(out).filter((file) => !kEntries.includes(file) && /\.(m?js|css)$/.test(file));
+  for (const file of others) runEsbuild([`--outfile=${file}`, file]);
+}
 // The page's scripts are ES modules for node too (the tests import them); the browser never
 // asks for this file, so it is left out of the offline copy.
 const kModuleType = 'package.json';
