@@ -123,7 +123,7 @@ bench:
 	$(MAKE) bench-wasm
 
 # The frame and forecast benchmarks built for WebAssembly and run under node, and what the browser module
-# weighs, as sent and gzipped.
+# weighs, as built, in Brotli and gzipped.
 WEB_MODULE := build-wasm/web/dicecricket.wasm build-wasm/web/dicecricket.mjs build-wasm/web/game.js
 bench-wasm:
 	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES))
@@ -132,7 +132,9 @@ bench-wasm:
 	node build-wasm/bench/wasm/dicecricket_frame_bench.js
 	node build-wasm/bench/wasm/dicecricket_forecast_bench.js
 	@for file in $(WEB_MODULE); do \
-	  printf '%-18s %7d bytes, %6d gzip\n' $$(basename $$file) $$(wc -c <$$file) $$(gzip -9c $$file | wc -c); \
+	  printf '%-18s %7d bytes, %6d Brotli, %6d gzip\n' $$(basename $$file) $$(wc -c <$$file) \
+	    $$(node -e "process.stdout.write(String(require('zlib').brotliCompressSync(require('fs').readFileSync('$$file')).length))") \
+	    $$(gzip -9c $$file | wc -c); \
 	done
 
 format:
