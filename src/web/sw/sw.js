@@ -10,7 +10,7 @@ const kCache = `dicecricket-${kVersion}`;
 // A file of this build: the browser's own copy when it holds this build's (the page has just
 // loaded most of them on a first visit, and none is asked for again), else the server's. The
 // integrity refuses a copy of any other build, so the offline copy is one build whole or the
-// install fails and is tried again later.
+// install fails, nothing of it is used, and it is tried again at the next visit.
 async function fetchAsset([url, integrity]) {
   const held = await fetch(new Request(url, { cache: 'force-cache', integrity })).catch(() => null);
   const response = held?.ok ? held : await fetch(new Request(url, { cache: 'no-cache', integrity }));
@@ -19,14 +19,10 @@ async function fetchAsset([url, integrity]) {
 }
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(kCache).then(async (cache) => {
-    try {
-      const responses = await Promise.all(kAssets.map(fetchAsset));
-      await Promise.all(responses.map((response, i) => cache.put(kAssets[i][0], response)));
-    } catch (error) {
-      await caches.delete(kCache);
-      throw error;
-    }
+  // Every file is fetched before any is kept.
+  event.waitUntil(Promise.all(kAssets.map(fetchAsset)).then(async (responses) => {
+    const cache = await caches.open(kCache);
+    await Promise.all(responses.map((response, i) => cache.put(kAssets[i][0], response)));
   }));
 });
 
