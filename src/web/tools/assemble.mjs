@@ -67,9 +67,10 @@ const game = hashOf(out, modules.map((file) => path.basename(file)).sort());
 writeFileSync(path.join(out, 'version.js'),
               `// Written by the build.\nexport const kBuild = ${JSON.stringify({ game })};\n`);
 
-function runEsbuild(args) {
+// Runs esbuild in the site's folder, minifying (and overwriting) what `options` name.
+function runEsbuild(options) {
   try {
-    execFileSync(esbuild, ['--minify', '--log-level=warning', '--allow-overwrite', ...args],
+    execFileSync(esbuild, ['--minify', '--log-level=warning', '--allow-overwrite', ...options],
                  { cwd: out, stdio: ['ignore', 'inherit', 'inherit'] });
   } catch (error) {
     fail(`${esbuild} failed: ${error.message}`);
