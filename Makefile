@@ -14,9 +14,10 @@ TIDY_PACKAGES := clang-tidy
 BENCH_PACKAGES := libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev lintian man-db
-# The WebAssembly build, its node programs and the browser tests. A Node installed from
-# elsewhere brings its own npm, which Debian's npm package would conflict with.
-WEB_PACKAGES := emscripten chromium $(if $(shell command -v node),,nodejs) \
+# The WebAssembly build, its node programs and the browser tests; esbuild minifies the page's
+# scripts for the site. A Node installed from elsewhere brings its own npm, which Debian's npm
+# package would conflict with.
+WEB_PACKAGES := emscripten esbuild chromium $(if $(shell command -v node),,nodejs) \
   $(if $(shell command -v npm),,npm)
 install = @tools/install-packages $(1)
 
@@ -127,7 +128,7 @@ bench:
 	$(MAKE) bench-wasm
 
 # The frame and forecast benchmarks built for WebAssembly and run under node, and what the browser module
-# weighs, as sent and gzipped.
+# weighs, as built, in Brotli and gzipped.
 WEB_MODULE := build-wasm/web/dicecricket.wasm build-wasm/web/dicecricket.mjs build-wasm/web/game.js
 bench-wasm:
 	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES))
@@ -136,7 +137,9 @@ bench-wasm:
 	node build-wasm/bench/wasm/dicecricket_frame_bench.js
 	node build-wasm/bench/wasm/dicecricket_forecast_bench.js
 	@for file in $(WEB_MODULE); do \
-	  printf '%-18s %7d bytes, %6d gzip\n' $$(basename $$file) $$(wc -c <$$file) $$(gzip -9c $$file | wc -c); \
+	  printf '%-18s %7d bytes, %6d Brotli, %6d gzip\n' $$(basename $$file) $$(wc -c <$$file) \
+	    $$(node -e "process.stdout.write(String(require('zlib').brotliCompressSync(require('fs').readFileSync('$$file')).length))") \
+	    $$(gzip -9c $$file | wc -c); \
 	done
 
 format:

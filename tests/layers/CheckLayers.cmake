@@ -28,9 +28,9 @@ set(MAY_web session season widgets)
 # The program starts the front ends, so it alone names them.
 set(MAY_app headless terminal web session season widgets)
 set(WIDGET_HEADERS platform/Platform.h platform/GameObject.h platform/Widgets.h
-  platform/Color.h platform/ShownWord.h platform/Decimal.h platform/WholeFile.h
-  platform/Proportion.h platform/Format.h platform/Ordinal.h platform/ProgressLine.h
-  platform/ThreadShares.h)
+  platform/Color.h platform/ShownWord.h platform/Decimal.h platform/DecimalDouble.h
+  platform/WholeFile.h platform/Proportion.h platform/Format.h platform/Ordinal.h
+  platform/ProgressLine.h platform/ThreadShares.h)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 list(SORT sources)

@@ -211,3 +211,25 @@ export async function openSeason(page) {
   }
   if ((await entry.count()) > 0) throw new Error('Season was tapped ten times and the menu stayed');
 }
+
+// What the browser itself records as sent for the page (Resource Timing's transferSize: the
+// encoded body, with 300 bytes for its headers; 0 for a copy it held), by the page, each of
+// its workers and the service worker: [{where, url, bytes}], one row a transfer.
+export async function transfers(page) {
+  const read = () => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .map((entry) => ({ url: entry.name, bytes: entry.transferSize }));
+  const rows = [];
+  const add = async (where, target) => rows.push(...(await target.evaluate(read)).map((row) => ({ where, ...row })));
+  await add('page', page);
+  for (const worker of page.workers()) await add('worker', worker);
+  for (const worker of page.context().serviceWorkers()) await add('service worker', worker);
+  return rows;
+}
+
+// Waits until a first visit has fetched all it fetches: the menu drawn, the forecast's worker
+// holding its game and the service worker active with the offline copy.
+export async function firstVisitDone(page) {
+  await page.locator('#scene [data-widget="test"]').waitFor();
+  await page.waitForFunction(() => window.dicecricket.forecast.ready);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+}

@@ -1,19 +1,33 @@
 #include "match/InningsAutoPlay.h"
 
 #include "innings/InningsController.h"
+#include "innings/ODIScoring.h"
+#include "innings/Scoring.h"
+#include "innings/TestScoring.h"
 #include "match/Tags.h"
 #include "platform/Platform.h"
 
 namespace cricket {
 
+namespace {
+
+// The scorer carries a controller of each format (the scoreboard's scene adds them), one of
+// them in charge. They are found by their kinds, not by a cast: the browser module is built
+// without run-time type information, to be small.
+template <class... Controllers>
+const InningsController* InChargeOf(const platform::GameObject& scorer) {
+  const InningsController* found = nullptr;
+  const auto inCharge = [](const InningsController* c) { return c && c->InCharge() ? c : nullptr; };
+  ((found = found != nullptr ? found : inCharge(scorer.GetComponent<Controllers>())), ...);
+  return found;
+}
+
+}  // namespace
+
 const InningsController* ControllerInCharge(const platform::Platform& platform) {
   const platform::GameObject* scorer = platform.FindWithTag(tagid::kScorer);
   if (scorer == nullptr) return nullptr;
-  for (const auto& component : scorer->components()) {
-    const auto* controller = dynamic_cast<const InningsController*>(component.get());
-    if (controller != nullptr && controller->InCharge()) return controller;
-  }
-  return nullptr;
+  return InChargeOf<Scoring, ODIScoring, TestScoring>(*scorer);
 }
 
 platform::Button* InningsAutoPlay::ShownSimulate() const {

@@ -52,6 +52,8 @@ import createDiceCricket from './dicecricket.mjs';
  *   game: a worker loads the module for this alone); null when refused
  * @property {() => string} error why the last refused call was refused ('' after a done one)
  * @property {Season} season the player's season, whose match the calls above play while it is on
+ * @property {WebAssembly.Module} module the compiled module the game runs, for another thread's
+ *   createGame()
  */
 
 /**
@@ -90,15 +92,39 @@ import createDiceCricket from './dicecricket.mjs';
  */
 
 /**
- * Loads the game. Options go to the emscripten module (for example `locateFile`).
- * @param {object} [options]
+ * Compiles the game's WebAssembly module from dicecricket.wasm beside this file. The page
+ * compiles it once and hands it to the forecast's worker, which starts its own game from the
+ * same compiled module instead of fetching the file again.
+ * @returns {Promise<WebAssembly.Module>}
+ */
+export function compileModule() {
+  const url = new URL('./dicecricket.wasm', import.meta.url);
+  return WebAssembly.compileStreaming !== undefined
+      ? WebAssembly.compileStreaming(fetch(url))
+      : fetch(url).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+}
+
+/**
+ * Loads the game, from `module` when given (compiled by compileModule(), here or in another
+ * thread), else compiling it.
+ * @param {{module?: WebAssembly.Module|Promise<WebAssembly.Module>}} [options]
  * @returns {Promise<Game>}
  */
-export async function createGame(options = {}) {
+export async function createGame({ module: given } = {}) {
   // A count or index that is not a whole number in range is passed on as -1, which the game
   // refuses, rather than rounded to some other number.
   const whole = (n) => (Number.isSafeInteger(n) && Math.abs(n) < 2 ** 31 ? n : -1);
-  const module = await createDiceCricket(options);
+  const compiled = await (given ?? compileModule());
+  // Emscripten's loader is handed the compiled module to instantiate; a failure there rejects
+  // the load rather than leaving it waiting.
+  let failed = null;
+  const failure = new Promise((resolve, reject) => (failed = reject));
+  const module = await Promise.race([failure, createDiceCricket({
+    instantiateWasm: (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), failed);
+      return {};
+    },
+  })]);
   const api = {
     newGame: module.cwrap('dc_new_game', 'number', ['string']),
     seed: module.cwrap('dc_seed', 'string', []),
@@ -174,5 +200,6 @@ export async function createGame(options = {}) {
     forecastOvers: (from = 0) => JSON.parse(api.forecastOvers(whole(from))),
     forecast: (job) => (api.forecast(JSON.stringify(job)) === 0 ? JSON.parse(api.forecastAnswer()) : null),
     season,
+    module: compiled,
   };
 }

@@ -8,9 +8,10 @@
 export const kPendingText = 'Win chance: working it out…';
 
 export class ForecastMeter {
-  // `root` holds the meter's bar and text; `onWorm(points, firstSide, overs)` hears of each new
-  // point, `overs` the length of the match's axis.
-  constructor(root, { onWorm = () => {} } = {}) {
+  // `root` holds the meter's bar and text; `module` is the page's compiled game module, which
+  // the worker runs too rather than fetching it again; `onWorm(points, firstSide, overs)` hears
+  // of each new point, `overs` the length of the match's axis.
+  constructor(root, { module = null, onWorm = () => {} } = {}) {
     this.root = root;
     this.onWorm = onWorm;
     this.text = root.querySelector('.forecast-text');
@@ -22,6 +23,7 @@ export class ForecastMeter {
     this.overs = 0;
     this.recorded = null;  // the chart of a recorded match being worked out
     this.failed = false;
+    this.ready = false;  // the worker has its game
     try {
       this.worker = new Worker(new URL('./forecast-worker.js', import.meta.url), { type: 'module' });
       this.worker.addEventListener('message', (event) => this.answer(event.data));
@@ -29,6 +31,13 @@ export class ForecastMeter {
     } catch {
       this.worker = null;
       this.fail();
+      return;
+    }
+    try {
+      this.worker.postMessage({ kind: 'module', module });
+    } catch {
+      // A browser that cannot hand a compiled module to a worker: the worker compiles its own.
+      this.worker.postMessage({ kind: 'module', module: null });
     }
   }
 
@@ -91,6 +100,7 @@ export class ForecastMeter {
 
   answer(message) {
     if (message.kind === 'failed') return this.fail();
+    if (message.kind === 'ready') this.ready = true;
     if (message.kind === 'board' && message.key === this.key && message.forecast) {
       this.show(message.forecast);
     } else if (message.kind === 'worm' && message.key === `${this.match}` && message.forecast) {

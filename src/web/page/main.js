@@ -47,6 +47,7 @@ class Page {
     this.resultPlayer = $('result-player');
     this.book = new ScorebookPanel($('book'), $('tool-card'), $('tool-charts'));
     this.forecast = new ForecastMeter($('forecast'), {
+      module: game.module,
       onWorm: (points, firstSide, overs) => this.book.setWinChance(points, firstSide, overs),
     });
     this.guard = new TapGuard(document);
