@@ -156,7 +156,7 @@ test('the small faults measured on a phone: "not out" contrast, chart type, card
         return 'rgb(255, 255, 255)';
       };
       return [...document.querySelectorAll('tr[data-state="striker"], tr[data-state="crease"]')].map((row) => ({
-        state: row.dataset.state, text: getComputedStyle(row.querySelector('td.out'), '::before').color,
+        state: row.dataset.state, text: getComputedStyle(row.querySelector('.line.out'), '::before').color,
         back: behind(row) }));
     });
     assert.equal(rows.length, 2);

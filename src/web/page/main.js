@@ -19,6 +19,8 @@ const kActionsParam = 'm';
 const kDamaged = 'The saved match was damaged and was discarded.';
 
 const $ = (id) => document.getElementById(id);
+// A phone on its side, as style.css lays the board out for it.
+const kSideways = matchMedia('(min-width: 700px) and (max-height: 520px)');
 
 // Whether two journals play the same match: the same seed and actions, whatever frame each
 // was saved at.
@@ -345,10 +347,11 @@ class Page {
     tools.hidden = !scoreboard || this.renderer.widget('result') !== null;
     document.querySelector('.seedbar').inert = this.renderer.root.querySelector('.g-overlay') !== null;
     this.autoTool.classList.toggle('vacant', this.renderer.widget('simulate') === null);
-    // The forecast's meter stands under the score.
+    // The forecast's meter stands under the score, or over the cards on a phone on its side.
     const scoreline = this.renderer.widget('scoreline');
     const meter = this.forecast.root;
-    if (scoreboard && scoreline && meter.previousElementSibling !== scoreline) scoreline.after(meter);
+    const meterAfter = kSideways.matches ? header : scoreline;
+    if (scoreboard && scoreline && meterAfter && meter.previousElementSibling !== meterAfter) meterAfter.after(meter);
     this.forecast.update(this.game, scoreboard && scoreline !== null);
     this.book.update(scoreboard ? this.view.scorebook : null);
   }
@@ -381,6 +384,7 @@ class Page {
     addEventListener('pagehide', pause);
     addEventListener('pageshow', resume);
     document.addEventListener('keydown', (event) => this.key(event));
+    kSideways.addEventListener('change', () => this.view && this.updateTools());
     this.tools.querySelector('#tool-auto').addEventListener('click', () => this.act('e'));
     this.tools.querySelector('#tool-card').addEventListener('click', () => this.toggleBook());
     this.tools.querySelector('#tool-charts').addEventListener('click', () => this.showCharts());

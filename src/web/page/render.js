@@ -13,9 +13,11 @@ const kGroups = {
   header: { tag: 'header' },
   timeline: { tag: 'ol', label: 'Last 12 balls, newest first' },
   situation: { tag: 'div' },
-  battingCard: { tag: 'table', caption: 'Batting', columns: ['On strike', 'Batter', 'How out', 'R (B)'] },
+  battingCard: { tag: 'table', caption: 'Batting', columns: ['On strike', 'Batter', 'R (B)'] },
   bowlingCard: { tag: 'table', caption: 'Bowling', columns: ['This over', 'Bowler', 'W/R (Ov)'] },
-  batterRow: { tag: 'tr', cells: ['.background', '.name', '.out', '.figures'] },
+  // A batter's name and how he is out share a cell, one line each, as a phone's scorecard
+  // shows them: the card keeps its width on a narrow screen.
+  batterRow: { tag: 'tr', cells: ['.background', ['.name', '.out'], '.figures'] },
   bowlerRow: { tag: 'tr', cells: ['.background', '.name', '.figures'] },
   result: { tag: 'section', label: 'Result' },
   buttons: { tag: 'div', role: 'group', label: 'Actions' },
@@ -171,15 +173,22 @@ export class SceneRenderer {
       return el;
     }
     if (kind.cells) {
-      // One cell per column, in the card's column order, empty where the widget is hidden.
-      const cells = kind.cells.map((suffix) => ({ suffix, td: element('td', { class: suffix.slice(1) }) }));
+      // One cell per column, in the card's column order, empty where the widget is hidden; a
+      // cell of several widgets has a line for each, kept while its widget is hidden.
+      const cells = kind.cells.map((spec) => {
+        const suffixes = [spec].flat();
+        const td = element('td', { class: suffixes[0].slice(1) });
+        const slots = suffixes.length === 1 ? [{ suffix: suffixes[0], at: td }]
+            : suffixes.map((suffix) => ({ suffix, at: td.appendChild(element('span', { class: `line ${suffix.slice(1)}` })) }));
+        return { td, slots };
+      });
       for (const child of node.children) {
-        const cell = cells.find((c) => child.id.endsWith(c.suffix));
+        const slot = cells.flatMap((c) => c.slots).find((s) => child.id.endsWith(s.suffix));
         const content = this.build(child, node);
-        if (cell) {
-          cell.td.append(content);
+        if (slot) {
+          slot.at.append(content);
         } else {
-          cells.push({ suffix: '', td: element('td') });
+          cells.push({ td: element('td'), slots: [] });
           cells.at(-1).td.append(content);
         }
       }
