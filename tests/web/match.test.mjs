@@ -146,11 +146,16 @@ test('nothing runs while the page is hidden, and the time away is not played aft
   }, hidden);
   await setHidden(true);
   const hiddenAt = await frameNow();
-  await page.waitForTimeout(1500);
+  // Ninety frames of the browser's own while the page is hidden: 1.5 s of a 60 Hz display.
+  await page.evaluate(() => new Promise((resolve) => {
+    let drawn = 0;
+    const frame = () => (++drawn === 90 ? resolve() : requestAnimationFrame(frame));
+    requestAnimationFrame(frame);
+  }));
   assert.equal(await frameNow(), hiddenAt);
   await setHidden(false);
   await page.waitForFunction((f) => window.dicecricket.frame > f, hiddenAt);
-  // Back from 1.5 s away: the game goes on from where it stopped, not 90 frames later.
+  // Back from those frames away: the game goes on from where it stopped, not 90 frames later.
   assert.ok((await frameNow()) - hiddenAt < 90, 'the 90 frames of the time away were played');
   await done(page);
 });

@@ -13,12 +13,14 @@ const kGroups = {
   header: { tag: 'header' },
   timeline: { tag: 'ol', label: 'Last 12 balls, newest first' },
   situation: { tag: 'div' },
-  battingCard: { tag: 'table', caption: 'Batting', columns: ['On strike', 'Batter', 'R (B)'] },
-  bowlingCard: { tag: 'table', caption: 'Bowling', columns: ['This over', 'Bowler', 'W/R (Ov)'] },
+  // The cards name their table roles outright: a narrow column lays a card's rows out as
+  // grids, which would otherwise take their table roles away.
+  battingCard: { tag: 'table', role: 'table', caption: 'Batting', columns: ['On strike', 'Batter', 'R (B)'] },
+  bowlingCard: { tag: 'table', role: 'table', caption: 'Bowling', columns: ['This over', 'Bowler', 'W/R (Ov)'] },
   // A batter's name and how he is out share a cell, one line each, as a phone's scorecard
   // shows them: the card keeps its width on a narrow screen.
-  batterRow: { tag: 'tr', cells: ['.background', ['.name', '.out'], '.figures'] },
-  bowlerRow: { tag: 'tr', cells: ['.background', '.name', '.figures'] },
+  batterRow: { tag: 'tr', role: 'row', cells: ['.background', ['.name', '.out'], '.figures'] },
+  bowlerRow: { tag: 'tr', role: 'row', cells: ['.background', '.name', '.figures'] },
   result: { tag: 'section', label: 'Result' },
   buttons: { tag: 'div', role: 'group', label: 'Actions' },
   footer: { tag: 'footer' },
@@ -160,14 +162,15 @@ export class SceneRenderer {
     this.groups.set(node.id, el);
     if (kind.tag === 'table') {
       el.append(element('caption', {}, kind.caption));
-      const head = element('tr');
+      const head = element('tr', { role: 'row' });
       // The first column is the card's colour and mark: named for screen readers only.
       kind.columns.forEach((title, i) => {
-        const th = element('th', { scope: 'col', class: i === 0 ? 'mark' : undefined }, i === 0 ? null : title);
+        const th = element('th', { scope: 'col', role: 'columnheader', class: i === 0 ? 'mark' : undefined },
+                           i === 0 ? null : title);
         if (i === 0) th.append(element('span', { class: 'visually-hidden' }, title));
         head.append(th);
       });
-      el.append(element('thead', {}, null), element('tbody'));
+      el.append(element('thead', { role: 'rowgroup' }, null), element('tbody', { role: 'rowgroup' }));
       el.tHead.append(head);
       for (const child of node.children) el.tBodies[0].append(this.build(child, node));
       return el;
@@ -177,7 +180,7 @@ export class SceneRenderer {
       // cell of several widgets has a line for each, kept while its widget is hidden.
       const cells = kind.cells.map((spec) => {
         const suffixes = [spec].flat();
-        const td = element('td', { class: suffixes[0].slice(1) });
+        const td = element('td', { role: 'cell', class: suffixes[0].slice(1) });
         const slots = suffixes.length === 1 ? [{ suffix: suffixes[0], at: td }]
             : suffixes.map((suffix) => ({ suffix, at: td.appendChild(element('span', { class: `line ${suffix.slice(1)}` })) }));
         return { td, slots };
@@ -188,7 +191,7 @@ export class SceneRenderer {
         if (slot) {
           slot.at.append(content);
         } else {
-          cells.push({ td: element('td'), slots: [] });
+          cells.push({ td: element('td', { role: 'cell' }), slots: [] });
           cells.at(-1).td.append(content);
         }
       }
