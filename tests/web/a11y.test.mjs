@@ -33,6 +33,9 @@ test('menu, team selection, scoreboard, scorecard and result pass axe, with thum
   await page.locator('[data-widget="test"]').waitFor();
   await page.locator('[data-widget="ad.banner"]').waitFor();
   await check('menu');
+  await tap(page, 'community');
+  await page.locator('[data-widget="community.link"] a').waitFor();
+  await check('menu with the community link');
   await tap(page, 't20');
   await tap(page, 'bbl');
   await check('team selection');

@@ -339,8 +339,10 @@ test('a long replay says "Resuming…" and leaves the page answering until the m
   await done(page);
 });
 
-test('the community button shows the community label and keeps the game and its seed', async () => {
+test('the community button shows the community label, its address a link that asks first, and keeps the game', async () => {
   const page = await phonePage();
+  // The community page, served here: the test never leaves the machine.
+  await page.context().route('https://discord.gg/**', (route) => route.fulfill({ contentType: 'text/html', body: '<title>Community</title>' }));
   await page.goto(`${env.server.url}?seed=12`);
   await tap(page, 'community');
   await page.locator('[data-widget="community.link"]').waitFor();
@@ -349,6 +351,31 @@ test('the community button shows the community label and keeps the game and its 
   assert.equal(shot.seed, '12');
   assert.deepEqual(shot.entries.map((e) => e.slice(1)), [['p', 'community']]);
   assert.deepEqual(shownTexts(nativeDump(shot))['community.link'], shot.texts['community.link']);
+
+  const link = page.locator('[data-widget="community.link"] a');
+  assert.equal(await link.textContent(), 'discord.gg/dicecricket');
+  assert.equal(await link.getAttribute('href'), 'https://discord.gg/dicecricket');
+  const box = await link.boundingBox();
+  assert.ok(box.height >= 48, `a link a thumb can hit: ${box.height} px tall`);
+  const dialog = page.locator('#follow');
+  const opened = [];
+  page.context().on('page', (other) => opened.push(other));
+  await link.tap();
+  assert.match(await dialog.textContent(), /discord\.gg\/dicecricket opens in a new tab/);
+  await dialog.getByRole('button', { name: 'Keep playing' }).tap();
+  await dialog.waitFor({ state: 'hidden' });
+  assert.equal(opened.length, 0, 'Keep playing opens nothing');
+  const popup = page.context().waitForEvent('page');
+  await link.tap();
+  await dialog.getByRole('button', { name: 'Open' }).tap();
+  const community = await popup;
+  await community.waitForLoadState();
+  assert.equal(community.url(), 'https://discord.gg/dicecricket');
+  // The game stays as it was: on its menu, nothing pressed since, the label still shown.
+  const after = await snapshot(page);
+  assert.deepEqual([after.scene, after.entries, after.texts['community.link']],
+                   [shot.scene, shot.entries, shot.texts['community.link']]);
+  await community.close();
   await done(page);
 });
 

@@ -41,6 +41,7 @@ class Page {
     this.renderer = new SceneRenderer($('scene'), {
       press: (id) => this.tap(id),
       select: (id, index) => this.act('s', id, index),
+      follow: (url, address) => this.follow(url, address),
     });
     // The tools and the result's actions move into the board as it is drawn: kept by reference.
     this.tools = $('tools');
@@ -117,6 +118,14 @@ class Page {
       dialog.showModal();
       this.guard.check();
     });
+  }
+
+  // Opens a page outside the game (the community's, at `address`) in a new tab once the player
+  // says so; the game stays as it is.
+  async follow(url, address) {
+    const dialog = $('follow');
+    dialog.querySelector('.follow-address').textContent = address;
+    if (await this.ask(dialog)) window.open(url, '_blank', 'noopener');
   }
 
   // Replays a journal, saying so while it runs; on a refusal the journal is discarded and

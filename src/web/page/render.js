@@ -29,6 +29,24 @@ const kGroups = {
 };
 
 const kBowlerTag = 'CurrentBowler';
+// The label that gives the community's address, drawn with the address as a link.
+const kCommunityLabel = 'community.link';
+// A web address in a text: "discord.gg/dicecricket", "https://example.org/x".
+const kAddress = /(?:https?:\/\/)?(?:[a-z0-9-]+\.)+[a-z]{2,}(?:\/[^\s]*)?/i;
+
+// Writes `text` into `el` with the first web address in it as a link to that address (over
+// https when it names no scheme); a text without one is written as it is.
+export function drawLinked(el, text) {
+  const found = kAddress.exec(text);
+  if (found === null) {
+    el.textContent = text;
+    return;
+  }
+  const address = found[0];
+  const link = element('a', { href: /^https?:\/\//i.test(address) ? address : `https://${address}`,
+                              class: 'address', rel: 'noopener' }, address);
+  el.replaceChildren(text.slice(0, found.index), link, text.slice(found.index + address.length));
+}
 
 // The structure of a view: which widgets and groups are shown, in which order. Tags (who
 // bats, who bowls) change ball by ball and are patched, not rebuilt.
@@ -92,7 +110,8 @@ function element(tag, attrs = {}, text = null) {
 }
 
 export class SceneRenderer {
-  // `root` receives the scene; `actions` has press(id) and select(id, index).
+  // `root` receives the scene; `actions` has press(id), select(id, index) and follow(url, text)
+  // for a link in a label's text.
   constructor(root, actions) {
     this.root = root;
     this.shape = null;
@@ -101,6 +120,11 @@ export class SceneRenderer {
     root.addEventListener('click', (event) => {
       const button = event.target.closest('button[data-widget]');
       if (button && root.contains(button)) actions.press(button.dataset.widget);
+      const link = event.target.closest('[data-widget] a[href]');
+      if (link && root.contains(link)) {
+        event.preventDefault();
+        actions.follow(link.href, link.textContent);
+      }
     });
     root.addEventListener('change', (event) => {
       const select = event.target.closest('select[data-widget]');
@@ -280,6 +304,10 @@ export class SceneRenderer {
         if (el.textContent === text) break;
         if (node.id === kDiceLabel) {
           drawDice(el, text);
+          break;
+        }
+        if (node.id === kCommunityLabel) {
+          drawLinked(el, text);
           break;
         }
         el.textContent = text;
