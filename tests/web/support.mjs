@@ -83,16 +83,22 @@ export async function tap(page, id, options = {}) {
   await page.locator(`#scene [data-widget="${id}"]`).tap(options);
 }
 
-// Waits until the board is still: no simulate run going, the frame after the last press run
-// (it brings the ball's commentary), and the page showing the game as it stands.
+// Waits until the board is still: no simulate run going, nothing shown changed for the last
+// few game frames (a card catches up with its ball at the frame after it), and the page showing
+// the game as it stands.
 export async function settle(page) {
-  const from = await page.evaluate(() => window.dicecricket.game.dump().frame);
-  await page.waitForFunction((start) => {
+  await page.evaluate(() => (window.settledSince = null));
+  await page.waitForFunction(() => {
     const p = window.dicecricket;
     const dump = p.game.dump();
+    const revision = p.game.revision();
+    if (window.settledSince?.revision !== revision) {
+      window.settledSince = { revision, frame: dump.frame };
+      return false;
+    }
     const simulating = dump.objects.some((o) => Object.values(o.components ?? {}).some((c) => c.isSimulating === true));
-    return !simulating && dump.frame >= start + 2 && p.shownRevision === p.game.revision();
-  }, from, { polling: 50 });
+    return !simulating && dump.frame - window.settledSince.frame >= 3 && p.shownRevision === revision;
+  }, null, { polling: 50 });
 }
 
 // The texts of every shown widget, the journal and the game frame, read in one go so that no

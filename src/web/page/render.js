@@ -34,18 +34,24 @@ const kCommunityLabel = 'community.link';
 // A web address in a text: "discord.gg/dicecricket", "https://example.org/x".
 const kAddress = /(?:https?:\/\/)?(?:[a-z0-9-]+\.)+[a-z]{2,}(?:\/[^\s]*)?/i;
 
-// Writes `text` into `el` with the first web address in it as a link to that address (over
-// https when it names no scheme); a text without one is written as it is.
-export function drawLinked(el, text) {
+// The first web address in `text`: where it starts, as written, and where it leads (over https
+// when it names no scheme); null when there is none.
+export function addressIn(text) {
   const found = kAddress.exec(text);
+  if (found === null) return null;
+  const address = found[0];
+  return { index: found.index, address, href: /^https?:\/\//i.test(address) ? address : `https://${address}` };
+}
+
+// Writes `text` into `el` with its web address as a link; a text without one as it is.
+function drawLinked(el, text) {
+  const found = addressIn(text);
   if (found === null) {
     el.textContent = text;
     return;
   }
-  const address = found[0];
-  const link = element('a', { href: /^https?:\/\//i.test(address) ? address : `https://${address}`,
-                              class: 'address', rel: 'noopener' }, address);
-  el.replaceChildren(text.slice(0, found.index), link, text.slice(found.index + address.length));
+  const link = element('a', { href: found.href, class: 'address', rel: 'noopener' }, found.address);
+  el.replaceChildren(text.slice(0, found.index), link, text.slice(found.index + found.address.length));
 }
 
 // The structure of a view: which widgets and groups are shown, in which order. Tags (who
