@@ -3,25 +3,15 @@
 // ball to the result, upright, on a small phone and on its side.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { kPhone, playToResult, serverAndBrowser, settle, startMatch, tap } from './support.mjs';
+import { closePhonePage, newPhonePage, playToResult, serverAndBrowser, settle, startMatch, tap } from './support.mjs';
 
 const env = serverAndBrowser();
 
 const kSizes = [{ width: 390, height: 844 }, { width: 360, height: 640 }, { width: 844, height: 390 }];
 const sizeName = ({ width, height }) => `${width}x${height}`;
 
-async function phonePage(viewport) {
-  const context = await env.browser.newContext({ ...kPhone, viewport });
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  return page;
-}
-
-async function done(page) {
-  assert.deepEqual(page.errors, [], 'errors on the page');
-  await page.context().close();
-}
+const phonePage = (viewport) => newPhonePage(env.browser, { viewport });
+const done = closePhonePage;
 
 // Runs in the page: the box of every control a thumb can reach, measured with the page scrolled
 // to its top (the action bar sticks to the bottom of the screen). An ad covering the board is

@@ -1,22 +1,13 @@
 // Whole matches played on the phone page in Chromium, checked against the native script driver.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { kPhone, nativeDump, playToResult, shownTexts, settle, snapshot, startMatch, serverAndBrowser, tap } from './support.mjs';
+import { closePhonePage, kPhone, nativeDump, newPhonePage, playToResult, shownTexts, settle, snapshot, startMatch,
+         serverAndBrowser, tap } from './support.mjs';
 
 const env = serverAndBrowser();
 
-async function phonePage(options = {}) {
-  const context = await env.browser.newContext({ ...kPhone, ...options });
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  return page;
-}
-
-async function done(page) {
-  assert.deepEqual(page.errors, [], 'errors on the page');
-  await page.context().close();
-}
+const phonePage = (options) => newPhonePage(env.browser, options);
+const done = closePhonePage;
 
 // The page shows exactly the labels the native game shows at the same frame, text for text.
 function assertSameAsNative(shot) {
@@ -355,8 +346,10 @@ test('the community button shows the community label, its address a link that as
   const link = page.locator('[data-widget="community.link"] a');
   assert.equal(await link.textContent(), 'discord.gg/dicecricket');
   assert.equal(await link.getAttribute('href'), 'https://discord.gg/dicecricket');
-  const box = await link.boundingBox();
-  assert.ok(box.height >= 48, `a link a thumb can hit: ${box.height} px tall`);
+  // Measured in one go: the menu is drawn afresh when its banner comes.
+  const height = await page.evaluate(() =>
+    document.querySelector('[data-widget="community.link"] a').getBoundingClientRect().height);
+  assert.ok(height >= 48, `a link a thumb can hit: ${height} px tall`);
   const dialog = page.locator('#follow');
   const opened = [];
   page.context().on('page', (other) => opened.push(other));

@@ -1,5 +1,6 @@
 // What the browser tests share: the static server (started and stopped by process id), Debian's
 // Chromium as a phone, and reading the page's widgets and journal.
+import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -66,6 +67,22 @@ export function serverAndBrowser(open = launch) {
     await env.server?.stop();
   });
   return env;
+}
+
+// A phone of its own (a fresh browser context) whose page keeps every error it throws in
+// `page.errors`; `options` go to the context (a viewport, say).
+export async function newPhonePage(browser, options = {}) {
+  const context = await browser.newContext({ ...kPhone, ...options });
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  return page;
+}
+
+// Checks that the page threw nothing, and closes its phone.
+export async function closePhonePage(page) {
+  assert.deepEqual(page.errors, [], 'errors on the page');
+  await page.context().close();
 }
 
 // A persistent profile, as an installed app has (installability is not judged in incognito).
