@@ -68,37 +68,11 @@ function watchControls(page) {
   }, controlBoxes.toString());
 }
 
-test('no control moves across a whole match, upright, small and on its side', async () => {
-  for (const viewport of kSizes) {
-    const page = await phonePage(viewport);
-    // The chase of this one wraps "Target 125: need 13 runs from 36 balls" at 14.1 on a narrow
-    // board, and the rates come at the first ball of each innings.
-    await page.goto(`${env.server.url}?seed=2024`);
-    await startMatch(page, ['t20', 'bbl'], 4, 6);
-    await watchControls(page);
-    await playToResult(page, { bowlEach: 3, auto: true });
-    await settle(page);
-    const watched = await page.evaluate(() => ({ ...window.watched, scenes: [...window.watched.scenes] }));
-    assert.deepEqual(watched.moves, [], `${sizeName(viewport)}: controls moved`);
-    assert.ok(watched.chase && watched.scenes.includes('InningsTwo') && watched.states > 200,
-              `${sizeName(viewport)}: the whole match was watched (${watched.states} states)`);
-    // A further line of the result (who was the player of the match) has its row under the
-    // result, and the panel stays in view above the action bar.
-    const view = await page.evaluate(() => window.dicecricket.view);
-    view.groups.find((group) => group.layout === 'result').children.push(
-        { id: 'result.further', kind: 'label', text: `Player of the match: ${kLongestName} (Sixers)` });
-    const result = await measure(page, view);
-    assert.deepEqual(result.overflowing, [], `${sizeName(viewport)}: the result's texts fit`);
-    assert.ok(result.panel.top >= 0 && result.panel.bottom <= result.barTop &&
-              result.message.bottom <= result.further.top && result.further.bottom <= result.actions.top,
-              `${sizeName(viewport)}: the further line lies under the result, all in view ${JSON.stringify(result)}`);
-    await done(page);
-  }
-});
-
-// The longest text each label of the board can show: the sides' names stay as they are, since
-// they never change within a match.
+// The longest text each label of the board can show.
 const kLongest = {
+  teams: 'South Africa v New Zealand',
+  'team.batting': 'South Africa',
+  'team.bowling': 'New Zealand',
   scoreline: '10/456 (123.4)',
   target: '10/456 (123.4)',
   chase: 'Target 456: need 456 runs from 300 balls',
@@ -188,6 +162,34 @@ async function toTheChase(page) {
   }
   assert.ok(await firstBallBowled(), 'the chase has begun');
 }
+
+test('no control moves across a whole match, upright, small and on its side', async () => {
+  for (const viewport of kSizes) {
+    const page = await phonePage(viewport);
+    // The chase of this one wraps "Target 125: need 13 runs from 36 balls" at 14.1 on a narrow
+    // board, and the rates come at the first ball of each innings.
+    await page.goto(`${env.server.url}?seed=2024`);
+    await startMatch(page, ['t20', 'bbl'], 4, 6);
+    await watchControls(page);
+    await playToResult(page, { bowlEach: 3, auto: true });
+    await settle(page);
+    const watched = await page.evaluate(() => ({ ...window.watched, scenes: [...window.watched.scenes] }));
+    assert.deepEqual(watched.moves, [], `${sizeName(viewport)}: controls moved`);
+    assert.ok(watched.chase && watched.scenes.includes('InningsTwo') && watched.states > 200,
+              `${sizeName(viewport)}: the whole match was watched (${watched.states} states)`);
+    // A further line of the result (who was the player of the match) has its row under the
+    // result, and the panel stays in view above the action bar.
+    const view = await page.evaluate(() => window.dicecricket.view);
+    view.groups.find((group) => group.layout === 'result').children.push(
+        { id: 'result.further', kind: 'label', text: `Player of the match: ${kLongestName} (Sixers)` });
+    const result = await measure(page, view);
+    assert.deepEqual(result.overflowing, [], `${sizeName(viewport)}: the result's texts fit`);
+    assert.ok(result.panel.top >= 0 && result.panel.bottom <= result.barTop &&
+              result.message.bottom <= result.further.top && result.further.bottom <= result.actions.top,
+              `${sizeName(viewport)}: the further line lies under the result, all in view ${JSON.stringify(result)}`);
+    await done(page);
+  }
+});
 
 test('every label has room for its longest text: the board is the same with labels hidden, shown and longest', async () => {
   for (const viewport of kSizes) {
