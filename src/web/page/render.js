@@ -208,8 +208,8 @@ export class SceneRenderer {
     if (kind.cells) {
       // One cell per column, in the card's column order, empty where the widget is hidden; a
       // cell of several widgets has a line for each, kept while its widget is hidden.
-      const cells = kind.cells.map((spec) => {
-        const suffixes = [spec].flat();
+      const cells = kind.cells.map((column) => {
+        const suffixes = [column].flat();
         const td = element('td', { role: 'cell', class: suffixes[0].slice(1) });
         const slots = suffixes.length === 1 ? [{ suffix: suffixes[0], at: td }]
             : suffixes.map((suffix) => ({ suffix, at: td.appendChild(element('span', { class: `line ${suffix.slice(1)}` })) }));
