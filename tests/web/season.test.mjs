@@ -57,6 +57,13 @@ async function openMatch(page) {
 
 const scoreline = (page) => page.locator('#scene [data-widget="scoreline"]').textContent();
 
+// The screen the season comes back to once it is drawn: one of its own, or its match's board.
+async function drawnScene(page) {
+  const drawn = ['season-', 'Scoreboard', 'Innings'].map((s) => `#scene[data-scene^="${s}"]:not([aria-busy="true"])`);
+  await page.locator(drawn.join(', ')).waitFor();
+  return page.locator('#scene').getAttribute('data-scene');
+}
+
 test('a season: simulate from the hub, play a match by taps, reload in the match and in the hub', async () => {
   const { page, errors } = await freshPage(`${env.server.url}?season=44`);
   // A single match under way keeps its own save, whatever the season does.
@@ -104,9 +111,13 @@ test('a season: simulate from the hub, play a match by taps, reload in the match
   await page.locator('#scene [data-widget="scoreline"]', { hasText: midMatch }).waitFor();
   assert.equal(await page.locator('#scene [data-widget="timeline1"]').textContent(), timeline);
 
-  // The match's own back button leads to the hub, the match kept; Play continues it.
+  // The match's own back button leads to the hub, the match kept, and a reload comes back
+  // there; Play continues the match.
   await tap(page, 'back');
   await page.locator('#scene[data-scene="season-hub"]').waitFor();
+  assert.equal(await seasonButton(page, 'play').textContent(), 'Continue match');
+  await page.reload();
+  assert.equal(await drawnScene(page), 'season-hub');
   assert.equal(await seasonButton(page, 'play').textContent(), 'Continue match');
   await tapSeason(page, 'play');
   await page.locator('#scene [data-widget="scoreline"]', { hasText: midMatch }).waitFor();
@@ -285,10 +296,13 @@ test('a storage that refuses the season says so once, and the season goes on', a
   await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.1)' }).waitFor();
   await tap(page, 'bowl');
   await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.2)' }).waitFor();
-  // Away to the single-match menu and back, the season comes back at its match, not lost.
+  // Away to the single-match menu and back, the season comes back at the hub its match was left
+  // for, the match not lost.
   await tap(page, 'back');
   await tapSeason(page, 'menu');
   await openSeason(page);
+  assert.equal(await drawnScene(page), 'season-hub');
+  await tapSeason(page, 'play');
   await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.2)' }).waitFor();
   const said = await page.evaluate(() => [...new Set(window.noticesShown)]);
   assert.deepEqual(said, ['This browser is not saving the season: play goes on, but a reload would lose it.']);

@@ -10,6 +10,7 @@ import { Journal, kSettleFrames, packActions, parseJournal, replay, unpackAction
 import { niceScale, wormPoints } from '../../src/web/page/charts.js';
 import { diceFaces, diceLabel, diceValues } from '../../src/web/page/dice.js';
 import { momentOf } from '../../src/web/page/moments.js';
+import { addressIn } from '../../src/web/page/render.js';
 import { acceptedEncodings, encodedCopy, resolveInside } from '../../src/web/server/serve.mjs';
 
 // Frames played in one second of display refreshes at `hz`.
@@ -159,6 +160,17 @@ test('each die is drawn with its pips, and a value no face has as its number', (
 test('fours, sixes and wickets have their moment, other balls none', () => {
   const cases = [['4', 'four'], ['6', 'six'], ['W', 'wicket'], ['1', null], ['-', null], ['', null], ['44', null]];
   for (const [ball, moment] of cases) assert.equal(momentOf(ball), moment, ball);
+});
+
+test('a web address in a label is found with where it leads, and a text without one has none', () => {
+  const cases = [
+    ['Community: discord.gg/dicecricket', { index: 11, address: 'discord.gg/dicecricket', href: 'https://discord.gg/dicecricket' }],
+    ['Join us at https://example.org/club today', { index: 11, address: 'https://example.org/club', href: 'https://example.org/club' }],
+    ['Forum: http://forum.example.net', { index: 7, address: 'http://forum.example.net', href: 'http://forum.example.net' }],
+    ['M.R. Brackwell b A.J. Dunnicliff', null],
+    ['Community: ask at the ground', null],
+  ];
+  for (const [text, expected] of cases) assert.deepEqual(addressIn(text), expected, text);
 });
 
 test('the journal survives storage that refuses to write', () => {

@@ -11,6 +11,8 @@ const kMenuScene = 'GameMode';
 // The address's part that seeds the next new season (a decimal seed), for a season to share.
 const kSeedParam = 'season';
 const kSeed = /^\d{1,20}$/;
+// Kept as 'hub' while the player's match, begun, is left for the hub: a reload comes back there.
+const kScreenKey = 'dicecricket.season.screen';
 
 const byId = (id) => document.getElementById(id);
 
@@ -19,6 +21,7 @@ export class Season {
   constructor(page, storage) {
     this.page = page;
     this.game = page.game.season;
+    this.storage = storage;
     this.store = new SeasonStore(storage, (line) => page.notify(line));
     // What the season shows: null outside it, 'match' while the game's scenes are drawn, else
     // the screen drawn here.
@@ -29,6 +32,7 @@ export class Season {
     this.seed = wanted !== null && kSeed.test(wanted) ? wanted : '';
     this.entry = null;
     this.kept = null;
+    this.onHub = null;
     this.resultButton = byId('result-season');
     this.resultButton.addEventListener('click', () => this.matchDone());
   }
@@ -89,8 +93,27 @@ export class Season {
       return true;
     }
     this.store.written = saved;
-    this.showStep();
+    if (this.game.step() === 'playing' && this.leftForHub()) this.show('hub');
+    else this.showStep();
     return true;
+  }
+
+  // Whether the player's match on was left for the hub, by this page or the one before it.
+  leftForHub() {
+    if (this.onHub !== null) return this.onHub;
+    try {
+      return this.storage.getItem(kScreenKey) === 'hub';
+    } catch {
+      return false;
+    }
+  }
+
+  // Notes whether a season screen (true) or the match (false) holds the board.
+  markScreen(onHub) {
+    if (this.onHub === onHub) return;
+    this.onHub = onHub;
+    if (onHub) this.store.set(kScreenKey, 'hub');
+    else this.store.remove(kScreenKey);
   }
 
   // Into the season: the single match's save and seed bar are left as they are, hidden.
@@ -160,6 +183,7 @@ export class Season {
     this.screen = 'match';
     // The match's forecasts from the start: the worker may have worked on another's meanwhile.
     this.page.forecast.restart();
+    this.markScreen(false);
     this.page.boardChanged();
     this.showSeedBar();
     this.page.redraw({ announce: false });
@@ -168,6 +192,7 @@ export class Season {
   // Draws one of the season's own screens.
   show(screen) {
     this.screen = screen;
+    this.markScreen(true);
     const root = byId('scene');
     this.page.boardChanged();
     const on = this.actions();

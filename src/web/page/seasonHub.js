@@ -68,9 +68,14 @@ function matchList(matches, on, label) {
 function tableOf(hub) {
   const table = el('table', { class: 'figures season-table' });
   table.append(el('caption', { class: 'visually-hidden' }, 'Table'));
-  const columns = ['', 'Team', 'P', 'W', 'L', 'T', 'Pts', hub.rateTitle];
+  const columns = ['Position', 'Team', 'P', 'W', 'L', 'T', 'Pts', hub.rateTitle];
   const head = el('tr');
-  columns.forEach((c, i) => head.append(el('th', { scope: 'col', class: i >= 2 ? 'num' : undefined }, c)));
+  columns.forEach((c, i) => {
+    // The positions' column is named for screen readers only: its figures speak for themselves.
+    const th = el('th', { scope: 'col', class: i >= 2 ? 'num' : undefined }, i === 0 ? null : c);
+    if (i === 0) th.append(el('span', { class: 'visually-hidden' }, c));
+    head.append(th);
+  });
   const thead = el('thead');
   thead.append(head);
   const body = el('tbody');
