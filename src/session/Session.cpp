@@ -1,10 +1,10 @@
 #include "session/Session.h"
 
-#include "innings/InningsController.h"
+#include "core/InningsCounts.h"
+#include "core/Tags.h"
 #include "match/Game.h"
 #include "match/InningsAutoPlay.h"
 #include "match/SceneLayout.h"
-#include "match/Tags.h"
 #include "platform/ShownWord.h"
 #include "result/Scorebook.h"
 #include "result/WinningPanel.h"
@@ -163,7 +163,7 @@ void Session::LookAgain() const {
   look.innings = InningsNumber(scene_->sceneName());
   // The scene's buttons as the controller in charge holds them, and the result as the winner
   // object finds it, by the panel's tag: no search by name.
-  const cricket::InningsController* controller = cricket::ControllerInCharge(*scene_);
+  const cricket::InningsCounts* controller = cricket::InningsInCharge(*scene_);
   look.simulating = controller != nullptr ? &controller->isSimulating : nullptr;
   look.nextInnings = controller != nullptr ? controller->nextInnings : nullptr;
   look.simulate = controller != nullptr ? controller->SimulateButton() : nullptr;

@@ -1,11 +1,12 @@
 #include "innings/InningsController.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "cards/Batter.h"
 #include "cards/Bowler.h"
-#include "innings/Scoreline.h"
+#include "core/Scoreline.h"
 #include "result/Scorebook.h"
 #include "result/Winning.h"
 #include "setup/Rosters.h"
@@ -13,20 +14,26 @@
 namespace cricket {
 
 namespace {
-constexpr int kBowlerDraws = 10;
-constexpr int kBallsPerOver = 6;
-
 Bowler* BowlerOf(platform::GameObject* object) { return object->GetComponent<Bowler>(); }
 
 }  // namespace
 
-InningsController::InningsController(int maxOvers) : maxOvers_(maxOvers) {
+InningsController::InningsController(const FormatRules& rules) : InningsCounts(rules) {
   // Room for a whole bowling side: an over change then never waits on the heap.
   bowlerCandidates_.reserve(kBowlers);
 }
 
-bool InningsController::InningsOver() const {
-  return wickets == 10 || (maxOvers_ > 0 && oversBowled == maxOvers_);
+void InningsController::KeepDiceIn(std::initializer_list<int*> fields) {
+  assert(fields.size() == rules().dice.count);
+  std::copy(fields.begin(), fields.end(), rolls_.begin());
+}
+
+void InningsController::BowlBall() {
+  auto& p = platform();
+  const Ball ball = RollDice(rules().dice, rolls_, p.random(),
+                             rules().logsFirstDie ? &p.log() : nullptr, thrown_);
+  ApplyBall(ball);
+  --ballsLeft;
 }
 
 void InningsController::ResetInnings() {
@@ -208,8 +215,9 @@ void InningsController::ChooseFirstBowler() {
   startBowler = false;
 }
 
-void InningsController::ChangeOverWithQuota(int quota) {
+void InningsController::ChangeOverWithQuota() {
   auto& p = platform();
+  const int quota = rules().overQuota;
   platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
   Bowler* finishedCard = finished != nullptr ? BowlerOf(finished) : nullptr;
   if (finishedCard != nullptr) finishedCard->OverBowled();
@@ -253,7 +261,7 @@ void InningsController::ChangeOverWithQuota(int quota) {
       });
       candidates.insert(later, {finished, finishedCard});
     }
-    for (int draw = 2; draw <= kBowlerDraws && !foundBowler; ++draw) drawOver();
+    for (int draw = 2; draw <= rules().bowlerDraws && !foundBowler; ++draw) drawOver();
     // Ten unlucky draws: hand the ball to the lowest position still under the quota,
     // someone other than the last bowler if anyone is.
     if (!foundBowler) {

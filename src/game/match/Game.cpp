@@ -1,9 +1,9 @@
 #include "match/Game.h"
 
+#include "core/Tags.h"
 #include "extras/AdManager.h"
 #include "match/ModeSelect.h"
 #include "match/Scenes.h"
-#include "match/Tags.h"
 
 namespace cricket {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/Player.h"
+#include "core/Tags.h"
 #include "innings/InningsController.h"
 #include "match/InningsAutoPlay.h"
-#include "match/Tags.h"
 
 namespace {
 
