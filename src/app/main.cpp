@@ -21,6 +21,7 @@
 #include "headless/Stats.h"
 #include "platform/ShownWord.h"
 #include "season/SeasonCommand.h"
+#include "session/Choices.h"
 #include "session/QuickMatch.h"
 #include "session/Seed.h"
 #ifdef DICECRICKET_TERMINAL
@@ -220,6 +221,9 @@ int Run(int argc, char** argv) {
       "teams", "List a competition's teams, one a line in team-index order (0 first)");
   teams->add_option("COMPETITION", listed, "test, odi, bbl or ipl")->required();
 
+  CLI::App* captain = app.add_subcommand(
+      "captain", "Show how Captain mode's choices change the dice of each format, and their odds");
+
   std::string statsCompetition, statsTeam1, statsTeam2;
   headless::StatsOptions statsOptions;
   CLI::App* stats = app.add_subcommand(
@@ -290,8 +294,9 @@ int Run(int argc, char** argv) {
     std::cerr << "dicecricket: --seed is given twice; give it once\n";
     return kUsageError;
   }
-  if (leadingSeed && *teams) {
-    std::cerr << "dicecricket: --seed has no effect on 'teams'\n";
+  if (leadingSeed && (*teams || *captain)) {
+    std::cerr << "dicecricket: --seed has no effect on '" << (*teams ? "teams" : "captain")
+              << "'\n";
     return kUsageError;
   }
   // The numbers, read in decimal; the first that cannot be used ends the run.
@@ -329,6 +334,10 @@ int Run(int argc, char** argv) {
   try {
     if (*script) return RunScriptCommand(file, seed.value_or(1));
     if (*teams) return headless::RunTeamList(listed, std::cout, std::cerr);
+    if (*captain) {
+      std::cout << session::ChoiceTableText();
+      return 0;
+    }
     if (*stats) {
       statsOptions.seed = seed;
       return headless::RunStats(statsCompetition, statsTeam1, statsTeam2, statsOptions, std::cout,

@@ -32,11 +32,14 @@ inline constexpr Ball kThree = RunsOff(3);
 inline constexpr Ball kFour = RunsOff(4);
 inline constexpr Ball kSix = RunsOff(6);
 
+// The most faces a die has: a captain's choices add up to two to a format's die.
+inline constexpr std::size_t kMostFaces = 8;
+
 // One die: its range [min, max) and what each face means, face `min` first.
 struct Die {
   int min = 0;
   int max = 0;
-  std::array<Ball, 6> faces{};
+  std::array<Ball, kMostFaces> faces{};
   friend constexpr bool operator==(const Die&, const Die&) = default;
 };
 

@@ -52,12 +52,12 @@ TEST_P(InningsInCharge, IsTheControllerOfTheMatchsFormatInEveryInnings) {
   EXPECT_EQ(cricket::InningsInCharge(player.platform()), nullptr) << "no scoreboard at the menu";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Competitions, InningsInCharge,
-    ::testing::Values(ChargeCase{"bbl", "Scoring", cricket::Format::T20},
-                      ChargeCase{"ipl", "Scoring", cricket::Format::T20},
-                      ChargeCase{"odi", "ODIScoring", cricket::Format::ODI},
-                      ChargeCase{"test", "TestScoring", cricket::Format::Test}),
-    [](const auto& param) { return std::string(param.param.competition); });
+INSTANTIATE_TEST_SUITE_P(Competitions, InningsInCharge,
+                         ::testing::Values(ChargeCase{"bbl", "Scoring", cricket::Format::T20},
+                                           ChargeCase{"ipl", "Scoring", cricket::Format::T20},
+                                           ChargeCase{"odi", "ODIScoring", cricket::Format::ODI},
+                                           ChargeCase{"test", "TestScoring",
+                                                      cricket::Format::Test}),
+                         [](const auto& param) { return std::string(param.param.competition); });
 
 }  // namespace
