@@ -8,6 +8,8 @@
 #include "platform/ShownWord.h"
 #include "result/Scorebook.h"
 #include "result/WinningPanel.h"
+#include "session/CaptainDesk.h"
+#include "session/CaptainJson.h"
 #include "session/Dump.h"
 #include "session/Journal.h"
 #include "session/Record.h"
@@ -45,7 +47,8 @@ Session::Session(std::uint64_t seed, Settings settings, Log log)
       table_(std::make_unique<Table>(
           dice_, log == Log::Kept ? static_cast<platform::DebugLog&>(log_) : noLog_,
           settings.game())),
-      scene_(&table_->game.platform()) {}
+      scene_(&table_->game.platform()),
+      captains_(std::make_unique<CaptainDesk>(*scene_, table_->game.captaincy(), seed_)) {}
 
 Session::~Session() = default;
 
@@ -217,9 +220,24 @@ void Session::HideStaleForecast() {
   if (platform::GameObject* label = scene_->FindByName(kForecastLabel)) label->SetActive(false);
 }
 
+void Session::SetCaptains(SideCaptain first, SideCaptain second) {
+  captains_->SetCaptains(std::move(first), std::move(second));
+}
+void Session::SetCaptainMode(Captained player, CaptainLevel opponent) {
+  captains_->SetMode(player, opponent);
+}
+CaptainView Session::Captain() const { return captains_->View(); }
+void Session::ChooseIntent(Intent intent) { captains_->ChooseIntent(intent); }
+void Session::ChoosePlan(Plan plan) { captains_->ChoosePlan(plan); }
+void Session::ChooseBowler(int card) { captains_->ChooseBowler(card); }
+const std::vector<ChoiceMade>& Session::ChoicesMade() const { return captains_->ChoicesMade(); }
+
 nlohmann::ordered_json Session::Dump() {
   const std::size_t dropped = log_.TakeDropped();
-  return DumpState(*scene_, log_.Take(), dropped);
+  nlohmann::ordered_json dump = DumpState(*scene_, log_.Take(), dropped);
+  const CaptainView captain = Captain();
+  if (captain.on) dump["captain"] = CaptainJson(captain);
+  return dump;
 }
 
 nlohmann::ordered_json Session::View() const { return ViewOf(*scene_, revision()); }

@@ -12,6 +12,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
+#include "session/Captains.h"
 #include "session/Forecast.h"
 #include "session/Refusal.h"
 #include "session/ScriptedRandom.h"
@@ -23,6 +24,7 @@ class Scorebook;
 
 namespace session {
 
+class CaptainDesk;
 class Journal;
 
 // One game as every front end plays it: the dice from a seed (scripted dice first, when
@@ -122,7 +124,27 @@ class Session {
   // ball or an innings has moved it on. The label hides again at the next ball.
   bool ShowForecast(const MatchState& forState, const Forecast& forecast);
 
-  // The whole state with the log lines written since the last dump (none when dropped).
+  // Captain mode (session/Captains.h): who captains each side, set before a match starts and
+  // kept for the matches after it, Restart included. Off, as a session starts, it is the game
+  // as it always was. SetCaptains names each side's captain (`sim` and `stats`);
+  // SetCaptainMode sets them as a player does, the sides he captains and the computer's level
+  // for the others.
+  void SetCaptains(SideCaptain first, SideCaptain second);
+  void SetCaptainMode(Captained player, CaptainLevel opponent);
+  // Whose choice is due, what it may be and what stands.
+  CaptainView Captain() const;
+  // The player's choices for the balls to come: the batting side's intent, the fielding
+  // side's plan, and the bowler card (1 to 6) for the over about to start. Each is refused in
+  // one line when it is not the player's to make now, or the bowler may not bowl.
+  void ChooseIntent(Intent intent);
+  void ChoosePlan(Plan plan);
+  void ChooseBowler(int card);
+  // The choices made in the match so far, in order: each over's as it started, and every
+  // change within an over.
+  const std::vector<ChoiceMade>& ChoicesMade() const;
+
+  // The whole state with the log lines written since the last dump (none when dropped), and
+  // Captain mode's choices while it is on.
   nlohmann::ordered_json Dump();
   // What the scene shows, for a front end to draw.
   nlohmann::ordered_json View() const;
@@ -160,6 +182,7 @@ class Session {
   platform::NullLog noLog_;
   std::unique_ptr<Table> table_;
   platform::Platform* scene_;
+  std::unique_ptr<CaptainDesk> captains_;
   mutable Lookout look_;
   // The platform's revision as revision() last saw it.
   mutable std::uint64_t seenWidgets_ = 0;
