@@ -91,13 +91,11 @@ void CaptainDesk::SetMode(Captained player, CaptainLevel opponent) {
 
 bool CaptainDesk::InPlay(int& batting) const {
   const cricket::InningsCounts* innings = cricket::InningsInCharge(scene_);
-  const cricket::Scorebook* book = RecordOf(scene_);
-  if (innings == nullptr || book == nullptr || book->innings().empty() || innings->InningsOver() ||
-      StateOf(*book).decided()) {
-    return false;
-  }
+  if (innings == nullptr) return false;
   batting = innings->secondInnings ? 1 : 0;
-  return true;
+  const cricket::Scorebook* book = RecordOf(scene_);
+  return book != nullptr && !book->innings().empty() && !innings->InningsOver() &&
+         !StateOf(*book).decided();
 }
 
 CaptainView CaptainDesk::View() const {
@@ -217,8 +215,11 @@ void CaptainDesk::Note(bool overStart) {
   const int batting = sheet.battingSide;
   ChoiceMade choice;
   choice.innings = sheet.number;
-  choice.over = sheet.balls / kBallsPerOver;
-  choice.ball = sheet.balls % kBallsPerOver;
+  // Within an over, a choice follows its last ball bowled ("after 7.6"); as an over starts, it
+  // is that over's.
+  choice.over = overStart || sheet.balls == 0 ? sheet.balls / kBallsPerOver
+                                              : (sheet.balls - 1) / kBallsPerOver;
+  choice.ball = sheet.balls - choice.over * kBallsPerOver;
   choice.intent = ShownIntent(captaincy_.intents[static_cast<std::size_t>(batting)]);
   choice.plan = ShownPlan(captaincy_.plans[static_cast<std::size_t>(1 - batting)]);
   choice.bowler = overStart ? captaincy_.nextBowler : 0;

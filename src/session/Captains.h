@@ -86,8 +86,8 @@ struct CaptainView {
   bool on = false;  // some side has a captain; off is the game as it always was
   Captained player = Captained::None;
   CaptainLevel opponent = CaptainLevel::Dice;
-  bool inPlay = false;             // an innings is in play and the match undecided: choices count
-  int batting = 0;                 // the side batting: 0 the first team, 1 the second
+  bool inPlay = false;  // an innings is in play and the match undecided: choices count
+  int batting = 0;      // the side on the scoreboard batting: 0 the first team, 1 the second
   Intent intent = Intent::Normal;  // the batting side's, for the balls to come
   Plan plan = Plan::Normal;        // the fielding side's
   bool intentIsPlayers = false;    // the player may choose the intent now
@@ -99,8 +99,8 @@ struct CaptainView {
   int nextBowler = 0;  // the card picked for the over about to start; 0: the dice choose
 };
 
-// A choice as it was made, for the scorecards: in innings `innings`, over `over` (from 0)
-// with `ball` of its balls bowled (0 as it starts), the batting side's intent and the
+// A choice as it was made, for the scorecards: in innings `innings`, as over `over` (from 0)
+// starts (`ball` 0) or after its ball `ball` (1 to 6), the batting side's intent and the
 // fielding side's plan from then on, and the bowler card a captain picked as the over
 // started (0: the dice chose, or the over was under way).
 struct ChoiceMade {
