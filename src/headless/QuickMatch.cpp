@@ -26,7 +26,7 @@ std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet, cons
         WriteScorecard(*book, end.innings, cards);
         // The choices of a computer captain other than the dice, under the card they made.
         if (session::HasCaptains(match)) {
-          WriteChoices(*book, end.innings, end.game.ChoicesMade(), cards);
+          WriteChoices(*book, end.innings, end.game.Captains().ChoicesMade(), cards);
         }
         if (forecast) WriteOverForecasts(*book, end.innings, match.seed, cards);
         if (!end.matchOver) return;

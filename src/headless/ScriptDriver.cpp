@@ -178,7 +178,7 @@ class Driver {
     const auto captained = session::ParseCaptained(words[1]);
     if (!captained) throw ScriptError("'captain' takes 1, 2, both or none");
     session::Session& game = Game();
-    game.SetCaptainMode(*captained, game.Captain().opponent);
+    game.Captains().SetMode(*captained, game.Captains().View().opponent);
   }
 
   // opponent dice|steady|shrewd: the computer's captain of the sides the player does not.
@@ -187,7 +187,7 @@ class Driver {
     const auto level = session::ParseCaptainLevel(words[1]);
     if (!level) throw ScriptError("'opponent' takes dice, steady or shrewd");
     session::Session& game = Game();
-    game.SetCaptainMode(game.Captain().player, *level);
+    game.Captains().SetMode(game.Captains().View().player, *level);
   }
 
   // intent attack|normal|defend: the player's batting side's, for the balls to come.
@@ -195,7 +195,7 @@ class Driver {
     ExpectArguments(words, 1, 1);
     const auto intent = session::ParseIntent(words[1]);
     if (!intent) throw ScriptError("'intent' takes attack, normal or defend");
-    Game().ChooseIntent(*intent);
+    Game().Captains().ChooseIntent(*intent);
   }
 
   // plan attack|normal|contain: the player's fielding side's, for the balls to come.
@@ -203,7 +203,7 @@ class Driver {
     ExpectArguments(words, 1, 1);
     const auto plan = session::ParsePlan(words[1]);
     if (!plan) throw ScriptError("'plan' takes attack, normal or contain");
-    Game().ChoosePlan(*plan);
+    Game().Captains().ChoosePlan(*plan);
   }
 
   // bowler N: the player's bowler card (1 to 6) for the over about to start.
@@ -211,7 +211,7 @@ class Driver {
     ExpectArguments(words, 1, 1);
     const long long card = ParseInteger(words[1], "the bowler card");
     if (card < 1 || card > 6) throw ScriptError("the bowler card must be from 1 to 6");
-    Game().ChooseBowler(static_cast<int>(card));
+    Game().Captains().ChooseBowler(static_cast<int>(card));
   }
 
   // The player's match while a season has one on, else the driver's own game.

@@ -1,7 +1,5 @@
 #include "session/Captains.h"
 
-#include <cctype>
-
 namespace session {
 
 namespace {
@@ -13,16 +11,8 @@ constexpr std::array<std::string_view, 4> kPolicyNames{"dice", "attack", "defend
 // The name among `names` that `word` is, in any case.
 template <class Name, std::size_t N>
 std::optional<Name> Named(std::string_view word, const std::array<std::string_view, N>& names) {
-  for (std::size_t k = 0; k < N; ++k) {
-    const std::string_view name = names[k];
-    if (word.size() != name.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < word.size() && same; ++i) {
-      same = std::tolower(static_cast<unsigned char>(word[i])) == name[i];
-    }
-    if (same) return static_cast<Name>(k);
-  }
-  return std::nullopt;
+  const std::optional<std::size_t> at = NamedAmong(word, names);
+  return at ? std::optional<Name>(static_cast<Name>(*at)) : std::nullopt;
 }
 
 // Of the bowlers who may bowl the over about to start, the one with the fewest balls bowled,

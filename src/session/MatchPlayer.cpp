@@ -58,8 +58,8 @@ PlayedMatch MatchPlayer::Play(const QuickMatch& match, const InningsWatcher& inn
     }
     // Captains made afresh for every match that has any, so that none carries anything over.
     if (HasCaptains(match) || table_->captains != match.captains) {
-      table_->game.SetCaptains({false, MakePolicy(match.captains[0])},
-                               {false, MakePolicy(match.captains[1])});
+      table_->game.Captains().SetCaptains({false, MakePolicy(match.captains[0])},
+                                          {false, MakePolicy(match.captains[1])});
       table_->captains = match.captains;
     }
     return PlayOn(*table_, match, inningsOver);

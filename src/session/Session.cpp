@@ -220,22 +220,10 @@ void Session::HideStaleForecast() {
   if (platform::GameObject* label = scene_->FindByName(kForecastLabel)) label->SetActive(false);
 }
 
-void Session::SetCaptains(SideCaptain first, SideCaptain second) {
-  captains_->SetCaptains(std::move(first), std::move(second));
-}
-void Session::SetCaptainMode(Captained player, CaptainLevel opponent) {
-  captains_->SetMode(player, opponent);
-}
-CaptainView Session::Captain() const { return captains_->View(); }
-void Session::ChooseIntent(Intent intent) { captains_->ChooseIntent(intent); }
-void Session::ChoosePlan(Plan plan) { captains_->ChoosePlan(plan); }
-void Session::ChooseBowler(int card) { captains_->ChooseBowler(card); }
-const std::vector<ChoiceMade>& Session::ChoicesMade() const { return captains_->ChoicesMade(); }
-
 nlohmann::ordered_json Session::Dump() {
   const std::size_t dropped = log_.TakeDropped();
   nlohmann::ordered_json dump = DumpState(*scene_, log_.Take(), dropped);
-  const CaptainView captain = Captain();
+  const CaptainView captain = captains_->View();
   if (captain.on) dump["captain"] = CaptainJson(captain);
   return dump;
 }

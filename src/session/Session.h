@@ -12,7 +12,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
-#include "session/Captains.h"
+#include "session/CaptainDesk.h"
 #include "session/Forecast.h"
 #include "session/Refusal.h"
 #include "session/ScriptedRandom.h"
@@ -24,7 +24,6 @@ class Scorebook;
 
 namespace session {
 
-class CaptainDesk;
 class Journal;
 
 // One game as every front end plays it: the dice from a seed (scripted dice first, when
@@ -124,24 +123,12 @@ class Session {
   // ball or an innings has moved it on. The label hides again at the next ball.
   bool ShowForecast(const MatchState& forState, const Forecast& forecast);
 
-  // Captain mode (session/Captains.h): who captains each side, set before a match starts and
-  // kept for the matches after it, Restart included. Off, as a session starts, it is the game
-  // as it always was. SetCaptains names each side's captain (`sim` and `stats`);
-  // SetCaptainMode sets them as a player does, the sides he captains and the computer's level
-  // for the others.
-  void SetCaptains(SideCaptain first, SideCaptain second);
-  void SetCaptainMode(Captained player, CaptainLevel opponent);
-  // Whose choice is due, what it may be and what stands.
-  CaptainView Captain() const;
-  // The player's choices for the balls to come: the batting side's intent, the fielding
-  // side's plan, and the bowler card (1 to 6) for the over about to start. Each is refused in
-  // one line when it is not the player's to make now, or the bowler may not bowl.
-  void ChooseIntent(Intent intent);
-  void ChoosePlan(Plan plan);
-  void ChooseBowler(int card);
-  // The choices made in the match so far, in order: each over's as it started, and every
-  // change within an over.
-  const std::vector<ChoiceMade>& ChoicesMade() const;
+  // Captain mode's one door (session/CaptainDesk.h): who captains each side, set before a
+  // match starts and kept for the matches after it, Restart included; whose choice is due;
+  // the player's choices, refused in one line when they are not his to make. Off, as a
+  // session starts, it is the game as it always was.
+  CaptainDesk& Captains() { return *captains_; }
+  const CaptainDesk& Captains() const { return *captains_; }
 
   // The whole state with the log lines written since the last dump (none when dropped), and
   // Captain mode's choices while it is on.

@@ -32,7 +32,7 @@ Played Play(session::MatchPlayer& player, const QuickMatch& match) {
     const cricket::Scorebook& book = *end.game.record();
     played.cricsheet = session::CricsheetText(book, "2025-01-01");
     played.balls.assign(book.deliveries().begin(), book.deliveries().end());
-    played.choices = end.game.ChoicesMade();
+    played.choices = end.game.Captains().ChoicesMade();
   });
   return played;
 }
@@ -120,37 +120,37 @@ TEST(ComputerCaptains, SteadyBeatsTheDice) {
 // and bowler, the player's only where he captains that side, and nothing outside an innings.
 TEST(CaptainView, SaysWhoseChoiceIsDue) {
   session::Session game(5);
-  EXPECT_FALSE(game.Captain().on);
-  game.SetCaptainMode(session::Captained::Second, session::CaptainLevel::Dice);
-  session::CaptainView view = game.Captain();
+  EXPECT_FALSE(game.Captains().View().on);
+  game.Captains().SetMode(session::Captained::Second, session::CaptainLevel::Dice);
+  session::CaptainView view = game.Captains().View();
   EXPECT_TRUE(view.on);
   EXPECT_FALSE(view.inPlay) << "at the menu";
   session::PickTeams(game, {Competition::BBL, 0, 1, 5});
-  view = game.Captain();
+  view = game.Captains().View();
   EXPECT_TRUE(view.inPlay);
   EXPECT_EQ(view.batting, 0);
   EXPECT_FALSE(view.intentIsPlayers);
   EXPECT_TRUE(view.planIsPlayers);
   EXPECT_TRUE(view.bowlerDue) << "the first over waits for its bowler";
   EXPECT_EQ(view.mayBowl, (std::array<bool, 6>{true, true, true, true, true, true}));
-  game.ChooseBowler(4);
-  EXPECT_EQ(game.Captain().nextBowler, 4);
+  game.Captains().ChooseBowler(4);
+  EXPECT_EQ(game.Captains().View().nextBowler, 4);
   game.RunFrames(1);
-  view = game.Captain();
+  view = game.Captains().View();
   EXPECT_FALSE(view.bowlerDue) << "the over is under way";
-  game.ChoosePlan(session::Plan::Contain);
+  game.Captains().ChoosePlan(session::Plan::Contain);
   game.Press("bowl");
   game.RunFrames(1);
-  game.ChoosePlan(session::Plan::Attack);
+  game.Captains().ChoosePlan(session::Plan::Attack);
   const std::vector<session::ChoiceMade> expected = {
       {1, 0, 0, session::Intent::Normal, session::Plan::Normal, 4},
       {1, 0, 0, session::Intent::Normal, session::Plan::Contain, 0},
       {1, 0, 1, session::Intent::Normal, session::Plan::Attack, 0},
   };
-  EXPECT_EQ(game.ChoicesMade(), expected);
-  EXPECT_EQ(game.Captain().plan, session::Plan::Attack);
-  EXPECT_THROW(game.ChooseIntent(session::Intent::Attack), session::Refusal);
-  EXPECT_THROW(game.SetCaptainMode(session::Captained::None, session::CaptainLevel::Dice),
+  EXPECT_EQ(game.Captains().ChoicesMade(), expected);
+  EXPECT_EQ(game.Captains().View().plan, session::Plan::Attack);
+  EXPECT_THROW(game.Captains().ChooseIntent(session::Intent::Attack), session::Refusal);
+  EXPECT_THROW(game.Captains().SetMode(session::Captained::None, session::CaptainLevel::Dice),
                session::Refusal)
       << "not once the match is on";
 }
