@@ -1,29 +1,14 @@
 #include "session/LooseBall.h"
 
-#include "innings/ODIScoring.h"
-#include "innings/Scoring.h"
-#include "innings/TestScoring.h"
+#include "core/FormatRules.h"
+#include "setup/Competition.h"
 
 namespace session {
 
-namespace {
-const cricket::Ball& RollWithDiceOf(session::Competition competition,
-                                    platform::RandomSource& random) {
-  switch (competition) {
-    case session::Competition::BBL:
-    case session::Competition::IPL:
-      return cricket::Scoring::RollLooseBall(random);
-    case session::Competition::Test:
-      return cricket::TestScoring::RollLooseBall(random);
-    case session::Competition::ODI:
-      break;
-  }
-  return cricket::ODIScoring::RollLooseBall(random);
-}
-}  // namespace
-
 LooseBall RollInningsBall(session::Competition competition, platform::RandomSource& random) {
-  const cricket::Ball& ball = RollWithDiceOf(competition, random);
+  const cricket::FormatRules& rules =
+      cricket::InfoOf(static_cast<cricket::Competition>(competition)).rules;
+  const cricket::Ball& ball = cricket::RollLooseDice(rules.dice, random);
   switch (ball.kind) {
     case cricket::Ball::Runs:
       return {ball.runs, false};

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "match/Tags.h"
+#include "core/Tags.h"
 #include "platform/Platform.h"
 #include "session/Seed.h"
 #include "session/Session.h"

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/Player.h"
-#include "innings/InningsController.h"
+#include "core/Tags.h"
+#include "core/InningsCounts.h"
 #include "match/InningsAutoPlay.h"
 
 namespace {
@@ -26,7 +27,7 @@ int PlayOut(Player& player, InningsAutoPlay& autoPlay) {
 void PlayByHand(Player& player) {
   for (int frame = 0; frame < kFrameLimit && player.Visible("simulate"); ++frame) {
     player.platform().RunFrame();
-    const cricket::InningsController* controller = cricket::ControllerInCharge(player.platform());
+    const cricket::InningsCounts* controller = cricket::InningsInCharge(player.platform());
     if (controller == nullptr || !controller->isSimulating) player.Press("simulate");
   }
 }
