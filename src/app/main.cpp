@@ -1,5 +1,6 @@
 // dicecricket: the game's command line.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "headless/Stats.h"
 #include "platform/ShownWord.h"
 #include "season/SeasonCommand.h"
+#include "session/Captains.h"
 #include "session/Choices.h"
 #include "session/QuickMatch.h"
 #include "session/Seed.h"
@@ -102,6 +104,21 @@ std::string ShownMessage(std::string message, int argc, char** argv) {
     from = space + 1;
   }
   return safe;
+}
+
+// --captain1 and --captain2 on `sim` and `stats`: the computer's captain of each side.
+void AddCaptainOptions(CLI::App& command, std::array<std::optional<std::string>, 2>& words) {
+  const char* sides[2] = {"--captain1", "--captain2"};
+  const char* whose[2] = {"The first team's", "The second team's"};
+  for (std::size_t side = 0; side < 2; ++side) {
+    command
+        .add_option(sides[side], words[side],
+                    std::string(whose[side]) +
+                        " captain: dice (the default: the game as it always was), attack or "
+                        "defend (that intent always, Normal plans) or steady (a rule of thumb: "
+                        "'dicecricket captain' says it)")
+        ->type_name("POLICY");
+  }
 }
 
 // `season COMPETITION --team TEAM` and `season` alone: the player's season in the terminal,
@@ -188,6 +205,11 @@ int Run(int argc, char** argv) {
       "  forecast N [SEED]  print who wins from here as one line of JSON: the match played on\n"
       "                     N times (1 to 100000) with dice of its own from SEED (default:\n"
       "                     from the match seed and the ball), the match itself untouched\n"
+      "  captain 1|2|both|none   the sides the player captains (before the match starts)\n"
+      "  opponent dice|steady|shrewd   the computer's captain of the others\n"
+      "  intent attack|normal|defend    the player's batting side's intent\n"
+      "  plan attack|normal|contain     the player's fielding side's plan\n"
+      "  bowler N           bowler card N (1 to 6) for the over about to start\n"
       "  season new COMPETITION TEAM [SEED]   start the player's season\n"
       "  season next        simulate up to the player's next match and toss for it\n"
       "  season toss bat|field   call the toss the player's side won; the match opens\n"
@@ -215,6 +237,9 @@ int Run(int argc, char** argv) {
   sim->add_flag("--forecast", simForecast,
                 "End each over on the cards with who wins from here: the match played on 1000 "
                 "times with dice of its own, the same for the same seed");
+  // The computer's captain of each side; the cards show their choices, over by over.
+  std::array<std::optional<std::string>, 2> simCaptains;
+  AddCaptainOptions(*sim, simCaptains);
 
   std::string listed;
   CLI::App* teams = app.add_subcommand(
@@ -241,6 +266,8 @@ int Run(int argc, char** argv) {
   stats->add_option("--threads", threads, "Threads to play on (default: every core)")
       ->type_name("N");
   stats->add_flag("--json", statsOptions.json, "Print the report as one JSON document");
+  std::array<std::optional<std::string>, 2> statsCaptains;
+  AddCaptainOptions(*stats, statsCaptains);
 
   std::optional<std::string> seasonCompetition, seasonTeam;
   season::SeasonCommandOptions seasonOptions;
@@ -319,6 +346,17 @@ int Run(int argc, char** argv) {
     statsOptions.threads = static_cast<int>(*count);
   }
 
+  std::array<session::PolicyName, 2> captains{session::PolicyName::Dice, session::PolicyName::Dice};
+  for (std::size_t side = 0; side < 2; ++side) {
+    const std::optional<std::string>& word = *stats ? statsCaptains[side] : simCaptains[side];
+    if (!word) continue;
+    const auto name =
+        headless::ReadCaptainWord(side == 0 ? "--captain1" : "--captain2", *word, std::cerr);
+    if (!name) return kUsageError;
+    captains[side] = *name;
+  }
+  statsOptions.captains = captains;
+
   if (seasons) {
     const auto count = app::ReadCount("--seasons", *seasons, 1, season::kMostSeasons, error);
     if (!count) return refuse();
@@ -335,7 +373,7 @@ int Run(int argc, char** argv) {
     if (*script) return RunScriptCommand(file, seed.value_or(1));
     if (*teams) return headless::RunTeamList(listed, std::cout, std::cerr);
     if (*captain) {
-      std::cout << session::ChoiceTableText();
+      std::cout << session::ChoiceTableText() << '\n' << session::SteadyRule();
       return 0;
     }
     if (*stats) {
@@ -350,7 +388,7 @@ int Run(int argc, char** argv) {
     if (*seasonCommand) return RunPlayersSeason(seasonCompetition, seasonTeam, seed, seasonOptions);
     if (*sim) {
       return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(seed), std::cout,
-                                     std::cerr, cricsheetFile, simForecast);
+                                     std::cerr, cricsheetFile, simForecast, captains);
     }
 #ifdef DICECRICKET_TERMINAL
     return terminal::RunTerminal(SeedOrFresh(seed), std::cerr);

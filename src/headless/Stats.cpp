@@ -88,6 +88,7 @@ int RunStats(std::string_view competition, std::string_view team1, std::string_v
              bool errIsTerminal) {
   std::optional<QuickMatch> fixture = ReadMatchWords(competition, team1, team2, err);
   if (!fixture) return 2;
+  fixture->captains = options.captains;
   if (options.matches < 1 || options.matches > kMostStatsMatches) {
     err << "dicecricket: --matches must be from 1 to " << kMostStatsMatches << ", not "
         << options.matches << '\n';

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string_view>
+
+#include "session/Captains.h"
 
 namespace headless {
 
@@ -18,6 +21,8 @@ struct StatsOptions {
   std::optional<std::uint64_t> seed;  // nothing: a fresh seed, printed first
   std::optional<int> threads;         // nothing: one for every core
   bool json = false;
+  // The computer's captain of each side; the dice, as the game always was, by default.
+  std::array<session::PolicyName, 2> captains{session::PolicyName::Dice, session::PolicyName::Dice};
 };
 
 // The `stats` command: plays many whole matches of the fixture as `sim` plays one and prints

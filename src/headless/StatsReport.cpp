@@ -60,7 +60,8 @@ std::string ReplayCommand(const StatsReport& report, std::uint64_t index) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return Format("dicecricket sim %s %d %d --seed %llu", competition.c_str(), report.fixture.team1,
                 report.fixture.team2,
-                static_cast<unsigned long long>(DerivedSeed(report.fixture.seed, index)));
+                static_cast<unsigned long long>(DerivedSeed(report.fixture.seed, index))) +
+         CaptainWords(report.fixture);
 }
 
 std::uint64_t Outcomes(const Tally& tally, Outcome outcome) {
@@ -186,6 +187,11 @@ void WriteText(const StatsReport& report, std::ostream& out) {
   const session::CompetitionInfo& info = session::InfoOf(report.fixture.competition);
   out << info.name << ": " << TeamName(report, 0) << " v " << TeamName(report, 1) << ", "
       << t.matches << " matches (seed " << report.fixture.seed << ")\n";
+  if (session::HasCaptains(report.fixture)) {
+    out << "Captains: " << TeamName(report, 0) << " " << session::NameOf(report.fixture.captains[0])
+        << ", " << TeamName(report, 1) << " " << session::NameOf(report.fixture.captains[1])
+        << '\n';
+  }
   if (report.stoppedEarly) {
     out << "Stopped early: " << t.matches << " of " << report.matchesAsked << " matches played\n";
   }
@@ -204,6 +210,10 @@ void WriteJson(const StatsReport& report, std::ostream& out) {
   j["competition"] = session::InfoOf(report.fixture.competition).name;
   j["teams"] = {TeamName(report, 0), TeamName(report, 1)};
   j["seed"] = report.fixture.seed;
+  if (session::HasCaptains(report.fixture)) {
+    j["captains"] = {std::string(session::NameOf(report.fixture.captains[0])),
+                     std::string(session::NameOf(report.fixture.captains[1]))};
+  }
   j["matchesAsked"] = report.matchesAsked;
   j["matches"] = t.matches;
   j["stoppedEarly"] = report.stoppedEarly;

@@ -23,17 +23,8 @@ constexpr std::array<std::string_view, kOptions> kPlanNames{"Contain", "Normal",
 template <class Option>
 std::optional<Option> ParseOption(std::string_view word,
                                   const std::array<std::string_view, kOptions>& names) {
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    const std::string_view name = names[k];
-    if (word.size() != name.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < word.size() && same; ++i) {
-      same = std::tolower(static_cast<unsigned char>(word[i])) ==
-             std::tolower(static_cast<unsigned char>(name[i]));
-    }
-    if (same) return static_cast<Option>(k);
-  }
-  return std::nullopt;
+  const std::optional<std::size_t> at = NamedAmong(word, names);
+  return at ? std::optional<Option>(static_cast<Option>(*at)) : std::nullopt;
 }
 
 // A face as the tables show it: '-' a dot, '>' go on, 'W' a wicket, a number its runs.
@@ -126,6 +117,21 @@ std::string Padded(std::string_view word, std::size_t width) {
 }
 
 }  // namespace
+
+std::optional<std::size_t> NamedAmong(std::string_view word,
+                                      std::span<const std::string_view> names) {
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const std::string_view name = names[k];
+    if (word.size() != name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < word.size() && same; ++i) {
+      same = std::tolower(static_cast<unsigned char>(word[i])) ==
+             std::tolower(static_cast<unsigned char>(name[i]));
+    }
+    if (same) return k;
+  }
+  return std::nullopt;
+}
 
 Format FormatOf(Competition competition) {
   const auto& info = cricket::InfoOf(static_cast<cricket::Competition>(competition));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ Format FormatOf(Competition competition);
 std::string_view NameOf(Format format);
 std::string_view NameOf(Intent intent);
 std::string_view NameOf(Plan plan);
+// Where `word` stands among `names`, in any case ("attack" among "Defend", "Normal",
+// "Attack"); nothing when it is none of them.
+std::optional<std::size_t> NamedAmong(std::string_view word,
+                                      std::span<const std::string_view> names);
 // The option a word names, in any case ("attack", "Defend"); nothing for any other word.
 std::optional<Intent> ParseIntent(std::string_view word);
 std::optional<Plan> ParsePlan(std::string_view word);

@@ -37,6 +37,12 @@ class InningsCounts : public platform::Component {
   virtual platform::Button* SimulateButton() const = 0;
   // The innings of the match this scene plays, 1 to 4.
   virtual int InningsNumber() const { return secondInnings ? 2 : 1; }
+  // Whether the innings waits for its first bowler, or an over has just ended and the next
+  // one's bowler is still to come: what a captain's pick of the bowler is for.
+  virtual bool OverChangeDue() const = 0;
+  // Whether the card at bowling position 1 to 6 may bowl the over about to start: anyone but
+  // the bowler of the over just ended, under the format's quota.
+  virtual bool MayBowlNext(int position) const = 0;
   // Ten wickets down, or the overs used up.
   bool InningsOver() const {
     return wickets == kWicketsPerInnings || (rules_.maxOvers > 0 && oversBowled == rules_.maxOvers);

@@ -6,6 +6,7 @@
 
 #include "cards/Batter.h"
 #include "cards/Bowler.h"
+#include "core/Captaincy.h"
 #include "core/Scoreline.h"
 #include "result/Scorebook.h"
 #include "result/Winning.h"
@@ -30,10 +31,69 @@ void InningsController::KeepDiceIn(std::initializer_list<int*> fields) {
 
 void InningsController::BowlBall() {
   auto& p = platform();
-  const Ball ball = RollDice(rules().dice, rolls_, p.random(),
-                             rules().logsFirstDie ? &p.log() : nullptr, thrown_);
+  const int batting = secondInnings ? 1 : 0;
+  const Dice& dice = captaincy != nullptr ? captaincy->DiceFor(rules(), batting) : rules().dice;
+  const Ball ball =
+      RollDice(dice, rolls_, p.random(), rules().logsFirstDie ? &p.log() : nullptr, thrown_);
   ApplyBall(ball);
   --ballsLeft;
+  if (ball.kind == Ball::Wicket && captaincy != nullptr && !InningsOver()) {
+    captaincy->Ask(CaptainMoment::AfterWicket);
+  }
+}
+
+bool InningsController::OverChangeDue() const {
+  return !InningsOver() && (startBowler || ballsLeft == 0);
+}
+
+bool InningsController::MayBowlNext(int position) const {
+  // The bowler of the over just ended still holds the ball until the change: the cards
+  // tagged "Bowler" are the others.
+  const int quota = rules().overQuota;
+  bool may = false;
+  platform().ForEachWithTag(tagid::kBowler, [&](platform::GameObject& object) {
+    const Bowler* card = BowlerOf(&object);
+    if (card != nullptr && card->position() == position &&
+        (quota == 0 || card->oversBowled() < quota)) {
+      may = true;
+    }
+  });
+  return may;
+}
+
+int InningsController::PickForNextOver() {
+  if (captaincy == nullptr || !captaincy->on) return 0;
+  // The change after the innings' last ball starts no over: nobody is asked.
+  const bool lastOver =
+      rules().maxOvers > 0 && oversBowled + (startBowler ? 0 : 1) >= rules().maxOvers;
+  if (wickets == kWicketsPerInnings || lastOver) {
+    captaincy->nextBowler = 0;
+    return 0;
+  }
+  captaincy->Ask(CaptainMoment::OverStart);
+  const int pick = captaincy->nextBowler;
+  captaincy->nextBowler = 0;
+  return pick != 0 && MayBowlNext(pick) ? pick : 0;
+}
+
+void InningsController::GiveOverTo(int position) {
+  if (position == 0) return;
+  auto& p = platform();
+  platform::GameObject* drawn = p.FindWithTag(tagid::kCurrentBowler);
+  if (drawn != nullptr) {
+    if (const Bowler* card = BowlerOf(drawn); card != nullptr && card->position() == position) {
+      return;
+    }
+  }
+  platform::GameObject* picked = nullptr;
+  p.ForEachWithTag(tagid::kBowler, [&](platform::GameObject& object) {
+    if (const Bowler* card = BowlerOf(&object); card != nullptr && card->position() == position) {
+      picked = &object;
+    }
+  });
+  if (picked == nullptr) return;
+  if (drawn != nullptr) drawn->SetTag(tagid::kBowler);
+  picked->SetTag(tagid::kCurrentBowler);
 }
 
 void InningsController::ResetInnings() {
@@ -204,6 +264,7 @@ void InningsController::ChangeEnds() {
 }
 
 void InningsController::ChooseFirstBowler() {
+  const int pick = PickForNextOver();
   chooseBowler = platform().random().Range(1, 7);
   for (platform::GameObject* object : platform().FindAllWithTag(tagid::kBowler)) {
     if (const Bowler* card = BowlerOf(object);
@@ -211,6 +272,7 @@ void InningsController::ChooseFirstBowler() {
       object->SetTag(tagid::kCurrentBowler);
     }
   }
+  GiveOverTo(pick);
   ballsLeft = kBallsPerOver;
   startBowler = false;
 }
@@ -218,6 +280,7 @@ void InningsController::ChooseFirstBowler() {
 void InningsController::ChangeOverWithQuota() {
   auto& p = platform();
   const int quota = rules().overQuota;
+  const int captainsPick = PickForNextOver();
   platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
   Bowler* finishedCard = finished != nullptr ? BowlerOf(finished) : nullptr;
   if (finishedCard != nullptr) finishedCard->OverBowled();
@@ -270,6 +333,7 @@ void InningsController::ChangeOverWithQuota() {
       if (pick != nullptr) pick->object->SetTag(tagid::kCurrentBowler);
     }
   }
+  GiveOverTo(captainsPick);
   // Bowl is shown once the new bowler has the ball; nothing reads it while he is chosen.
   if (bowlButton != nullptr) bowlButton->SetActive(true);
   ++oversBowled;

@@ -19,6 +19,7 @@ class Batter;
 class Bowler;
 class Scorebook;
 class Winning;
+struct Captaincy;
 
 // What the three innings controllers share: the team score, the bowler changes, the ball
 // timeline and the scoreline, all played by the rules of the controller's format. Each
@@ -31,6 +32,8 @@ class InningsController : public InningsCounts {
   int chooseBowler = 0;  // the bowling position drawn last
   bool foundBowler = false;
   bool startBowler = false;  // the opening bowler is still to be chosen
+  // The match's captains, whose choices change the dice and the bowlers; set by the scene.
+  Captaincy* captaincy = nullptr;
 
   // Brings the team score up to date: the runs credited to the batter cards this innings,
   // out, waiting or in, kept as each ball is credited.
@@ -38,6 +41,9 @@ class InningsController : public InningsCounts {
   // The ball timeline: element 0 shows the newest ball, element 11 the twelfth newest. A board
   // nobody watches has none.
   void SetTimeline(const std::array<platform::Label*, 12>& labels);
+
+  bool OverChangeDue() const override;
+  bool MayBowlNext(int position) const override;
 
  protected:
   explicit InningsController(const FormatRules& rules);
@@ -55,6 +61,13 @@ class InningsController : public InningsCounts {
   void KeepDiceIn(std::initializer_list<int*> fields);
   // Rolls the format's dice and credits the ball to striker, bowler, innings and timeline.
   void BowlBall();
+  // The bowler the fielding side's captain has picked for the over about to start, once the
+  // computer's captains have chosen, when he may bowl it; 0 when the dice choose. The dice
+  // are drawn as ever either way, so the balls that follow roll the same dice.
+  int PickForNextOver();
+  // Gives the over about to start to the card at `position` in place of the one the dice
+  // chose; nothing for 0.
+  void GiveOverTo(int position);
   // The opening bowler: a random position among all six, no quota.
   void ChooseFirstBowler();
   // The end of an over under the format's over quota: up to its number of draws, the first

@@ -101,6 +101,7 @@ void TestScoring::ChooseBowler() {
   }
   if (ballsLeft != 0) return;
   auto& p = platform();
+  const int pick = PickForNextOver();
   if (bowlButton != nullptr) bowlButton->SetActive(false);
   platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
   if (finished != nullptr) {
@@ -123,6 +124,7 @@ void TestScoring::ChooseBowler() {
   }
   ChangeEnds();
   if (finished != nullptr) finished->SetTag(tagid::kBowler);
+  GiveOverTo(pick);
   ballsLeft = kBallsPerOver;
   maxOver = 0;
   if (bowlButton != nullptr) bowlButton->SetActive(true);
