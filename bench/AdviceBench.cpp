@@ -1,6 +1,7 @@
 // Captain mode's advice: one decision (three options) once the tables it reads are worked
-// out, as every decision after the first of a format costs, and what working out one pair of
-// choices' table costs, once for all the decisions that read it.
+// out, as every decision after the first of a format costs, what working out one pair of
+// choices' table costs, once for all the decisions that read it. Whole BBL matches with a
+// Shrewd captain are BM_Advice/ShrewdBBLMatches, beside the dice's in ForecastBench.cpp.
 #include <benchmark/benchmark.h>
 
 #include "ForecastStates.h"

@@ -67,21 +67,25 @@ Shares LimitedOversShares(const MatchState& state, Intent intent, Plan plan) {
   return Scaled(shares);
 }
 
-// A Test innings played out to all out with one pair of choices, and every innings after it
-// from nothing with Normal and Normal: the match goes to the side with the larger aggregate.
-Shares TestShares(const MatchState& state, Intent intent, Plan plan) {
+// The runs the Test innings in play still scores with one pair of choices.
+RunsChances TestRunsFrom(const MatchState& state, Intent intent, Plan plan) {
   if (state.inningsPerSide != 2 || state.oversPerInnings != 0 ||
       state.wicketsPerInnings != kTestWickets) {
     RefuseShape();
   }
+  const InningsScore& score = state.scores[static_cast<std::size_t>(state.innings - 1)];
+  return TestRunsLeft(intent, plan, kTestWickets - score.wickets);
+}
+
+// A Test innings played out to all out with the runs `left`, and every innings after it from
+// nothing with Normal and Normal: the match goes to the side with the larger aggregate.
+Shares TestShares(const MatchState& state, const RunsChances& left) {
   int lead = 0;  // the first side's aggregate less the second's, so far
   for (int k = 0; k < state.innings; ++k) {
     const int runs = state.scores[static_cast<std::size_t>(k)].runs;
     lead += k % 2 == 0 ? runs : -runs;
   }
   const bool firstSideBats = state.innings % 2 == 1;
-  const InningsScore& score = state.scores[static_cast<std::size_t>(state.innings - 1)];
-  const RunsChances left = TestRunsLeft(intent, plan, kTestWickets - score.wickets);
   const LeadChances& toCome = TestInningsToCome(state.innings);
   Shares shares;
   for (std::size_t k = 0; k < left.chances.size(); ++k) {
@@ -110,6 +114,9 @@ Advice AdviceFrom(const MatchState& state, int side, Intent intent, Plan plan) {
   advice.team = state.teams[static_cast<std::size_t>(side)];
   advice.choice = side == batting ? ChoiceKind::Intent : ChoiceKind::Plan;
   const bool test = FormatOf(now.competition) == Format::Test;
+  // A Test's options that share their runs' row (intents that only add dots) share chances.
+  std::array<const float*, kOptions> rows{};
+  std::array<Shares, kOptions> byOption{};
   for (std::size_t option = 0; option < kOptions; ++option) {
     const Intent weighedIntent =
         advice.choice == ChoiceKind::Intent ? static_cast<Intent>(option) : intent;
@@ -118,10 +125,16 @@ Advice AdviceFrom(const MatchState& state, int side, Intent intent, Plan plan) {
     if (now.decided()) {
       shares = Certain(now.verdict);
     } else if (test) {
-      shares = TestShares(now, weighedIntent, weighedPlan);
+      const RunsChances left = TestRunsFrom(now, weighedIntent, weighedPlan);
+      rows[option] = left.chances.data();
+      const auto same = std::find(rows.begin(), rows.begin() + option, rows[option]);
+      shares = same != rows.begin() + option
+                   ? byOption[static_cast<std::size_t>(same - rows.begin())]
+                   : TestShares(now, left);
     } else {
       shares = LimitedOversShares(now, weighedIntent, weighedPlan);
     }
+    byOption[option] = shares;
     advice.win[option] = side == 0 ? shares.first : shares.second;
     advice.tie[option] = shares.tie;
   }
@@ -162,9 +175,10 @@ std::string AdviceText(const Advice& advice) {
 }
 
 std::string_view AdviceRule() {
-  return "Advice: each option's chance that the side choosing wins, worked out exactly from "
-         "the dice with that choice and the other side's kept to the end of the innings and "
-         "Normal for both after; whole percentages, 0% and 100% only when certain.";
+  return "The advice beside a choice (\"Attack 58% \u00b7 Normal 54% \u00b7 Defend 49%\") is each\n"
+         "option's chance that the side choosing wins, worked out exactly from the dice with\n"
+         "that choice and the other side's kept to the end of the innings, and Normal for both\n"
+         "after: whole percentages, 0% and 100% only when certain.\n";
 }
 
 }  // namespace session

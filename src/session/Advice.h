@@ -62,7 +62,7 @@ std::string AdviceText(const Advice& advice);
 // A chance as the advice shows it, by that rule.
 int AdvicePercent(double chance);
 
-// The rule the advice is worked out by, in words for the help and the README.
+// The rule the advice is worked out by, in words for the help (which the README shows).
 std::string_view AdviceRule();
 
 }  // namespace session

@@ -29,6 +29,7 @@ constexpr std::array<cricket::Outcome, 6> kScoring{cricket::Outcome::Dot,  crick
 struct BallOdds {
   std::array<double, kScoring.size()> runs{};
   double wicket = 0;
+  bool operator==(const BallOdds&) const = default;
 };
 
 // A ball rolled with the dice of a pair of choices; without dots when `dotsCount` is false,
@@ -230,10 +231,16 @@ std::size_t PairIndex(Intent intent, Plan plan) {
   return static_cast<std::size_t>(intent) * kOptions + static_cast<std::size_t>(plan);
 }
 
+// Two choices whose balls that count are the same (a Test's intents only add dots) share the
+// Normal intent's table, so their rows are the very same.
 const TestTable& TestTableOf(Intent intent, Plan plan) {
+  const BallOdds odds = OddsOf(Format::Test, intent, plan, /*dotsCount=*/false);
+  if (intent != Intent::Normal &&
+      odds == OddsOf(Format::Test, Intent::Normal, plan, /*dotsCount=*/false)) {
+    return TestTableOf(Intent::Normal, plan);
+  }
   static std::array<Lazy<TestTable>, kOptions * kOptions> tables;
-  return tables[PairIndex(intent, plan)].Get(
-      [&] { return TestTable(OddsOf(Format::Test, intent, plan, /*dotsCount=*/false)); });
+  return tables[PairIndex(intent, plan)].Get([&] { return TestTable(odds); });
 }
 
 // The chances of the difference of two independent leads: a lead of `add` less one of

@@ -35,6 +35,7 @@ int TabledBalls(Format format);
 
 // The runs a Test innings scores from a state with `wicketsInHand` (0 to 10) to all out: a
 // Test has no overs to run out, so only the wickets end it and a dot ball changes nothing.
+// Choices that differ only in their dots give the very same row.
 RunsChances TestRunsLeft(Intent intent, Plan plan, int wicketsInHand);
 
 // How much the first side's aggregate passes the second's by over whole innings to come: the
