@@ -118,7 +118,7 @@ class LimitedOversTable {
     std::array<WorkRow, kRows> before, now;
     for (std::size_t w = 0; w < kRows; ++w) {
       for (WorkRow* row : {&before[w], &now[w]}) {
-        row->padded.assign(static_cast<std::size_t>(width + kMostRuns), 0.0);
+        row->padded.assign(static_cast<std::size_t>(width) + kMostRuns, 0.0);
         row->chances()[0] = 1;  // no balls left, or none in hand: no more runs
       }
     }
@@ -195,7 +195,7 @@ class TestTable {
       int hi = lastSeen;
       Trim(row.data(), lo, hi);
       store_.Keep(w, row.data(), lo, hi);
-      row.resize(static_cast<std::size_t>(hi + 1));
+      row.resize(static_cast<std::size_t>(hi) + 1);
       out = std::move(row);
       outHi = hi;
     }
@@ -337,7 +337,8 @@ LeadChances::LeadChances(const RunsChances& runs)
 double LeadChances::Of(int lead) const {
   const int at = lead - first_;
   if (at < 0 || at + 1 >= static_cast<int>(below_.size())) return 0;
-  return below_[static_cast<std::size_t>(at + 1)] - below_[static_cast<std::size_t>(at)];
+  const auto k = static_cast<std::size_t>(at);
+  return below_[k + 1] - below_[k];
 }
 
 double LeadChances::Below(int lead) const {
