@@ -94,6 +94,12 @@ cases.push(['team by name', ['sim', 'ipl', 'super kings', 'Titans', '--seed', '9
 cases.push(['sim with its Cricsheet file', ['sim', 'odi', '4', '1', '--seed', '8', '--cricsheet', '-']]);
 cases.push(['stats', ['stats', 'odi', '2', '3', '--matches', '40', '--seed', '4']]);
 cases.push(['stats as JSON', ['stats', 'test', '1', '6', '--matches', '10', '--seed', '5', '--json']]);
+cases.push(['sim with computer captains',
+  ['sim', 'odi', '3', '6', '--seed', '12', '--captain1', 'steady', '--captain2', 'attack']]);
+cases.push(['stats with computer captains',
+  ['stats', 'bbl', '2', '5', '--matches', '40', '--seed', '6', '--captain1', 'defend',
+    '--captain2', 'steady']]);
+cases.push(['captain help', ['captain']]);
 // Shrewd chooses by chances worked out in floating point: the same choices on either build.
 cases.push(['stats with a Shrewd captain',
   ['stats', 'bbl', '0', '1', '--matches', '200', '--seed', '3', '--captain1', 'shrewd']]);

@@ -1,7 +1,5 @@
 #include "core/InningsCounts.h"
 
-#include <cassert>
-
 #include "core/Tags.h"
 #include "platform/Platform.h"
 
@@ -11,7 +9,6 @@ const InningsCounts* InningsInChargeOn(const platform::GameObject& scorer) {
   // Asked by every card as it starts: the scorer carries the controllers alone, so no cast
   // needs to look at what a component is.
   for (const auto& component : scorer.components()) {
-    assert(dynamic_cast<const InningsCounts*>(component.get()) != nullptr);
     const auto* innings = static_cast<const InningsCounts*>(component.get());
     if (innings->InCharge()) return innings;
   }

@@ -1,4 +1,6 @@
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,11 +30,10 @@ TEST_P(InningsInCharge, IsTheControllerOfTheMatchsFormatInEveryInnings) {
     SCOPED_TRACE("innings " + std::to_string(innings));
     const platform::GameObject* scorer = player.platform().FindWithTag(cricket::tagid::kScorer);
     ASSERT_NE(scorer, nullptr);
-    ASSERT_EQ(scorer->components().size(), 3u);
-    for (const auto& component : scorer->components()) {
-      EXPECT_NE(dynamic_cast<const cricket::InningsCounts*>(component.get()), nullptr)
-          << component->ClassName();
-    }
+    // The three controllers, each once, and nothing else.
+    std::vector<std::string_view> carried;
+    for (const auto& component : scorer->components()) carried.push_back(component->ClassName());
+    EXPECT_EQ(carried, (std::vector<std::string_view>{"Scoring", "TestScoring", "ODIScoring"}));
     const cricket::InningsCounts* inCharge = cricket::InningsInCharge(player.platform());
     ASSERT_NE(inCharge, nullptr);
     EXPECT_EQ(inCharge->ClassName(), c.controller);
