@@ -20,14 +20,14 @@ inline constexpr int kWicketsPerInnings = 10;
 // forecast play by these.
 struct FormatRules {
   Format format = Format::T20;
-  Dice dice;           // the dice of every ball
-  bool logsFirstDie;   // each ball's first die is written to the debug log
-  int maxOvers;        // overs in an innings; 0 for no limit
-  int inningsPerSide;  // two in a Test
-  int overQuota;       // the most overs one bowler bowls in an innings; 0 for no quota
-  int bowlerDraws;     // draws at an over change before the lowest position under the
-                       // quota takes the ball; 0: draw until someone else answers
-  int simulateRun;     // balls a simulate run plays, one a frame
+  Dice dice;                  // the dice of every ball
+  bool logsFirstDie = false;  // each ball's first die is written to the debug log
+  int maxOvers = 0;           // overs in an innings; 0 for no limit
+  int inningsPerSide = 1;     // two in a Test
+  int overQuota = 0;          // the most overs one bowler bowls in an innings; 0 for no quota
+  int bowlerDraws = 0;        // draws at an over change before the lowest position under the
+                              // quota takes the ball; 0: draw until someone else answers
+  int simulateRun = 0;        // balls a simulate run plays, one a frame
 };
 
 // Heads or tails for a scoring shot, then a six-sided die: a 5 is a wicket.
