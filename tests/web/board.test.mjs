@@ -21,6 +21,9 @@ function controlBoxes() {
   const p = window.dicecricket;
   const scrolled = scrollY;
   scrollTo(0, 0);
+  // Where each control comes to rest: the result's panel rises into place as it arrives, and
+  // a box measured midway would be a move that no thumb meets.
+  for (const animation of document.getAnimations()) animation.finish();
   const onlyBoard = p.renderer.widget('result') !== null;
   const boxes = {};
   for (const el of document.querySelectorAll('button, a[href], select')) {
