@@ -172,14 +172,10 @@ package:
 package-test: package
 	@sh tests/package/package_test.sh build-package/dicecricket_*_amd64.deb
 
-# Every member of every class in the sources has an initializer: objects and components are
-# not zeroed before they are made, so a member left without one would start at whatever the
-# block held before. One check only, so it is quick enough for `make test`.
+# Every member of every class in the sources has an initializer (tools/check-member-inits).
 tidy-init:
 	$(call install,$(TIDY_PACKAGES))
-	@run-clang-tidy -p build -quiet -j $(JOBS) -checks='-*,cppcoreguidelines-pro-type-member-init' \
-	  -header-filter='$(CURDIR)/src/.*' '$(CURDIR)/src/' >build/tidy-init.log 2>&1 \
-	  || { sed 's/\x1b\[[0-9;]*m//g' build/tidy-init.log | grep -A3 'error:'; exit 1; }
+	@tools/check-member-inits build $(JOBS) '$(CURDIR)/src/'
 
 # Static checks of the sources (see .clang-tidy); slower than a build, so not part of `make test`.
 tidy: build
