@@ -157,13 +157,17 @@ fuzz:
 	@grep -E '^(Done|stat::new_units_added)' build-fuzz/fuzz.log | tr '\n' ' '; echo "(no crash)"
 
 # The Debian package, build-package/dicecricket_VERSION_amd64.deb, checked by lintian (which
-# fails it on an error; the warnings it prints are listed in the README).
+# fails it on an error; the warnings it prints are listed in the README). It is made from the
+# optimised build of `make play` (build-play), which is built as Debian builds: after `make
+# play` only the manual page and the changelog are left to make.
 package:
 	$(call install,$(PLAY_PACKAGES) $(PACKAGE_PACKAGES))
 	cmake --preset package >/dev/null
 	cmake --build --preset package -j $(JOBS)
+	@mkdir -p build-package
 	@rm -f build-package/*.deb
-	@cd build-package && cpack >cpack.log 2>&1 || { cat cpack.log; exit 1; }
+	@cpack --config build-play/CPackConfig.cmake -B build-package >build-package/cpack.log 2>&1 \
+	  || { cat build-package/cpack.log; exit 1; }
 	@ls build-package/*.deb
 	@lintian --fail-on error build-package/*.deb >build-package/lintian.log 2>&1; status=$$?; \
 	  grep -v 'running with root privileges' build-package/lintian.log; exit $$status
