@@ -1,5 +1,13 @@
 #include "platform/Recycler.h"
 
+#ifdef DICECRICKET_RECYCLER_ASAN
+// The kept blocks hold the links of their lists, and the blocks are poisoned: the leak checker
+// must follow pointers in poisoned memory, or every kept block but the first of each list would
+// look lost the moment it checks (as libFuzzer has it check after an input). A block that is
+// truly lost is on no list, and is still reported.
+extern "C" const char* __lsan_default_options() { return "use_poisoned=1"; }
+#endif
+
 namespace platform {
 namespace recycler {
 

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/Recycler.h"
+#ifdef DICECRICKET_RECYCLER_ASAN
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace platform {
 namespace {
@@ -119,6 +122,14 @@ TEST(RecyclerDeathTest, ReadingAKeptBlockIsReported) {
   auto* block = static_cast<volatile unsigned char*>(RecycledAllocate(kCard));
   RecycledFree(const_cast<unsigned char*>(block), kCard);
   EXPECT_DEATH((void)block[8], "use-after-poison");
+}
+
+// The blocks kept for reuse, on the shelves and waiting out the quarantine, are the
+// recycler's, not leaks, whenever the leak checker looks.
+TEST(RecyclerLeakTest, KeptBlocksAreNoLeak) {
+  Free(Take(3 * recycler::kKeptPerClass, kCard), kCard);
+  ASSERT_GT(RecycledBlocksKept(), recycler::kKeptPerClass);
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 }
 
 // A pointer kept past its object's end still reads as dead once the next scene has made every
