@@ -77,10 +77,7 @@ void CaptainDesk::SetMode(Captained player, CaptainLevel opponent) {
   for (int side = 0; side < 2; ++side) {
     SideCaptain& captain = sides[static_cast<std::size_t>(side)];
     captain.player = PlayerCaptains(player, side);
-    if (!captain.player && opponent != CaptainLevel::Dice) {
-      captain.computer =
-          MakePolicy(opponent == CaptainLevel::Steady ? PolicyName::Steady : PolicyName::Shrewd);
-    }
+    if (!captain.player) captain.computer = MakePolicy(PolicyOf(opponent));
   }
   SetCaptains(std::move(sides[0]), std::move(sides[1]));
   player_ = player;
