@@ -166,9 +166,9 @@ std::string_view NameOf(DailyOutcome outcome) {
 }
 
 DailyMatch::DailyMatch(const CalendarDate& date, session::Session::Log log)
-    : DailyMatch(DailySetupFor(date), log) {}
+    : DailyMatch(Made{}, DailySetupFor(date), log) {}
 
-DailyMatch::DailyMatch(const DailySetup& setup, session::Session::Log log)
+DailyMatch::DailyMatch(Made, const DailySetup& setup, session::Session::Log log)
     : setup_(setup),
       game_(std::make_unique<session::Session>(setup.seed, session::Settings{}, log)) {
   SetCaptains(*game_);

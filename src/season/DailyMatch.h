@@ -27,11 +27,11 @@ struct DailyError : std::runtime_error {
 // The overs of the chase the player captains: the last four, in a T20 and an ODI alike.
 inline constexpr int kDailyOvers = 4;
 // The seeds of a date tried in turn for a chase still open, and close, at the handover.
-inline constexpr int kDailyAttempts = 64;
+inline constexpr int kDailyAttempts = 256;
 // The chasing side's chance at the handover, by the game's own advice with Normal choices on
-// both sides, that makes a match of the day: from 20% to 80%, whole percentages as shown.
-inline constexpr int kCloseLow = 20;
-inline constexpr int kCloseHigh = 80;
+// both sides, that makes a match of the day: from 15% to 85%, whole percentages as shown.
+inline constexpr int kCloseLow = 15;
+inline constexpr int kCloseHigh = 85;
 
 // What the date makes, before a ball is bowled: the same for everyone, on every build.
 //
@@ -140,7 +140,8 @@ class DailyMatch {
   nlohmann::ordered_json Json(std::string_view pageAddress) const;
 
  private:
-  DailyMatch(const DailySetup& setup, session::Session::Log log);
+  struct Made {};  // the match of a setup worked out already
+  DailyMatch(Made, const DailySetup& setup, session::Session::Log log);
 
   DailySetup setup_;
   std::unique_ptr<session::Session> game_;

@@ -1,0 +1,53 @@
+#include "season/DailyPlay.h"
+
+namespace season {
+
+DailyPlay::DailyPlay(const CalendarDate& date, DailyBook book,
+                     std::function<void(const std::string&)> keep, session::Session::Log log)
+    : date_(date), book_(std::move(book)), keep_(std::move(keep)), counts_(!book_.Holds(date)) {
+  if (counts_ && book_.open() && book_.open()->date == date) {
+    try {
+      match_ = DailyMatch::Replayed(date, book_.open()->actions, log);
+      resumed_ = true;
+    } catch (const DailyError& e) {
+      notice_ = "The match of the day begun on this date could not be resumed (" +
+                std::string(e.what()) + "): it starts again from the handover";
+    }
+  }
+  if (!match_) match_ = std::make_unique<DailyMatch>(date, log);
+  if (!counts_) {
+    notice_ = "The match of the day " + DateText(date) +
+              " is played already: this one is a replay and counts for nothing";
+  }
+  match_->OnAction([this] { Keep(); });
+  // A match resumed decided (a crash before it was entered) enters the book now.
+  AfterFrames();
+}
+
+DailyPlay::~DailyPlay() { match_->OnAction({}); }
+
+void DailyPlay::AfterFrames() {
+  if (counts_ && !entered_ && match_->outcome() != DailyOutcome::InPlay) Keep();
+}
+
+void DailyPlay::Keep() {
+  if (!counts_ || entered_) return;
+  const DailyOutcome outcome = match_->outcome();
+  if (outcome != DailyOutcome::InPlay) {
+    entered_ = book_.Enter(date_, outcome);
+  } else {
+    book_.Open(date_, match_->PackedActions());
+  }
+  if (keep_) keep_(book_.Text());
+}
+
+nlohmann::ordered_json DailyPlay::Json(std::string_view pageAddress) const {
+  return {{"counts", counts_},
+          {"resumed", resumed_},
+          {"notice", notice_},
+          {"entered", entered_},
+          {"streak", StreakJson(book_.streak())},
+          {"match", match_->Json(pageAddress)}};
+}
+
+}  // namespace season
