@@ -67,9 +67,10 @@ DailyBook DailyBook::Read(std::string_view text) {
     }
     const session::SavedValue open = book["open"];
     if (!open.IsNull()) {
-      const CalendarDate date = DateFrom(open["date"].Named("the date of the open match"));
+      const CalendarDate date = DateFrom(open["date"].Named("the date of its \"open\""));
       if (read.Holds(date)) open.Refuse("is of a day already played");
-      read.open_ = OpenDaily{date, open["actions"].Named("its actions").Text(kLongestActions)};
+      read.open_ = OpenDaily{
+          date, open["actions"].Named("the actions of its \"open\"").Text(kLongestActions)};
     }
     return read;
   } catch (const session::SaveRefusal& e) {
