@@ -309,7 +309,7 @@ TEST(Campaign, ASaveThatCannotBeLoadedIsRefusedInOneLine) {
       {"{\"kind\": \"dicecricket season\", \"format\": 1", "it is not JSON"},
       {"[1, 2]", "it is not a saved season"},
       {"{\"kind\": 0}", "it is not a saved season"},
-      {with("format", 3), "another save format (3; this build reads 1 and 2)"},
+      {with("format", 4), "another save format (4; this build reads 1 to 3)"},
       {with("format", "one"), "its \"format\" is not a whole number"},
       {with("format", 1e300), "its \"format\" is not a whole number"},
       {with("competition", "cup"), "its competition is unknown"},
