@@ -67,6 +67,7 @@ struct Hit {
   // The option, for an entry of an open dropdown list; the key, for a hint; the bowler card
   // (1 to 6), for a bowler.
   int option = -1;
+  friend bool operator==(const Hit&, const Hit&) = default;
 };
 
 // Where the last draw put the clickable widgets.
