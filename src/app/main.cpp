@@ -129,12 +129,18 @@ void AddCaptainOptions(CLI::App& command, std::array<std::optional<std::string>,
 }
 
 // `season COMPETITION --team TEAM` and `season` alone: the player's season in the terminal,
-// a new one or the saved one. What only a simulated season prints is refused with them.
+// a new one (with the Captain setting of --captain and --opponent) or the saved one. What only
+// a simulated season prints is refused with them.
 int RunPlayersSeason(const std::optional<std::string>& competitionWord,
                      const std::optional<std::string>& teamWord,
                      [[maybe_unused]] const std::optional<std::uint64_t>& seed,
                      const season::SeasonCommandOptions& printed, bool captain,
                      const std::optional<std::string>& opponentWord) {
+  if ((captain || opponentWord) && !teamWord) {
+    std::cerr << "dicecricket: --captain and --opponent set a new season's captains: give a "
+                 "COMPETITION and --team\n";
+    return kUsageError;
+  }
   if (printed.first || printed.tally) {
     std::cerr << "dicecricket: --first and --tally go with --seasons: give a COMPETITION "
                  "without --team\n";
@@ -147,11 +153,6 @@ int RunPlayersSeason(const std::optional<std::string>& competitionWord,
   }
   if (teamWord && !competitionWord) {
     std::cerr << "dicecricket: --team needs the COMPETITION it plays in\n";
-    return kUsageError;
-  }
-  if ((captain || opponentWord) && !teamWord) {
-    std::cerr << "dicecricket: --captain and --opponent set a new season's captains: give a "
-                 "COMPETITION and --team\n";
     return kUsageError;
   }
   [[maybe_unused]] season::CaptainSetting captains{captain, session::CaptainLevel::Dice};
