@@ -42,7 +42,7 @@ std::optional<KeyedOption> OptionOfKey(int key) {
 std::optional<CaptainBoard> BoardOf(const session::CaptainView& view,
                                     const std::array<std::string, 2>& teams,
                                     const std::array<std::string, 6>& bowlers, int held,
-                                    const std::vector<session::Advice>& advice) {
+                                    const std::vector<session::Advice>& advice, bool nextOver) {
   if (!view.on || !view.inPlay) return std::nullopt;
   CaptainBoard board;
   for (std::size_t r = 0; r < board.rows.size(); ++r) {
@@ -64,7 +64,7 @@ std::optional<CaptainBoard> BoardOf(const session::CaptainView& view,
     }
     row.options = Options(choice, standing, found);
   }
-  board.picksBowler = view.planIsPlayers;
+  board.picksBowler = view.planIsPlayers && nextOver;
   if (board.picksBowler) {
     board.mayBowl = view.mayBowlNextOver;
     if (held >= 1 && held <= 6 && board.mayBowl[static_cast<std::size_t>(held - 1)]) {
@@ -73,6 +73,15 @@ std::optional<CaptainBoard> BoardOf(const session::CaptainView& view,
     }
   }
   return board;
+}
+
+bool NextOverComes(const session::MatchState& state) {
+  if (state.oversPerInnings == 0) return true;
+  constexpr int kBallsPerOver = 6;
+  const int balls = state.scores[static_cast<std::size_t>(state.innings - 1)].balls;
+  // At a change the over about to start is the one a hold is for; within an over, the next.
+  const int over = balls / kBallsPerOver + (balls % kBallsPerOver == 0 ? 0 : 1);
+  return over < state.oversPerInnings;
 }
 
 CaptainSetting SettingOf(session::Captained captained, session::CaptainLevel level,

@@ -55,8 +55,9 @@ struct CaptainChoiceRow {
 // What the board shows of Captain mode while an innings is in play.
 struct CaptainBoard {
   std::array<CaptainChoiceRow, 2> rows;  // the intent, then the plan
-  // While the player captains the field: the bowler card he holds for the next over (1 to
-  // 6; 0 lets the dice choose), that bowler's name, and the cards that may bowl it.
+  // While the player captains the field and another over comes: the bowler card he holds for
+  // the next over (1 to 6; 0 lets the dice choose), that bowler's name, and the cards that may
+  // bowl it.
   bool picksBowler = false;
   int nextBowler = 0;
   std::string nextBowlerName;
@@ -67,11 +68,15 @@ struct CaptainBoard {
 // The board for `view` while an innings is in play, else nothing: `teams` the first and the
 // second side, `bowlers` the bowling card's names by card, `held` the bowler card the player
 // holds for the next over, `advice` what is back for the choices due now (each applies to the
-// choice of its side).
+// choice of its side), `nextOver` whether another over of the innings comes after this one.
 std::optional<CaptainBoard> BoardOf(const session::CaptainView& view,
                                     const std::array<std::string, 2>& teams,
                                     const std::array<std::string, 6>& bowlers, int held,
-                                    const std::vector<session::Advice>& advice);
+                                    const std::vector<session::Advice>& advice,
+                                    bool nextOver = true);
+// Whether another over of the innings in play comes after the one being bowled (or, at a
+// change, the one about to start): a limited-overs innings' last has none.
+bool NextOverComes(const session::MatchState& state);
 
 // The setting on the team selection, in the words the screen shows.
 struct CaptainSetting {

@@ -42,7 +42,7 @@ std::optional<CaptainBoard> CaptainSeat::Board() const {
     if (name != nullptr) bowlers[static_cast<std::size_t>(card - 1)] = name->text();
   }
   return BoardOf(view, state->teams, bowlers, view.nextBowler,
-                 forecast_.AdviceFor(session::AdviceDue(game_)));
+                 forecast_.AdviceFor(session::AdviceDue(game_)), NextOverComes(*state));
 }
 
 std::optional<CaptainSetting> CaptainSeat::Setting() const {
@@ -95,7 +95,7 @@ CaptainAnswer CaptainSeat::Choose(const KeyedOption& keyed, const CaptainBoard& 
 }
 
 CaptainAnswer CaptainSeat::NextBowler(const CaptainBoard& board) {
-  if (!board.picksBowler) return {false, "The bowlers are not yours to pick: you do not field"};
+  if (!board.picksBowler) return NoPick();
   // After the one held the next who may bowl, then the dice, then the first again.
   for (int card = board.nextBowler + 1; card <= kBowlerCards; ++card) {
     if (board.mayBowl[static_cast<std::size_t>(card - 1)]) return Hold(card);
@@ -105,10 +105,15 @@ CaptainAnswer CaptainSeat::NextBowler(const CaptainBoard& board) {
 
 CaptainAnswer CaptainSeat::PickBowler(int card) {
   const std::optional<CaptainBoard> board = Board();
-  if (!board || !board->picksBowler) {
+  if (!board || !board->picksBowler) return NoPick();
+  return Hold(board->nextBowler == card ? 0 : card);
+}
+
+CaptainAnswer CaptainSeat::NoPick() const {
+  if (!game_.Captains().View().planIsPlayers) {
     return {false, "The bowlers are not yours to pick: you do not field"};
   }
-  return Hold(board->nextBowler == card ? 0 : card);
+  return {false, "No over of the innings comes after this one"};
 }
 
 CaptainAnswer CaptainSeat::Hold(int card) {

@@ -44,6 +44,8 @@ class CaptainSeat {
   // dice.
   CaptainAnswer NextBowler(const CaptainBoard& board);
   CaptainAnswer Hold(int card);
+  // Why no bowler can be held now.
+  CaptainAnswer NoPick() const;
 
   session::Session& game_;
   const LiveForecast& forecast_;

@@ -98,6 +98,26 @@ TEST(CaptainBoard, ButtonsForThePlayersChoiceWithItsOwnAdviceOnly) {
   EXPECT_EQ(waiting->nextBowler, 0) << "the bowler of this over may not bowl the next";
 }
 
+// A hold is for an over to come: none in a limited-overs innings' last over, but one at the
+// change before it; a Test's innings always has another.
+TEST(CaptainBoard, OffersTheNextOversBowlerOnlyWhileAnotherOverComes) {
+  const struct {
+    int overs, balls;
+    bool comes;
+  } cases[] = {{20, 0, true},    {20, 113, true},  {20, 114, true},
+               {20, 115, false}, {20, 119, false}, {0, 900, true}};
+  for (const auto& c : cases) {
+    session::MatchState state;
+    state.oversPerInnings = c.overs;
+    state.scores[0].balls = c.balls;
+    EXPECT_EQ(terminal::NextOverComes(state), c.comes) << c.overs << " overs, " << c.balls;
+  }
+  const auto last = terminal::BoardOf(PlayerFields(), kTeams, kBowlers, 3, {}, /*nextOver=*/false);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_FALSE(last->picksBowler);
+  EXPECT_EQ(last->nextBowler, 0);
+}
+
 CaptainBoard Board(bool advised) {
   const session::CaptainView view = PlayerFields();
   std::vector<session::Advice> advice;
