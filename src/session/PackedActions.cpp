@@ -24,8 +24,8 @@ constexpr std::size_t kMostIds = 1000;
 constexpr int kBowlerCards = 6;
 
 // Captain mode's actions and what follows them, in the order of their codes after the ids'.
-constexpr std::array<Kind, 6> kAfterIds{Kind::Mode,   Kind::Intent,      Kind::Plan,
-                                        Kind::Bowler, Kind::StopPlayOut, Kind::Die};
+constexpr std::array<Kind, 7> kAfterIds{Kind::Mode,        Kind::Intent, Kind::Plan, Kind::Bowler,
+                                        Kind::StopPlayOut, Kind::Die,    Kind::Hold};
 
 bool IsIdLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -149,6 +149,7 @@ std::string PackActions(const Journal& journal) {
       case Kind::Intent:
       case Kind::Plan:
       case Kind::Bowler:
+      case Kind::Hold:
         PutNumber(bytes, afterIds(entry.kind));
         PutNumber(bytes, count);
         break;
@@ -237,6 +238,9 @@ Journal UnpackActions(std::string_view packed, Journal::Budget& budget) {
           add(kind, {}, card);
           break;
         }
+        case Kind::Hold:
+          add(kind, {}, option(kBowlerCards + 1));
+          break;
         case Kind::StopPlayOut:
           if (read.Number() != 0) Refuse("hold a stop of a simulate run with more to it");
           add(kind, {}, 0);

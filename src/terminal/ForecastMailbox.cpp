@@ -16,6 +16,14 @@ void ForecastMailbox::PostBoard(ForecastJob job) {
   wake_.notify_one();
 }
 
+void ForecastMailbox::PostAdvice(std::vector<session::AdviceAsk> asks) {
+  {
+    const std::lock_guard lock(mutex_);
+    advice_ = AdviceJob{std::move(asks), ++adviceTicket_, generation_};
+  }
+  wake_.notify_one();
+}
+
 void ForecastMailbox::QueueWorm(ForecastJob job) {
   {
     const std::lock_guard lock(mutex_);
@@ -33,6 +41,9 @@ void ForecastMailbox::Clear() {
   worm_.clear();
   answers_.clear();
   lastBoard_.reset();
+  ++adviceTicket_;
+  advice_.reset();
+  adviceAnswers_.clear();
 }
 
 std::vector<ForecastAnswer> ForecastMailbox::TakeAnswers() {
@@ -40,8 +51,22 @@ std::vector<ForecastAnswer> ForecastMailbox::TakeAnswers() {
   return std::exchange(answers_, {});
 }
 
-std::optional<ForecastJob> ForecastMailbox::TakeLocked() {
-  if (board_) return std::exchange(board_, std::nullopt);
+std::vector<AdviceAnswer> ForecastMailbox::TakeAdvice() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(adviceAnswers_, {});
+}
+
+std::optional<MailboxJob> ForecastMailbox::TakeLocked() {
+  if (advice_) {
+    MailboxJob job = std::move(*advice_);
+    advice_.reset();
+    return job;
+  }
+  if (board_) {
+    MailboxJob job = std::move(*board_);
+    board_.reset();
+    return job;
+  }
   while (!worm_.empty()) {
     ForecastJob job = std::move(worm_.front());
     worm_.pop_front();
@@ -51,7 +76,7 @@ std::optional<ForecastJob> ForecastMailbox::TakeLocked() {
   return std::nullopt;
 }
 
-std::optional<ForecastJob> ForecastMailbox::WaitForJob() {
+std::optional<MailboxJob> ForecastMailbox::WaitForJob() {
   std::unique_lock lock(mutex_);
   for (;;) {
     if (closed_) return std::nullopt;
@@ -60,7 +85,7 @@ std::optional<ForecastJob> ForecastMailbox::WaitForJob() {
   }
 }
 
-std::optional<ForecastJob> ForecastMailbox::TryTakeJob() {
+std::optional<MailboxJob> ForecastMailbox::TryTakeJob() {
   const std::lock_guard lock(mutex_);
   if (closed_) return std::nullopt;
   return TakeLocked();
@@ -72,6 +97,28 @@ void ForecastMailbox::Answer(const ForecastJob& job, const session::Forecast& fo
   if (job.over < 0) lastBoard_ = ForecastAnswer{job, forecast};
   if (job.over < 0 && job.ticket != boardTicket_) return;
   answers_.push_back({job, forecast});
+}
+
+void ForecastMailbox::Answer(const AdviceJob& job, std::vector<AdviceAnswer> advice) {
+  const std::lock_guard lock(mutex_);
+  if (job.generation != generation_ || job.ticket != adviceTicket_) return;
+  adviceAnswers_ = std::move(advice);
+}
+
+void ForecastMailbox::Work(const MailboxJob& job) {
+  std::visit([this](const auto& taken) { Work(taken); }, job);
+}
+
+void ForecastMailbox::Work(const AdviceJob& job) {
+  std::vector<AdviceAnswer> advice;
+  for (const session::AdviceAsk& ask : job.asks) {
+    try {
+      advice.push_back({ask, session::AdviceFrom(ask.state, ask.side, ask.intent, ask.plan)});
+    } catch (const std::exception&) {
+      // Only a state no match can reach is refused: its choice stays without advice.
+    }
+  }
+  Answer(job, std::move(advice));
 }
 
 void ForecastMailbox::Work(const ForecastJob& job) {

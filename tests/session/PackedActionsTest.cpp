@@ -52,6 +52,8 @@ TEST(PackedActions, AStoppedRunAndQueuedDiceComeBackAsTheyWere) {
                                    {40, {Kind::Die, "", 6}},
                                    {41, {Kind::Die, "", -3}},
                                    {41, {Kind::Die, "", 0}},
+                                   {41, {Kind::Hold, "", 3}},
+                                   {42, {Kind::Hold, "", 0}},
                                    {2'000'000, {Kind::Press, "simulate", 0}}},
                                   2'000'100);
   const Journal back = Unpacked(session::PackActions(journal));
@@ -77,7 +79,7 @@ std::string Base64(const std::vector<int>& bytes) {
 
 TEST(PackedActions, WhatIsNoLinksActionsIsRefusedInOneLine) {
   // With no ids, the codes from 1 are Captain mode's setting, the intent, the plan, the
-  // bowler, a stop and a die.
+  // bowler, a stop, a die and a bowler held.
   const struct {
     std::string packed;
     const char* says;
@@ -87,7 +89,7 @@ TEST(PackedActions, WhatIsNoLinksActionsIsRefusedInOneLine) {
       {Base64({1}), "cut short"},
       {Base64({1, 0}), "a widget no game has"},
       {Base64({1, 1, ' '}), "a widget no game has"},
-      {Base64({0, 0, 7, 0}), "a code of nothing"},
+      {Base64({0, 0, 8, 0}), "a code of nothing"},
       {Base64({0, 0, 2}), "cut short"},
       {Base64({0, 0, 2, 3, 0}), "a choice the game has none of"},
       {Base64({0, 0, 4, 0, 0}), "a bowler card no side has"},
