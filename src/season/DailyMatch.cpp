@@ -1,6 +1,8 @@
 #include "season/DailyMatch.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ostream>
 
 #include "platform/Random.h"
 #include "session/Advice.h"
@@ -149,6 +151,26 @@ DailyLink ParseDailyLink(std::string_view link) {
   if (!date) throw DailyError("the link names no match of the day: it has no daily=YYYY-MM-DD");
   found.date = *date;
   return found;
+}
+
+bool IsPageAddress(std::string_view word) {
+  constexpr std::size_t kLongest = 200;
+  if (word.size() > kLongest || !(word.starts_with("http://") || word.starts_with("https://"))) {
+    return false;
+  }
+  return std::all_of(word.begin(), word.end(), [](char c) {
+    return c > ' ' && c < 0x7f && c != '?' && c != '#' && c != '&';
+  });
+}
+
+std::string DailyPageAddress(std::ostream& warnings) {
+  const char* given = std::getenv("DICECRICKET_PAGE_URL");
+  if (given == nullptr) return std::string(kDefaultPageAddress);
+  if (IsPageAddress(given)) return given;
+  warnings << "dicecricket: DICECRICKET_PAGE_URL must be a page's address, http:// or https:// "
+              "and at most 200 characters with no space, '?', '#' or '&'; using "
+           << kDefaultPageAddress << "\n";
+  return std::string(kDefaultPageAddress);
 }
 
 std::string_view NameOf(DailyOutcome outcome) {

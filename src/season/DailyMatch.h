@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -74,6 +75,12 @@ std::string_view NameOf(DailyOutcome outcome);  // "inPlay", "won", "lost", "tie
 
 // The address of the page a share link opens, as `make web` serves it.
 inline constexpr std::string_view kDefaultPageAddress = "http://127.0.0.1:8000/";
+// Whether a word can start a share link: http:// or https://, then at most 200 printable
+// characters in all, with no space, '?', '#' or '&' (the link's own come after it).
+bool IsPageAddress(std::string_view word);
+// The address for the share links of a launch: DICECRICKET_PAGE_URL when it is one, else
+// kDefaultPageAddress; a bad one is ignored with a one-line warning on `warnings`.
+std::string DailyPageAddress(std::ostream& warnings);
 
 // What a share link names: the date and the packed actions ("" for none).
 struct DailyLink {
