@@ -24,11 +24,13 @@
 #include "headless/Stats.h"
 #include "platform/ShownWord.h"
 #include "season/SeasonCommand.h"
+#include "session/Advice.h"
 #include "session/Captains.h"
 #include "session/Choices.h"
 #include "session/QuickMatch.h"
 #include "session/Seed.h"
 #include "session/ShardStamp.h"
+#include "session/Shrewd.h"
 #ifdef DICECRICKET_TERMINAL
 #include "terminal/TerminalApp.h"
 // The player's season on the terminal, in a build whose terminal has its screens.
@@ -118,8 +120,9 @@ void AddCaptainOptions(CLI::App& command, std::array<std::optional<std::string>,
         .add_option(sides[side], words[side],
                     std::string(whose[side]) +
                         " captain: dice (the default: the game as it always was), attack or "
-                        "defend (that intent always, Normal plans) or steady (a rule of thumb: "
-                        "'dicecricket captain' says it)")
+                        "defend (that intent always, Normal plans), steady (a rule of thumb) or "
+                        "shrewd (the game's own advice): 'dicecricket captain' says how they "
+                        "choose")
         ->type_name("POLICY");
   }
 }
@@ -218,6 +221,8 @@ int Run(int argc, char** argv) {
       "  intent attack|normal|defend    the player's batting side's intent\n"
       "  plan attack|normal|contain     the player's fielding side's plan\n"
       "  bowler N           bowler card N (1 to 6) for the over about to start\n"
+      "  advice             print each option's chance of the choice the player may make now\n"
+      "                     as one line of JSON (one line for each, when he has two)\n"
       "  season new COMPETITION TEAM [SEED]   start the player's season\n"
       "  season next        simulate up to the player's next match and toss for it\n"
       "  season toss bat|field   call the toss the player's side won; the match opens\n"
@@ -262,7 +267,9 @@ int Run(int argc, char** argv) {
   teams->add_option("COMPETITION", listed, "test, odi, bbl or ipl")->required();
 
   CLI::App* captain = app.add_subcommand(
-      "captain", "Show how Captain mode's choices change the dice of each format, and their odds");
+      "captain",
+      "Show how Captain mode's choices change the dice of each format, their odds, and how the "
+      "computer's captains and the advice choose");
 
   std::string statsCompetition, statsTeam1, statsTeam2;
   headless::StatsOptions statsOptions;
@@ -432,7 +439,10 @@ int Run(int argc, char** argv) {
     const session::BuildStamp build{DICECRICKET_VERSION, app::kBuildCommit};
     if (*merge) return headless::RunMerge(tallies, mergeJson, std::cout, std::cerr);
     if (*captain) {
-      std::cout << session::ChoiceTableText() << '\n' << session::SteadyRule();
+      std::cout << session::ChoiceTableText() << '\n'
+                << session::SteadyRule() << '\n'
+                << session::AdviceRule() << '\n'
+                << session::ShrewdRule();
       return 0;
     }
     if (*stats) {

@@ -70,11 +70,7 @@ std::optional<session::PolicyName> ReadCaptainWord(std::string_view option, std:
   const auto name = session::ParsePolicy(word);
   if (!name) {
     err << "dicecricket: " << option << ": unknown captain '" << platform::ShownWord(word)
-        << "'; choose dice, attack, defend or steady"
-        << (session::ParseCaptainLevel(word) == session::CaptainLevel::Shrewd
-                ? " (there is no Shrewd captain in this build yet)"
-                : "")
-        << '\n';
+        << "'; choose dice, attack, defend, steady or shrewd\n";
   }
   return name;
 }

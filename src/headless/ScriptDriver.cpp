@@ -13,6 +13,8 @@
 #include "platform/ShownWord.h"
 #include "platform/Widgets.h"
 #include "season/Campaign.h"
+#include "session/Advice.h"
+#include "session/AdviceJson.h"
 #include "session/Cricsheet.h"
 #include "session/ForecastJson.h"
 #include "session/MatchPlayer.h"
@@ -78,6 +80,7 @@ class Driver {
     if (command == "intent") return Intent(words);
     if (command == "plan") return Plan(words);
     if (command == "bowler") return Bowler(words);
+    if (command == "advice") return Advice(words);
     throw ScriptError("unknown command '" + platform::ShownWord(command) + "'");
   }
 
@@ -212,6 +215,27 @@ class Driver {
     const long long card = ParseInteger(words[1], "the bowler card");
     if (card < 1 || card > 6) throw ScriptError("the bowler card must be from 1 to 6");
     Game().Captains().ChooseBowler(static_cast<int>(card));
+  }
+
+  // advice: each option's chance of each choice the player may make now, a line for each, the
+  // batting side's intent first. The match, its dice and its dumps are left as they were.
+  void Advice(const std::vector<std::string>& words) {
+    ExpectArguments(words, 0, 0);
+    session::Session& game = Game();
+    const session::CaptainView view = game.Captains().View();
+    if (!view.on) throw ScriptError("Captain mode is off: no side has a captain");
+    if (view.player == session::Captained::None) {
+      throw ScriptError("the player captains no side: no advice is his to take");
+    }
+    const std::optional<session::MatchState> state = game.State();
+    if (!view.inPlay || !state) throw ScriptError("no choice is due: no innings is in play");
+    const int batting = state->innings % 2 == 1 ? 0 : 1;
+    for (const bool intent : {true, false}) {
+      if (!(intent ? view.intentIsPlayers : view.planIsPlayers)) continue;
+      const session::Advice advice =
+          session::AdviceFrom(*state, intent ? batting : 1 - batting, view.intent, view.plan);
+      out_ << session::AdviceJson(advice).dump() << '\n';
+    }
   }
 
   // The player's match while a season has one on, else the driver's own game.

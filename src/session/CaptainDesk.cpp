@@ -73,15 +73,13 @@ void CaptainDesk::SetCaptains(SideCaptain first, SideCaptain second) {
 }
 
 void CaptainDesk::SetMode(Captained player, CaptainLevel opponent) {
-  if (opponent == CaptainLevel::Shrewd) {
-    throw Refusal("there is no Shrewd captain in this build yet; choose dice or steady");
-  }
   std::array<SideCaptain, 2> sides;
   for (int side = 0; side < 2; ++side) {
     SideCaptain& captain = sides[static_cast<std::size_t>(side)];
     captain.player = PlayerCaptains(player, side);
-    if (!captain.player && opponent == CaptainLevel::Steady) {
-      captain.computer = MakePolicy(PolicyName::Steady);
+    if (!captain.player && opponent != CaptainLevel::Dice) {
+      captain.computer =
+          MakePolicy(opponent == CaptainLevel::Steady ? PolicyName::Steady : PolicyName::Shrewd);
     }
   }
   SetCaptains(std::move(sides[0]), std::move(sides[1]));

@@ -1,12 +1,15 @@
 #include "session/Captains.h"
 
+#include "session/Shrewd.h"
+
 namespace session {
 
 namespace {
 
 constexpr std::array<std::string_view, 4> kCaptainedNames{"none", "1", "2", "both"};
 constexpr std::array<std::string_view, 3> kLevelNames{"dice", "steady", "shrewd"};
-constexpr std::array<std::string_view, 4> kPolicyNames{"dice", "attack", "defend", "steady"};
+constexpr std::array<std::string_view, 5> kPolicyNames{"dice", "attack", "defend", "steady",
+                                                       "shrewd"};
 
 // The name among `names` that `word` is, in any case.
 template <class Name, std::size_t N>
@@ -119,6 +122,8 @@ std::unique_ptr<CaptainPolicy> MakePolicy(PolicyName name) {
       return std::make_unique<FixedIntent>(Intent::Defend);
     case PolicyName::Steady:
       return std::make_unique<Steady>();
+    case PolicyName::Shrewd:
+      return MakeShrewd();
     case PolicyName::Dice:
       break;
   }

@@ -64,9 +64,9 @@ class CaptainPolicy {
 };
 
 // The captains `sim` and `stats` name: dice (no captain: the game as it always was), attack
-// and defend (that intent always, Normal plans, the dice's bowlers) and steady (the rule of
-// thumb below).
-enum class PolicyName : std::uint8_t { Dice, Attack, Defend, Steady };
+// and defend (that intent always, Normal plans, the dice's bowlers), steady (the rule of
+// thumb below) and shrewd (the game's own advice: session/Shrewd.h).
+enum class PolicyName : std::uint8_t { Dice, Attack, Defend, Steady, Shrewd };
 std::optional<PolicyName> ParsePolicy(std::string_view word);
 std::string_view NameOf(PolicyName name);
 // The captain of that name; nothing for dice.

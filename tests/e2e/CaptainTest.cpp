@@ -1,10 +1,13 @@
 // Captain mode from the real program: its help and the README that publishes it, the driver's
 // commands for the player's choices, and what they change.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,52 @@ TEST(CaptainsBowler, BowlsTheOverHeIsPickedFor) {
   EXPECT_EQ(run.dumps[1]["captain"]["nextBowler"], 0) << "a pick is for one over";
 }
 
+// The advice for each choice the player may make now, a line of JSON each: with both sides
+// his, the batting side's intent and then the fielding side's plan; with one side, its own.
+// The match, its dice and its dumps are as they were without it.
+TEST(CaptainsAdvice, IsEachChoiceDueAndLeavesTheMatchAsItWas) {
+  const auto script = [](const std::string& sides, bool advice) {
+    const std::string ask = advice ? "advice\n" : "";
+    return "captain " + sides + "\n" + testing_support::T20Match().text() + ask +
+           "press bowl\nframe\n" + ask + "dump\n";
+  };
+  const auto split = [](const testing_support::DriverRun& run) {
+    std::vector<nlohmann::json> dumps, advice;
+    for (const nlohmann::json& line : run.dumps)
+      (line.contains("scene") ? dumps : advice).push_back(line);
+    return std::pair{dumps, advice};
+  };
+  const struct {
+    const char* sides;
+    std::vector<std::string> choices;  // each advice line's, in order
+  } cases[] = {{"both", {"intent", "plan", "intent", "plan"}}, {"2", {"plan", "plan"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sides);
+    const auto with = RunDriver(script(c.sides, true));
+    const auto without = RunDriver(script(c.sides, false));
+    ASSERT_EQ(with.exitCode, 0) << with.err;
+    const auto [dumps, advice] = split(with);
+    EXPECT_EQ(dumps, split(without).first);
+    ASSERT_EQ(advice.size(), c.choices.size());
+    for (std::size_t k = 0; k < advice.size(); ++k) {
+      const nlohmann::json& line = advice[k];
+      EXPECT_EQ(line["choice"], c.choices[k]);
+      EXPECT_EQ(line["n"], 0);
+      const std::string last = c.choices[k] == "intent" ? "defend" : "contain";
+      ASSERT_EQ(line["options"].size(), 3u);
+      for (std::size_t option = 0; option < 3; ++option) {
+        const nlohmann::json& shown = line["options"][option];
+        EXPECT_EQ(shown["name"], (std::array<std::string, 3>{"attack", "normal", last})[option]);
+        EXPECT_GT(shown["win"].get<double>(), 0.0);
+        EXPECT_LT(shown["win"].get<double>(), 1.0);
+      }
+    }
+    if (advice.size() == 4) {
+      EXPECT_NE(advice[0]["side"], advice[1]["side"]);
+    }
+  }
+}
+
 // Every choice that is not the player's to make, and every bowler who may not bowl, is one
 // error line with its line number and exit status 2.
 TEST(CaptainsChoices, NotThePlayersAreRefusedInOneLine) {
@@ -159,8 +208,13 @@ TEST(CaptainsChoices, NotThePlayersAreRefusedInOneLine) {
       {"mode off", start + "intent attack", "line 5: Captain mode is off: no side has a captain"},
       {"set in a match", start + "captain 1",
        "line 5: Captain mode is set before the match starts"},
-      {"no Shrewd yet", "opponent shrewd",
-       "line 1: there is no Shrewd captain in this build yet; choose dice or steady"},
+      {"advice, mode off", start + "advice", "line 5: Captain mode is off: no side has a captain"},
+      {"advice, nobody's", "opponent shrewd\n" + start + "advice",
+       "line 6: the player captains no side: no advice is his to take"},
+      {"advice, no innings", "captain 1\nadvice",
+       "line 2: no choice is due: no innings is in play"},
+      {"advice, an argument", "captain 1\n" + start + "advice 3",
+       "line 6: 'advice' takes at most 0 arguments"},
       {"unknown sides", "captain 3", "line 1: 'captain' takes 1, 2, both or none"},
       {"unknown level", "opponent clever", "line 1: 'opponent' takes dice, steady or shrewd"},
       {"before an innings", "captain both\nintent attack", "line 2: no innings is in play"},

@@ -1,5 +1,6 @@
 // Captain mode through the session: the computer's captains, their bowlers, what the player
 // is offered, and the record of the choices made.
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/PlayedMatch.h"
 #include "result/Scorebook.h"
 #include "session/Cricsheet.h"
 #include "session/MatchPlayer.h"
@@ -18,38 +20,30 @@ using session::Competition;
 using session::PolicyName;
 using session::QuickMatch;
 
-// The match as its Cricsheet file has it, every ball with its bowler, and the choices made.
-struct Played {
-  std::string cricsheet;
-  std::vector<cricket::Delivery> balls;
-  std::vector<session::ChoiceMade> choices;
-};
-
-Played Play(session::MatchPlayer& player, const QuickMatch& match) {
-  Played played;
-  player.Play(match, [&](const session::InningsEnd& end) {
-    if (!end.matchOver) return;
-    const cricket::Scorebook& book = *end.game.record();
-    played.cricsheet = session::CricsheetText(book, "2025-01-01");
-    played.balls.assign(book.deliveries().begin(), book.deliveries().end());
-    played.choices = end.game.Captains().ChoicesMade();
-  });
-  return played;
-}
+using testing_support::PlayedMatch;
+using testing_support::PlayMatch;
 
 // A match with a computer captain replays exactly from its seed, on a kept game or a new one,
 // and its captain's choices change it.
 TEST(ComputerCaptains, ReplayFromTheMatchSeedAndChangeTheMatch) {
-  session::MatchPlayer kept;
-  const QuickMatch steady{Competition::BBL, 0, 1, 41, {PolicyName::Steady, PolicyName::Attack}};
-  const Played first = Play(kept, steady);
-  Play(kept, {Competition::ODI, 2, 3, 42, {PolicyName::Defend, PolicyName::Steady}});
-  EXPECT_EQ(Play(kept, steady).cricsheet, first.cricsheet);
-  session::MatchPlayer fresh;
-  EXPECT_EQ(Play(fresh, steady).cricsheet, first.cricsheet);
-  EXPECT_NE(Play(fresh, {Competition::BBL, 0, 1, 41}).cricsheet, first.cricsheet);
-  EXPECT_FALSE(first.choices.empty());
-  EXPECT_TRUE(Play(fresh, {Competition::BBL, 0, 1, 41}).choices.empty()) << "dice choose nothing";
+  for (const std::array<PolicyName, 2> captains :
+       {std::array{PolicyName::Steady, PolicyName::Attack},
+        std::array{PolicyName::Shrewd, PolicyName::Steady}}) {
+    SCOPED_TRACE(std::string(session::NameOf(captains[0])));
+    session::MatchPlayer kept;
+    const QuickMatch captained{Competition::BBL, 0, 1, 41, captains};
+    const PlayedMatch first = PlayMatch(kept, captained);
+    PlayMatch(kept, {Competition::ODI, 2, 3, 42, {PolicyName::Defend, captains[0]}});
+    EXPECT_EQ(PlayMatch(kept, captained).cricsheet, first.cricsheet);
+    session::MatchPlayer fresh;
+    const PlayedMatch again = PlayMatch(fresh, captained);
+    EXPECT_EQ(again.cricsheet, first.cricsheet);
+    EXPECT_EQ(again.choices, first.choices);
+    EXPECT_NE(PlayMatch(fresh, {Competition::BBL, 0, 1, 41}).cricsheet, first.cricsheet);
+    EXPECT_FALSE(first.choices.empty());
+    EXPECT_TRUE(PlayMatch(fresh, {Competition::BBL, 0, 1, 41}).choices.empty())
+        << "dice choose nothing";
+  }
 }
 
 // Steady gives every over of a T20 or ODI to someone under the quota who did not bowl the
@@ -63,11 +57,11 @@ TEST(ComputerCaptains, SteadyNeverBowlsAnyoneTwoOversRunningOrPastHisQuota) {
   } formats[] = {{Competition::BBL, 4, 30}, {Competition::ODI, 10, 10}};
   for (const auto& format : formats) {
     for (int m = 0; m < format.matches; ++m) {
-      const Played played = Play(player, {format.competition,
-                                          1,
-                                          2,
-                                          static_cast<std::uint64_t>(m),
-                                          {PolicyName::Steady, PolicyName::Steady}});
+      const PlayedMatch played = PlayMatch(player, {format.competition,
+                                                    1,
+                                                    2,
+                                                    static_cast<std::uint64_t>(m),
+                                                    {PolicyName::Steady, PolicyName::Steady}});
       // The bowler of each over, by innings.
       std::map<std::pair<int, int>, int> bowlerOf;
       for (const cricket::Delivery& ball : played.balls) {
