@@ -112,11 +112,11 @@ CaptainView CaptainDesk::View() const {
   view.planIsPlayers = sides_[static_cast<std::size_t>(1 - batting)].player;
   const cricket::InningsCounts* innings = cricket::InningsInCharge(scene_);
   view.bowlerDue = view.planIsPlayers && innings->OverChangeDue();
-  if (view.bowlerDue) {
-    for (int card = 1; card <= kBowlerCards; ++card) {
-      view.mayBowl[static_cast<std::size_t>(card - 1)] = innings->MayBowlNext(card);
-    }
+  if (!view.planIsPlayers) return view;
+  for (int card = 1; card <= kBowlerCards; ++card) {
+    view.mayBowlNextOver[static_cast<std::size_t>(card - 1)] = innings->MayBowlNext(card);
   }
+  if (view.bowlerDue) view.mayBowl = view.mayBowlNextOver;
   return view;
 }
 
