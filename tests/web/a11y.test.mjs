@@ -179,6 +179,9 @@ test('the small faults measured on a phone: "not out" contrast, chart type, card
     await page.locator('#book').waitFor({ state: 'hidden' });
   }
   await page.setViewportSize({ width: 844, height: 390 });
+  // The page lays the board out for a phone on its side once it hears of the turn: the meter
+  // moves out of the score's panel, over the cards.
+  await page.waitForFunction(() => document.getElementById('forecast').previousElementSibling?.matches('.g-header'));
   await page.evaluate(() => scrollTo({ top: 0 }));
   const inView = await page.evaluate(() => {
     const bar = document.querySelector('.g-buttons').getBoundingClientRect();

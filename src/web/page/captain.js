@@ -11,8 +11,8 @@ export const kAdvicePending = '…';
 
 // The two choices, by the names the game's Captain view gives them.
 const kChoices = {
-  intent: { kind: 'i', label: 'Your intent', standing: 'Intent' },
-  plan: { kind: 'l', label: 'Your plan', standing: 'Plan' },
+  intent: { kind: 'i', name: 'Intent' },
+  plan: { kind: 'l', name: 'Plan' },
 };
 const kDiceChoose = 'The dice choose';
 
@@ -70,7 +70,7 @@ export class CaptainPanel {
     const shape = captain.player;
     if (shape !== this.shape) this.build(shape);
     setText(this.standing, Object.entries(kChoices)
-        .map(([choice, { standing }]) => `${standing}: ${named(captain.options[choice], captain[choice])}`).join(' · '));
+        .map(([choice, { name }]) => `${name}: ${named(captain.options[choice], captain[choice])}`).join(' · '));
     const jobs = this.jobsOf(captain, match);
     for (const row of this.rows) {
       if (this.rows.length === 1) row.choice = captain.planIsPlayers ? 'plan' : captain.intentIsPlayers ? 'intent' : row.choice;
@@ -124,7 +124,7 @@ export class CaptainPanel {
     const mine = row.choice === 'intent' ? captain.intentIsPlayers : captain.planIsPlayers;
     const standing = captain[row.choice];
     row.names = captain.options[row.choice];
-    setText(row.label, kChoices[row.choice].label);
+    setText(row.label, kChoices[row.choice].name);
     const key = mine ? job?.key ?? null : null;
     if (key !== row.key) {
       row.key = key;
