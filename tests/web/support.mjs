@@ -130,7 +130,13 @@ export function snapshot(page) {
 }
 
 // Plays the journal through the native script driver and returns its dump at `frame`.
-export function nativeDump({ seed, entries, frame }) {
+export function nativeDump(journal) {
+  return JSON.parse(nativeScript(journal, ['dump']).at(-1));
+}
+
+// Plays the journal through the native script driver, then the driver's `commands` at
+// `frame`; returns the lines it printed.
+export function nativeScript({ seed, entries, frame }, commands) {
   const lines = [];
   let at = 0;
   for (const [f, kind, id, index] of entries) {
@@ -146,9 +152,20 @@ export function nativeDump({ seed, entries, frame }) {
     else throw new Error(`the driver has no command for journal entry "${kind}"`);
   }
   if (frame > at) lines.push(`frame ${frame - at}`);
-  lines.push('dump');
+  lines.push(...commands);
   const out = execFileSync(kNative, ['script', '--seed', seed], { input: lines.join('\n') + '\n' });
-  return JSON.parse(out.toString());
+  return out.toString().trimEnd().split('\n');
+}
+
+// The page shows exactly the labels the native game shows at the same frame, text for text;
+// returns the native dump.
+export function assertSameAsNative(shot) {
+  const dump = nativeDump(shot);
+  const native = shownTexts(dump);
+  const page = Object.fromEntries(Object.entries(shot.texts).filter(([id]) => id in native));
+  assert.deepEqual(page, native);
+  assert.deepEqual(Object.keys(native).filter((id) => !(id in shot.texts)), [], 'labels the page leaves out');
+  return dump;
 }
 
 // The texts of the shown labels of a driver dump, as the page shows them.
@@ -175,6 +192,8 @@ function matchState(page) {
 // now, option `n` (of three, Attack first), and, while he captains the field, the first bowler
 // listed for the next over. Returns how many taps and picks were made.
 export async function captainTaps(page, n) {
+  // Taps just after the controls changed are let go by, as a finger's would be: wait them out.
+  await page.waitForFunction(() => !window.dicecricket.guard.active());
   const rows = page.locator('#captain .captain-choice');
   let made = 0;
   for (let r = 0; r < (await rows.count()); ++r) {

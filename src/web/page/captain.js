@@ -39,8 +39,8 @@ function rowsFor(player) {
 
 export class CaptainPanel {
   // `root` is the panel's element. `on.choose(kind, word)` makes a choice ('i' the intent,
-  // 'l' the plan; word in lower case), `on.pick(card)` says the bowler the player wants for the
-  // next over (0: the dice choose) and `on.advise(jobs)` hands the advice jobs of the state on
+  // 'l' the plan; word in lower case), `on.pick(card)` hears of each change of the bowler the
+  // player wants for the next over (0: the dice choose) and `on.advise(jobs)` hands the advice jobs of the state on
   // the board to the worker, each with its key.
   constructor(root, on) {
     this.root = root;
@@ -52,10 +52,7 @@ export class CaptainPanel {
     this.bowler = el('select', { id: 'captain-bowler' });
     this.bowlerRow = el('label', { class: 'captain-bowler' });
     this.bowlerRow.append(el('span', {}, 'Next over'), this.bowler);
-    this.bowler.addEventListener('change', () => {
-      this.pick = Number(this.bowler.value);
-      this.on.pick(this.pick);
-    });
+    this.bowler.addEventListener('change', () => this.setPick(Number(this.bowler.value)));
   }
 
   // After every redraw: `captain` is the game's Captain view with its `adviceJobs` (null with
@@ -80,11 +77,18 @@ export class CaptainPanel {
     this.drawBowler(captain, bowlerName);
   }
 
+  // The bowler the player wants for the next over, said to the page whenever it changes.
+  setPick(card) {
+    if (card === this.pick) return;
+    this.pick = card;
+    this.bowler.value = String(card);
+    this.on.pick(card);
+  }
+
   // The rows of the mode the player has set: a choice row for each choice he can have, and
   // his bowler's when he captains a field.
   build(player) {
     this.shape = player;
-    this.pick = 0;
     this.rows = rowsFor(player).map((choice, r) => {
       const group = el('div', { class: 'captain-choice', role: 'group', 'aria-labelledby': `captain-label-${r}` });
       const label = el('span', { class: 'captain-label', id: `captain-label-${r}` });
@@ -156,7 +160,7 @@ export class CaptainPanel {
   drawBowler(captain, bowlerName) {
     const mine = captain.inPlay && captain.planIsPlayers;
     const cards = mine ? captain.mayBowlNextOver : [];
-    if (!cards.includes(this.pick)) this.pick = 0;
+    if (!cards.includes(this.pick)) this.setPick(0);
     const options = [[0, kDiceChoose], ...cards.map((card) => [card, bowlerName(card)])];
     const same = this.bowler.options.length === options.length &&
                  options.every(([card, text], i) => this.bowler.options[i].value === String(card) &&
@@ -166,9 +170,10 @@ export class CaptainPanel {
     this.bowler.disabled = !mine;
   }
 
-  // The bowler's pick has been given to the over that has begun.
-  picked() {
-    this.pick = 0;
-    this.bowler.value = '0';
+  // A new match, or one resumed with the bowler `pick` wanted for its next over: nothing of
+  // another match's is kept.
+  restart(pick = 0) {
+    this.shape = null;
+    this.pick = pick;
   }
 }

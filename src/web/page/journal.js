@@ -72,7 +72,11 @@ export function parseJournal(text, game) {
   }
   if (data === null || typeof data !== 'object' || data.v !== kVersion) return { error: 'corrupt' };
   if (data.game !== game) return { error: 'foreign' };
-  return checkJournal(data.seed, data.entries, data.frame);
+  // The bowler the player has picked for the next over, not yet given to it (none: 0).
+  const pick = data.pick ?? 0;
+  if (!Number.isInteger(pick) || pick < 0 || pick > kBowlerCards) return { error: 'corrupt' };
+  const checked = checkJournal(data.seed, data.entries, data.frame);
+  return checked.error ? checked : { journal: { ...checked.journal, pick } };
 }
 
 // The journal of `seed`, `entries` and end `frame`, or 'corrupt' when it cannot be one.
@@ -193,12 +197,13 @@ export function unpackActions(seed, packed) {
 // Keeps one match's journal and writes it to storage; storage that fails (full, private mode)
 // only costs the resume, never the match.
 export class Journal {
-  constructor(storage, game, seed, entries = [], frame = 0) {
+  constructor(storage, game, seed, entries = [], frame = 0, pick = 0) {
     this.storage = storage;
     this.game = game;
     this.seed = seed;
     this.entries = entries;
     this.frame = frame;
+    this.pick = pick;
   }
 
   // Records an action taken at `frame` and saves.
@@ -207,12 +212,19 @@ export class Journal {
     this.save(frame);
   }
 
+  // Keeps the bowler the player has picked for the next over (0: none) and saves.
+  setPick(card, frame) {
+    if (card === this.pick) return;
+    this.pick = card;
+    this.save(frame);
+  }
+
   // Saves the journal with the game's current frame, so the replay ends where play stopped;
   // the frames after the game has settled change nothing and are not kept.
   save(frame) {
     this.frame = Math.min(frame, (this.entries.at(-1)?.[0] ?? 0) + kSettleFrames);
-    const text = JSON.stringify(
-        { v: kVersion, game: this.game, seed: this.seed, entries: this.entries, frame: this.frame });
+    const text = JSON.stringify({ v: kVersion, game: this.game, seed: this.seed, entries: this.entries,
+                                  frame: this.frame, ...(this.pick !== 0 ? { pick: this.pick } : {}) });
     try {
       this.storage.setItem(kJournalKey, text);
     } catch {

@@ -59,7 +59,10 @@ class Page {
     });
     this.captain = new CaptainPanel($('captain'), {
       choose: (kind, word) => this.act(kind, word),
-      pick: () => this.givePick(),
+      pick: (card) => {
+        if (!this.season.showsMatch) this.journal.setPick(card, this.frame);
+        this.givePick();
+      },
       advise: (jobs) => this.forecast.advise(jobs),
     });
     this.captainSetting = new CaptainSetting(game.captain.rules(), (who, level) => this.act('c', who, level));
@@ -166,7 +169,8 @@ class Page {
     }
     this.frame = journal.frame;
     this.forecast.restart();
-    this.journal = new Journal(localStorage, kBuild.game, journal.seed, journal.entries, journal.frame);
+    this.journal = new Journal(localStorage, kBuild.game, journal.seed, journal.entries, journal.frame, journal.pick);
+    this.captain.restart(journal.pick);
     this.showSeed();
     this.redraw({ announce: false });
     return true;
@@ -180,6 +184,7 @@ class Page {
     this.frame = 0;
     this.forecast.restart();
     this.journal = new Journal(localStorage, kBuild.game, this.game.seed());
+    this.captain.restart();
     this.book.close();
     this.showSeed();
     this.redraw({ announce: false });
@@ -283,7 +288,7 @@ class Page {
     const card = this.captain.pick;
     const captain = card === 0 ? null : this.game.captain.view();
     if (!captain?.bowlerDue || !captain.mayBowl.includes(card)) return;
-    this.captain.picked();
+    this.captain.setPick(0);
     this.act('b', card);
   }
 

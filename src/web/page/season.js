@@ -144,6 +144,7 @@ export class Season {
     this.page.boardChanged();
     // A page that opened in the season has no single match yet: it starts as a visit does.
     if (this.page.journal) {
+      this.page.captain.restart(this.page.journal.pick);
       this.page.showSeed();
       this.page.redraw({ announce: false });
     } else {
@@ -181,8 +182,10 @@ export class Season {
 
   showMatch() {
     this.screen = 'match';
-    // The match's forecasts from the start: the worker may have worked on another's meanwhile.
+    // The match's forecasts from the start: the worker may have worked on another's meanwhile,
+    // and no bowler picked in another match is wanted in this one.
     this.page.forecast.restart();
+    this.page.captain.restart();
     this.markScreen(false);
     this.page.boardChanged();
     this.showSeedBar();
