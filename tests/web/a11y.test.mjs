@@ -94,6 +94,36 @@ test('the screens of a season pass axe, with thumb-sized controls', async () => 
   await context.close();
 });
 
+test('Captain mode\'s setting, its help and its board pass axe, with thumb-sized controls', async () => {
+  const context = await env.browser.newContext(kPhone);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${env.server.url}?seed=2024`);
+  const found = [];
+  const check = async (screen) => {
+    found.push(...(await violations(page, screen, { anyImpact: true })));
+    found.push(...(await smallTargets(page)).map((t) => `${screen}: small target ${t}`));
+  };
+  await tap(page, 't20');
+  await tap(page, 'bbl');
+  await page.locator('#captain-player').selectOption('both');
+  await page.locator('.captain-help summary').tap();
+  await page.locator('.captain-help pre').first().waitFor();
+  await check('team selection with Captain mode and its help');
+  await tap(page, 'continue');
+  await tap(page, 'bowl');
+  await settle(page);
+  await page.waitForFunction(() => /%$/.test(document.querySelector('#captain .captain-chance').textContent));
+  await check('scoreboard in Captain mode');
+  await page.locator('#captain .captain-choice button').first().tap();
+  await page.locator('#captain-bowler').selectOption({ index: 1 });
+  await check('scoreboard in Captain mode, a choice made and a bowler picked');
+  assert.deepEqual(found, []);
+  assert.deepEqual(errors, [], 'errors on the page');
+  await context.close();
+});
+
 test('each ball and the result are announced politely', async () => {
   const context = await env.browser.newContext(kPhone);
   const page = await context.newPage();
