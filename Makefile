@@ -67,6 +67,8 @@ test-tsan:
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/platform_tests --gtest_brief=1 --gtest_filter='PlayShares.*'
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --matches 300 --threads 4 --seed 1 >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats test 0 5 --matches 16 --threads 4 --seed 1 >/dev/null
+	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --matches 300 --threads 4 --seed 1 --captain1 shrewd >/dev/null
+	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats test 0 5 --matches 8 --threads 4 --seed 1 --captain2 shrewd >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket season bbl --seasons 24 --threads 4 --seed 1 >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --first 100 --matches 300 --threads 4 --seed 1 --tally - >/dev/null
 

@@ -10,6 +10,7 @@
 #include "season/Fixtures.h"
 #include "season/MatchResult.h"
 #include "season/Table.h"
+#include "session/Captains.h"
 
 namespace session {
 class MatchPlayer;
@@ -21,6 +22,9 @@ namespace season {
 struct SeasonOptions {
   // The date the Cricsheet lines are dated; nothing: no Cricsheet lines are kept.
   std::optional<std::string> cricsheetDate;
+  // The computer's captain of every side of every match (dice: none, the season as it always
+  // was).
+  session::PolicyName captains = session::PolicyName::Dice;
 };
 
 // A whole season once played.
@@ -72,7 +76,8 @@ SeasonResult PlaySeason(session::MatchPlayer& player, session::Competition compe
 // them. `superOvers`: whether a tie is settled by super overs.
 MatchResult PlayFixture(session::MatchPlayer& player, const SeasonSeed& season,
                         const Fixture& fixture, bool superOvers, const SeasonOptions& options = {});
-// The same from the toss made (TossedFixture, with any call of the player's).
+// The same from the toss made (TossedFixture, with any call of the player's), with the
+// match's own captains.
 MatchResult PlayTossed(session::MatchPlayer& player, session::Competition competition,
                        MatchResult match, bool superOvers, const SeasonOptions& options = {});
 

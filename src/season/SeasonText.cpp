@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/Format.h"
+#include "session/QuickMatch.h"
 
 namespace season {
 
@@ -142,8 +143,10 @@ std::string ReplayLine(session::Competition competition, const MatchResult& matc
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
     return name;
   };
+  if (match.playerCaptained) return {};
   return "dicecricket sim " + CompetitionWord(competition) + " " + word(match.batFirst) + " " +
-         word(match.batSecond) + " --seed " + std::to_string(match.seed);
+         word(match.batSecond) + " --seed " + std::to_string(match.seed) +
+         session::CaptainWords(match.captains);
 }
 
 std::string RateText(const TableRow& row, const PointsRules& rules) {

@@ -40,10 +40,11 @@ struct Advice {
 // Worked out exactly: a limited-overs innings from the chances of every total it can still
 // score (and, in the first innings, the exact chase after each), a Test from the runs its
 // innings score to all out. It reads nothing but its arguments and tables that are worked
-// out once and then only read, so any thread may call it, with no session at hand: a few
-// microseconds once the tables of a format are out (the first call for a pair of choices
-// works its table out: about a millisecond in a T20, ten in an ODI, tens in a Test). Refuses a
-// side other than 0 or 1 and a state that is not Playable or not of its competition's shape.
+// out once and then only read, so any thread may call it, with no session at hand (the
+// terminal's forecast worker, the page's Web Worker): a few microseconds once the tables it
+// reads are out; the first call that needs a pair of choices works its table out, under a
+// millisecond in a T20, one or two in an ODI, a few in a Test (BM_AdviceTable). Refuses a side
+// other than 0 or 1 and a state that is not Playable or not of its competition's shape.
 Advice AdviceFrom(const MatchState& state, int side, Intent intent, Plan plan);
 
 // The option a captain who follows the advice picks: the highest chance of a win, between
