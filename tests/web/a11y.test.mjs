@@ -107,7 +107,7 @@ test('Captain mode\'s setting, its help and its board pass axe, with thumb-sized
   };
   await tap(page, 't20');
   await tap(page, 'bbl');
-  await page.locator('#captain-player').selectOption('both');
+  await page.locator('#captain-match-player').selectOption('both');
   await page.locator('.captain-help summary').tap();
   await page.locator('.captain-help pre').first().waitFor();
   await check('team selection with Captain mode and its help');

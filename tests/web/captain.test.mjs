@@ -106,8 +106,8 @@ test('a match in Captain mode by taps shows the game\'s advice, plays as the nat
   await page.locator('#result-new').tap();
   await tap(page, 't20');
   await tap(page, 'bbl');
-  assert.deepEqual(await page.evaluate(() => [document.getElementById('captain-player').value,
-                                              document.getElementById('captain-opponent').value]), ['1', 'shrewd']);
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('captain-match-player').value,
+                                              document.getElementById('captain-match-opponent').value]), ['1', 'shrewd']);
   assert.deepEqual((await snapshot(page)).entries.slice(0, 1).map((e) => e.slice(1)), [['c', '1', 'shrewd']]);
   await done(page);
 });

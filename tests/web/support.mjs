@@ -258,8 +258,8 @@ export async function startMatch(page, path, team1, team2, captain = null) {
   await page.locator('[data-widget="team1"]').selectOption({ index: team1 });
   await page.locator('[data-widget="team2"]').selectOption({ index: team2 });
   if (captain !== null) {
-    await page.locator('#captain-opponent').selectOption(captain[1]);
-    await page.locator('#captain-player').selectOption(captain[0]);
+    await page.locator('#captain-match-opponent').selectOption(captain[1]);
+    await page.locator('#captain-match-player').selectOption(captain[0]);
   }
   await tap(page, 'continue');
   await page.locator('[data-widget="scoreline"]').waitFor();

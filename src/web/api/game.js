@@ -60,8 +60,11 @@ import createDiceCricket from './dicecricket.mjs';
 /**
  * @typedef {object} Season
  * @property {() => {name: string, teams: string[]}[]} competitions the competitions and sides
- * @property {(competition: number, team: number, seed?: string) => number} start a new season
- *   (indexes as listed; a decimal seed or '' for a fresh one); 2 when refused
+ * @property {(competition: number, team: number, seed?: string,
+ *   captains?: {captain: boolean, opponent: string}) => number} start a new season (indexes as
+ *   listed; a decimal seed or '' for a fresh one; its Captain setting: whether the player
+ *   captains his side, the computer's level for the others, off and 'dice' by default); 2 when
+ *   refused
  * @property {(saved: string) => number} load a saved season, of any size; 2 with error() saying
  *   why
  * @property {() => void} end leaves the season (its save is the page's)
@@ -185,8 +188,9 @@ export async function createGame({ module: given } = {}) {
   };
   const season = {
     competitions: seasonJson('competitions'),
-    start: ((start) => (competition, team, seed = '') => start(whole(competition), whole(team), String(seed)))(
-        call('new', 'number', ['number', 'number', 'string'])),
+    start: ((start) => (competition, team, seed = '', { captain = false, opponent = 'dice' } = {}) =>
+      start(whole(competition), whole(team), String(seed), captain ? 1 : 0, String(opponent)))(
+        call('new', 'number', ['number', 'number', 'string', 'number', 'string'])),
     load,
     end: call('end', null),
     save: call('save', 'string'),

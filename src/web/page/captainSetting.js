@@ -1,11 +1,18 @@
-// Captain mode's setting on a single match's team selection: which sides the player captains
-// and the computer's level for the others, under the game's own team lists, with how the
-// computer's captains and the advice work said once, folded away.
+// Captain mode's setting: on a single match's team selection, which sides the player captains
+// and the computer's level for the others, under the game's own team lists; on a season's start,
+// whether he captains his side in his matches and the level of every other side. How the
+// computer's captains and the advice work is said under it, folded away, in the game's words.
 import { kCaptained, kLevels } from './journal.js';
 
-// What each setting is called, in the order of the journal's words.
-const kCaptainedNames = ['No side: the dice play as ever', 'The first team', 'The second team', 'Both teams'];
+// What each setting is called, in the order of its words.
+const kSides = {
+  match: { words: kCaptained, names: ['No side', 'The first team', 'The second team', 'Both teams'] },
+  season: { words: ['off', 'on'], names: ['No side', 'Your side, in your matches'] },
+};
 const kLevelNames = ['Dice: changes nothing', 'Steady: a rule of thumb', 'Shrewd: by the advice'];
+
+// A computer captain's level by its name: "Steady" for "steady".
+export const levelName = (word) => kLevelNames[kLevels.indexOf(word)]?.split(':')[0] ?? word;
 
 function el(tag, attrs = {}, text = null) {
   const e = document.createElement(tag);
@@ -29,19 +36,30 @@ export function paragraphs(text) {
 }
 
 export class CaptainSetting {
-  // `rules` is the game's help on Captain mode (its choices, its captains, its advice); `set(captained,
-  // level)` sets Captain mode as the player picks it.
-  constructor(rules, set) {
-    this.player = list('captain-player', kCaptainedNames, kCaptained);
-    this.opponent = list('captain-opponent', kLevelNames, kLevels);
+  // `rules` is the game's help on Captain mode (its choices, its captains, its advice);
+  // `set(sides, level)` hears the setting as the player changes it, `sides` one of the words of
+  // `kind` ('match': the journal's; 'season': 'off' or 'on').
+  constructor(rules, set, kind = 'match') {
+    const sides = kSides[kind];
+    this.kind = kind;
+    this.player = list(`captain-${kind}-player`, sides.names, sides.words);
+    this.opponent = list(`captain-${kind}-opponent`, kLevelNames, kLevels);
     const help = el('details', { class: 'captain-help' });
     help.append(el('summary', {}, 'How the captains and the advice work'),
                 ...paragraphs(rules).map((p) => (p.fixed ? el('pre', { tabindex: '0' }, p.text) : el('p', {}, p.text))));
-    this.parts = [el('label', { for: 'captain-player' }, 'Captain mode: you captain'), this.player,
-                  el('label', { for: 'captain-opponent' }, 'The computer captains as'), this.opponent, help];
+    this.parts = [el('label', { for: this.player.id }, 'Captain mode: you captain'), this.player,
+                  el('label', { for: this.opponent.id }, 'The computer captains as'), this.opponent, help];
     const changed = () => set(this.player.value, this.opponent.value);
     this.player.addEventListener('change', changed);
     this.opponent.addEventListener('change', changed);
+  }
+
+  // Shows the setting as it stands.
+  show(sides, level) {
+    this.player.value = sides;
+    this.opponent.value = level;
+    // Captaining both sides leaves the computer none.
+    this.opponent.disabled = sides === 'both';
   }
 
   // After every redraw: on a team selection (its lists of teams in a selection group) the
@@ -50,9 +68,6 @@ export class CaptainSetting {
     const selection = captain === null ? null : root.querySelector('.g-selection:has([data-widget="team1"])');
     if (selection === null) return;
     if (!selection.contains(this.player)) selection.append(...this.parts);
-    this.player.value = captain.player;
-    this.opponent.value = captain.opponent;
-    // Captaining both sides leaves the computer none.
-    this.opponent.disabled = captain.player === 'both';
+    this.show(captain.player, captain.opponent);
   }
 }
