@@ -25,7 +25,7 @@ struct WebCaptain {
   std::string view;
   std::string jobs;
   std::string advice;
-  std::string rules;
+  std::string help;
 };
 
 WebCaptain& Web() {
@@ -149,10 +149,10 @@ EMSCRIPTEN_KEEPALIVE int dc_advice(const char* job) {
 EMSCRIPTEN_KEEPALIVE const char* dc_advice_answer() { return Web().advice.c_str(); }
 
 // Captain mode's help, as `dicecricket captain` prints it (session/CaptainHelp.h).
-EMSCRIPTEN_KEEPALIVE const char* dc_captain_rules() {
+EMSCRIPTEN_KEEPALIVE const char* dc_captain_help() {
   WebCaptain& web = Web();
-  web.rules = session::CaptainHelp();
-  return web.rules.c_str();
+  web.help = session::CaptainHelp();
+  return web.help.c_str();
 }
 
 }  // extern "C"

@@ -101,7 +101,7 @@ import createDiceCricket from './dicecricket.mjs';
  *   jobs for advice(); none while no choice is his
  * @property {(job: object) => object|null} advice works out a job's advice (needs no game):
  *   {side, choice, options: [{name, win, percent}] Attack first, n, text}; null when refused
- * @property {() => string} rules how the computer's captains and the advice work, in words
+ * @property {() => string} help Captain mode's help, as `dicecricket captain` prints it
  */
 
 /**
@@ -220,7 +220,7 @@ export async function createGame({ module: given } = {}) {
     bowler: ((bowler) => (card) => bowler(whole(card)))(captainCall('captain_bowler', 'number', ['number'])),
     adviceJobs: ((jobs) => () => JSON.parse(jobs()))(captainCall('advice_jobs', 'string')),
     advice: (job) => (adviceOf(JSON.stringify(job)) === 0 ? JSON.parse(adviceAnswer()) : null),
-    rules: captainCall('captain_rules', 'string'),
+    help: captainCall('captain_help', 'string'),
   };
   return {
     newGame: (seed = '') => api.newGame(String(seed)),

@@ -36,19 +36,18 @@ export function paragraphs(text) {
 }
 
 export class CaptainSetting {
-  // `rules` is the game's help on Captain mode (its choices, its captains, its advice);
+  // `help` is the game's help on Captain mode (its choices, its captains, its advice);
   // `set(sides, level)` hears the setting as the player changes it, `sides` one of the words of
   // `kind` ('match': the journal's; 'season': 'off' or 'on').
-  constructor(rules, set, kind = 'match') {
+  constructor(help, set, kind = 'match') {
     const sides = kSides[kind];
-    this.kind = kind;
     this.player = list(`captain-${kind}-player`, sides.names, sides.words);
     this.opponent = list(`captain-${kind}-opponent`, kLevelNames, kLevels);
-    const help = el('details', { class: 'captain-help' });
-    help.append(el('summary', {}, 'How the captains and the advice work'),
-                ...paragraphs(rules).map((p) => (p.fixed ? el('pre', { tabindex: '0' }, p.text) : el('p', {}, p.text))));
+    const folded = el('details', { class: 'captain-help' });
+    folded.append(el('summary', {}, 'How the captains and the advice work'),
+                  ...paragraphs(help).map((p) => (p.fixed ? el('pre', { tabindex: '0' }, p.text) : el('p', {}, p.text))));
     this.parts = [el('label', { for: this.player.id }, 'Captain mode: you captain'), this.player,
-                  el('label', { for: this.opponent.id }, 'The computer captains as'), this.opponent, help];
+                  el('label', { for: this.opponent.id }, 'The computer captains as'), this.opponent, folded];
     const changed = () => set(this.player.value, this.opponent.value);
     this.player.addEventListener('change', changed);
     this.opponent.addEventListener('change', changed);

@@ -65,7 +65,9 @@ class Page {
       },
       advise: (jobs) => this.forecast.advise(jobs),
     });
-    this.captainSetting = new CaptainSetting(game.captain.rules(), (who, level) => this.act('c', who, level));
+    // Captain mode's help, in the game's words, for the team selection and a season's start.
+    this.captainHelp = game.captain.help();
+    this.captainSetting = new CaptainSetting(this.captainHelp, (who, level) => this.act('c', who, level));
     this.guard = new TapGuard(document);
     this.moments = new Moments(localStorage);
     this.season = new Season(this, localStorage);

@@ -38,7 +38,7 @@ export class Season {
     this.resultButton.addEventListener('click', () => this.matchDone());
     // The next new season's Captain setting, as the player sets it on the pick of a side.
     this.captains = { captain: false, opponent: 'dice' };
-    this.captainSetting = new CaptainSetting(page.game.captain.rules(), (sides, opponent) => {
+    this.captainSetting = new CaptainSetting(page.captainHelp, (sides, opponent) => {
       this.captains = { captain: sides === 'on', opponent };
     }, 'season');
   }
