@@ -10,6 +10,7 @@
 #include "session/Cricsheet.h"
 #include "session/Session.h"
 #include "web/api/Calls.h"
+#include "web/api/CurrentMatch.h"
 #include "web/api/ForecastJobJson.h"
 #include "web/api/SeasonMatch.h"
 
@@ -31,17 +32,16 @@ WebGame& Web() {
   return web;
 }
 
-// The match the page plays: the season's while one is on, else the single match.
-session::Session* Current() {
+}  // namespace
+
+session::Session* web::CurrentMatch() {
   if (session::Session* match = web::SeasonMatch()) return match;
   return Web().session.get();
 }
 
-// Runs the request against the game, turning a refusal into its message.
-template <class Request>
-int Attempt(Request&& request) {
+int web::OnCurrentMatch(const std::function<void(session::Session&)>& request) {
   WebGame& web = Web();
-  session::Session* game = Current();
+  session::Session* game = CurrentMatch();
   if (game == nullptr) {
     web.error = "no game: call dc_new_game first";
     return web::kRefused;
@@ -49,7 +49,7 @@ int Attempt(Request&& request) {
   return web::Guarded(web.error, [&] { request(*game); });
 }
 
-}  // namespace
+std::string& web::MatchError() { return Web().error; }
 
 extern "C" {
 
@@ -64,37 +64,37 @@ EMSCRIPTEN_KEEPALIVE int dc_new_game(const char* seed) {
 
 EMSCRIPTEN_KEEPALIVE const char* dc_seed() {
   WebGame& web = Web();
-  const session::Session* game = Current();
+  const session::Session* game = web::CurrentMatch();
   web.seed = game != nullptr ? std::to_string(game->seed()) : std::string();
   return web.seed.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int dc_frame(int count) {
-  return Attempt([count](session::Session& game) { game.RunFrames(count); });
+  return web::OnCurrentMatch([count](session::Session& game) { game.RunFrames(count); });
 }
 
 EMSCRIPTEN_KEEPALIVE int dc_press(const char* id) {
-  return Attempt([id](session::Session& game) { game.Press(id != nullptr ? id : ""); });
+  return web::OnCurrentMatch([id](session::Session& game) { game.Press(id != nullptr ? id : ""); });
 }
 
 EMSCRIPTEN_KEEPALIVE int dc_select(const char* id, int index) {
-  return Attempt(
+  return web::OnCurrentMatch(
       [id, index](session::Session& game) { game.Select(id != nullptr ? id : "", index); });
 }
 
 // Simulates to the end of the innings over the next frames; any press stops it.
 EMSCRIPTEN_KEEPALIVE int dc_simulate_to_end() {
-  return Attempt([](session::Session& game) { game.SimulateToEnd(); });
+  return web::OnCurrentMatch([](session::Session& game) { game.SimulateToEnd(); });
 }
 
 EMSCRIPTEN_KEEPALIVE double dc_revision() {
-  const session::Session* game = Current();
+  const session::Session* game = web::CurrentMatch();
   return game != nullptr ? static_cast<double>(game->revision()) : 0.0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dc_view() {
   WebGame& web = Web();
-  const session::Session* game = Current();
+  const session::Session* game = web::CurrentMatch();
   web.view = game != nullptr ? game->View().dump() : "null";
   return web.view.c_str();
 }
@@ -102,7 +102,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_view() {
 // The script driver's dump of the whole state, for tests that compare with the native game.
 EMSCRIPTEN_KEEPALIVE const char* dc_dump() {
   WebGame& web = Web();
-  session::Session* game = Current();
+  session::Session* game = web::CurrentMatch();
   web.dump = game != nullptr ? game->Dump().dump() : "null";
   return web.dump.c_str();
 }
@@ -111,7 +111,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_dump() {
 EMSCRIPTEN_KEEPALIVE const char* dc_scorebook() {
   WebGame& web = Web();
   web.scorebook = "null";
-  const session::Session* game = Current();
+  const session::Session* game = web::CurrentMatch();
   const cricket::Scorebook* book = game != nullptr ? game->record() : nullptr;
   std::string error;
   const std::optional<std::string> date = session::ExportDate(error);
@@ -124,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_scorebook() {
 // marked "superOver": true.
 EMSCRIPTEN_KEEPALIVE const char* dc_forecast_job() {
   WebGame& web = Web();
-  const session::Session* game = Current();
+  const session::Session* game = web::CurrentMatch();
   const std::optional<session::MatchState> state = game ? game->State() : std::nullopt;
   web.forecastJobs = "null";
   if (state && session::Playable(*state)) {
@@ -143,7 +143,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_forecast_job() {
 // {"count", "jobs": [job or null, ...]}; no overs outside a match.
 EMSCRIPTEN_KEEPALIVE const char* dc_forecast_overs(int from) {
   WebGame& web = Web();
-  web.forecastJobs = page::OverJobs(Current(), from).dump();
+  web.forecastJobs = page::OverJobs(web::CurrentMatch(), from).dump();
   return web.forecastJobs.c_str();
 }
 

@@ -1,26 +1,34 @@
-// The forecast's worker: a game of its own, off the page's thread, working out one forecast at
-// a time. The scoreboard's comes first, and a newer one replaces one still waiting (only the
-// ball on the board matters); the worm's overs wait in order behind it.
+// The forecast's worker: a game of its own, off the page's thread, working out one answer at a
+// time. Captain mode's advice comes first (a few microseconds each), then the scoreboard's
+// forecast; a newer one of either replaces one still waiting (only the ball on the board
+// matters); the worm's overs wait in order behind them.
 // Messages in: first {kind: 'module', module}, the game module the page compiled (the worker
-// compiles its own only when given none), then {kind: 'board'|'worm', key, index?, job} and
-// {kind: 'clear'}; out: 'ready', 'failed' and each answer {kind, key, index, forecast}
-// (forecast null when refused).
+// compiles its own only when given none), then {kind: 'board'|'worm', key, index?, job},
+// {kind: 'advice', jobs: [{key, job}]} and {kind: 'clear'}; out: 'ready', 'failed' and each
+// answer {kind, key, index, forecast} or {kind: 'advice', key, advice} (null when refused).
 import { createGame } from './game.js';
 
 let game = null;
 let board = null;
+let advice = [];
 const worm = [];
 let scheduled = false;
 
 function schedule() {
-  if (scheduled || game === null || (board === null && worm.length === 0)) return;
+  if (scheduled || game === null || (board === null && advice.length === 0 && worm.length === 0)) return;
   scheduled = true;
-  // One forecast a task, so that a newer scoreboard state posted meanwhile is read first.
+  // One answer a task, so that a newer scoreboard state posted meanwhile is read first.
   setTimeout(workOne, 0);
 }
 
 function workOne() {
   scheduled = false;
+  const ask = advice.shift();
+  if (ask !== undefined) {
+    const answer = game.captain.advice(ask.job);
+    postMessage({ kind: 'advice', key: ask.key, advice: answer, error: answer === null ? game.error() : '' });
+    return schedule();
+  }
   const task = board ?? worm.shift();
   if (task === board) board = null;
   if (task === undefined || task === null) return;
@@ -47,8 +55,10 @@ self.addEventListener('message', (event) => {
   if (task?.kind === 'module') load(task.module);
   else if (task?.kind === 'board') board = task;
   else if (task?.kind === 'worm') worm.push(task);
+  else if (task?.kind === 'advice') advice = task.jobs;
   else if (task?.kind === 'clear') {
     board = null;
+    advice = [];
     worm.length = 0;
   }
   schedule();
