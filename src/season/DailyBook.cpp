@@ -32,10 +32,14 @@ CalendarDate DateFrom(const session::SavedValue& value) {
 
 }  // namespace
 
-DailyBook DailyBook::Read(std::string_view text) {
-  if (text.size() > kMostBytes) {
+void DailyBook::CheckSize(std::size_t bytes) {
+  if (bytes > kMostBytes) {
     Refuse("it is larger than any streak's file (over " + std::to_string(kMostBytes) + " bytes)");
   }
+}
+
+DailyBook DailyBook::Read(std::string_view text) {
+  CheckSize(text.size());
   nlohmann::json json;
   try {
     json = nlohmann::json::parse(text);

@@ -57,6 +57,8 @@ class DailyBook {
   static constexpr std::size_t kMostDays = 40'000;
   static constexpr std::size_t kLongestActions = 1024 * 1024;
 
+  // Refuses (DailyBookError, as Read does) a text of `bytes` that is larger, before it is read.
+  static void CheckSize(std::size_t bytes);
   // The book of a file's text; DailyBookError with one line for anything that is not one
   // (every value read as what it must be, the days in order and each once).
   static DailyBook Read(std::string_view text);

@@ -200,6 +200,7 @@ DailyMatch::DailyMatch(Made, const DailySetup& setup, session::Session::Log log)
                      " was decided before its handover");
   }
   const session::InningsScore& chase = state.scores[kChase];
+  handover_.first = state.scores[0];
   handover_.target = state.scores[0].runs + 1;
   handover_.runs = chase.runs;
   handover_.wickets = chase.wickets;
@@ -307,7 +308,11 @@ nlohmann::ordered_json DailyMatch::Json(std::string_view pageAddress) const {
           {"you", sides[1]},
           {"seed", std::to_string(setup_.seed)},
           {"handover",
-           {{"target", handover_.target},
+           {{"first",
+             {{"runs", handover_.first.runs},
+              {"wickets", handover_.first.wickets},
+              {"balls", handover_.first.balls}}},
+            {"target", handover_.target},
             {"runs", handover_.runs},
             {"wickets", handover_.wickets},
             {"balls", handover_.balls},

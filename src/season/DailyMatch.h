@@ -15,6 +15,7 @@
 #include "season/CalendarDate.h"
 #include "session/Competitions.h"
 #include "session/Journal.h"
+#include "session/MatchState.h"
 #include "session/PackedActions.h"
 #include "session/Session.h"
 
@@ -60,7 +61,8 @@ DailySetup DailySetupFor(const CalendarDate& date, int attempts = kDailyAttempts
 
 // The chase as the player takes it over.
 struct Handover {
-  int target = 0;  // the runs the chase needs in all: the first innings' score and one
+  session::InningsScore first;  // the first innings, as it ended
+  int target = 0;               // the runs the chase needs in all: the first innings' and one
   int runs = 0;
   int wickets = 0;
   int balls = 0;
@@ -142,8 +144,9 @@ class DailyMatch {
   std::string ShareLine(std::string_view pageAddress) const;
 
   // The match of the day as one JSON object, for the driver and the page: {"date",
-  // "competition", "teams", "you", "seed", "handover": {"target", "runs", "wickets", "balls",
-  // "ballsLeft", "text"}, "state", "result", "balls", "actions", "link", "share"}.
+  // "competition", "teams", "you", "seed", "handover": {"first": {"runs", "wickets", "balls"},
+  // "target", "runs", "wickets", "balls", "ballsLeft", "text"}, "state", "result", "balls",
+  // "actions", "link", "share"}.
   nlohmann::ordered_json Json(std::string_view pageAddress) const;
 
  private:

@@ -24,6 +24,19 @@ DailyPlay::DailyPlay(const CalendarDate& date, DailyBook book,
   AfterFrames();
 }
 
+DailyPlay::DailyPlay(std::unique_ptr<DailyMatch> shared, DailyBook book)
+    : date_(shared->setup().date),
+      book_(std::move(book)),
+      match_(std::move(shared)),
+      shared_(true),
+      notice_("A match of the day as it was shared, played again: it counts for nothing") {}
+
+std::unique_ptr<DailyPlay> DailyPlay::Shared(const DailyLink& link, DailyBook book,
+                                             session::Session::Log log) {
+  return std::unique_ptr<DailyPlay>(
+      new DailyPlay(DailyMatch::Replayed(link.date, link.actions, log), std::move(book)));
+}
+
 DailyPlay::~DailyPlay() { match_->OnAction({}); }
 
 void DailyPlay::AfterFrames() {
@@ -44,6 +57,7 @@ void DailyPlay::Keep() {
 nlohmann::ordered_json DailyPlay::Json(std::string_view pageAddress) const {
   return {{"counts", counts_},
           {"resumed", resumed_},
+          {"shared", shared_},
           {"notice", notice_},
           {"entered", entered_},
           {"streak", StreakJson(book_.streak())},

@@ -22,6 +22,12 @@ class DailyPlay {
   // it was set aside); `keep` is given the book's text whenever it changes.
   DailyPlay(const CalendarDate& date, DailyBook book, std::function<void(const std::string&)> keep,
             session::Session::Log log = session::Session::Log::Dropped);
+  // A match of the day as a share link plays it again: the date's match with the link's actions,
+  // which counts for nothing and leaves the book as it is. DailyError when the actions cannot
+  // be read or do not play again.
+  static std::unique_ptr<DailyPlay> Shared(
+      const DailyLink& link, DailyBook book,
+      session::Session::Log log = session::Session::Log::Dropped);
   ~DailyPlay();
   DailyPlay(const DailyPlay&) = delete;
   DailyPlay& operator=(const DailyPlay&) = delete;
@@ -29,7 +35,8 @@ class DailyPlay {
   DailyMatch& match() { return *match_; }
   const DailyMatch& match() const { return *match_; }
   const DailyBook& book() const { return book_; }
-  // Whether this turn counts for the streak: its date was not in the book when it opened.
+  // Whether this turn counts for the streak: its date was not in the book when it opened, and
+  // it is the player's own, not a share link's.
   bool counts() const { return counts_; }
   // Whether the match was resumed from the book, where it was left.
   bool resumed() const { return resumed_; }
@@ -41,11 +48,12 @@ class DailyPlay {
   // the book. Cheap enough for every frame.
   void AfterFrames();
 
-  // {"counts", "resumed", "notice", "entered", "streak": {...}, "match": {...}} with the match
-  // as DailyMatch::Json has it.
+  // {"counts", "resumed", "shared", "notice", "entered", "streak": {...}, "match": {...}} with
+  // the match as DailyMatch::Json has it.
   nlohmann::ordered_json Json(std::string_view pageAddress) const;
 
  private:
+  DailyPlay(std::unique_ptr<DailyMatch> shared, DailyBook book);
   // The book after an action, or the decided match entered.
   void Keep();
 
@@ -56,6 +64,7 @@ class DailyPlay {
   bool counts_ = false;
   bool resumed_ = false;
   bool entered_ = false;
+  bool shared_ = false;
   std::string notice_;
 };
 

@@ -165,14 +165,10 @@ void DailyFlow::Draw(Canvas& canvas) {
   };
   std::string title = "Match of the day, " + season::DateText(date_);
   if (screen_ == Screen::Intro) {
-    const session::MatchState state0 = *match.game().State();
     const season::Handover& handover = match.handover();
-    session::InningsScore chase;
-    chase.runs = handover.runs;
-    chase.wickets = handover.wickets;
-    chase.balls = handover.balls;
     add(std::string(session::InfoOf(match.setup().competition).name) + ": " + sides[0] + " " +
-        ScoreText(state0.scores[0]) + " v " + sides[1] + " " + ScoreText(chase));
+        ScoreText(handover.first) + " v " + sides[1] + " " +
+        ScoreText({handover.runs, handover.wickets, handover.balls}));
     add(match.HandoverText() + ".");
     lines.emplace_back();
     add("You captain " + sides[1] + " from here: your intent (Defend, Normal or Attack) changes " +

@@ -178,6 +178,17 @@ TEST(DailyPlay, ADateCountsOnceItsMatchIsDecidedAndAReplayCountsForNothing) {
   EXPECT_EQ(again.match().handover().runs, first.match().handover().runs);
   PlayOut(again);
   EXPECT_TRUE(kept.empty()) << "a replay changes nothing of the book";
+
+  // A share link's turn is the match as it was played, and counts for nothing either.
+  const season::DailyLink link = season::ParseDailyLink(first.match().Link(""));
+  const auto shared = season::DailyPlay::Shared(link, DailyBook{});
+  EXPECT_FALSE(shared->counts());
+  EXPECT_EQ(shared->Json("").at("shared"), true);
+  EXPECT_EQ(shared->match().ShareLine(""), first.match().ShareLine(""));
+  shared->AfterFrames();
+  EXPECT_EQ(shared->book().Text(), DailyBook{}.Text());
+  EXPECT_THROW(season::DailyPlay::Shared({date, "AQZub3N1Y2gAAQA"}, DailyBook{}),
+               season::DailyError);
 }
 
 TEST(DailyPlay, AMatchBegunIsKeptAfterEveryActionAndResumedWhereItWas) {

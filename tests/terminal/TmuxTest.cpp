@@ -891,8 +891,8 @@ TEST(Tmux, TheMatchOfTheDayPlayedSharedAndCountedOnceAt80x24) {
   resumed.WaitFor("[p] Continue");
   resumed.Keys({"p"});
   screen = resumed.WaitFor("* [3] Defend");
-  EXPECT_NE(screen.find(thisOver), std::string::npos) << thisOver << "\n" << screen;
   const std::string book = testing_support::ReadFile(data.path() / "dicecricket" / "daily.json");
+  EXPECT_NE(screen.find(thisOver), std::string::npos) << thisOver << "\n" << screen << book;
   EXPECT_NE(book.find(R"("days":[["2025-06-02",")"), std::string::npos) << book;
   EXPECT_NE(book.find(R"("open":{"date":"2025-06-03")"), std::string::npos) << book;
 }
