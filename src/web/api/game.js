@@ -52,6 +52,7 @@ import createDiceCricket from './dicecricket.mjs';
  *   game: a worker loads the module for this alone); null when refused
  * @property {() => string} error why the last refused call was refused ('' after a done one)
  * @property {Season} season the player's season, whose match the calls above play while it is on
+ * @property {Daily} daily the match of the day, whose match the calls above play while it is open
  * @property {Captain} captain Captain mode on the match the calls above play
  * @property {WebAssembly.Module} module the compiled module the game runs, for another thread's
  *   createGame()
@@ -83,6 +84,23 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {(number: number) => {count: number, jobs: (object|null)[]}} matchOvers the
  *   forecast jobs of the states after each over of a played match, for its win-chance chart
  * @property {() => string} error why the last refused season call was refused
+ */
+
+/**
+ * @typedef {object} Daily
+ * @property {(date: string, book: string) => number} open the player's turn at the match of
+ *   `date` (YYYY-MM-DD) with his streak's book as kept ('' for none): a date played already is a
+ *   replay, a match begun resumes where it was; 2 for a bad date
+ * @property {(date: string, actions: string, book: string) => number} shared the match of a share
+ *   link's date and actions (its m=), played again as it was shared: it counts for nothing; 2
+ *   when they do not play again, with error() saying why
+ * @property {(address: string) => object|null} state the turn (src/season/DailyPlay.h): counts,
+ *   resumed, shared, notice, entered, streak and match (the date, the sides, the handover, the
+ *   result, the balls, the share line with its link to the page at `address`), and bookNotice
+ *   when the book handed in could not be read (the page sets it aside); null with none open
+ * @property {() => string} takeBook the book's new text once it has changed, '' when it has not
+ * @property {() => void} end closes the turn: the calls go back to the single match
+ * @property {() => string} error why the last refused call was refused
  */
 
 /**
@@ -166,22 +184,24 @@ export async function createGame({ module: given } = {}) {
     forecastAnswer: module.cwrap('dc_forecast_answer', 'string', []),
   };
   const call = (name, result = 'number', args = []) => module.cwrap(`dc_season_${name}`, result, args);
-  // A save is handed over on the heap, never the stack (which a large one would overrun), and
-  // only when its size is one a save may have: a larger one goes as its size alone, refused.
-  const mostSaveBytes = call('most_save_bytes')();
-  const loadSaved = call('load', 'number', ['number', 'number']);
-  const load = (saved) => {
-    const text = String(saved);
+  // A save or a book is handed over on the heap, never the stack (which a large one would
+  // overrun), and only when its size is one it may have: a larger one goes as its size alone,
+  // refused.
+  const onHeap = (value, most, take) => {
+    const text = String(value);
     const bytes = module.lengthBytesUTF8(text);
-    const at = bytes <= mostSaveBytes ? module._malloc(bytes + 1) : 0;
-    if (at === 0) return loadSaved(0, bytes);
+    const at = bytes <= most ? module._malloc(bytes + 1) : 0;
+    if (at === 0) return take(0, bytes);
     try {
       module.stringToUTF8(text, at, bytes + 1);
-      return loadSaved(at, bytes);
+      return take(at, bytes);
     } finally {
       module._free(at);
     }
   };
+  const mostSaveBytes = call('most_save_bytes')();
+  const loadSaved = call('load', 'number', ['number', 'number']);
+  const load = (saved) => onHeap(saved, mostSaveBytes, loadSaved);
   const seasonJson = (name, args = []) => {
     const read = call(name, 'string', args);
     return (...values) => JSON.parse(read(...values));
@@ -207,6 +227,20 @@ export async function createGame({ module: given } = {}) {
     matchView: ((view) => (number) => view(whole(number)))(seasonJson('match_view', ['number'])),
     matchOvers: ((overs) => (number) => overs(whole(number)))(seasonJson('match_overs', ['number'])),
     error: call('error', 'string'),
+  };
+  const dailyCall = (name, result = 'number', args = []) => module.cwrap(`dc_daily_${name}`, result, args);
+  const mostDailyBytes = dailyCall('most_book_bytes')();
+  const openDaily = dailyCall('open', 'number', ['string', 'number', 'number']);
+  const sharedDaily = dailyCall('shared', 'number', ['string', 'string', 'number', 'number']);
+  const dailyState = dailyCall('state', 'string', ['string']);
+  const daily = {
+    open: (date, book) => onHeap(book ?? '', mostDailyBytes, (at, bytes) => openDaily(String(date), at, bytes)),
+    shared: (date, actions, book) => onHeap(book ?? '', mostDailyBytes,
+                                            (at, bytes) => sharedDaily(String(date), String(actions ?? ''), at, bytes)),
+    state: (address) => JSON.parse(dailyState(String(address ?? ''))),
+    takeBook: dailyCall('take_book', 'string'),
+    end: dailyCall('end', null),
+    error: dailyCall('error', 'string'),
   };
   const captainCall = (name, result = 'number', args = []) => module.cwrap(`dc_${name}`, result, args);
   const adviceOf = captainCall('advice', 'number', ['string']);
@@ -238,6 +272,7 @@ export async function createGame({ module: given } = {}) {
     forecastOvers: (from = 0) => JSON.parse(api.forecastOvers(whole(from))),
     forecast: (job) => (api.forecast(JSON.stringify(job)) === 0 ? JSON.parse(api.forecastAnswer()) : null),
     season,
+    daily,
     captain,
     module: compiled,
   };
