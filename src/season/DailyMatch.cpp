@@ -86,6 +86,13 @@ bool Close(const session::MatchState& state) {
   return percent >= kCloseLow && percent <= kCloseHigh;
 }
 
+// "9/144 (20.0 ov)": wickets and runs as the board has them, and the overs.
+std::string InningsText(const session::InningsScore& score) {
+  return std::to_string(score.wickets) + "/" + std::to_string(score.runs) + " (" +
+         std::to_string(score.balls / kBallsPerOver) + "." +
+         std::to_string(score.balls % kBallsPerOver) + " ov)";
+}
+
 char BallLetter(const session::BallScored& ball) {
   if (ball.wicket) return 'W';
   return ball.runs == 0 ? '.' : static_cast<char>('0' + ball.runs);
@@ -267,6 +274,21 @@ std::string DailyMatch::HandoverText() const {
   return teams()[1] + " need " + plural(handover_.need(), "run") + " from " +
          plural(handover_.ballsLeft, "ball") + " with " + plural(handover_.wicketsLeft, "wicket") +
          " in hand";
+}
+
+std::string DailyMatch::SituationText() const {
+  const std::array<std::string, 2> sides = teams();
+  return std::string(session::InfoOf(setup_.competition).name) + ": " + sides[0] + " " +
+         InningsText(handover_.first) + " v " + sides[1] + " " +
+         InningsText({handover_.runs, handover_.wickets, handover_.balls});
+}
+
+std::string DailyMatch::CaptainingText() const {
+  const std::array<std::string, 2> sides = teams();
+  return "You captain " + sides[1] +
+         " from here: your intent (Defend, Normal or Attack) changes the dice of every ball. The "
+         "computer captains " +
+         sides[0] + ", at Shrewd.";
 }
 
 std::string DailyMatch::BallsText() const {

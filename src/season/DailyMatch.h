@@ -131,6 +131,10 @@ class DailyMatch {
 
   // "Sixers need 38 runs from 24 balls with 6 wickets in hand".
   std::string HandoverText() const;
+  // "BBL: Scorchers 9/144 (20.0 ov) v Sixers 4/107 (16.0 ov)": both innings at the handover.
+  std::string SituationText() const;
+  // What the player does from the handover, and who captains the other side.
+  std::string CaptainingText() const;
   // Every ball bowled since the handover, one character each: '.' a dot, '1' '2' '3' the runs,
   // '4' and '6' the boundaries, 'W' a wicket; a space between overs.
   std::string BallsText() const;

@@ -54,6 +54,11 @@ void DailyPlay::Keep() {
   if (keep_) keep_(book_.Text());
 }
 
+std::string DailyPlay::OpeningStreakText() const {
+  const DailyStreak streak = book_.streak();
+  return streak.played == 0 ? std::string("Your first match of the day") : StreakText(streak);
+}
+
 nlohmann::ordered_json DailyPlay::Json(std::string_view pageAddress) const {
   return {{"counts", counts_},
           {"resumed", resumed_},
@@ -61,6 +66,11 @@ nlohmann::ordered_json DailyPlay::Json(std::string_view pageAddress) const {
           {"notice", notice_},
           {"entered", entered_},
           {"streak", StreakJson(book_.streak())},
+          {"texts",
+           {{"situation", match_->SituationText()},
+            {"captaining", match_->CaptainingText()},
+            {"openingStreak", OpeningStreakText()},
+            {"streak", StreakText(book_.streak())}}},
           {"match", match_->Json(pageAddress)}};
 }
 

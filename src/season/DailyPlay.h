@@ -38,6 +38,8 @@ class DailyPlay {
   // Whether this turn counts for the streak: its date was not in the book when it opened, and
   // it is the player's own, not a share link's.
   bool counts() const { return counts_; }
+  // The streak as the turn opens: "Your first match of the day", or as StreakText has it.
+  std::string OpeningStreakText() const;
   // Whether the match was resumed from the book, where it was left.
   bool resumed() const { return resumed_; }
   // One line to say as the match opens: a replay that counts for nothing, a match begun that
@@ -48,8 +50,9 @@ class DailyPlay {
   // the book. Cheap enough for every frame.
   void AfterFrames();
 
-  // {"counts", "resumed", "shared", "notice", "entered", "streak": {...}, "match": {...}} with
-  // the match as DailyMatch::Json has it.
+  // {"counts", "resumed", "shared", "notice", "entered", "streak": {...}, "texts": {"situation",
+  // "captaining", "openingStreak", "streak"}, "match": {...}} with the match as DailyMatch::Json
+  // has it and the texts the turn's screens show.
   nlohmann::ordered_json Json(std::string_view pageAddress) const;
 
  private:

@@ -26,12 +26,6 @@ bool IsChar(const Key& key, int ch) {
   return key.kind == KeyKind::Char && keys::Lower(key.ch) == ch;
 }
 
-// "9/144 (20.0 ov)": wickets and runs as the board has them, and the overs.
-std::string ScoreText(const session::InningsScore& score) {
-  return std::to_string(score.wickets) + "/" + std::to_string(score.runs) + " (" +
-         std::to_string(score.balls / 6) + "." + std::to_string(score.balls % 6) + " ov)";
-}
-
 }  // namespace
 
 DailyFlow::DailyFlow(const season::CalendarDate& date, season::SeasonStore store,
@@ -157,7 +151,6 @@ void DailyFlow::Draw(Canvas& canvas) {
   state.note = "match of the day " + season::DateText(date_);
 
   const season::DailyMatch& match = play_->match();
-  const std::array<std::string, 2> sides = match.teams();
   const std::string streak = season::StreakText(play_->book().streak());
   std::vector<std::string> lines;
   const auto add = [&](const std::string& text) {
@@ -165,16 +158,12 @@ void DailyFlow::Draw(Canvas& canvas) {
   };
   std::string title = "Match of the day, " + season::DateText(date_);
   if (screen_ == Screen::Intro) {
-    const season::Handover& handover = match.handover();
-    add(std::string(session::InfoOf(match.setup().competition).name) + ": " + sides[0] + " " +
-        ScoreText(handover.first) + " v " + sides[1] + " " +
-        ScoreText({handover.runs, handover.wickets, handover.balls}));
+    add(match.SituationText());
     add(match.HandoverText() + ".");
     lines.emplace_back();
-    add("You captain " + sides[1] + " from here: your intent (Defend, Normal or Attack) changes " +
-        "the dice of every ball. The computer captains " + sides[0] + ", at Shrewd.");
+    add(match.CaptainingText());
     lines.emplace_back();
-    add(play_->book().streak().played == 0 ? std::string("Your first match of the day") : streak);
+    add(play_->OpeningStreakText());
     if (!notice_.empty()) add(notice_);
   } else {
     const season::DailyOutcome outcome = match.outcome();

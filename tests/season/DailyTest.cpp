@@ -144,6 +144,7 @@ void PlayOut(DailyMatch& match) {
 TEST(DailyMatch, TheShareLineSaysTheDateTheSidesTheResultAndEveryBallSinceTheHandover) {
   DailyMatch match({2025, 6, 2});
   EXPECT_EQ(match.HandoverText(), "Stars need 35 runs from 24 balls with 3 wickets in hand");
+  EXPECT_EQ(match.SituationText(), "BBL: Scorchers 9/144 (20.0 ov) v Stars 7/110 (16.0 ov)");
   EXPECT_EQ(match.ShareLine(season::kDefaultPageAddress), "");
   PlayOut(match);
   ASSERT_NE(match.outcome(), DailyOutcome::InPlay);
