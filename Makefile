@@ -97,7 +97,7 @@ NODE_MODULE_RULES = $(shell node --no-experimental-detect-module -e '' 2>/dev/nu
 # whose controls hold still and Captain mode by touch.
 test-web: build web-test-tools
 	cd tests/web && node $(NODE_MODULE_RULES) --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs \
-	  forecast.test.mjs season.test.mjs board.test.mjs captain.test.mjs
+	  forecast.test.mjs season.test.mjs board.test.mjs captain.test.mjs daily.test.mjs
 
 # The phone page's figures in headless Chromium: what a first visit downloads, load times.
 bench-web: web-test-tools
