@@ -59,6 +59,11 @@ std::string DailyPlay::OpeningStreakText() const {
   return streak.played == 0 ? std::string("Your first match of the day") : StreakText(streak);
 }
 
+std::string DailyPlay::ResultStreakText() const {
+  const std::string streak = StreakText(book_.streak());
+  return counts_ ? streak : "A replay: it counts for nothing. " + streak;
+}
+
 nlohmann::ordered_json DailyPlay::Json(std::string_view pageAddress) const {
   return {{"counts", counts_},
           {"resumed", resumed_},
@@ -70,7 +75,7 @@ nlohmann::ordered_json DailyPlay::Json(std::string_view pageAddress) const {
            {{"situation", match_->SituationText()},
             {"captaining", match_->CaptainingText()},
             {"openingStreak", OpeningStreakText()},
-            {"streak", StreakText(book_.streak())}}},
+            {"resultStreak", ResultStreakText()}}},
           {"match", match_->Json(pageAddress)}};
 }
 

@@ -40,6 +40,9 @@ class DailyPlay {
   bool counts() const { return counts_; }
   // The streak as the turn opens: "Your first match of the day", or as StreakText has it.
   std::string OpeningStreakText() const;
+  // The streak under the result: StreakText's, after "A replay: it counts for nothing. " when
+  // the turn does not count.
+  std::string ResultStreakText() const;
   // Whether the match was resumed from the book, where it was left.
   bool resumed() const { return resumed_; }
   // One line to say as the match opens: a replay that counts for nothing, a match begun that
@@ -51,8 +54,8 @@ class DailyPlay {
   void AfterFrames();
 
   // {"counts", "resumed", "shared", "notice", "entered", "streak": {...}, "texts": {"situation",
-  // "captaining", "openingStreak", "streak"}, "match": {...}} with the match as DailyMatch::Json
-  // has it and the texts the turn's screens show.
+  // "captaining", "openingStreak", "resultStreak"}, "match": {...}} with the match as
+  // DailyMatch::Json has it and the texts the turn's screens show.
   nlohmann::ordered_json Json(std::string_view pageAddress) const;
 
  private:

@@ -14,8 +14,8 @@ namespace session {
 // id i followed by the option, and from 1 + 2n on Captain mode's setting, the intent, the plan
 // and the bowler, each followed by its number as the page numbers them, then a simulate run
 // stopped, followed by 0, a queued die, followed by its value zigzagged: 2v, or -2v - 1 below
-// 0, and a bowler held for the next over, followed by his card or 0 for the dice); last the frames run after the last action. Every number is a little-endian
-// base-128 varint.
+// 0, and a bowler held for the next over, followed by his card or 0 for the dice); last the frames
+// run after the last action. Every number is a little-endian base-128 varint.
 std::string PackActions(const Journal& journal);
 
 // The journal a packed text names, or a SaveRefusal in one line for one that is not: bad

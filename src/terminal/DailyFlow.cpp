@@ -151,7 +151,6 @@ void DailyFlow::Draw(Canvas& canvas) {
   state.note = "match of the day " + season::DateText(date_);
 
   const season::DailyMatch& match = play_->match();
-  const std::string streak = season::StreakText(play_->book().streak());
   std::vector<std::string> lines;
   const auto add = [&](const std::string& text) {
     for (std::string& line : Wrap(text, context.width)) lines.push_back(std::move(line));
@@ -171,7 +170,7 @@ void DailyFlow::Draw(Canvas& canvas) {
              : outcome == season::DailyOutcome::Lost ? ": you lost"
                                                      : ": a tie";
     add(match.ResultText() + "  [" + match.BallsText() + "]");
-    add(play_->counts() ? streak : "A replay: it counts for nothing. " + streak);
+    add(play_->ResultStreakText());
     lines.emplace_back();
     add("Share it (printed again, whole, as you quit):");
     add(ShareLine());
