@@ -114,20 +114,8 @@ export class Daily {
     this.game.end();
     this.screen = null;
     this.state = null;
-    byId('share').hidden = false;
-    byId('result-new').hidden = false;
     this.doneButton.hidden = true;
-    const url = new URL(location.href);
-    url.search = '';
-    history.replaceState(history.state, '', url);
-    this.page.boardChanged();
-    if (this.page.journal) {
-      this.page.captain.restart(this.page.journal.pick);
-      this.page.showSeed();
-      this.page.redraw({ announce: false });
-    } else {
-      this.page.start();
-    }
+    this.page.backToSingleMatch();
   }
 
   // Keeps the book once the game has changed it (an action, the match decided).

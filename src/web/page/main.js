@@ -369,6 +369,24 @@ class Page {
     this.book.close();
   }
 
+  // Back from another mode (the season, the match of the day) to the single match as it was
+  // left; a page that opened in that mode has none yet, and starts as a visit does.
+  backToSingleMatch() {
+    $('share').hidden = false;
+    for (const id of ['result-share', 'result-new']) $(id).hidden = false;
+    const url = new URL(location.href);
+    url.search = '';
+    history.replaceState(history.state, '', url);
+    this.boardChanged();
+    if (this.journal) {
+      this.captain.restart(this.journal.pick);
+      this.showSeed();
+      this.redraw({ announce: false });
+    } else {
+      this.start();
+    }
+  }
+
   // A season screen has been drawn on the board.
   screenDrawn() {
     $('app-title').hidden = $('scene').querySelector('h1') !== null;
