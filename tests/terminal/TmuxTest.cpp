@@ -890,7 +890,9 @@ TEST(Tmux, TheMatchOfTheDayPlayedSharedAndCountedOnceAt80x24) {
   TmuxPane resumed(80, 24, env + Game("daily --date 2025-06-03"));
   resumed.WaitFor("[p] Continue");
   resumed.Keys({"p"});
-  screen = resumed.WaitFor("* [3] Defend");
+  // The ball pressed before the quit is bowled at the board's first frame.
+  resumed.WaitFor("* [3] Defend");
+  screen = resumed.WaitFor("(16.1)");
   const std::string book = testing_support::ReadFile(data.path() / "dicecricket" / "daily.json");
   EXPECT_NE(screen.find(thisOver), std::string::npos) << thisOver << "\n" << screen << book;
   EXPECT_NE(book.find(R"("days":[["2025-06-02",")"), std::string::npos) << book;
