@@ -86,12 +86,12 @@ bool BeginNextInnings(MatchState& state) {
   return true;
 }
 
-Verdict PlayOn(MatchState state, platform::RandomSource& random) {
+MatchState PlayOut(MatchState state, platform::RandomSource& random) {
   state.verdict = JudgeState(state);
   while (!state.decided()) {
     if (InningsOver(state)) {
       // The last innings over always decides the match; this is only a guard.
-      if (!BeginNextInnings(state)) return Verdict::Tie;
+      if (!BeginNextInnings(state)) state.verdict = Verdict::Tie;
       continue;
     }
     const Standing standing = StandingOf(state);
@@ -100,7 +100,11 @@ Verdict PlayOn(MatchState state, platform::RandomSource& random) {
       Add(state, standing, RollInningsBall(state.competition, random));
     }
   }
-  return state.verdict;
+  return state;
+}
+
+Verdict PlayOn(MatchState state, platform::RandomSource& random) {
+  return PlayOut(std::move(state), random).verdict;
 }
 
 }  // namespace session

@@ -77,6 +77,12 @@ TEST(ScriptSeason, AWholeSeasonOfSimulatedMatchesIsTheSeasonCommandsSeason) {
   ASSERT_TRUE(season.has_value());
   EXPECT_EQ((*season)["you"], "Royals");
   season->erase("you");
+  // The race is run: the champion's title is certain, and no other side's.
+  ASSERT_EQ((*season)["odds"].size(), 8u);
+  for (const nlohmann::json& odds : (*season)["odds"]) {
+    EXPECT_EQ(odds["title"], odds["team"] == expected["champion"] ? 1.0 : 0.0) << odds;
+  }
+  season->erase("odds");
   EXPECT_EQ(*season, expected);
   EXPECT_EQ(expected["matches"].size(), 60u);
 }
