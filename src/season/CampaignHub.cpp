@@ -103,12 +103,18 @@ Json MatchesJson(const std::vector<HubMatch>& matches) {
   return out;
 }
 
-// [{"team", "title", "playoffs"}] in the table's order, or null until worked out.
-Json OddsJson(const HubRace& race) {
+// [{"team", "title", "playoffs"}] in the table's order, or null until worked out; `texts`
+// adds each chance as the hub writes it, for a front end to show.
+Json OddsJson(const HubRace& race, bool texts = false) {
   if (race.odds.empty()) return nullptr;
   Json out = Json::array();
   for (const HubOdds& odds : race.odds) {
-    out.push_back(Json{{"team", odds.team}, {"title", odds.title}, {"playoffs", odds.playoffs}});
+    Json entry{{"team", odds.team}, {"title", odds.title}, {"playoffs", odds.playoffs}};
+    if (texts) {
+      entry["titleText"] = ChanceText(odds.title);
+      entry["playoffsText"] = ChanceText(odds.playoffs);
+    }
+    out.push_back(std::move(entry));
   }
   return out;
 }
@@ -123,7 +129,8 @@ Json StoryJson(const HubStory& story) {
   for (const StoryChance& chance : story.chances) {
     chances.push_back(Json{{"match", chance.match},
                            {"stage", chance.stage},
-                           {"title", chance.title ? Json(*chance.title) : Json(nullptr)}});
+                           {"title", chance.title ? Json(*chance.title) : Json(nullptr)},
+                           {"titleText", chance.title ? ChanceText(*chance.title) : ""}});
   }
   return Json{
       {"rounds", story.rounds}, {"sides", std::move(sides)}, {"chances", std::move(chances)}};
@@ -252,7 +259,7 @@ nlohmann::ordered_json HubJson(const HubView& hub) {
               {"change", hub.change},
               {"champions", hub.champions},
               {"finish", hub.finish},
-              {"odds", OddsJson(hub.race)},
+              {"odds", OddsJson(hub.race, true)},
               {"race", hub.race.line},
               {"story", StoryJson(hub.story)}};
 }

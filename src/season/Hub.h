@@ -113,7 +113,8 @@ struct HubView {
 std::string ChanceText(double chance);
 
 // The hub as the page reads it: every field above by its name, the step as StepWord, the odds
-// as [{"team", "title", "playoffs"}] (null until worked out), the race line as "race".
+// as [{"team", "title", "playoffs", "titleText", "playoffsText"}] (null until worked out), the
+// race line as "race", and each chance of the story with its "titleText".
 nlohmann::ordered_json HubJson(const HubView& hub);
 
 }  // namespace season

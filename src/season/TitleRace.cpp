@@ -59,9 +59,9 @@ MatchResult PlayAtScore(const Fixture& fixture, bool superOvers, session::Compet
   return match;
 }
 
-bool SameFixture(const Fixture& a, const Fixture& b) {
-  return a.number == b.number && a.stage == b.stage && a.group == b.group && a.home == b.home &&
-         a.away == b.away;
+// Whether a match played is the season's at its place: the same sides at the same number.
+bool SameFixture(const Fixture& played, const Fixture& season) {
+  return played.number == season.number && played.home == season.home && played.away == season.away;
 }
 
 // Continuation `index`: the season run again, the matches played as they were and the rest at
@@ -77,10 +77,11 @@ SeasonResult PlayOnce(const TitleRaceRequest& request, std::uint64_t index, bool
       session::ForecastDice dice(session::DerivedSeed(continuation, number));
       return PlayAtScore(fixture, superOvers, request.season.competition, dice);
     }
-    const MatchResult& match = request.played[number - 1];
+    MatchResult match = request.played[number - 1];
     if (!SameFixture(match.fixture, fixture)) {
       throw TitleRaceError("match " + std::to_string(number) + " is not the season's own");
     }
+    match.fixture = fixture;  // its stage and group as the season has them
     ++used;
     return match;
   });

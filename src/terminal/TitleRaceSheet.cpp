@@ -161,15 +161,14 @@ int DrawStory(DrawContext& context, const HubView& hub, int row) {
     }
     ++row;
   }
-  Put(context, row, 0, Fit(context.state.unicode ? "" : "Title", kStoryLabel), dim);
+  // In percent, the row says so once: "100" fits the column with a space before the next.
+  Put(context, row, 0, Fit(context.state.unicode ? "     %" : "Title%", kStoryLabel), dim);
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const season::StoryChance* chance = columns[c].chance;
     if (chance == nullptr) continue;
-    const std::string text = chance->title ? season::ChanceText(*chance->title) : "...";
-    // "100%" takes the whole column.
-    const int w = std::max(kStoryColumn - 1, Columns(text));
-    Put(context, row, cell(static_cast<int>(c)) + kStoryColumn - 1 - w, Fit(text, w, Align::Right),
-        yours);
+    std::string text = chance->title ? season::ChanceText(*chance->title) : "..";
+    if (text.back() == '%') text.pop_back();
+    Put(context, row, cell(static_cast<int>(c)), Fit(text, kStoryColumn - 1, Align::Right), yours);
   }
   return row + 1;
 }
