@@ -105,8 +105,10 @@ TEST(TitleRace, TheOddsAreCalibratedAgainstSeasonsPlayedOnFromTheSameTable) {
   constexpr int kSeasons = 2000;
 #endif
   constexpr int kContinuations = 20'000;
-  for (const auto& [competition, played] : {std::pair{Competition::IPL, std::size_t{44}},
-                                            std::pair{Competition::ODI, std::size_t{8}}}) {
+  for (const auto& [which, after] : {std::pair{Competition::IPL, std::size_t{44}},
+                                     std::pair{Competition::ODI, std::size_t{8}}}) {
+    const Competition competition = which;
+    const std::size_t played = after;
     SCOPED_TRACE(session::InfoOf(competition).name);
     const SeasonResult season = EngineSeason(competition);
     const TitleRaceRequest request = RaceAfter(season, played, kContinuations);

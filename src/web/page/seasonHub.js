@@ -109,7 +109,7 @@ function oddsTable(hub) {
   const body = table.createTBody();
   hub.table.forEach((row, i) => {
     const odds = hub.odds?.[i] ?? null;
-    const tr = el('tr', { class: row.yours ? 'yours' : undefined, 'aria-current': row.yours ? 'true' : undefined });
+    const tr = el('tr', { 'aria-current': row.yours ? 'true' : undefined });
     tr.append(el('th', { scope: 'row' }, row.team));
     for (const [chance, text] of [[odds?.title, odds?.titleText], [odds?.playoffs, odds?.playoffsText]]) {
       const cell = el('td', { class: 'num' });
