@@ -59,14 +59,18 @@ Style Yours(const DrawContext& context, bool yours) {
 // Every side's title and play-off chance in the table's order; returns the row under them.
 int DrawOdds(DrawContext& context, const HubView& hub, int row) {
   const std::string pending = hub.race.odds.empty() ? "..." : "";
+  // The ODI's groups: each side's group beside its place.
+  bool groups = false;
+  for (const season::HubRow& side : hub.table) groups = groups || side.group != 0;
   Put(context, row++, 0,
-      "     " + Fit("Team", 12) + " " + Fit("Title", 5, Align::Right) + "             " +
-          Fit("Play-offs", 9, Align::Right),
+      std::string(groups ? "       " : "     ") + Fit("Team", 12) + " " +
+          Fit("Title", 5, Align::Right) + "             " + Fit("Play-offs", 9, Align::Right),
       Style{.dim = true});
   for (std::size_t i = 0; i < hub.table.size(); ++i) {
     const season::HubRow& side = hub.table[i];
     std::string line = std::string(side.yours ? "> " : "  ") +
                        Fit(std::to_string(side.position), 2, Align::Right) + " " +
+                       (groups ? std::string(1, side.group != 0 ? side.group : ' ') + " " : "") +
                        Fit(side.team, 12) + " ";
     if (i < hub.race.odds.size()) {
       const season::HubOdds& odds = hub.race.odds[i];
