@@ -86,7 +86,9 @@ bool BeginNextInnings(MatchState& state) {
   return true;
 }
 
-MatchState PlayOut(MatchState state, platform::RandomSource& random) {
+namespace {
+// Plays the state on to the end in place.
+void PlayToEnd(MatchState& state, platform::RandomSource& random) {
   state.verdict = JudgeState(state);
   while (!state.decided()) {
     if (InningsOver(state)) {
@@ -100,11 +102,17 @@ MatchState PlayOut(MatchState state, platform::RandomSource& random) {
       Add(state, standing, RollInningsBall(state.competition, random));
     }
   }
+}
+}  // namespace
+
+MatchState PlayOut(MatchState state, platform::RandomSource& random) {
+  PlayToEnd(state, random);
   return state;
 }
 
 Verdict PlayOn(MatchState state, platform::RandomSource& random) {
-  return PlayOut(std::move(state), random).verdict;
+  PlayToEnd(state, random);
+  return state.verdict;
 }
 
 }  // namespace session
