@@ -119,6 +119,13 @@ Outcome SeasonFlow::OnKey(const Key& key) {
     }
     return Ignore(keys::KeyName(key) + " does nothing here; Esc returns to the hub");
   }
+  if (screen_ == Screen::TitleRace) {
+    if (key.kind == KeyKind::Escape || IsChar(key, 't')) {
+      screen_ = Screen::Hub;
+      return Outcome::Moved;
+    }
+    return Ignore(keys::KeyName(key) + " does nothing here; Esc returns to the hub");
+  }
   return OnChoiceKey(key);
 }
 
@@ -232,6 +239,9 @@ Outcome SeasonFlow::OnHubKey(int key) {
     case 'l':
       screen_ = Screen::Leaders;
       scroll_ = 0;
+      return Outcome::Moved;
+    case 't':
+      screen_ = Screen::TitleRace;
       return Outcome::Moved;
     case 'n':
       campaign_.reset();

@@ -1,8 +1,9 @@
 // libFuzzer over what the program reads back of its own saving, the saved files a player can
 // hand it: a season's save (its first byte anything but 'J'), as the terminal and the page load
 // it, or (first byte 'J') the page's saved single match, its seed and actions played through
-// the calls the page's module makes. The rest of the input is the file. Any crash, leak or
-// undefined behaviour is a fault; a file that is not a save is only refused.
+// the calls the page's module makes, or (first byte 'R') a title race as the page's forecast
+// worker is handed one, and the tally it hands back. The rest of the input is the file. Any
+// crash, leak or undefined behaviour is a fault; a file that is not a save is only refused.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "season/Campaign.h"
+#include "season/TitleRaceJson.h"
 #include "session/Refusal.h"
 #include "session/SavedValue.h"
 #include "session/Seed.h"
@@ -84,6 +86,20 @@ void ReplayPageMatch(std::string_view text) {
   }
 }
 
+// A title race: a request that reads plays one continuation (its matches refused if they are
+// not the season's own); else it is read as a tally.
+void PlayRace(std::string_view text) {
+  try {
+    const season::TitleRaceRequest request = season::ParseRequest(text);
+    season::PlayTitleRace(request, 0, 1);
+  } catch (const season::TitleRaceError&) {
+    try {
+      season::ParseTally(text);
+    } catch (const season::TitleRaceError&) {
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -91,6 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (data[0] == 'J') {
     ReplayPageMatch(text);
+  } else if (data[0] == 'R') {
+    PlayRace(text);
   } else {
     LoadSeason(text);
   }

@@ -78,6 +78,14 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {(number: number) => object|null} matchView a played match's view at its end
  * @property {(number: number) => {count: number, jobs: (object|null)[]}} matchOvers the
  *   forecast jobs of the states after each over of a played match, for its win-chance chart
+ * @property {() => {played: number, job: object}[]} raceJobs the title races the hub shows that
+ *   are not worked out yet, the one from here first (by the matches played before each)
+ * @property {(tally: object) => number} raceAnswer hands a race played through (raceSlice's
+ *   tally with every continuation in) to the hub; 2 for a tally of another season
+ * @property {(job: object, tally: object|null, count: number) => object|null} raceSlice plays
+ *   up to `count` more continuations of a race job onto its tally ({played, seed,
+ *   continuations, titleHalves, playoffs}; null for none yet); needs no season (a worker's
+ *   module has none); null when refused
  * @property {() => string} error why the last refused season call was refused
  */
 
@@ -182,6 +190,12 @@ export async function createGame({ module: given } = {}) {
     superOver: seasonJson('super_over'),
     matchView: ((view) => (number) => view(whole(number)))(seasonJson('match_view', ['number'])),
     matchOvers: ((overs) => (number) => overs(whole(number)))(seasonJson('match_overs', ['number'])),
+    raceJobs: seasonJson('race_jobs'),
+    raceAnswer: ((answer) => (tally) => answer(JSON.stringify(tally)))(call('race_answer', 'number', ['string'])),
+    raceSlice: ((slice) => (job, tally, count) => {
+      const text = slice(JSON.stringify(job), JSON.stringify(tally ?? null), whole(count));
+      return text === '' ? null : JSON.parse(text);
+    })(module.cwrap('dc_race_slice', 'string', ['string', 'string', 'number'])),
     error: call('error', 'string'),
   };
   return {
