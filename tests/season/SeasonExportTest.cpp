@@ -148,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A tied match's super overs become innings of their own, marked, with the eliminator.
 TEST(Export, SuperOversAreInningsMarkedAsSuch) {
   session::MatchPlayer player;
-  season::SeasonOptions options;
-  options.cricsheetDate = "2026-12-24";
+  const season::SeasonOptions options = season::CricsheetOptions("2026-12-24");
   season::MatchResult match = season::PlayFixture(
       player, {session::Competition::IPL, 3}, {7, season::Stage::Final, 0, 2, 5}, true, options);
   // Made a tie after the fact: one pair of super overs that the batting-second side won.
