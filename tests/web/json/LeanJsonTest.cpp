@@ -22,7 +22,8 @@ template <typename Json>
 std::string ReadBack(const std::string& text) {
   const Json value = Json::parse(text, nullptr, false);
   if (value.is_discarded()) return "refused";
-  std::string out = std::string(value.type_name()) + (value.is_number_unsigned() ? " unsigned" : "") +
+  std::string out = std::string(value.type_name()) +
+                    (value.is_number_unsigned() ? " unsigned" : "") +
                     (value.is_number_float() ? " float" : "") + "\n";
   for (const int indent : {-1, 0, 2}) {
     try {
@@ -51,26 +52,37 @@ TEST(LeanJson, ReadsAndRefusesEveryTextAsNlohmannDoes) {
       // strings: escapes, surrogates, UTF-8 and control characters
       "\"\"", "\"a\"", R"("\u0041")", R"("\u00e9")", R"("\ud83d\ude00")", R"("\ud83d")",
       R"("\ude00")", R"("\ud83d\u0041")", R"("\x")", R"("\/")", "\"a\tb\"", "\"a\nb\"",
-      R"("\t\n\r\b\f\"\\")", R"("\u0001\u001f\u007f")", R"("\u0000")", R"("\u12")",
-      "\"\xc3\xa9\"", "\"\xc3\"", "\"\xe2\x82\xac\"", "\"\xed\xa0\x80\"", "\"\xf0\x9f\x98\x80\"",
-      "\"\xf4\x90\x80\x80\"", "\"\xc0\x80\"", "\"\xff\"", "\"\x7f\"", "\"abc", std::string("\"a\0b\"", 5),
+      R"("\t\n\r\b\f\"\\")", R"("\u0001\u001f\u007f")", R"("\u0000")", R"("\u12")", "\"\xc3\xa9\"",
+      "\"\xc3\"", "\"\xe2\x82\xac\"", "\"\xed\xa0\x80\"", "\"\xf0\x9f\x98\x80\"",
+      "\"\xf4\x90\x80\x80\"", "\"\xc0\x80\"", "\"\xff\"", "\"\x7f\"", "\"abc",
+      std::string("\"a\0b\"", 5),
       // arrays and objects: empty, nested, trailing commas, duplicate keys, key order
       "[]", "{}", "[ ]", "{ }", "[1,2,3]", "[1,]", "[,1]", "[1 2]", R"({"a":1,})", R"({"a" 1})",
       "{a:1}", R"({"b":1,"a":2})", R"({"a":1,"a":2})", R"({"b":1,"a":2,"b":3})", "[[[]]]",
       R"([{"x":[{}]}])", R"({"a":{"b":{"c":[1,2,{"d":null}]}}})", R"({"z":[],"y":{},"x":""})",
       "[1,2", R"({"a")", R"({"a":})", "[1]]", std::string("[1,\0]", 5),
       // what is around the value: white space, a byte order mark, anything after it
-      "\xef\xbb\xbf[1]", "\xef\xbb[1]", "\xef\xbb\xbf", "[1] x", "[1]  \n", "\t[1]\r\n",
-      "\f[1]", "// c\n1", "/* c */1"};
+      "\xef\xbb\xbf[1]", "\xef\xbb[1]", "\xef\xbb\xbf", "[1] x", "[1]  \n", "\t[1]\r\n", "\f[1]",
+      "// c\n1", "/* c */1"};
   for (const std::string& text : texts) ExpectReadAlike(text);
 }
 
 // Documents made at random, whole and with one byte changed, read alike.
 TEST(LeanJson, ReadsRandomDocumentsAsNlohmannDoes) {
   std::mt19937 random(7);
-  const std::vector<std::string> atoms = {"0",    "-1",   "1.5",   "2e3",          "\"s\"",
-                                          "true", "null", "false", R"("\u00e9x")", "-0.0001",
-                                          "1e-10", "123.456", "18446744073709551615"};
+  const std::vector<std::string> atoms = {"0",
+                                          "-1",
+                                          "1.5",
+                                          "2e3",
+                                          "\"s\"",
+                                          "true",
+                                          "null",
+                                          "false",
+                                          R"("\u00e9x")",
+                                          "-0.0001",
+                                          "1e-10",
+                                          "123.456",
+                                          "18446744073709551615"};
   std::string doc;
   const std::function<void(int)> make = [&](int depth) {
     const unsigned kind = random() % 10;
@@ -145,7 +157,10 @@ TEST(LeanJson, BuildsValuesAsNlohmannDoes) {
   EXPECT_EQ(lean.value("none", 9), 9);
   std::vector<std::string> keys;
   for (const auto& [key, item] : ordered["innings"].items()) keys.push_back(key + item.dump());
-  EXPECT_EQ(keys, (std::vector<std::string>{"b" "true", "a" "[1,2]"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"b"
+                                            "true",
+                                            "a"
+                                            "[1,2]"}));
 }
 
 // Reading a value as what it is not throws what nlohmann throws, with its message.
