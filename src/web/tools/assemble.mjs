@@ -79,10 +79,13 @@ function runEsbuild(options) {
 
 // The scripts that start from the site's own files: the page's (index.html loads it) and the
 // forecast's worker (forecast.js starts it), and the page's style sheets (page.css imports
-// them). The game module is one both scripts load.
+// them). The game module is one both scripts load: game.js, with emscripten's loader bundled
+// into it, beside dicecricket.wasm.
 const kEntries = ['main.js', 'forecast-worker.js', 'page.css'];
-const kShared = ['game.js', 'dicecricket.mjs'];
+const kShared = ['game.js'];
 if (esbuild !== null) {
+  runEsbuild(['--bundle', '--format=esm', '--outfile=game.js', 'game.js']);
+  rmSync(path.join(out, 'dicecricket.mjs'));
   const meta = path.join(out, 'bundles.json');
   runEsbuild(['--bundle', '--format=esm', ...kShared.map((file) => `--external:./${file}`),
               `--metafile=${meta}`, '--outdir=.', ...kEntries]);
