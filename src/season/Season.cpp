@@ -114,8 +114,9 @@ MatchResult PlayTossed(session::MatchPlayer& player, session::Competition compet
               [&](const session::InningsEnd& end) {
                 if (!end.matchOver) return;
                 card = session::ReadMatchCard(end.game.scene());
-                if (options.cricsheet)
+                if (options.cricsheet) {
                   match.cricsheet = options.cricsheet(end.game.scene()).value_or("");
+                }
               });
   if (!card) throw session::MatchError("the match keeps no scorebook");
   ScoreFromCard(match, std::move(*card));

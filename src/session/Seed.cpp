@@ -34,8 +34,9 @@ std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index) {
 }
 
 std::uint64_t FreshSeed() {
-  // The system's own random bytes (crypto.getRandomValues in the browser), read directly: the
-  // standard random_device says a failure with the C library's whole table of error texts.
+  // The system's own random bytes (crypto.getRandomValues in the browser), read directly rather
+  // than through std::random_device, whose way of reporting a failure brings the C library's
+  // table of error texts into the browser module.
   std::uint64_t bytes = 0;
   if (::getentropy(&bytes, sizeof bytes) != 0) {
     throw std::runtime_error("the system gives no random bytes for a fresh seed");
