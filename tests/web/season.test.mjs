@@ -385,9 +385,10 @@ test('a saved season that does not load is kept aside, said in one line, and a n
       localStorage.setItem(`${key}.on`, '1');
     }, [kSeasonKey, damaged]);
     await page.goto(env.server.url);
-    await page.locator('#notice', { hasText: 'The saved season could not be loaded' }).waitFor();
+    await page.locator('#notice', { hasText: 'The saved season cannot be loaded' }).waitFor();
     const notice = await page.locator('#notice').textContent();
     assert.doesNotMatch(notice, /\n/);
+    assert.equal(notice.match(/cannot be loaded/gi).length, 1, notice);
     assert.match(notice, said);
     assert.equal(await page.evaluate((key) => localStorage.getItem(key), kDamagedKey), damaged);
     assert.equal(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), null);

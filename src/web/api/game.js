@@ -39,8 +39,6 @@ import createDiceCricket from './dicecricket.mjs';
  *   frames, until a press stops it; 2 when there is nothing to simulate
  * @property {() => number} revision goes up when anything shown changes
  * @property {() => View} view what the scene shows
- * @property {() => object|null} scorebook the match so far in Cricsheet's JSON format, or null
- *   outside a match
  * @property {() => object} dump the whole state, as the script driver's `dump` prints it
  * @property {() => object|null} forecastJob the forecast job of the state on the board, for
  *   forecast(): {state, n, seed}; null outside a match. A season's match that ends level with
@@ -142,7 +140,6 @@ export async function createGame({ module: given } = {}) {
     simulateToEnd: module.cwrap('dc_simulate_to_end', 'number', []),
     revision: module.cwrap('dc_revision', 'number', []),
     view: module.cwrap('dc_view', 'string', []),
-    scorebook: module.cwrap('dc_scorebook', 'string', []),
     dump: module.cwrap('dc_dump', 'string', []),
     error: module.cwrap('dc_error', 'string', []),
     forecastJob: module.cwrap('dc_forecast_job', 'string', []),
@@ -207,7 +204,6 @@ export async function createGame({ module: given } = {}) {
     simulateToEnd: () => api.simulateToEnd(),
     revision: () => api.revision(),
     view: () => JSON.parse(api.view()),
-    scorebook: () => JSON.parse(api.scorebook()),
     dump: () => JSON.parse(api.dump()),
     error: () => api.error(),
     forecastJob: () => JSON.parse(api.forecastJob()),

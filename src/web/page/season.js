@@ -3,7 +3,7 @@
 // the page as a single match is (the game module plays the season's match while it is on).
 // The season is saved after every press, toss call and match, and resumed on the next visit.
 import { ScorebookPanel } from './book.js';
-import { SeasonStore } from './seasonStore.js';
+import { damagedSeasonNotice, SeasonStore } from './seasonStore.js';
 import { drawCompetitions, drawFixtures, drawHub, drawLeaders, drawPlayedMatch, drawSuperOver, drawTeams,
          drawToss, updateRace } from './seasonHub.js';
 
@@ -88,7 +88,7 @@ export class Season {
     if (refused !== null) {
       this.game.end();
       this.store.setAside(saved);
-      this.page.notify(`The saved season could not be loaded (${refused}): it is kept aside, and a new season can start.`);
+      this.page.notify(damagedSeasonNotice(refused));
       this.show('competitions');
       return true;
     }
