@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "season/CaptainSetting.h"
 #include "season/Draws.h"
 #include "season/Hub.h"
 #include "season/SuperOverPlay.h"
@@ -45,10 +46,11 @@ struct LoadLimits {
 // (the seed, the side, the toss calls and those journals) brings back the very same season.
 class Campaign {
  public:
-  // Refuses (CampaignError) a team index outside 0 to 7. `streams`: how the match seeds are
-  // drawn from the season seed (a season saved in format 1 keeps the old way).
+  // Refuses (CampaignError) a team index outside 0 to 7. `captains`: the season's Captain
+  // setting (season/CaptainSetting.h). `streams`: how the match seeds are drawn from the season
+  // seed (a season saved in format 1 keeps the old way, with no Captain setting).
   Campaign(session::Competition competition, int team, std::uint64_t seed,
-           SeedStreams streams = SeedStreams::WithCompetition);
+           CaptainSetting captains = {}, SeedStreams streams = SeedStreams::WithCompetition);
   ~Campaign();
   Campaign(const Campaign&) = delete;
   Campaign& operator=(const Campaign&) = delete;
@@ -75,6 +77,11 @@ class Campaign {
   std::uint64_t seed() const;
   Step step() const;
 
+  // The season's Captain setting; a new one is taken in the hub before the player's first
+  // match (the season so far played again with it), refused (CampaignError) after it.
+  const CaptainSetting& captains() const;
+  void SetCaptains(const CaptainSetting& captains);
+
   // Hub: simulates the matches before the player's next one, then tosses: on to Toss when
   // the player's side won it, else (the other side's choice made) Playing, the match open at
   // its scoreboard with the side batting first as the first team.
@@ -84,9 +91,13 @@ class Campaign {
   void SimulateNext();
   // Toss: the player's call; on to Playing.
   void CallToss(bool bat);
-  // Playing: the match, to play with the session's presses, picks and frames.
+  // Playing: the match, to play with the session's presses, picks and frames, and Captain
+  // mode's choices (game().Captains(): set by the season's setting as the match opens, before
+  // its first ball, and then the player's alone to change).
   session::Session& game();
   const session::Session& game() const;
+  // Playing: everything done to the match so far, as its save keeps it.
+  const session::Journal& journal() const;
   // Playing: whether the match is over (its result shows).
   bool MatchOver() const;
   // Playing: what the forecast plays on once the match ends level, its super overs from their

@@ -145,6 +145,7 @@ HubView BuildHub(const Campaign::State& state) {
   hub.competition = CompetitionWord(state.competition);
   hub.seed = std::to_string(state.seed);
   hub.you = TeamName(state.competition, state.team);
+  hub.captains = state.captains;
   if (state.ahead.stoppedAt) hub.next = ToPlayLine(state, *state.ahead.stoppedAt);
   hub.canSimulate = state.step == Step::Hub || state.MatchUnbegun();
   if (state.current) {
@@ -237,31 +238,36 @@ nlohmann::ordered_json HubJson(const HubView& hub) {
     }
     return out;
   };
-  return Json{{"step", StepWord(hub.step)},
-              {"competition", hub.competition},
-              {"seed", hub.seed},
-              {"you", hub.you},
-              {"next", hub.next ? MatchJson(*hub.next) : Json(nullptr)},
-              {"toss", hub.toss},
-              {"canSimulate", hub.canSimulate},
-              {"table", std::move(table)},
-              {"rateTitle", hub.rateTitle},
-              {"tieBreaks", hub.tieBreaks},
-              {"lastResults", MatchesJson(hub.lastResults)},
-              {"bracket", MatchesJson(hub.bracket)},
-              {"fixtures", MatchesJson(hub.fixtures)},
-              {"leaders",
-               {{"runs", leaders(hub.leaders.runs)},
-                {"wickets", leaders(hub.leaders.wickets)},
-                {"highestScore", leaders(hub.leaders.highestScore)},
-                {"bestBowling", leaders(hub.leaders.bestBowling)},
-                {"sixes", leaders(hub.leaders.sixes)}}},
-              {"change", hub.change},
-              {"champions", hub.champions},
-              {"finish", hub.finish},
-              {"odds", OddsJson(hub.race, true)},
-              {"race", hub.race.line},
-              {"story", StoryJson(hub.story)}};
+  Json json{{"step", StepWord(hub.step)},
+            {"competition", hub.competition},
+            {"seed", hub.seed},
+            {"you", hub.you},
+            {"next", hub.next ? MatchJson(*hub.next) : Json(nullptr)},
+            {"toss", hub.toss},
+            {"canSimulate", hub.canSimulate},
+            {"table", std::move(table)},
+            {"rateTitle", hub.rateTitle},
+            {"tieBreaks", hub.tieBreaks},
+            {"lastResults", MatchesJson(hub.lastResults)},
+            {"bracket", MatchesJson(hub.bracket)},
+            {"fixtures", MatchesJson(hub.fixtures)},
+            {"leaders",
+             {{"runs", leaders(hub.leaders.runs)},
+              {"wickets", leaders(hub.leaders.wickets)},
+              {"highestScore", leaders(hub.leaders.highestScore)},
+              {"bestBowling", leaders(hub.leaders.bestBowling)},
+              {"sixes", leaders(hub.leaders.sixes)}}},
+            {"change", hub.change},
+            {"champions", hub.champions},
+            {"finish", hub.finish},
+            {"odds", OddsJson(hub.race, true)},
+            {"race", hub.race.line},
+            {"story", StoryJson(hub.story)}};
+  if (hub.captains.on()) {
+    json["captains"] = Json{{"captain", hub.captains.captain},
+                            {"opponent", session::NameOf(hub.captains.opponent)}};
+  }
+  return json;
 }
 
 nlohmann::ordered_json Campaign::SeasonDump() const {

@@ -36,6 +36,7 @@ struct Campaign::State {
   int team = 0;
   std::uint64_t seed = 0;
   SeedStreams streams = SeedStreams::WithCompetition;
+  CaptainSetting captains;
   Step step = Step::Hub;
   bool keepLog = false;
   std::function<void(const std::string&)> saver;
@@ -61,6 +62,14 @@ struct Campaign::State {
   std::map<std::size_t, TitleRace> races;
 
   SeasonSeed draws() const { return {competition, seed, streams}; }
+  // How the matches the player does not play are played: with the season's computer captains.
+  SeasonOptions simulation() const;
+  // The captains of the player's match `match` (tossed): the player's side his own when he
+  // captains, every other side the computer's at the season's level.
+  void CaptainsOfMine(MatchResult& match) const;
+  // Sets the captains of `match` on `on`, at its mode menu: for a match of the player's
+  // played by hand (`byHand`), Captain mode as the season set it; else its computer captains.
+  void SetCaptainsOn(session::Session& on, const MatchResult& match, bool byHand) const;
   // Runs the season again as far as the player's next match, simulating what it must, and
   // shows it as far as match `shown` (nothing: all of it).
   void Derive(std::optional<int> shown);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "season/CaptainSetting.h"
 #include "season/Fixtures.h"
 #include "season/Leaders.h"
 
@@ -30,8 +31,11 @@ struct HubMatch {
   std::string home, away;  // display names
   bool yours = false;      // the player's side plays in it
   bool played = false;
-  std::string line;    // played: "Royals 7/147 (17.4) beat Punjab 10/145 (18.1) by 3 wickets"
-  std::string replay;  // played: "dicecricket sim ipl Royals Punjab --seed 42"
+  std::string line;  // played: "Royals 7/147 (17.4) beat Punjab 10/145 (18.1) by 3 wickets"
+  // played: "dicecricket sim ipl Royals Punjab --seed 42", with "--captain1 steady --captain2
+  // steady" where the computer captained; empty for a match the player captained, as no
+  // command plays his choices again.
+  std::string replay;
 };
 
 // A side's line of the table as `season` prints it.
@@ -83,7 +87,8 @@ struct HubView {
   Step step = Step::Hub;
   std::string competition;  // "ipl"
   std::string seed;
-  std::string you;               // the player's side
+  std::string you;  // the player's side
+  CaptainSetting captains;
   std::optional<HubMatch> next;  // the player's next match; nothing once his season is over
   // The toss of the player's match from its toss until it is recorded: "Punjab won the toss"
   // while the player's side calls it, then "Punjab won the toss and chose to field".
@@ -114,7 +119,8 @@ std::string ChanceText(double chance);
 
 // The hub as the page reads it: every field above by its name, the step as StepWord, the odds
 // as [{"team", "title", "playoffs", "titleText", "playoffsText"}] (null until worked out), the
-// race line as "race", and each chance of the story with its "titleText".
+// race line as "race", each chance of the story with its "titleText", and "captains":
+// {"captain": true, "opponent": "steady"} only when the season's setting is on.
 nlohmann::ordered_json HubJson(const HubView& hub);
 
 }  // namespace season

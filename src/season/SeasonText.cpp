@@ -7,6 +7,7 @@
 
 #include "platform/FixedDecimal.h"
 #include "platform/Format.h"
+#include "session/QuickMatch.h"
 
 namespace season {
 
@@ -143,8 +144,10 @@ std::string ReplayLine(session::Competition competition, const MatchResult& matc
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
     return name;
   };
+  if (match.playerCaptained) return {};
   return "dicecricket sim " + CompetitionWord(competition) + " " + word(match.batFirst) + " " +
-         word(match.batSecond) + " --seed " + std::to_string(match.seed);
+         word(match.batSecond) + " --seed " + std::to_string(match.seed) +
+         session::CaptainWords(match.captains);
 }
 
 std::string RateText(const TableRow& row, const PointsRules& rules) {

@@ -54,7 +54,7 @@ SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start
   state_.status = Sentence(saved.notice);
   notice_ = state_.status;
   if (!saved.campaign) {
-    if (start) Begin(start->competition, start->team, start->seed);
+    if (start) Begin(*start);
     return;
   }
   // A season is saved: it is never replaced without a yes.
@@ -90,9 +90,10 @@ void SeasonFlow::SetLook(bool colours, bool unicode) {
   dirty_ = true;
 }
 
-void SeasonFlow::Begin(session::Competition competition, int team, std::uint64_t seed) {
-  campaign_ = std::make_unique<season::Campaign>(competition, team, seed);
-  nextSeed_ = session::NextMatchSeed(seed);
+void SeasonFlow::Begin(const NewSeason& start) {
+  campaign_ =
+      std::make_unique<season::Campaign>(start.competition, start.team, start.seed, start.captains);
+  nextSeed_ = session::NextMatchSeed(start.seed);
   notice_.clear();
   Open();
 }

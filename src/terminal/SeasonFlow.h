@@ -82,8 +82,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
 
   // Where the campaign stands after an action: its toss, its match, its super over, or the hub.
   void Follow();
-  // Starts a new season of the side.
-  void Begin(session::Competition competition, int team, std::uint64_t seed);
+  // Starts a new season of the side, with its Captain setting.
+  void Begin(const NewSeason& start);
   // Opens the hub of the campaign in hand, saving it into the store from now on; a save that
   // fails is said once.
   void Open();

@@ -85,7 +85,7 @@ Outcome SeasonFlow::OnKey(const Key& key) {
     state_.status.clear();
     if (yes && replaceWith_) {
       saved_.reset();
-      Begin(replaceWith_->competition, replaceWith_->team, replaceWith_->seed);
+      Begin(*replaceWith_);
     } else if (yes || replaceWith_) {
       // Continued, or kept rather than replaced: the saved season plays on.
       ContinueSaved();
@@ -199,7 +199,7 @@ Outcome SeasonFlow::OnHubKey(int key) {
       return Outcome::Moved;
     }
     case Screen::Team:
-      Begin(picked_, key - '1', nextSeed_);
+      Begin({picked_, key - '1', nextSeed_, {}});
       return Outcome::Acted;
     case Screen::Toss:
       return Try([&] { campaign_->CallToss(key == 'b'); });

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -10,6 +12,8 @@
 #include "season/Campaign.h"
 #include "season/Draws.h"
 #include "season/SeasonCommand.h"
+#include "session/Journal.h"
+#include "session/Session.h"
 
 namespace {
 
@@ -160,12 +164,55 @@ TEST(ScriptSeason, EveryBadSeasonLineIsOneErrorWithItsLineNumber) {
       {"season new ipl 1 7\nseason bowl\n", "line 2: cannot bowl a super over ball in the hub"},
       {"season new ipl 1 7\nseason superover\n", "line 2: no super over is on"},
       {"season new ipl 1 7\nseason dump now\n", "line 2: 'season dump' takes no argument"},
+      {"season captain on\n",
+       "line 1: no season: start one with 'season new COMPETITION TEAM [SEED]'"},
+      {"season new ipl 1 7\nseason captain maybe\n", "line 2: 'season captain' takes on or off"},
+      {"season new ipl 1 7\nseason opponent\n",
+       "line 2: 'season opponent' takes dice, steady or shrewd"},
+      {"season new ipl 1 7\nseason opponent clever\n",
+       "line 2: 'season opponent' takes dice, steady or shrewd"},
+      {"season new ipl 1 7\nseason next\nseason opponent steady\n",
+       "line 3: the Captain setting is made before the season's first match"},
+      {"season new ipl 0 7\nseason next\ncaptain both\n",
+       "line 3: Captain mode is set before the match starts"},
   };
   for (const auto& c : cases) {
     const Ran ran = RunLines(c.script);
     EXPECT_EQ(ran.status, headless::kScriptError) << c.script;
     EXPECT_EQ(ran.err, std::string("dicecricket: ") + c.error + "\n") << c.script;
   }
+}
+
+// The recorded Captain mode match (the player's fielding plans, his bowler and his batting
+// intents against a Steady captain) played by the driver with its journal printed at every
+// dump: the journal played again on a new session of the script's seed comes to each dump.
+TEST(ScriptJournal, ACaptainedMatchPlaysAgainFromItsJournalDumpForDump) {
+  std::ifstream file(std::filesystem::path(DICECRICKET_GOLDEN_DIR) / "bbl_captain.script");
+  std::string script;
+  for (std::string line; std::getline(file, line);) {
+    script += line + "\n";
+    if (line == "dump") script += "journal\n";
+  }
+  constexpr std::uint64_t kSeed = 7;  // the golden's
+  const Ran ran = RunLines(script, kSeed);
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  std::istringstream lines(ran.out);
+  session::Session again(kSeed, {}, session::Session::Log::Kept);
+  std::size_t replayed = 0;
+  int dumps = 0;
+  for (std::string dump, journal; std::getline(lines, dump) && std::getline(lines, journal);) {
+    const nlohmann::json entries = nlohmann::json::parse(journal);
+    ASSERT_GE(entries.size(), replayed);
+    const nlohmann::json since(entries.begin() + static_cast<std::ptrdiff_t>(replayed),
+                               entries.end());
+    session::Journal::FromJson(since).ReplayOn(again);
+    replayed = entries.size();
+    EXPECT_EQ(nlohmann::json::parse(again.Dump().dump()), nlohmann::json::parse(dump))
+        << "dump " << dumps;
+    ++dumps;
+  }
+  EXPECT_EQ(dumps, 7);
+  EXPECT_FALSE(again.Captains().ChoicesMade().empty());
 }
 
 // BBL seed 27: Thunder's first match, played as the engine plays it, is tied. Played here by

@@ -80,7 +80,7 @@ class SeasonFlowTest : public testing::Test {
   season::SeasonStore Store() {
     return season::SeasonStore(folder_.path().string(), "season.json");
   }
-  terminal::NewSeason Royals() { return {session::Competition::IPL, 5, 42}; }
+  terminal::NewSeason Royals() { return {session::Competition::IPL, 5, 42, {}}; }
 
   testing_support::TempFolder folder_;
 };
@@ -296,7 +296,7 @@ TEST_F(SeasonFlowTest, CtrlCWhileTheSaveLoadsLeavesItAsItWas) {
   const terminal::StopSignals signals;
   std::raise(SIGINT);
   ASSERT_EQ(terminal::CaughtStopSignal(), SIGINT);
-  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 9}, 9);
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 9, {}}, 9);
   EXPECT_TRUE(flow.Left());
   std::ifstream in(folder_.path() / "season.json");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
@@ -319,7 +319,7 @@ TEST_F(SeasonFlowTest, AStoreThatCannotWriteIsSaidOnceAndPlayGoesOn) {
 // Simulated to its end, the season's hub heads with the champion and the player's finish,
 // and offers a new season in place of the matches.
 TEST_F(SeasonFlowTest, AtTheEndTheChampionTheFinishAndANewSeason) {
-  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9}, 9);
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9, {}}, 9);
   const std::string screen = SimulateToTheEnd(flow);
   ASSERT_TRUE(Shows(screen, "Champion: ")) << screen;
   EXPECT_TRUE(Shows(screen, "Leaders")) << screen;
@@ -334,7 +334,8 @@ TEST_F(SeasonFlowTest, AtTheEndTheChampionTheFinishAndANewSeason) {
 // new season.
 TEST_F(SeasonFlowTest, AFinishedSeasonOffersItsRecordsOrANewOne) {
   {
-    terminal::SeasonFlow first(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9}, 9);
+    terminal::SeasonFlow first(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9, {}},
+                               9);
     ASSERT_TRUE(Shows(SimulateToTheEnd(first), "Champion: "));
   }
   terminal::SeasonFlow again(Store(), std::nullopt, 7);
@@ -373,7 +374,7 @@ TEST_F(SeasonFlowTest, ASmallTerminalAsksToBeEnlargedAndOnlyQCounts) {
 // the saved season and plays it on.
 TEST_F(SeasonFlowTest, ANewSeasonReplacesTheSavedOneOnlyAfterAYes) {
   { terminal::SeasonFlow first(Store(), Royals(), 42); }
-  const terminal::NewSeason capitals{session::Competition::IPL, 1, 43};
+  const terminal::NewSeason capitals{session::Competition::IPL, 1, 43, {}};
   terminal::SeasonFlow kept(Store(), capitals, 43);
   std::string screen = Screen(kept);
   EXPECT_TRUE(Shows(screen, "Start the new season in place of your saved IPL season with Royals?"))
@@ -437,7 +438,7 @@ std::string PlayBySimulate(terminal::SeasonFlow& flow) {
 // batting first as they chose at the toss: the match goes on to its super over, ball by ball,
 // then back to the hub with its result.
 TEST_F(SeasonFlowTest, ATiedMatchGoesOnToItsSuperOverBallByBall) {
-  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 27}, 27,
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 27, {}}, 27,
                             terminal::LiveForecast::Run::ByHand);
   Screen(flow);
   flow.OnKey(Char('p'));
@@ -516,7 +517,7 @@ TEST(SeasonEntry, CtrlCWhileTheSaveLoadsFromTheMenuQuits) {
   ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
   {
     terminal::TerminalShell first(5, session::Settings{}, true,
-                                  terminal::NewSeason{session::Competition::IPL, 5, 42});
+                                  terminal::NewSeason{session::Competition::IPL, 5, 42, {}});
     first.OnKey(Char('s'));
   }
   const std::filesystem::path save = folder.path() / "dicecricket" / "season.json";

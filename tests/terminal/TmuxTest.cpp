@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "common/TempFolder.h"
@@ -656,6 +657,29 @@ TEST(Tmux, TheForecastThreadWorksOutTheHubsTitleRace) {
   pane.WaitFor("[t] Title race");
   pane.Keys({"q"});
   pane.WaitFor("exit status 0");
+}
+
+// `season COMPETITION --team T --captain --opponent LEVEL` starts the season with that Captain
+// setting: its hub shows, and the save it keeps from the start carries the setting.
+TEST(Tmux, ASeasonStartedWithItsCaptainsSavesThem) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempFolder data;
+  ASSERT_FALSE(data.path().empty());
+  const std::string env = "XDG_DATA_HOME=" + Quote(data.path().string()) + " ";
+  TmuxPane pane(80, 24,
+                "sh -c " + Quote(env +
+                                 Game("season ipl --team Royals --seed 42 --captain "
+                                      "--opponent steady") +
+                                 "; echo \"exit status $?\"; exec cat"));
+  pane.WaitFor("IPL season, seed 42: you are Royals");
+  pane.Keys({"q"});
+  pane.WaitFor("exit status 0");
+  std::ifstream file(data.path() / "dicecricket" / "season.json");
+  std::stringstream saved;
+  saved << file.rdbuf();
+  const nlohmann::json save = nlohmann::json::parse(saved.str());
+  EXPECT_EQ(save["format"], 3);
+  EXPECT_EQ(save["captains"], nlohmann::json::parse(R"({"captain": true, "opponent": "steady"})"));
 }
 
 // A long run on a terminal shows its progress on standard error, in place, while its standard
