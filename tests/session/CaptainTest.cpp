@@ -135,6 +135,9 @@ TEST(CaptainView, SaysWhoseChoiceIsDue) {
   game.RunFrames(1);
   view = game.Captains().View();
   EXPECT_FALSE(view.bowlerDue) << "the over is under way";
+  EXPECT_EQ(view.mayBowl, (std::array<bool, 6>{}));
+  EXPECT_EQ(view.mayBowlNextOver, (std::array<bool, 6>{true, true, true, false, true, true}))
+      << "the next over is anyone's but the bowler of this one";
   game.Captains().ChoosePlan(session::Plan::Contain);
   game.Press("bowl");
   game.RunFrames(1);
@@ -146,6 +149,15 @@ TEST(CaptainView, SaysWhoseChoiceIsDue) {
   };
   EXPECT_EQ(game.Captains().ChoicesMade(), expected);
   EXPECT_EQ(game.Captains().View().plan, session::Plan::Attack);
+  // The over played out: its change waits for the bowler the player picked while it was bowled.
+  for (int press = 0; press < 20 && !game.Captains().View().bowlerDue; ++press) {
+    game.RunFrames(2);
+    game.Press("bowl");
+  }
+  view = game.Captains().View();
+  ASSERT_TRUE(view.bowlerDue) << "the press of the over's last ball brings its change";
+  EXPECT_EQ(view.mayBowl, view.mayBowlNextOver);
+  EXPECT_FALSE(view.mayBowl[3]) << "no one bowls two overs running";
   EXPECT_THROW(game.Captains().ChooseIntent(session::Intent::Attack), session::Refusal);
   EXPECT_THROW(game.Captains().SetMode(session::Captained::None, session::CaptainLevel::Dice),
                session::Refusal)
