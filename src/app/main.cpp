@@ -277,7 +277,8 @@ int Run(int argc, char** argv) {
       "  season simulate    play the player's next match out at once\n"
       "  season done        record the finished match (or its decided super over)\n"
       "  season bowl        bowl a ball of the super over\n"
-      "  season dump|hub|superover   print the season, the hub or the super over as JSON");
+      "  season dump|hub|superover   print the season, the hub or the super over as JSON;\n"
+      "                     the dump and the hub with the title race worked out first");
 
   std::string competition, team1, team2;
   std::optional<std::string> simSeed;
@@ -386,6 +387,11 @@ int Run(int argc, char** argv) {
       ->type_name("N");
   std::optional<std::string> seasonFirst;
   addShardOptions(seasonCommand, seasonFirst, seasonOptions.tally, "seasons (with --seasons)");
+  seasonCommand->footer(
+      "Your season's hub shows the title race from here: each side's chance of the title and of\n"
+      "the play-offs, the rest of the season played on 1000 times from the matches played, with\n"
+      "dice of its own and the season's rules, worked out off the screen; t opens it with the\n"
+      "season's story (the table after each round, your title chance after each match).");
   bool seasonCaptain = false;
   std::optional<std::string> seasonOpponent;
   seasonCommand->add_flag("--captain", seasonCaptain,

@@ -284,10 +284,12 @@ class Driver {
       if (action == "done") return campaign_->Done();
       if (action == "bowl") return campaign_->BowlSuperOver();
       if (action == "dump") {
+        WorkOutTitleRaces(season::Campaign::Races::FromHere);
         out_ << campaign_->SeasonDump().dump() << '\n';
         return;
       }
       if (action == "hub") {
+        WorkOutTitleRaces(season::Campaign::Races::Shown);
         out_ << season::HubJson(campaign_->hub()).dump() << '\n';
         return;
       }
@@ -346,6 +348,13 @@ class Driver {
       if (line.empty()) throw ScriptError("the match of the day is still to be decided");
       out_ << line << '\n';
     }
+  }
+
+  // The title races the season's dump or hub shows, worked out before it is printed (within
+  // the continuations the run may still play).
+  void WorkOutTitleRaces(season::Campaign::Races races) {
+    const auto left = static_cast<std::uint64_t>(std::max(continuationsLeft_, 0LL));
+    continuationsLeft_ -= static_cast<long long>(campaign_->WorkOutTitleRaces(races, left));
   }
 
   static bool SeasonAction(const std::string& action) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,7 @@
 #include "season/Draws.h"
 #include "season/Hub.h"
 #include "season/SuperOverPlay.h"
+#include "season/TitleRace.h"
 #include "session/Competitions.h"
 #include "session/Journal.h"
 
@@ -119,6 +121,23 @@ class Campaign {
   // The season as `season --json` prints it, with "you" and the matches not yet played as
   // "result": "to play".
   nlohmann::ordered_json SeasonDump() const;
+  // The title race after the first `played` matches of the season (at most those played so
+  // far), for a front end to play on off the frame, in slices or whole.
+  TitleRaceRequest TitleRaceJob(std::size_t played) const;
+  // The races the hub shows that are not worked out yet, by matches played: the one from here
+  // first, then the one before the player's last match, then before the season and after each
+  // of his matches. None once every one is known.
+  std::vector<std::size_t> TitleRacesWanted() const;
+  // A race worked out from TitleRaceJob(played): the hub shows it from now on. Refuses
+  // (CampaignError) a count past the matches played and a tally that is not the whole race.
+  void KnowTitleRace(std::size_t played, const TitleRaceTally& tally);
+  // Works out here and now the races the hub wants (or only the one from here, that the
+  // season's dump shows), while `continuations` allow (each race is TitleRaceJob's n of them);
+  // returns those played. The driver's way: a screen never waits.
+  enum class Races { Shown, FromHere };
+  std::uint64_t WorkOutTitleRaces(Races races = Races::Shown,
+                                  std::uint64_t continuations = UINT64_MAX);
+
   // A played match at its end on a session of its own, for its scorecard and charts; null
   // for a match not yet played. CampaignError when it cannot be played again.
   std::unique_ptr<session::Session> PlayedMatch(int number) const;

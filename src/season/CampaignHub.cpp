@@ -103,6 +103,39 @@ Json MatchesJson(const std::vector<HubMatch>& matches) {
   return out;
 }
 
+// [{"team", "title", "playoffs"}] in the table's order, or null until worked out; `texts`
+// adds each chance as the hub writes it, for a front end to show.
+Json OddsJson(const HubRace& race, bool texts = false) {
+  if (race.odds.empty()) return nullptr;
+  Json out = Json::array();
+  for (const HubOdds& odds : race.odds) {
+    Json entry{{"team", odds.team}, {"title", odds.title}, {"playoffs", odds.playoffs}};
+    if (texts) {
+      entry["titleText"] = ChanceText(odds.title);
+      entry["playoffsText"] = ChanceText(odds.playoffs);
+    }
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+Json StoryJson(const HubStory& story) {
+  Json sides = Json::array();
+  for (const StorySide& side : story.sides) {
+    sides.push_back(
+        Json{{"team", side.team}, {"yours", side.yours}, {"positions", side.positions}});
+  }
+  Json chances = Json::array();
+  for (const StoryChance& chance : story.chances) {
+    chances.push_back(Json{{"match", chance.match},
+                           {"stage", chance.stage},
+                           {"title", chance.title ? Json(*chance.title) : Json(nullptr)},
+                           {"titleText", chance.title ? ChanceText(*chance.title) : ""}});
+  }
+  return Json{
+      {"rounds", story.rounds}, {"sides", std::move(sides)}, {"chances", std::move(chances)}};
+}
+
 }  // namespace
 
 HubView BuildHub(const Campaign::State& state) {
@@ -149,6 +182,8 @@ HubView BuildHub(const Campaign::State& state) {
     for (int team : season.champions) hub.champions.push_back(TeamName(state.competition, team));
     hub.finish = FinishOf(state);
   }
+  hub.race = RaceOf(state);
+  hub.story = StoryOf(state);
   return hub;
 }
 
@@ -224,7 +259,10 @@ nlohmann::ordered_json HubJson(const HubView& hub) {
               {"sixes", leaders(hub.leaders.sixes)}}},
             {"change", hub.change},
             {"champions", hub.champions},
-            {"finish", hub.finish}};
+            {"finish", hub.finish},
+            {"odds", OddsJson(hub.race, true)},
+            {"race", hub.race.line},
+            {"story", StoryJson(hub.story)}};
   if (hub.captains.on()) {
     json["captains"] = Json{{"captain", hub.captains.captain},
                             {"opponent", session::NameOf(hub.captains.opponent)}};
@@ -256,7 +294,8 @@ nlohmann::ordered_json Campaign::SeasonDump() const {
               {"matches", std::move(matches)},
               {"table", std::move(whole["table"])},
               {"champion", s.soFar.stoppedAt ? Json(nullptr) : std::move(whole["champion"])},
-              {"leaders", std::move(whole["leaders"])}};
+              {"leaders", std::move(whole["leaders"])},
+              {"odds", OddsJson(RaceOf(s))}};
 }
 
 }  // namespace season

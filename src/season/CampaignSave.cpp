@@ -72,9 +72,9 @@ std::unique_ptr<Campaign> RefusingEveryFault(Load load) {
 
 // The save: {"kind": "dicecricket season", "format": 2, "competition": "ipl", "team": 5,
 // "teamName": "Royals", "seed": "42", "matches": [MATCH, ...]}, in format 3 with "captains":
-// {"captain": true, "opponent": "dice"|"steady"|"shrewd"} before "matches"; the player's matches in
-// the order played: {"number", "call": "bat"|"field"|null, "simulated": true} (simulated from the
-// hub, or from the toss he called) or
+// {"captain": true, "opponent": "dice"|"steady"|"shrewd"} before "matches"; the player's
+// matches in the order played: {"number", "call": "bat"|"field"|null, "simulated": true}
+// (simulated from the hub, or from the toss he called) or
 // {"number", "call", "journal": [...], "stage": "playing"|"superOver"|"recorded",
 // "superOver": [["p", "ball"], ["d", 2], ...]}. Everything else is worked out again from the
 // seed.

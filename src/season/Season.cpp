@@ -111,16 +111,14 @@ MatchResult PlayFixture(session::MatchPlayer& player, const SeasonSeed& season,
 MatchResult PlayTossed(session::MatchPlayer& player, session::Competition competition,
                        MatchResult match, bool superOvers, const SeasonOptions& options) {
   std::optional<session::MatchCard> card;
-  player.Play(
-      {competition, match.batFirst, match.batSecond, match.seed, match.captains},
-      [&](const session::InningsEnd& end) {
-        if (!end.matchOver) return;
-        card = session::ReadMatchCard(end.game.scene());
-        if (options.cricsheetDate) {
-          match.cricsheet =
-              session::MatchCricsheet(end.game.scene(), *options.cricsheetDate).value_or("");
-        }
-      });
+  player.Play({competition, match.batFirst, match.batSecond, match.seed, match.captains},
+              [&](const session::InningsEnd& end) {
+                if (!end.matchOver) return;
+                card = session::ReadMatchCard(end.game.scene());
+                if (options.cricsheet) {
+                  match.cricsheet = options.cricsheet(end.game.scene()).value_or("");
+                }
+              });
   if (!card) throw session::MatchError("the match keeps no scorebook");
   ScoreFromCard(match, std::move(*card));
   if (!match.winner && superOvers) {

@@ -12,6 +12,10 @@
 #include "season/Table.h"
 #include "session/Captains.h"
 
+namespace platform {
+class Platform;
+}
+
 namespace session {
 class MatchPlayer;
 }
@@ -20,8 +24,10 @@ namespace season {
 
 // What a season keeps beyond its numbers.
 struct SeasonOptions {
-  // The date the Cricsheet lines are dated; nothing: no Cricsheet lines are kept.
-  std::optional<std::string> cricsheetDate;
+  // Writes a finished match's Cricsheet line from its scene; none: no Cricsheet lines are kept.
+  // Set by CricsheetOptions (SeasonExport.h), so that a season played without an export (the
+  // page's) carries no Cricsheet writer at all.
+  std::function<std::optional<std::string>(const platform::Platform& scene)> cricsheet;
   // The computer's captain of every side of every match (dice: none, the season as it always
   // was).
   session::PolicyName captains = session::PolicyName::Dice;

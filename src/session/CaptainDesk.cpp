@@ -146,8 +146,9 @@ void CaptainDesk::ChoosePlan(Plan plan) {
   const int batting = PlayersSide(/*batting=*/false);
   captaincy_.plans[static_cast<std::size_t>(1 - batting)] = GamePlan(plan);
   Note(/*overStart=*/false);
-  if (journal_ != nullptr)
+  if (journal_ != nullptr) {
     journal_->Add(Journal::Entry::Kind::Plan, {}, static_cast<long long>(plan));
+  }
 }
 
 void CaptainDesk::ChooseBowler(int card) {

@@ -1,5 +1,6 @@
 #include "terminal/ForecastMailbox.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -56,6 +57,27 @@ std::vector<AdviceAnswer> ForecastMailbox::TakeAdvice() {
   return std::exchange(adviceAnswers_, {});
 }
 
+void ForecastMailbox::QueueRace(RaceJob job) {
+  {
+    const std::lock_guard lock(mutex_);
+    job.generation = raceGeneration_;
+    races_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void ForecastMailbox::ClearRaces() {
+  const std::lock_guard lock(mutex_);
+  ++raceGeneration_;
+  races_.clear();
+  raceAnswers_.clear();
+}
+
+std::vector<RaceAnswer> ForecastMailbox::TakeRaceAnswers() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(raceAnswers_, {});
+}
+
 std::optional<MailboxJob> ForecastMailbox::TakeLocked() {
   if (advice_) {
     MailboxJob job = std::move(*advice_);
@@ -72,6 +94,11 @@ std::optional<MailboxJob> ForecastMailbox::TakeLocked() {
     worm_.pop_front();
     if (!lastBoard_ || lastBoard_->job.request != job.request) return job;
     answers_.push_back({job, lastBoard_->forecast});
+  }
+  if (!races_.empty()) {
+    RaceJob job = std::move(races_.front());
+    races_.pop_front();
+    return job;
   }
   return std::nullopt;
 }
@@ -105,8 +132,31 @@ void ForecastMailbox::Answer(const AdviceJob& job, std::vector<AdviceAnswer> adv
   adviceAnswers_ = std::move(advice);
 }
 
+void ForecastMailbox::Answer(RaceJob job) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (job.generation != raceGeneration_) return;
+    if (job.tally.continuations < static_cast<std::uint64_t>(job.request->n)) {
+      // The rest of the race goes first among the races, so that each comes back whole in turn.
+      races_.push_front(std::move(job));
+    } else {
+      raceAnswers_.push_back({job.played, job.tally});
+      return;
+    }
+  }
+  wake_.notify_one();
+}
+
 void ForecastMailbox::Work(const MailboxJob& job) {
   std::visit([this](const auto& taken) { Work(taken); }, job);
+}
+
+void ForecastMailbox::Work(const ForecastJob& job) {
+  try {
+    Answer(job, session::WorkOut(job.request));
+  } catch (const std::exception&) {
+    // Only a state no match can reach is refused: it stays without an answer.
+  }
 }
 
 void ForecastMailbox::Work(const AdviceJob& job) {
@@ -121,11 +171,15 @@ void ForecastMailbox::Work(const AdviceJob& job) {
   Answer(job, std::move(advice));
 }
 
-void ForecastMailbox::Work(const ForecastJob& job) {
+void ForecastMailbox::Work(RaceJob race) {
   try {
-    Answer(job, session::WorkOut(job.request));
+    const std::uint64_t done = race.tally.continuations;
+    const std::uint64_t left = static_cast<std::uint64_t>(race.request->n) - done;
+    race.tally.Merge(season::PlayTitleRace(*race.request, done,
+                                           std::min<std::uint64_t>(left, season::kTitleRaceSlice)));
+    Answer(std::move(race));
   } catch (const std::exception&) {
-    // Only a state no match can reach is refused: it stays without a forecast.
+    // A season's matches not its own are refused: the race stays without an answer.
   }
 }
 

@@ -46,6 +46,9 @@ class LiveForecast {
   // stood before, has none.
   std::vector<session::Advice> AdviceFor(const std::vector<session::AdviceAsk>& due) const;
 
+  // Where the forecasts meet their worker, for other work off the frame (a season's title race).
+  ForecastMailbox& mailbox() { return mailbox_; }
+
  private:
   // Shows the forecasts that are back: the scoreboard's, if still for the match's state, and
   // the worm's.

@@ -14,6 +14,7 @@
 #include "terminal/Controls.h"
 #include "terminal/Front.h"
 #include "terminal/LiveForecast.h"
+#include "terminal/LiveTitleRace.h"
 #include "terminal/SeasonSheets.h"
 #include "terminal/SeasonStart.h"
 
@@ -43,8 +44,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
   SeasonFlow& operator=(const SeasonFlow&) = delete;
 
   void SetLook(bool colours, bool unicode);
-  // Works out the forecasts still to come in the player's match here and now (for a flow made
-  // with LiveForecast::Run::ByHand).
+  // Works out the forecasts still to come in the player's match, and the hub's title races,
+  // here and now (for a flow made with LiveForecast::Run::ByHand).
   void WorkForecasts();
   // The player went back from the season to the mode menu.
   bool Left() const { return screen_ == Screen::Left; }
@@ -73,7 +74,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
     Hub,
     Fixtures,
     Leaders,
-    Page,  // a played match's scorecard or charts
+    TitleRace,  // every side's chances from here and the season's story
+    Page,       // a played match's scorecard or charts
     Toss,
     Match,
     SuperOver,
@@ -155,6 +157,11 @@ class SeasonFlow final : public Front, private ControlsDoor {
   // Who wins from here in the player's match, worked out off the frame as in a single match.
   LiveForecast forecast_;
   std::uint64_t drawnWorm_ = 0;  // the worm's revision at the last draw
+  // The hub's title race, worked out on the same thread behind the match's forecasts.
+  LiveTitleRace race_;
+  // Hands the title races back to the campaign and asks for those still wanted; a race back
+  // redraws the hub.
+  void UpdateRace();
 };
 
 }  // namespace terminal

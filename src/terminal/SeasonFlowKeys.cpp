@@ -70,6 +70,7 @@ std::vector<int> SeasonFlow::ChoiceKeys() const {
       break;
   }
   std::vector<int> keys;
+  keys.reserve(choices.size());
   for (const Choice& choice : choices) keys.push_back(choice.key);
   return keys;
 }
@@ -123,6 +124,13 @@ Outcome SeasonFlow::OnKey(const Key& key) {
     }
     if (key.kind == KeyKind::Up || key.kind == KeyKind::Down) {
       scroll_ = std::clamp(scroll_ + (key.kind == KeyKind::Up ? -1 : 1), 0, 30);
+      return Outcome::Moved;
+    }
+    return Ignore(keys::KeyName(key) + " does nothing here; Esc returns to the hub");
+  }
+  if (screen_ == Screen::TitleRace) {
+    if (key.kind == KeyKind::Escape || IsChar(key, 't')) {
+      screen_ = Screen::Hub;
       return Outcome::Moved;
     }
     return Ignore(keys::KeyName(key) + " does nothing here; Esc returns to the hub");
@@ -248,6 +256,9 @@ Outcome SeasonFlow::OnHubKey(int key) {
     case 'l':
       screen_ = Screen::Leaders;
       scroll_ = 0;
+      return Outcome::Moved;
+    case 't':
+      screen_ = Screen::TitleRace;
       return Outcome::Moved;
     case 'n':
       campaign_.reset();

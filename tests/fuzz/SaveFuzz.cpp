@@ -1,8 +1,9 @@
 // libFuzzer over what the program reads back of its own saving, the saved files a player can
-// hand it: a season's save (its first byte anything but 'J' or 'D'), as the terminal and the
-// page load it, (first byte 'J') the page's saved single match, its seed and actions played
-// through the calls the page's module makes, or (first byte 'D') the streak of the match of the
-// day. The rest of the input is the file. Any crash, leak or
+// hand it: a season's save (its first byte anything but 'J', 'R' or 'D'), as the terminal and
+// the page load it, or (first byte 'J') the page's saved single match, its seed and actions
+// played through the calls the page's module makes, or (first byte 'R') a title race as the
+// page's forecast worker is handed one, and the tally it hands back, or (first byte 'D') the
+// streak of the match of the day. The rest of the input is the file. Any crash, leak or
 // undefined behaviour is a fault; a file that is not a save is only refused.
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "season/Campaign.h"
 #include "season/DailyBook.h"
+#include "season/TitleRaceJson.h"
 #include "session/Refusal.h"
 #include "session/SavedValue.h"
 #include "session/Seed.h"
@@ -102,6 +104,20 @@ void ReadDailyBook(std::string_view text) {
   }
 }
 
+// A title race: a request that reads plays one continuation (its matches refused if they are
+// not the season's own); else it is read as a tally.
+void PlayRace(std::string_view text) {
+  try {
+    const season::TitleRaceRequest request = season::ParseRequest(text);
+    season::PlayTitleRace(request, 0, 1);
+  } catch (const season::TitleRaceError&) {
+    try {
+      season::ParseTally(text);
+    } catch (const season::TitleRaceError&) {
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -111,6 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReplayPageMatch(text);
   } else if (data[0] == 'D') {
     ReadDailyBook(text);
+  } else if (data[0] == 'R') {
+    PlayRace(text);
   } else {
     LoadSeason(text);
   }

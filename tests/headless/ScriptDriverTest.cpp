@@ -41,6 +41,24 @@ TEST(ScriptLimits, AContinuationBudgetStopsForecastsButNotTheChecks) {
             "dicecricket: line 7: the number of continuations must be from 1 to 100000\n");
 }
 
+// And for the hub's title races: past the budget the hub prints them as not worked out.
+TEST(ScriptLimits, AContinuationBudgetLeavesTheTitleRaceOut) {
+  const auto hub = [](long long budget) {
+    std::istringstream script("season new bbl 3 5\nseason simulate\nseason hub\n");
+    std::ostringstream out, err;
+    headless::ScriptLimits limits;
+    limits.continuationBudget = budget;
+    EXPECT_EQ(headless::RunScript(script, out, err, 1, limits), 0) << err.str();
+    return nlohmann::json::parse(out.str());
+  };
+  EXPECT_TRUE(hub(999)["odds"].is_null());
+  EXPECT_EQ(hub(999)["race"], "");
+  // The race from here comes first: its odds are out once the budget reaches one race.
+  EXPECT_EQ(hub(1000)["odds"].size(), 8u);
+  EXPECT_EQ(hub(1000)["race"], "");  // the one before the player's match is still to come
+  EXPECT_NE(hub(1'000'000)["race"], "");
+}
+
 struct Ran {
   int status;
   std::string out, err;
@@ -81,6 +99,12 @@ TEST(ScriptSeason, AWholeSeasonOfSimulatedMatchesIsTheSeasonCommandsSeason) {
   ASSERT_TRUE(season.has_value());
   EXPECT_EQ((*season)["you"], "Royals");
   season->erase("you");
+  // The race is run: the champion's title is certain, and no other side's.
+  ASSERT_EQ((*season)["odds"].size(), 8u);
+  for (const nlohmann::json& odds : (*season)["odds"]) {
+    EXPECT_EQ(odds["title"], odds["team"] == expected["champion"] ? 1.0 : 0.0) << odds;
+  }
+  season->erase("odds");
   EXPECT_EQ(*season, expected);
   EXPECT_EQ(expected["matches"].size(), 60u);
 }

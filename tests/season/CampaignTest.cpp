@@ -29,8 +29,10 @@ void OpenAsTheEngineWould(season::Campaign& campaign) {
   }
 }
 
+// The season as `season --json` prints it: without the player's side and the title race.
 Json WithoutYou(Json dump) {
   dump.erase("you");
+  dump.erase("odds");
   return dump;
 }
 

@@ -98,6 +98,30 @@ TEST_F(SeasonFlowTest, SimulateMovesTheTableAndSaysWhatChanged) {
   EXPECT_TRUE(Shows(screen, " points")) << screen;
 }
 
+// The hub never waits for the title race: it says it is being worked out, and shows the
+// player's chances, then and before his last match, once they are back. t opens every side's
+// chances and the season's story; Esc goes back.
+TEST_F(SeasonFlowTest, TheHubShowsTheTitleRaceOnceWorkedOutAndTOpensIt) {
+  terminal::SeasonFlow flow(Store(), Royals(), 42, terminal::LiveForecast::Run::ByHand);
+  flow.RunFrame();
+  EXPECT_TRUE(Shows(Screen(flow), "Title race: working it out")) << Screen(flow);
+  flow.OnKey(Char('s'));
+  flow.RunFrame();
+  EXPECT_TRUE(Shows(Screen(flow), "Title race: working it out")) << Screen(flow);
+  flow.WorkForecasts();
+  std::string screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, "Title ") && Shows(screen, "% (was ")) << screen;
+  EXPECT_EQ(flow.OnKey(Char('t')), Outcome::Moved);
+  screen = Screen(flow);
+  for (const char* shown : {"Title race: Royals (marked >)", "% (was ", "Play-offs", "Round", "1st",
+                            "8th", "Super Kings", "Esc: hub"}) {
+    EXPECT_TRUE(Shows(screen, shown)) << shown << "\n" << screen;
+  }
+  EXPECT_FALSE(Shows(screen, "...")) << screen;
+  EXPECT_EQ(flow.OnKey(K(KeyKind::Escape)), Outcome::Moved);
+  EXPECT_TRUE(Shows(Screen(flow), "[t] Title race")) << Screen(flow);
+}
+
 // Play opens the toss or the match; the match's own menu button waits in the hub, and Play
 // takes the player back to the match where it was.
 TEST_F(SeasonFlowTest, PlayOpensTheMatchAndItsMenuButtonGoesToTheHubAndBack) {

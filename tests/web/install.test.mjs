@@ -84,8 +84,19 @@ test('after one visit the game loads and plays with the server stopped', async (
   await page.goto(`${env.server.url}?seed=77`);
   await page.locator('[data-widget="test"]').waitFor();
   await installed(page);
+  // The manifest's large icons, which only installing the app asks for, are kept the first time.
+  const icons = ['icons/icon-512.png', 'icons/icon-maskable-512.png'];
+  const fetched = () => page.evaluate((urls) => Promise.all(urls.map(async (url) => {
+    const response = await fetch(url);
+    return `${response.status} ${(await response.arrayBuffer()).byteLength}`;
+  })), icons);
+  await page.reload();
+  await page.locator('[data-widget="test"]').waitFor();
+  const online = await fetched();
   await env.server.stop();
   await page.reload();
+  assert.deepEqual(await fetched(), online);
+  assert.ok(online.every((answer) => answer.startsWith('200 ')), online.join());
   await page.locator('[data-widget="t20"]').waitFor();
   await tap(page, 't20');
   await tap(page, 'bbl');
@@ -118,8 +129,10 @@ test('a new build installs beside the old one and takes over at the next launch'
     writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const kVersion = "[^"]*"/, 'const kVersion = "next"'));
     await page.reload();
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    // The new build installs and waits while the old one runs the page.
-    await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null);
+    // The new build installs and waits while the old one runs the page: waited for as both, its
+    // worker waiting and its cache beside the old one, which the page may see in either order.
+    await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null &&
+                                            (await caches.keys()).includes('dicecricket-next'));
     assert.deepEqual((await caches(page)).sort(), [first, 'dicecricket-next'].sort());
     // The next launch: the old build has no page left, the new one takes over and clears up.
     // The launch waits until it has, watched from a page no worker controls.

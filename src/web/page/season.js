@@ -4,9 +4,9 @@
 // The season is saved after every press, toss call and match, and resumed on the next visit.
 import { ScorebookPanel } from './book.js';
 import { CaptainSetting, levelName } from './captainSetting.js';
-import { SeasonStore } from './seasonStore.js';
+import { damagedSeasonNotice, SeasonStore } from './seasonStore.js';
 import { drawCompetitions, drawFixtures, drawHub, drawLeaders, drawPlayedMatch, drawSuperOver, drawTeams,
-         drawToss } from './seasonHub.js';
+         drawToss, updateRace } from './seasonHub.js';
 
 const kMenuScene = 'GameMode';
 // The address's part that seeds the next new season (a decimal seed), for a season to share.
@@ -94,7 +94,7 @@ export class Season {
     if (refused !== null) {
       this.game.end();
       this.store.setAside(saved);
-      this.page.notify(`The saved season could not be loaded (${refused}): it is kept aside, and a new season can start.`);
+      this.page.notify(damagedSeasonNotice(refused));
       this.show('competitions');
       return true;
     }
@@ -124,6 +124,7 @@ export class Season {
 
   // Into the season: the single match's save and seed bar are left as they are, hidden.
   enter() {
+    this.page.forecast.clearRaces();
     // Until a screen is drawn the board is the season's: no frame runs, no scene is drawn.
     this.screen = 'loading';
     this.page.boardChanged();
@@ -142,6 +143,7 @@ export class Season {
     this.persist();
     this.kept = this.game.save() || null;
     this.game.end();
+    this.page.forecast.clearRaces();
     this.store.setInSeason(false);
     this.screen = null;
     this.resultButton.hidden = true;
@@ -229,12 +231,24 @@ export class Season {
         break;
       }
       default:
-        drawHub(root, hub, title, on, levelName);
+        drawHub(root, hub, title, on, { race: !this.page.forecast.failed, levelName });
     }
     root.dataset.scene = `season-${screen}`;
     root.removeAttribute('aria-busy');
-    if (hub) this.showSeedBar(hub.seed);
+    if (hub) {
+      this.showSeedBar(hub.seed);
+      this.askRaces();
+    }
     this.page.screenDrawn();
+  }
+
+  // The hub's title races still wanted go to the forecast's worker; each one back is handed to
+  // the game and, while the hub is shown, filled in where it stands.
+  askRaces() {
+    this.page.forecast.races(this.game.raceJobs(), (played, tally) => {
+      if (!this.active || this.game.raceAnswer(tally) !== 0) return;
+      if (this.screen === 'hub') updateRace(byId('scene'), this.hub());
+    });
   }
 
   showSeedBar(seed = this.game.hub()?.seed) {
@@ -260,6 +274,7 @@ export class Season {
         this.show('teams');
       },
       team: (index) => {
+        this.page.forecast.clearRaces();
         if (this.attempt(this.game.start(this.competition, index, this.seed, this.captains))) {
           this.seed = '';
           this.show('hub');
@@ -290,6 +305,7 @@ export class Season {
       },
       newSeason: () => {
         this.game.end();
+        this.page.forecast.clearRaces();
         this.store.clear();
         this.show('competitions');
       },

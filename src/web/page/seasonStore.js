@@ -12,6 +12,17 @@ export const kInSeasonKey = 'dicecricket.season.on';
 
 const kUnsaved = 'This browser is not saving the season: play goes on, but a reload would lose it.';
 
+// The game's own refusal of a save already says what it is ("the saved season cannot be loaded:
+// it is not JSON"); a fault of the module says only what broke. Either is said once, in one line.
+const kCannotLoad = 'the saved season cannot be loaded: ';
+
+// The one line that tells the player a save was set aside, from why it did not load.
+export function damagedSeasonNotice(refused) {
+  const line = String(refused).replace(/\s+/g, ' ').trim();
+  const why = line.startsWith(kCannotLoad) ? line.slice(kCannotLoad.length) : line;
+  return `The saved season cannot be loaded: ${why}; it is kept aside, and a new season can start.`;
+}
+
 // The same rules keep another mode's file (the streak of the match of the day) under keys of
 // its own: `key` and `damagedKey`, and the line said when the storage refuses it.
 export class SeasonStore {

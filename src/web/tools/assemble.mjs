@@ -5,7 +5,7 @@
 //   glue and the .wasm), copied beside the page.
 //   --minify: this esbuild (Debian's) bundles the page's scripts into one file for the page
 //   and one for the forecast's worker, the game module staying a file of its own that both
-//   load, and minifies them, the module's scripts and the style sheets: the same code without
+//   load, and its style sheets into one, and minifies them, the module's scripts and the style sheets: the same code without
 //   its comments and spaces, in a few files, for a third of the bytes.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -13,7 +13,7 @@ import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { writeIcons } from './icons.mjs';
+import { kIcons, writeIcons } from './icons.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const kPage = path.join(here, '..', 'page');
@@ -78,10 +78,14 @@ function runEsbuild(options) {
 }
 
 // The scripts that start from the site's own files: the page's (index.html loads it) and the
-// forecast's worker (forecast.js starts it). The game module is one both load.
-const kEntries = ['main.js', 'forecast-worker.js'];
-const kShared = ['game.js', 'dicecricket.mjs'];
+// forecast's worker (forecast.js starts it), and the page's style sheets (page.css imports
+// them). The game module is one both scripts load: game.js, with emscripten's loader bundled
+// into it, beside dicecricket.wasm.
+const kEntries = ['main.js', 'forecast-worker.js', 'page.css'];
+const kShared = ['game.js'];
 if (esbuild !== null) {
+  runEsbuild(['--bundle', '--format=esm', '--outfile=game.js', 'game.js']);
+  rmSync(path.join(out, 'dicecricket.mjs'));
   const meta = path.join(out, 'bundles.json');
   runEsbuild(['--bundle', '--format=esm', ...kShared.map((file) => `--external:./${file}`),
               `--metafile=${meta}`, '--outdir=.', ...kEntries]);
@@ -101,10 +105,15 @@ const assets = filesUnder(out).filter((file) => file !== kModuleType);
 const site = hashOf(out, assets);
 // The page is kept once, as './': every address of it is answered from there.
 const integrity = (file) => `sha256-${createHash('sha256').update(readFileSync(path.join(out, file))).digest('base64')}`;
-const offline = assets.map((file) => [file === 'index.html' ? './' : file, integrity(file)]);
+// The icons the page never shows (the manifest's large ones) are kept offline when the browser
+// first asks for them, installing the app: a first visit does not download them.
+const onRequest = new Set(kIcons.filter((icon) => !icon.shownByPage).map((icon) => `icons/${icon.file}`));
+const entry = (file) => [file === 'index.html' ? './' : file, integrity(file)];
+const listed = (files) => `[\n${files.map((file) => `  ${JSON.stringify(entry(file))}`).join(',\n')}\n]`;
 const worker = readFileSync(kWorker, 'utf8')
     .replace("'@VERSION@'", JSON.stringify(site))
-    .replace('/* @ASSETS@ */ []', `[\n${offline.map((entry) => `  ${JSON.stringify(entry)}`).join(',\n')}\n]`);
+    .replace('/* @ASSETS@ */ []', listed(assets.filter((file) => !onRequest.has(file))))
+    .replace('/* @ON_REQUEST@ */ []', listed(assets.filter((file) => onRequest.has(file))));
 writeFileSync(path.join(out, 'sw.js'), worker);
 // Every text file, the module and the service worker also as FILE.br and FILE.gz, which the
 // server sends to a browser that takes them; they are the same files, so the offline list
