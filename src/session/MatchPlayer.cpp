@@ -23,6 +23,14 @@ std::array<std::string, 2> PickTeams(Session& game, const QuickMatch& match) {
       game.Press(presses[i]);
     }
     game.RunFrames(1);
+  } catch (const Refusal& e) {
+    throw MatchError(e.what());
+  }
+  return PickOnSelection(game, match);
+}
+
+std::array<std::string, 2> PickOnSelection(Session& game, const QuickMatch& match) {
+  try {
     std::array<std::string, 2> names;
     const int picks[2] = {match.team1, match.team2};
     const char* pickers[2] = {"team1", "team2"};
@@ -51,11 +59,9 @@ MatchPlayer::~MatchPlayer() = default;
 
 PlayedMatch MatchPlayer::Play(const QuickMatch& match, const InningsWatcher& inningsOver) {
   try {
-    if (table_) {
-      table_->game.Restart(match.seed);
-    } else {
-      table_ = std::make_unique<Table>(match.seed);
-    }
+    if (!table_) table_ = std::make_unique<Table>(match.seed);
+    // Straight to the team selection: nobody watches the menus.
+    table_->game.RestartAtSelection(match.seed, match.competition);
     // Captains made afresh for every match that has any, so that none carries anything over.
     if (HasCaptains(match) || table_->captains != match.captains) {
       table_->game.Captains().SetCaptains({false, MakePolicy(match.captains[0])},
@@ -72,11 +78,16 @@ PlayedMatch MatchPlayer::Play(const QuickMatch& match, const InningsWatcher& inn
 
 PlayedMatch MatchPlayer::PlayOn(Table& table, const QuickMatch& match,
                                 const InningsWatcher& inningsOver) {
-  return PlayMatchOn(table.game, match, inningsOver);
+  return PlayFromScoreboard(table.game, PickOnSelection(table.game, match), inningsOver);
 }
 
 PlayedMatch PlayMatchOn(Session& game, const QuickMatch& match, const InningsWatcher& inningsOver) {
-  PlayedMatch played{PickTeams(game, match), {}};
+  return PlayFromScoreboard(game, PickTeams(game, match), inningsOver);
+}
+
+PlayedMatch PlayFromScoreboard(Session& game, const std::array<std::string, 2>& teams,
+                               const InningsWatcher& inningsOver) {
+  PlayedMatch played{teams, {}};
 
   int idle = 0;
   for (long frame = 0;; ++frame) {

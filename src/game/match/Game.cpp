@@ -22,4 +22,10 @@ void Game::ReturnToMenu() {
   EndMatch(platform_);
 }
 
+void Game::OpenSelection(Competition competition) {
+  ads_.Reset();
+  // The competition's name is its team selection scene's.
+  EndMatch(platform_, InfoOf(competition).name);
+}
+
 }  // namespace cricket
