@@ -104,6 +104,8 @@ void InningsController::ResetInnings() {
   creditedRuns_ = 0;
   startBowler = true;
   if (nextInnings != nullptr) nextInnings->SetActive(false);
+  // The winner object may sleep until the innings that can decide the match begins.
+  WakeWinning();
 }
 
 void InningsController::RunsRefresh() {
@@ -123,6 +125,10 @@ Winning* InningsController::FindWinning() const {
     winning_ = winner != nullptr ? winner->GetComponent<Winning>() : nullptr;
   }
   return winning_;
+}
+
+void InningsController::WakeWinning() const {
+  if (Winning* winning = FindWinning()) winning->Wake();
 }
 
 Bowler* InningsController::CurrentBowler() const {

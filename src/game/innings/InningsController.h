@@ -83,6 +83,8 @@ class InningsController : public InningsCounts {
   // button and the target for the chase.
   void CloseInnings(bool showNextInnings);
   Winning* FindWinning() const;
+  // Wakes the winner object to judge the match, where it sleeps between balls.
+  void WakeWinning() const;
   Bowler* CurrentBowler() const;
 
  private:

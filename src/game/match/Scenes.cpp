@@ -234,7 +234,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, Captaincy& capta
     captaincy.NewMatch();
     GameObject& winner = p.Create("winner");
     winner.SetTag(tagid::kWinner);
-    winner.AddComponent<Winning>();
+    winner.AddComponent<Winning>().boardWatched = settings.boardWatched;
     winner.AddComponent<Scorebook>();
   }
   GameObject& scorer = p.Create("scorer");
