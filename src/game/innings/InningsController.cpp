@@ -37,6 +37,7 @@ void InningsController::BowlBall() {
       RollDice(dice, rolls_, p.random(), rules().logsFirstDie ? &p.log() : nullptr, thrown_);
   ApplyBall(ball);
   --ballsLeft;
+  refreshDue_ = true;
   if (ball.kind == Ball::Wicket && captaincy != nullptr && !InningsOver()) {
     captaincy->Ask(CaptainMoment::AfterWicket);
   }
@@ -103,6 +104,7 @@ void InningsController::ResetInnings() {
   teamOneRuns = 0;
   creditedRuns_ = 0;
   startBowler = true;
+  refreshDue_ = true;
   if (nextInnings != nullptr) nextInnings->SetActive(false);
   // The winner object may sleep until the innings that can decide the match begins.
   WakeWinning();

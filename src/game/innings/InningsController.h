@@ -74,6 +74,13 @@ class InningsController : public InningsCounts {
   // excluding the bowler who has just finished; if all fail, the lowest position under the
   // quota, preferring someone else.
   void ChangeOverWithQuota();
+  // Whether the counts, the bowler and the scoreline may be out of date: a ball has been
+  // credited or an innings begun since the last refresh, or the innings is over (its close is
+  // said on every refresh). The refresh at the top of a simulated frame, after the one that
+  // followed the ball before, has nothing to do.
+  bool RefreshDue() const { return refreshDue_ || InningsOver(); }
+  // The counts, the bowler and the scoreline are up to date.
+  void Refreshed() { refreshDue_ = false; }
   // Every batter at the crease changes ends.
   void ChangeEnds();
   void DrawScoreline();
@@ -112,6 +119,7 @@ class InningsController : public InningsCounts {
     const Bowler* card;
   };
   std::vector<BowlerCandidate> bowlerCandidates_;
+  bool refreshDue_ = true;     // see RefreshDue
   int creditedRuns_ = 0;       // the sum of the batter cards' runs
   bool wicketToShow_ = false;  // a wicket credited whose card may not have shown it yet
   // The numbers the scoreline shows now, so that it is written only when one changes.

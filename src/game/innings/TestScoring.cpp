@@ -30,11 +30,14 @@ int* TestScoring::CurrentInningsTotal() {
 }
 
 void TestScoring::InningsRefresh(bool drawLead) {
-  RunsRefresh();
-  ChooseBowler();
-  EndInnings();
-  if (int* total = CurrentInningsTotal()) *total = totalRuns;
-  DrawScoreline();
+  if (RefreshDue()) {
+    RunsRefresh();
+    ChooseBowler();
+    EndInnings();
+    if (int* total = CurrentInningsTotal()) *total = totalRuns;
+    DrawScoreline();
+    Refreshed();
+  }
   if (!drawLead) return;
   const bool showLead = secondInnings || thirdInnings;
   // The lead is worked out from this frame's total before it is shown.
