@@ -40,6 +40,15 @@ using Routine = std::function<bool()>;
 // before any per-frame step. Kept-alive objects move on unchanged and never start again.
 // Destroyed objects vanish from lookups at once and are freed after the current frame, press
 // or load.
+//
+// A platform asked to reuse scenes (ReuseScenes) keeps the objects a scene's description
+// built when they go, and a later load of that scene gives them back instead of building
+// again: each object, widget and component as the build left it (with new places in the
+// creation order, after every object made before), and then the start steps run as after a
+// build. Objects made after the build (an ad's panel) are destroyed as ever. A scene whose
+// objects are not all back (one is kept alive), or that cannot be put back as built (a
+// component that cannot be copied, one added to an object after the build, an object whose
+// parent the build did not make), is built afresh.
 class Platform {
  public:
   using SceneBuild = std::function<void(Platform&)>;
@@ -118,6 +127,12 @@ class Platform {
     }
   }
 
+  // From now on scenes are kept and given back, as the class comment says: for a game played
+  // match after match, where every load would build the same objects again.
+  void ReuseScenes() { reuseScenes_ = true; }
+  // Loads that gave a kept scene back instead of building it.
+  std::uint64_t scenesReused() const { return scenesReused_; }
+
   void RunFrame();
   void Press(Button& button);
   void StartRoutine(Component& owner, Routine routine);
@@ -176,6 +191,15 @@ class Platform {
   void StartPending();
   void ApplyPendingLoad();
   void LoadNow(const std::string& name);
+  // Builds the scene from its description, keeping what it built where scenes are reused.
+  void Build(const std::string& name);
+  // Notes what the build just made, from `firstObject` in the objects and `firstStart` in the
+  // start steps, as `kept`; false where it cannot be put back as built.
+  bool Keep(KeptScene& kept, std::size_t firstObject, std::size_t firstStart);
+  // Gives the kept scene back as built, if it is whole and can be; false otherwise.
+  bool Restore(const std::string& name);
+  // Lets a kept scene go: its parked objects are freed and its live ones are freed as others.
+  void Forget(KeptScene& kept);
   void FreeDestroyed();
   void RebuildUpdateOrder();
   void ResumeRoutines();
@@ -206,6 +230,10 @@ class Platform {
   std::uint64_t visibility_ = 0;
   std::uint64_t retagged_ = 0;
   mutable int visiting_ = 0;  // inside ForEachWithTag, where tags must stay put
+  bool reuseScenes_ = false;
+  std::map<std::string, std::unique_ptr<KeptScene>, std::less<>> kept_;  // by scene name
+  KeptScene* building_ = nullptr;  // the scene whose description is building, where kept
+  std::uint64_t scenesReused_ = 0;
 };
 
 }  // namespace platform
