@@ -19,10 +19,7 @@ Bowler* BowlerOf(platform::GameObject* object) { return object->GetComponent<Bow
 
 }  // namespace
 
-InningsController::InningsController(const FormatRules& rules) : InningsCounts(rules) {
-  // Room for a whole bowling side: an over change then never waits on the heap.
-  bowlerCandidates_.reserve(kBowlers);
-}
+InningsController::InningsController(const FormatRules& rules) : InningsCounts(rules) {}
 
 void InningsController::KeepDiceIn(std::initializer_list<int*> fields) {
   assert(fields.size() == rules().dice.count);
@@ -33,8 +30,8 @@ void InningsController::BowlBall() {
   auto& p = platform();
   const int batting = secondInnings ? 1 : 0;
   const Dice& dice = captaincy != nullptr ? captaincy->DiceFor(rules(), batting) : rules().dice;
-  const Ball ball =
-      RollDice(dice, rolls_, p.random(), rules().logsFirstDie ? &p.log() : nullptr, thrown_);
+  platform::DebugLog* dieLog = rules().logsFirstDie && p.log().keeps() ? &p.log() : nullptr;
+  const Ball ball = RollDice(dice, rolls_, p.random(), dieLog, thrown_);
   ApplyBall(ball);
   --ballsLeft;
   refreshDue_ = true;
@@ -98,6 +95,8 @@ void InningsController::GiveOverTo(int position) {
 }
 
 void InningsController::ResetInnings() {
+  // Room for a whole bowling side: an over change then never waits on the heap.
+  bowlerCandidates_.reserve(kBowlers);
   wickets = 0;
   ballsLeft = 0;
   oversBowled = 0;
@@ -133,15 +132,33 @@ void InningsController::WakeWinning() const {
   if (Winning* winning = FindWinning()) winning->Wake();
 }
 
-Bowler* InningsController::CurrentBowler() const {
+bool InningsController::TagsMoved(std::uint64_t& visibility, std::uint64_t& retagged) const {
   const auto& p = platform();
-  if (bowlerVisibility_ != p.visibility() || bowlerRetagged_ != p.retagged()) {
-    bowlerVisibility_ = p.visibility();
-    bowlerRetagged_ = p.retagged();
-    platform::GameObject* object = p.FindWithTag(tagid::kCurrentBowler);
+  if (visibility == p.visibility() && retagged == p.retagged()) return false;
+  visibility = p.visibility();
+  retagged = p.retagged();
+  return true;
+}
+
+Bowler* InningsController::CurrentBowler() const {
+  if (TagsMoved(bowlerVisibility_, bowlerRetagged_)) {
+    platform::GameObject* object = platform().FindWithTag(tagid::kCurrentBowler);
     bowler_ = object != nullptr ? BowlerOf(object) : nullptr;
   }
   return bowler_;
+}
+
+const InningsController::Crease& InningsController::AtCrease() const {
+  if (TagsMoved(creaseVisibility_, creaseRetagged_)) {
+    crease_.count = 0;
+    platform().ForEachWithTag(tagid::kCurrentBatter, [this](platform::GameObject& object) {
+      Batter* card = object.GetComponent<Batter>();
+      if (card != nullptr && crease_.count < crease_.cards.size()) {
+        crease_.cards[crease_.count++] = card;
+      }
+    });
+  }
+  return crease_;
 }
 
 bool InningsController::ReadyToBowl() {
@@ -154,12 +171,9 @@ bool InningsController::ReadyToBowl() {
   // A dismissed batter stays at the crease until his card has shown the wicket. Only a wicket
   // credited here makes a card wait, so the cards are looked at only after one.
   if (wicketToShow_) {
+    const Crease& crease = AtCrease();
     bool dismissalPending = false;
-    platform().ForEachWithTag(tagid::kCurrentBatter, [&](platform::GameObject& object) {
-      if (const Batter* card = object.GetComponent<Batter>(); card != nullptr && card->isOut()) {
-        dismissalPending = true;
-      }
-    });
+    for (std::size_t i = 0; i < crease.count; ++i) dismissalPending |= crease.cards[i]->isOut();
     wicketToShow_ = dismissalPending;
     if (dismissalPending) return false;
   }
@@ -201,12 +215,12 @@ void InningsController::ApplyBall(const Ball& ball) {
   Bowler* bowler = CurrentBowler();
   const Batter* striker = nullptr;
   const Batter* partner = nullptr;
-  platform().ForEachWithTag(tagid::kCurrentBatter, [&](platform::GameObject& object) {
-    Batter* card = object.GetComponent<Batter>();
-    if (card == nullptr) return;
+  const Crease& crease = AtCrease();
+  for (std::size_t i = 0; i < crease.count; ++i) {
+    Batter* card = crease.cards[i];
     if (!card->onStrike()) {
       if (partner == nullptr) partner = card;
-      return;
+      continue;
     }
     // Should two cards both hold the strike, each is credited; the first is the striker.
     if (striker == nullptr) {
@@ -221,7 +235,7 @@ void InningsController::ApplyBall(const Ball& ball) {
       card->Dismiss();
       wicketToShow_ = true;
     }
-  });
+  }
   // The bowler's card shows this over's balls as well as his runs and wickets.
   if (bowler != nullptr) bowler->Charge(ball.kind == Ball::Runs ? ball.runs : 0);
   if (ball.kind == Ball::Wicket) {
@@ -266,9 +280,8 @@ void InningsController::RecordBall(const Ball& ball, const Batter* striker, cons
 }
 
 void InningsController::ChangeEnds() {
-  platform().ForEachWithTag(tagid::kCurrentBatter, [](platform::GameObject& object) {
-    if (Batter* card = object.GetComponent<Batter>()) card->SwapStrike();
-  });
+  const Crease& crease = AtCrease();
+  for (std::size_t i = 0; i < crease.count; ++i) crease.cards[i]->SwapStrike();
 }
 
 void InningsController::ChooseFirstBowler() {

@@ -12,6 +12,7 @@
 #include "core/ShownNumbers.h"
 #include "core/Tags.h"
 #include "platform/Platform.h"
+#include "setup/Rosters.h"
 
 namespace cricket {
 
@@ -109,6 +110,18 @@ class InningsController : public InningsCounts {
   mutable std::uint64_t winningAt_ = ~std::uint64_t{0};
   DiceThrow thrown_;                     // the dice of the ball being credited
   std::array<int*, kMostDice> rolls_{};  // the field of each die
+  // The cards at the crease, shown and in creation order, as last looked up: every ball asks
+  // for them, and only a new tag or objects coming, going, showing or hiding can change them.
+  struct Crease {
+    std::array<Batter*, kBatters> cards{};
+    std::size_t count = 0;
+  };
+  const Crease& AtCrease() const;
+  // Whether the tag lookups kept below may have gone stale since the counts last seen.
+  bool TagsMoved(std::uint64_t& visibility, std::uint64_t& retagged) const;
+  mutable Crease crease_;
+  mutable std::uint64_t creaseVisibility_ = ~std::uint64_t{0};
+  mutable std::uint64_t creaseRetagged_ = ~std::uint64_t{0};
   // The current bowler's card as last looked up (once a ball), and the counts it was found at.
   mutable Bowler* bowler_ = nullptr;
   mutable std::uint64_t bowlerVisibility_ = ~std::uint64_t{0};
