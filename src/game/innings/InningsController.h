@@ -90,6 +90,13 @@ class InningsController : public InningsCounts {
   // At the end of the innings: no more balls, and after the first innings the next innings
   // button and the target for the chase.
   void CloseInnings(bool showNextInnings);
+  // A card that may take the ball at an over change, and the object that carries it.
+  struct BowlerCandidate {
+    platform::GameObject* object;
+    const Bowler* card;
+  };
+  // Room for the candidates of an over change, kept from one to the next.
+  std::vector<BowlerCandidate>& BowlerCandidates() { return bowlerCandidates_; }
   Winning* FindWinning() const;
   // Wakes the winner object to judge the match, where it sleeps between balls.
   void WakeWinning() const;
@@ -127,10 +134,6 @@ class InningsController : public InningsCounts {
   mutable std::uint64_t bowlerVisibility_ = ~std::uint64_t{0};
   mutable std::uint64_t bowlerRetagged_ = ~std::uint64_t{0};
   // The cards that may take the ball at the end of an over, kept for their room.
-  struct BowlerCandidate {
-    platform::GameObject* object;
-    const Bowler* card;
-  };
   std::vector<BowlerCandidate> bowlerCandidates_;
   bool refreshDue_ = true;     // see RefreshDue
   int creditedRuns_ = 0;       // the sum of the batter cards' runs
