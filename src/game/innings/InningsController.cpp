@@ -116,49 +116,31 @@ void InningsController::RunsRefresh() {
   teamOneRuns = 0;
 }
 
-Winning* InningsController::FindWinning() const {
+void InningsController::LookUpWinning() const {
   // The winner object keeps its tag for the whole match: only objects coming, going, showing
   // or hiding can change what the lookup finds.
   const auto& p = platform();
-  if (winningAt_ != p.visibility()) {
-    winningAt_ = p.visibility();
-    platform::GameObject* winner = p.FindWithTag(tagid::kWinner);
-    winning_ = winner != nullptr ? winner->GetComponent<Winning>() : nullptr;
-  }
-  return winning_;
+  winningAt_ = p.visibility();
+  platform::GameObject* winner = p.FindWithTag(tagid::kWinner);
+  winning_ = winner != nullptr ? winner->GetComponent<Winning>() : nullptr;
 }
 
 void InningsController::WakeWinning() const {
   if (Winning* winning = FindWinning()) winning->Wake();
 }
 
-bool InningsController::TagsMoved(std::uint64_t& visibility, std::uint64_t& retagged) const {
-  const auto& p = platform();
-  if (visibility == p.visibility() && retagged == p.retagged()) return false;
-  visibility = p.visibility();
-  retagged = p.retagged();
-  return true;
+void InningsController::LookUpBowler() const {
+  platform::GameObject* object = platform().FindWithTag(tagid::kCurrentBowler);
+  bowler_ = object != nullptr ? BowlerOf(object) : nullptr;
 }
 
-Bowler* InningsController::CurrentBowler() const {
-  if (TagsMoved(bowlerVisibility_, bowlerRetagged_)) {
-    platform::GameObject* object = platform().FindWithTag(tagid::kCurrentBowler);
-    bowler_ = object != nullptr ? BowlerOf(object) : nullptr;
-  }
-  return bowler_;
-}
-
-const InningsController::Crease& InningsController::AtCrease() const {
-  if (TagsMoved(creaseVisibility_, creaseRetagged_)) {
-    crease_.count = 0;
-    platform().ForEachWithTag(tagid::kCurrentBatter, [this](platform::GameObject& object) {
-      Batter* card = object.GetComponent<Batter>();
-      if (card != nullptr && crease_.count < crease_.cards.size()) {
-        crease_.cards[crease_.count++] = card;
-      }
-    });
-  }
-  return crease_;
+void InningsController::LookUpCrease() const {
+  crease_.count = 0;
+  platform().ForEachWithTag(tagid::kCurrentBatter, [this](platform::GameObject& object) {
+    Batter* card = object.GetComponent<Batter>();
+    if (card != nullptr && crease_.count < crease_.cards.size())
+      crease_.cards[crease_.count++] = card;
+  });
 }
 
 bool InningsController::ReadyToBowl() {

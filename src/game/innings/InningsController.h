@@ -97,10 +97,20 @@ class InningsController : public InningsCounts {
   };
   // Room for the candidates of an over change, kept from one to the next.
   std::vector<BowlerCandidate>& BowlerCandidates() { return bowlerCandidates_; }
-  Winning* FindWinning() const;
+  // The winner object's record of the match, looked up again only when objects have come,
+  // gone, shown or hidden: asked several times a ball, so the check is inline.
+  Winning* FindWinning() const {
+    if (winningAt_ != platform().visibility()) LookUpWinning();
+    return winning_;
+  }
   // Wakes the winner object to judge the match, where it sleeps between balls.
   void WakeWinning() const;
-  Bowler* CurrentBowler() const;
+  // The card of the bowler with the ball, looked up again only when a tag has changed or
+  // objects have come, gone, shown or hidden.
+  Bowler* CurrentBowler() const {
+    if (TagsMoved(bowlerVisibility_, bowlerRetagged_)) LookUpBowler();
+    return bowler_;
+  }
 
  private:
   void ApplyBall(const Ball& ball);
@@ -123,9 +133,22 @@ class InningsController : public InningsCounts {
     std::array<Batter*, kBatters> cards{};
     std::size_t count = 0;
   };
-  const Crease& AtCrease() const;
-  // Whether the tag lookups kept below may have gone stale since the counts last seen.
-  bool TagsMoved(std::uint64_t& visibility, std::uint64_t& retagged) const;
+  const Crease& AtCrease() const {
+    if (TagsMoved(creaseVisibility_, creaseRetagged_)) LookUpCrease();
+    return crease_;
+  }
+  // Whether the tag lookups kept below may have gone stale since the counts last seen, which
+  // are brought up to date.
+  bool TagsMoved(std::uint64_t& visibility, std::uint64_t& retagged) const {
+    const auto& p = platform();
+    if (visibility == p.visibility() && retagged == p.retagged()) return false;
+    visibility = p.visibility();
+    retagged = p.retagged();
+    return true;
+  }
+  void LookUpWinning() const;
+  void LookUpBowler() const;
+  void LookUpCrease() const;
   mutable Crease crease_;
   mutable std::uint64_t creaseVisibility_ = ~std::uint64_t{0};
   mutable std::uint64_t creaseRetagged_ = ~std::uint64_t{0};
