@@ -73,7 +73,8 @@ const Platform::TagBucket* Platform::FindBucket(std::string_view tag) const {
 
 void Platform::OnTagChanged(GameObject& object, TagId oldTag) {
   assert(visiting_ == 0 && "a tag changed inside ForEachWithTag");
-  ++retagged_;
+  ++tags_[oldTag].retagged;
+  ++tags_[object.tagId_].retagged;
   // Scenes tag most objects just after making them: look from the newest end, and a newest
   // object joins its new bucket at the end.
   auto& old = tags_[oldTag].objects;

@@ -153,9 +153,9 @@ class Platform {
   // Goes up with structure() and whenever an object is shown or hidden: a lookup by tag finds
   // the same until it changes, so whoever keeps what it found looks again on change.
   std::uint64_t visibility() const { return visibility_; }
-  // Goes up whenever an object's tag changes: with visibility(), a lookup by tag finds the
-  // same until either moves.
-  std::uint64_t retagged() const { return retagged_; }
+  // Goes up whenever an object takes the tag or gives it up: with visibility(), a lookup by
+  // that tag finds the same until either moves.
+  std::uint64_t retagged(TagId tag) const { return tag < tags_.size() ? tags_[tag].retagged : 0; }
 
  private:
   friend class GameObject;
@@ -163,6 +163,7 @@ class Platform {
   struct TagBucket {
     std::string tag;
     std::vector<GameObject*> objects;  // in creation order
+    std::uint64_t retagged = 0;        // objects that took or gave up the tag
   };
   static constexpr std::size_t kTaggedRoom = 16;
   static GameObject* FirstShown(const TagBucket& bucket);
@@ -228,7 +229,6 @@ class Platform {
   std::uint64_t revision_ = 0;
   std::uint64_t structure_ = 0;
   std::uint64_t visibility_ = 0;
-  std::uint64_t retagged_ = 0;
   mutable int visiting_ = 0;  // inside ForEachWithTag, where tags must stay put
   bool reuseScenes_ = false;
   std::map<std::string, std::unique_ptr<KeptScene>, std::less<>> kept_;  // by scene name

@@ -26,7 +26,8 @@ class Bowler : public PlayerCard {
   int wickets() const { return wickets_; }
   int runsAgainst() const { return runsAgainst_; }
   int oversBowled() const { return oversBowled_; }
-  // Balls left in the over this card bowls, as it last showed them; 6 while it does not bowl.
+  // Balls left in the over this card bowls, as it last showed them; 6 while it does not bowl,
+  // and on a board nobody watches, where the card shows nothing.
   int ballsLeft() const { return ballsLeft_; }
 
   // Where the card bowls, set as the scene is made.

@@ -284,8 +284,10 @@ void InningsController::ChangeOverWithQuota() {
   auto& p = platform();
   const int quota = rules().overQuota;
   const int captainsPick = PickForNextOver();
-  platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
-  Bowler* finishedCard = finished != nullptr ? BowlerOf(finished) : nullptr;
+  Bowler* finishedCard = CurrentBowler();
+  // The bowler with the ball is the first object tagged so, and only his card counts here.
+  platform::GameObject* finished =
+      finishedCard != nullptr ? &finishedCard->gameObject() : p.FindWithTag(tagid::kCurrentBowler);
   if (finishedCard != nullptr) finishedCard->OverBowled();
   // Who may take the ball: the fielding side's cards still under the quota, in the order
   // they were made. Their counts stay put while the bowler is drawn, so they are read once.

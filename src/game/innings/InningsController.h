@@ -108,7 +108,7 @@ class InningsController : public InningsCounts {
   // The card of the bowler with the ball, looked up again only when a tag has changed or
   // objects have come, gone, shown or hidden.
   Bowler* CurrentBowler() const {
-    if (TagsMoved(bowlerVisibility_, bowlerRetagged_)) LookUpBowler();
+    if (TagsMoved(tagid::kCurrentBowler, bowlerVisibility_, bowlerRetagged_)) LookUpBowler();
     return bowler_;
   }
 
@@ -134,16 +134,16 @@ class InningsController : public InningsCounts {
     std::size_t count = 0;
   };
   const Crease& AtCrease() const {
-    if (TagsMoved(creaseVisibility_, creaseRetagged_)) LookUpCrease();
+    if (TagsMoved(tagid::kCurrentBatter, creaseVisibility_, creaseRetagged_)) LookUpCrease();
     return crease_;
   }
-  // Whether the tag lookups kept below may have gone stale since the counts last seen, which
+  // Whether a lookup by `tag` kept below may have gone stale since the counts last seen, which
   // are brought up to date.
-  bool TagsMoved(std::uint64_t& visibility, std::uint64_t& retagged) const {
+  bool TagsMoved(platform::TagId tag, std::uint64_t& visibility, std::uint64_t& retagged) const {
     const auto& p = platform();
-    if (visibility == p.visibility() && retagged == p.retagged()) return false;
+    if (visibility == p.visibility() && retagged == p.retagged(tag)) return false;
     visibility = p.visibility();
-    retagged = p.retagged();
+    retagged = p.retagged(tag);
     return true;
   }
   void LookUpWinning() const;
