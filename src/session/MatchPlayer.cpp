@@ -90,28 +90,36 @@ PlayedMatch PlayFromScoreboard(Session& game, const std::array<std::string, 2>& 
   PlayedMatch played{teams, {}};
 
   int idle = 0;
+  // The result, the next innings button and an ad show or go only with objects coming, going,
+  // showing or hiding: between such changes a simulate run's frames need not look for them.
+  std::uint64_t lookedAt = ~std::uint64_t{0};
+  const auto batting = [&played](int innings) -> const std::string& {
+    return played.teams[innings % 2 == 1 ? 0 : 1];
+  };
   for (long frame = 0;; ++frame) {
     if (frame == kMaxFrames) throw MatchError("the match did not finish");
     game.RunFrames(1);
-    const int innings = game.innings();
-    const std::string& batting = played.teams[innings % 2 == 1 ? 0 : 1];
-    if (const platform::Label* result = game.Result()) {
-      game.SettleInnings();
-      inningsOver({game, innings, batting, true});
-      played.result = result->text();
-      return played;
-    }
-    if (const platform::Button* next = game.NextInnings()) {
-      game.SettleInnings();
-      inningsOver({game, innings, batting, false});
-      game.Press(*next);
-      idle = 0;
-      continue;
-    }
-    // A player closes an ad before playing on.
-    if (const platform::Button* close = game.CloseOverlay()) {
-      game.Press(*close);
-      continue;
+    if (game.scene().visibility() != lookedAt) {
+      const int innings = game.innings();
+      if (const platform::Label* result = game.Result()) {
+        game.SettleInnings();
+        inningsOver({game, innings, batting(innings), true});
+        played.result = result->text();
+        return played;
+      }
+      if (const platform::Button* next = game.NextInnings()) {
+        game.SettleInnings();
+        inningsOver({game, innings, batting(innings), false});
+        game.Press(*next);
+        idle = 0;
+        continue;
+      }
+      // A player closes an ad before playing on.
+      if (const platform::Button* close = game.CloseOverlay()) {
+        game.Press(*close);
+        continue;
+      }
+      lookedAt = game.scene().visibility();
     }
     // Watching a simulate run: its balls come one a frame.
     if (game.Simulating()) {
@@ -125,7 +133,8 @@ PlayedMatch PlayFromScoreboard(Session& game, const std::array<std::string, 2>& 
       game.Press(*play);
       idle = 0;
     } else if (++idle >= kIdleFrames) {
-      inningsOver({game, innings, batting, true});
+      const int innings = game.innings();
+      inningsOver({game, innings, batting(innings), true});
       played.result = "no result";
       return played;
     }
