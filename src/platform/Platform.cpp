@@ -142,10 +142,10 @@ void Platform::MarkDestroyed(GameObject& object) {
   object.destroyed_ = true;
   Reshape();
   for (GameObject* child : object.children_) MarkDestroyed(*child);
-  // Routines and start steps of destroyed objects never run again (see ResumeRoutines and
-  // StartPending); they leave their lists when the objects are freed.
+  // Routines, start and per-frame steps of destroyed objects never run again (see
+  // ResumeRoutines, StartPending and RunFrame); they leave their lists when the objects are
+  // freed.
   anyDestroyed_ = true;
-  updateOrderDirty_ = true;
 }
 
 void Platform::Destroy(GameObject& object) {
@@ -162,9 +162,8 @@ void Platform::Destroy(GameObject& object) {
 void Platform::FreeDestroyed() {
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
-  // The frame list may hold freed components: the next frame builds it afresh.
-  updateOrder_.clear();
-  updateOrderDirty_ = true;
+  // The frame list keeps the others in their places: a woken step still finds its own.
+  std::erase_if(updateOrder_, [](const Component* c) { return c->gameObject().destroyed(); });
   std::erase_if(routines_,
                 [](const RunningRoutine& r) { return r.owner->gameObject().destroyed(); });
   std::erase_if(pendingStart_, [](const Component* c) { return c->gameObject().destroyed(); });
