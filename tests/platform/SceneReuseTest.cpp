@@ -13,6 +13,12 @@ namespace {
 
 void WriteCount(const int& count, std::string& text) { text = "count " + std::to_string(count); }
 
+// The widget `object` is, by its kind (the WebAssembly build has no run-time type information).
+template <class W>
+const W* As(const GameObject& object) {
+  return object.widgetKind() == W::kKind ? static_cast<const W*>(&object) : nullptr;
+}
+
 // Counts its frames, shows the count on a label through a feed, and records its starts.
 class Counter : public Component {
  public:
@@ -69,14 +75,12 @@ class SceneReuse : public ::testing::Test {
       std::string line =
           object.name() + " " + object.tag() + (object.activeSelf() ? "" : " hidden");
       if (object.parent() != nullptr) line += " in " + object.parent()->name();
-      if (const auto* label = dynamic_cast<const Label*>(&object))
-        line += " '" + label->text() + "'";
-      if (const auto* button = dynamic_cast<const Button*>(&object))
-        line += " " + button->caption();
-      if (const auto* pick = dynamic_cast<const Dropdown*>(&object)) {
+      if (const auto* label = As<Label>(object)) line += " '" + label->text() + "'";
+      if (const auto* button = As<Button>(object)) line += " " + button->caption();
+      if (const auto* pick = As<Dropdown>(object)) {
         line += " " + std::to_string(pick->options().size()) + "@" + std::to_string(pick->value());
       }
-      if (const auto* image = dynamic_cast<const Image*>(&object)) {
+      if (const auto* image = As<Image>(object)) {
         line += " " + std::to_string(image->color().r);
       }
       if (const auto* counter = object.GetComponent<Counter>()) {
