@@ -2,10 +2,9 @@
 
 #include <cctype>
 
-#include "platform/FixedDecimal.h"
-
 #include "core/BallChances.h"
 #include "core/Choices.h"
+#include "platform/FixedDecimal.h"
 #include "setup/Competition.h"
 
 namespace session {
