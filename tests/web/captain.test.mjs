@@ -83,7 +83,7 @@ test('a match in Captain mode by taps shows the game\'s advice, plays as the nat
   await settle(page);
   const end = await snapshot(page);
   const kinds = new Set(end.entries.map((e) => e[1]));
-  assert.ok(['c', 'i', 'l', 'b'].every((kind) => kinds.has(kind)), `choices of every kind: ${[...kinds]}`);
+  assert.ok(['c', 'i', 'l', 'h'].every((kind) => kinds.has(kind)), `choices of every kind: ${[...kinds]}`);
   const native = assertSameAsNative(end);
   const state = await captainState(page);
   assert.deepEqual(state.dump, native.captain);
@@ -116,7 +116,8 @@ test('a reload mid-match keeps every choice, the board shows them, and play goes
   const page = await phonePage();
   await page.goto(`${env.server.url}?seed=31`);
   await startMatch(page, ['t20', 'ipl'], 1, 5, ['both', 'dice']);
-  // Defend and Contain, a bowler for the next over, the over bowled out, then Attack and Attack.
+  // Defend and Contain, a bowler held for the next over, the over bowled out, then Attack and
+  // Attack and another bowler held.
   await captainTaps(page, 2);
   await bowlOverOut(page);
   await captainTaps(page, 0);
@@ -124,9 +125,11 @@ test('a reload mid-match keeps every choice, the board shows them, and play goes
   await settle(page);
   await chancesShown(page);
   const before = { shot: await snapshot(page), state: await captainState(page), panel: await panel(page) };
-  assert.deepEqual(before.shot.entries.filter((e) => 'ilb'.includes(e[1])).map((e) => (e[1] === 'b' ? 'b' : e.slice(1).join(' '))),
-                   ['i defend', 'l contain', 'b', 'i attack', 'l attack']);
-  assert.equal(before.state.view.nextBowler, 0);
+  assert.deepEqual(before.shot.entries.filter((e) => 'ilbh'.includes(e[1])).map((e) => (e[1] === 'h' ? 'h' : e.slice(1).join(' '))),
+                   ['i defend', 'l contain', 'h', 'i attack', 'l attack', 'h']);
+  const held = before.shot.entries.filter((e) => e[1] === 'h').at(-1)[2];
+  assert.equal(before.state.view.nextBowler, held);
+  assert.equal(before.panel.bowler.value, String(held), 'the panel shows the bowler the game holds');
   await page.reload();
   await page.locator('[data-widget="scoreline"]', { hasText: before.shot.texts.scoreline }).waitFor();
   await settle(page);

@@ -144,11 +144,13 @@ export function nativeScript({ seed, entries, frame }, commands) {
     at = f;
     if (kind === 'p') lines.push(`press ${id}`);
     else if (kind === 's') lines.push(`select ${id} ${index}`);
-    // Captain mode: its setting, the player's intent and plan, his bowler.
+    // Captain mode: its setting, the player's intent and plan, his bowler at the change and the
+    // one he holds for the next over.
     else if (kind === 'c') lines.push(`captain ${id}`, `opponent ${index}`);
     else if (kind === 'i') lines.push(`intent ${id}`);
     else if (kind === 'l') lines.push(`plan ${id}`);
     else if (kind === 'b') lines.push(`bowler ${id}`);
+    else if (kind === 'h') lines.push(`hold ${id}`);
     else throw new Error(`the driver has no command for journal entry "${kind}"`);
   }
   if (frame > at) lines.push(`frame ${frame - at}`);
