@@ -211,6 +211,20 @@ export async function captainTaps(page, n) {
   return made;
 }
 
+// The bowler card the board marks as bowling the over; 0 for none.
+export function bowling(page) {
+  return page.evaluate(() => {
+    const name = document.querySelector('#scene tr.current [data-widget$=".name"]')?.dataset.widget ?? '';
+    return Number(/^bowler(\d)\.name$/.exec(name)?.[1] ?? 0);
+  });
+}
+
+// The bowler cards Captain mode's panel offers for the next over, the dice's choice left out.
+export function offeredBowlers(page) {
+  return page.locator('#captain-bowler option').evaluateAll(
+      (options) => options.map((o) => Number(o.value)).filter((card) => card !== 0));
+}
+
 // Plays the match on to its result by taps: `bowlFirst` balls with Bowl (and the first
 // `bowlEach` of every innings), then Simulate runs (or, with `auto`, simulate to the end of each
 // innings), Next innings, and closing the ad. With `choose`, Captain mode's choices are tapped
