@@ -4,8 +4,8 @@
 // and the links and saved matches from before Captain mode playing as they always did.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertSameAsNative, bowling, captainTaps, closePhonePage, kPhone, nativeDump, nativeScript, newPhonePage,
-         offeredBowlers, playToResult, serverAndBrowser, settle, snapshot, startMatch, tap } from './support.mjs';
+import { assertSameAsNative, bowling, captainTaps, closePhonePage, controlsStill, kPhone, nativeDump, nativeScript,
+         newPhonePage, offeredBowlers, playToResult, serverAndBrowser, settle, snapshot, startMatch, tap } from './support.mjs';
 
 const env = serverAndBrowser();
 
@@ -153,7 +153,9 @@ test('a bowler picked for the next over bowls it when Simulate plays the over ou
   await page.goto(`${env.server.url}?seed=2031`);
   // The player captains the second team, which fields first.
   await startMatch(page, ['t20', 'bbl'], 4, 6, ['2', 'dice']);
+  await controlsStill(page);
   await tap(page, 'bowl');
+  await page.locator('[data-widget="scoreline"]', { hasText: /\(0\.1\)$/ }).waitFor();
   await settle(page);
   // One the dice would not give the next over to: what they do after a Simulate run from here.
   const dice = bowlingIn(JSON.parse(nativeScript(await snapshot(page), ['press simulate', 'frame 10', 'dump']).at(-1)));
@@ -164,8 +166,10 @@ test('a bowler picked for the next over bowls it when Simulate plays the over ou
   assert.equal((await panel(page)).bowler.value, String(card));
   assert.deepEqual((await snapshot(page)).entries.at(-1).slice(1), ['h', card]);
 
+  // Six balls, the over's last five and the next one's first.
+  await controlsStill(page);
   await tap(page, 'simulate');
-  await page.locator('[data-widget="scoreline"]', { hasText: /\(1\.0\)$/ }).waitFor();
+  await page.locator('[data-widget="scoreline"]', { hasText: /\(1\.1\)$/ }).waitFor();
   await settle(page);
   assert.equal(await bowling(page), card, 'the next over is his');
   assert.equal((await captainState(page)).view.nextBowler, 0, 'a hold is for one over');

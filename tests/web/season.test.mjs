@@ -5,8 +5,8 @@
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { bowling, captainTaps, launchPersistent, offeredBowlers, openSeason, playToResult, serverAndBrowser, settle,
-         tap } from './support.mjs';
+import { bowling, captainTaps, controlsStill, launchPersistent, offeredBowlers, openSeason, playToResult, serverAndBrowser,
+         settle, tap } from './support.mjs';
 
 const env = serverAndBrowser(launchPersistent);
 const pageSource = (name) => readFileSync(new URL(`../../src/web/page/${name}`, import.meta.url), 'utf8');
@@ -286,6 +286,7 @@ test('a season\'s match in Captain mode: the bowler held for the next over is ke
   await settle(page);
   assert.equal(await page.evaluate(() => window.dicecricket.game.captain.view().nextBowler), card);
   assert.equal(await page.locator('#captain-bowler').inputValue(), String(card));
+  await controlsStill(page);
   await tap(page, 'simulate');
   await page.locator('#scene [data-widget="scoreline"]', { hasText: /\(1\.0\)$/ }).waitFor();
   await settle(page);

@@ -190,12 +190,16 @@ function matchState(page) {
   });
 }
 
+// Taps just after the controls changed are let go by, as a finger's would be: waits them out.
+export function controlsStill(page) {
+  return page.waitForFunction(() => !window.dicecricket.guard.active());
+}
+
 // Captain mode's choices by taps, as a player makes them: in each row of choices that is his
 // now, option `n` (of three, Attack first), and, while he captains the field, the first bowler
 // listed for the next over. Returns how many taps and picks were made.
 export async function captainTaps(page, n) {
-  // Taps just after the controls changed are let go by, as a finger's would be: wait them out.
-  await page.waitForFunction(() => !window.dicecricket.guard.active());
+  await controlsStill(page);
   const rows = page.locator('#captain .captain-choice');
   let made = 0;
   for (let r = 0; r < (await rows.count()); ++r) {

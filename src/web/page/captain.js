@@ -1,8 +1,8 @@
 // Captain mode on the board: the intent and plan standing, the player's choices as buttons with
-// each option's chance of a win, and the bowler he holds for the next over. Whenever the mode is on the
-// panel keeps a row for each choice the mode gives him and one for the bowler, each in its
-// place whether or not it is his to make just then, so nothing moves as the innings change
-// hands; with the mode off it is hidden and the board is as it always was. The chances come
+// each option's chance of a win, and the bowler he holds for the next over. Whenever the mode
+// is on the panel keeps a row for each choice the mode gives him and one for the bowler, each
+// in its place whether or not it is his to make just then, so nothing moves as the innings
+// change hands; with the mode off it is hidden and the board is as it always was. The chances come
 // from the forecast's worker (the frame never waits for them) and show only while the match is
 // still in the state they were worked out for.
 
