@@ -238,6 +238,8 @@ int Run(int argc, char** argv) {
       "  intent attack|normal|defend    the player's batting side's intent\n"
       "  plan attack|normal|contain     the player's fielding side's plan\n"
       "  bowler N           bowler card N (1 to 6) for the over about to start\n"
+      "  hold N             bowler card N (1 to 6) held for the next over while this one\n"
+      "                     is bowled, 0 to let the dice choose\n"
       "  advice             print each option's chance of the choice the player may make now\n"
       "                     as one line of JSON (one line for each, when he has two)\n"
       "  journal            print everything done to the match so far (the script's own\n"

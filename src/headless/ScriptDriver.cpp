@@ -85,6 +85,7 @@ class Driver {
     if (command == "intent") return Intent(words);
     if (command == "plan") return Plan(words);
     if (command == "bowler") return Bowler(words);
+    if (command == "hold") return Hold(words);
     if (command == "advice") return Advice(words);
     throw ScriptError("unknown command '" + platform::ShownWord(command) + "'");
   }
@@ -224,10 +225,23 @@ class Driver {
 
   // bowler N: the player's bowler card (1 to 6) for the over about to start.
   void Bowler(const std::vector<std::string>& words) {
+    Game().Captains().ChooseBowler(BowlerCard(words, 1));
+  }
+
+  // hold N: the bowler card (1 to 6) the player holds for the next over while this one is
+  // bowled, or 0 to let the dice choose; he takes it at the change, by hand or in a simulate run.
+  void Hold(const std::vector<std::string>& words) {
+    Game().Captains().HoldBowler(BowlerCard(words, 0));
+  }
+
+  // The bowler card of a `bowler` or `hold` line, from `lowest` to 6.
+  static int BowlerCard(const std::vector<std::string>& words, int lowest) {
     ExpectArguments(words, 1, 1);
     const long long card = ParseInteger(words[1], "the bowler card");
-    if (card < 1 || card > 6) throw ScriptError("the bowler card must be from 1 to 6");
-    Game().Captains().ChooseBowler(static_cast<int>(card));
+    if (card < lowest || card > 6) {
+      throw ScriptError("the bowler card must be from " + std::to_string(lowest) + " to 6");
+    }
+    return static_cast<int>(card);
   }
 
   // advice: each option's chance of each choice the player may make now, a line for each, the

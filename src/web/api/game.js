@@ -103,6 +103,9 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {(word: string) => number} plan the player's fielding side's plan
  * @property {(card: number) => number} bowler the bowler card (1 to 6) for the over about to
  *   start, at an over change
+ * @property {(card: number) => number} hold the bowler card (1 to 6) held for the next over
+ *   while this one is bowled, or 0 to let the dice choose: the game gives him the over at its
+ *   change, by a press or inside a simulate run; `view().nextBowler` says who is held
  * @property {() => object[]} adviceJobs the advice of each choice the player may make now, as
  *   jobs for advice(); none while no choice is his
  * @property {(job: object) => object|null} advice works out a job's advice (needs no game):
@@ -229,6 +232,7 @@ export async function createGame({ module: given } = {}) {
     intent: ((intent) => (word) => intent(String(word)))(captainCall('captain_intent', 'number', ['string'])),
     plan: ((plan) => (word) => plan(String(word)))(captainCall('captain_plan', 'number', ['string'])),
     bowler: ((bowler) => (card) => bowler(whole(card)))(captainCall('captain_bowler', 'number', ['number'])),
+    hold: ((hold) => (card) => hold(whole(card)))(captainCall('captain_hold', 'number', ['number'])),
     adviceJobs: ((jobs) => () => JSON.parse(jobs()))(captainCall('advice_jobs', 'string')),
     advice: (job) => (adviceOf(JSON.stringify(job)) === 0 ? JSON.parse(adviceAnswer()) : null),
     help: captainCall('captain_help', 'string'),

@@ -152,7 +152,7 @@ export class Season {
     this.page.boardChanged();
     // A page that opened in the season has no single match yet: it starts as a visit does.
     if (this.page.journal) {
-      this.page.captain.restart(this.page.journal.pick);
+      this.page.captain.restart();
       this.page.showSeed();
       this.page.redraw({ announce: false });
     } else {
@@ -190,8 +190,8 @@ export class Season {
 
   showMatch() {
     this.screen = 'match';
-    // The match's forecasts from the start: the worker may have worked on another's meanwhile,
-    // and no bowler picked in another match is wanted in this one.
+    // The match's forecasts from the start (the worker may have worked on another's meanwhile),
+    // and its panel drawn afresh.
     this.page.forecast.restart();
     this.page.captain.restart();
     this.markScreen(false);
