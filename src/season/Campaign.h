@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "season/Hub.h"
+#include "season/Season.h"
 #include "season/SuperOverPlay.h"
 #include "session/Competitions.h"
 #include "session/Journal.h"
@@ -101,6 +102,9 @@ class Campaign {
   // The season as `season --json` prints it, with "you" and the matches not yet played as
   // "result": "to play".
   nlohmann::ordered_json SeasonDump() const;
+  // The season as far as the player sees it (the whole of it once Finished): every match
+  // played, the tables and the champions, for what keeps score beyond one season.
+  const SeasonResult& results() const;
   // A played match at its end on a session of its own, for its scorecard and charts; null
   // for a match not yet played. CampaignError when it cannot be played again.
   std::unique_ptr<session::Session> PlayedMatch(int number) const;
