@@ -344,7 +344,10 @@ int Run(int argc, char** argv) {
   }
   if (leadingSeed && (*teams || *merge || *records)) {
     std::cerr << "dicecricket: --seed has no effect on '"
-              << (*teams ? "teams" : *merge ? "merge" : "records") << "'\n";
+              << (*teams   ? "teams"
+                  : *merge ? "merge"
+                           : "records")
+              << "'\n";
     return kUsageError;
   }
   // The numbers, read in decimal; the first that cannot be used ends the run.

@@ -1,5 +1,6 @@
 #include "season/RecordsText.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "platform/Format.h"
@@ -40,15 +41,30 @@ void WriteList(const RecordList& list, std::ostream& out) {
     out << "  none yet\n";
     return;
   }
+  // Each figure's column as wide as its widest, and at least seven.
+  std::vector<int> widths;
+  for (const RecordColumn& column : list.columns) {
+    widths.push_back(std::max<int>(7, static_cast<int>(column.title.size())));
+  }
+  for (const RecordRow& row : list.rows) {
+    for (std::size_t i = 0; i < row.cells.size() && i < widths.size(); ++i) {
+      const int shown =
+          row.cells[i] == kUndefinedFigure ? 1 : static_cast<int>(row.cells[i].size());
+      widths[i] = std::max(widths[i], shown);
+    }
+  }
   out << Format("  %2s  %-22s %-16s", "", "", "");
-  for (const RecordColumn& column : list.columns) out << Format(" %12s", column.title.c_str());
+  for (std::size_t i = 0; i < list.columns.size(); ++i) {
+    out << Format(" %*s", widths[i], list.columns[i].title.c_str());
+  }
   out << '\n';
   for (const RecordRow& row : list.rows) {
     const std::string detail = row.against.empty() ? row.team : "v " + row.against;
     out << Format("  %2d  %-22s %-16s", row.rank, row.name.c_str(), detail.c_str());
-    for (const std::string& cell : row.cells) {
+    for (std::size_t i = 0; i < row.cells.size() && i < widths.size(); ++i) {
       // "–" is one column but three bytes.
-      out << Format(cell == kUndefinedFigure ? " %14s" : " %12s", cell.c_str());
+      const bool dash = row.cells[i] == kUndefinedFigure;
+      out << Format(" %*s", widths[i] + (dash ? 2 : 0), row.cells[i].c_str());
     }
     out << "  season " << row.season << ", match " << row.match << ": " << row.replay << '\n';
   }

@@ -35,6 +35,10 @@ class SeasonStore {
   SeasonStore(std::string folder, const std::string& name, const StoredFile& kind = kSeasonFile);
 
   const std::string& path() const { return path_; }
+  // The store of another file in the same folder: the record book beside the season's save.
+  SeasonStore Beside(const std::string& name, const StoredFile& kind) const {
+    return SeasonStore(folder_, name, kind);
+  }
 
   // What Load found.
   struct Loaded {

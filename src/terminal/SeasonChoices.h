@@ -11,7 +11,7 @@
 // season's drawing and its keys.
 namespace terminal::sheet {
 
-// The hub's actions; finished, a new season in place of the matches.
+// The hub's actions; finished, a new season in place of the matches, and the record book.
 std::vector<Choice> HubActions(const season::HubView& hub);
 // The competitions, each by the first letter of its name.
 std::vector<Choice> CompetitionChoices();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
+#include "season/RecordStore.h"
+#include "season/RecordsView.h"
 #include "season/SeasonText.h"
 #include "session/Seed.h"
 #include "session/Session.h"
@@ -64,6 +66,7 @@ SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start
                        std::uint64_t seed, LiveForecast::Run forecasts,
                        std::function<bool()> stopRequested)
     : store_(std::move(store)),
+      books_(store_.Beside(season::kRecordBookName, season::kRecordBookFile)),
       nextSeed_(seed),
       pageDoor_(std::make_unique<NoDoor>()),
       forecast_(forecasts) {
@@ -114,13 +117,31 @@ void SeasonFlow::Open() {
     dirty_ = true;
   });
   screen_ = Screen::Hub;
+  followed_ = campaign_->step();
+  if (followed_ == Step::Finished) KeepInBook(true);
   Follow();
+}
+
+void SeasonFlow::KeepInBook(bool onlyIfNew) {
+  const std::string said = season::KeepInBook(books_, *campaign_, onlyIfNew);
+  if (!said.empty()) state_.status = Sentence(said);
+}
+
+Outcome SeasonFlow::OpenRecords() {
+  season::LoadedBook loaded = season::LoadBook(books_);
+  records_ = std::make_unique<RecordsScreen>(season::ViewOf(loaded.book), Sentence(loaded.notice),
+                                             state_.colours, state_.unicode);
+  screen_ = Screen::Records;
+  return Outcome::Moved;
 }
 
 void SeasonFlow::Follow() {
   dirty_ = true;
   hub_ = campaign_->hub();
   const Step step = campaign_->step();
+  // The season's last match recorded: the season enters the record book.
+  if (step == Step::Finished && followed_ != Step::Finished) KeepInBook(false);
+  followed_ = step;
   const Screen before = screen_;
   if (step == Step::Toss) screen_ = Screen::Toss;
   if (step == Step::SuperOver) screen_ = Screen::SuperOver;
@@ -171,6 +192,10 @@ void SeasonFlow::Draw(Canvas& canvas) {
   }
   if (screen_ == Screen::Page) {
     page_->Draw(canvas);
+    return;
+  }
+  if (screen_ == Screen::Records) {
+    records_->Draw(canvas);
     return;
   }
   canvas.Clear();

@@ -12,6 +12,7 @@
 #include "terminal/Controls.h"
 #include "terminal/Front.h"
 #include "terminal/LiveForecast.h"
+#include "terminal/RecordsScreen.h"
 #include "terminal/SeasonStart.h"
 
 namespace session {
@@ -66,6 +67,7 @@ class SeasonFlow final : public Front, private ControlsDoor {
     Toss,
     Match,
     SuperOver,
+    Records,  // the player's record book, from a finished season
     Left
   };
 
@@ -74,8 +76,12 @@ class SeasonFlow final : public Front, private ControlsDoor {
   // Starts a new season of the side.
   void Begin(session::Competition competition, int team, std::uint64_t seed);
   // Opens the hub of the campaign in hand, saving it into the store from now on; a save that
-  // fails is said once.
+  // fails is said once. A finished season loaded here enters the record book unless it is
+  // there already.
   void Open();
+  // A season just finished enters the record book beside the save; what goes wrong is said.
+  void KeepInBook(bool onlyIfNew);
+  Outcome OpenRecords();
   // Runs a campaign action; one that the campaign refuses is said on the bottom row.
   template <typename Action>
   Outcome Try(Action action);
@@ -89,6 +95,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
   // After a page's controls had a key or a click: back where it was opened from once it is
   // closed.
   Outcome AfterPageInput(Outcome outcome);
+  // After the record book had a key or a click: back to the hub once it is closed.
+  Outcome AfterRecordsInput(Outcome outcome);
   // The scorecard (or charts) of a played match, on the terminal's pages of a match.
   Outcome OpenPage(int number, Page page);
   // The player's newest played match, or 0.
@@ -107,6 +115,7 @@ class SeasonFlow final : public Front, private ControlsDoor {
   void StopPlayOut() override;
 
   season::SeasonStore store_;
+  season::SeasonStore books_;  // the record book beside the season's save
   std::uint64_t nextSeed_;
   std::unique_ptr<season::Campaign> campaign_;
   std::unique_ptr<season::Campaign> saved_;  // the saved season while the player is asked
@@ -124,6 +133,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
   std::unique_ptr<session::Session> played_;  // a played match shown on its pages
   std::unique_ptr<ControlsDoor> pageDoor_;    // where its pages' presses go: nowhere
   std::unique_ptr<Controls> page_;
+  std::unique_ptr<RecordsScreen> records_;     // the record book, while it is shown
+  season::Step followed_ = season::Step::Hub;  // the campaign's step at the last Follow()
   std::vector<Hit> hits_;
   bool tooSmall_ = false;    // the last draw only asked for a larger terminal
   bool leaveMatch_ = false;  // the match's menu button was pressed: off to the hub

@@ -67,6 +67,7 @@ Outcome SeasonFlow::OnKey(const Key& key) {
   if (IsInterrupt(key)) return Outcome::Quit;
   if (screen_ == Screen::Match) return AfterMatchInput(match_->OnKey(key));
   if (screen_ == Screen::Page) return AfterPageInput(page_->OnKey(key));
+  if (screen_ == Screen::Records) return AfterRecordsInput(records_->OnKey(key));
   if (screen_ == Screen::Continue) {
     const bool yes = IsChar(key, 'y');
     if (!yes && !IsChar(key, 'n') && key.kind != KeyKind::Escape) return Outcome::Ignored;
@@ -205,6 +206,8 @@ Outcome SeasonFlow::OnHubKey(int key) {
       screen_ = Screen::Leaders;
       scroll_ = 0;
       return Outcome::Moved;
+    case 'r':
+      return OpenRecords();
     case 'n':
       campaign_.reset();
       screen_ = Screen::Competition;
@@ -295,6 +298,13 @@ Outcome SeasonFlow::AfterPageInput(Outcome outcome) {
   return Outcome::Moved;
 }
 
+Outcome SeasonFlow::AfterRecordsInput(Outcome outcome) {
+  if (!records_->Closed()) return outcome;
+  screen_ = Screen::Hub;
+  records_.reset();
+  return Outcome::Moved;
+}
+
 Outcome SeasonFlow::AfterMatchInput(Outcome outcome) {
   if (!leaveMatch_) return outcome;
   leaveMatch_ = false;
@@ -308,6 +318,7 @@ Outcome SeasonFlow::OnClick(int row, int col) {
   dirty_ = true;
   if (screen_ == Screen::Match) return AfterMatchInput(match_->OnClick(row, col));
   if (screen_ == Screen::Page) return AfterPageInput(page_->OnClick(row, col));
+  if (screen_ == Screen::Records) return AfterRecordsInput(records_->OnClick(row, col));
   if (tooSmall_) return Outcome::Ignored;
   for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
     if (it->row != row || col < it->col || col >= it->col + it->width) continue;
@@ -329,6 +340,7 @@ Outcome SeasonFlow::OnWheel(KeyKind way) {
   dirty_ = true;
   if (screen_ == Screen::Match) return match_->OnWheel(way);
   if (screen_ == Screen::Page) return AfterPageInput(page_->OnWheel(way));
+  if (screen_ == Screen::Records) return records_->OnWheel(way);
   if (screen_ == Screen::Fixtures || screen_ == Screen::Leaders) return OnKey(Key{way});
   return Outcome::Ignored;
 }

@@ -178,14 +178,6 @@ int DrawLeadersBeside(DrawContext& context, const HubView& hub, session::Competi
   return r;
 }
 
-// The table's heading line, in the columns of its rows.
-std::string TableHeading(const HubView& hub, bool groups) {
-  char line[96];
-  std::snprintf(line, sizeof line, "%s%-12s %2s %2s %2s %2s %3s %7s", groups ? "       " : "    ",
-                "Team", "P", "W", "L", "T", "Pts", hub.rateTitle.c_str());
-  return std::string("  ") + line;
-}
-
 // The newest matches that fit under a heading from the row; returns the rows taken.
 int DrawMatches(DrawContext& context, const std::string& heading,
                 const std::vector<HubMatch>& matches, int row, int rows, bool newest) {
@@ -213,6 +205,13 @@ std::string LeaderFigure(const Leader& leader, bool highestScore, bool bestBowli
   }
   if (bestBowling) return std::to_string(leader.value) + "/" + std::to_string(leader.second);
   return std::to_string(leader.value);
+}
+
+std::string TableHeading(const std::string& rateTitle, bool groups) {
+  char line[96];
+  std::snprintf(line, sizeof line, "%s%-12s %2s %2s %2s %2s %3s %7s", groups ? "       " : "    ",
+                "Team", "P", "W", "L", "T", "Pts", rateTitle.c_str());
+  return std::string("  ") + line;
 }
 
 std::string TableLine(const season::HubRow& row, bool groups) {
@@ -278,10 +277,10 @@ void DrawHub(DrawContext& context, const HubView& hub, session::Competition comp
   // The table, and the leaders beside it where there is room, else under the results.
   bool groups = false;
   for (const season::HubRow& line : hub.table) groups = groups || line.group != 0;
-  const int tableW = Columns(TableHeading(hub, groups));
+  const int tableW = Columns(TableHeading(hub.rateTitle, groups));
   const bool beside = context.width - tableW - kGap >= kLeaderColumn;
   const int tableTop = row;
-  Put(context, row++, 0, TableHeading(hub, groups), Style{.dim = true});
+  Put(context, row++, 0, TableHeading(hub.rateTitle, groups), Style{.dim = true});
   for (const season::HubRow& line : hub.table) {
     Put(context, row++, 0, TableLine(line, groups), Style{.bold = line.yours});
   }
