@@ -134,6 +134,8 @@ class RecordBook {
   // How many of each list of best days it keeps.
   static constexpr std::size_t kKept = 5;
 
+  // Refuses (RecordsError, as Read does) a book of `bytes` that is larger, before it is read.
+  static void CheckSize(std::size_t bytes);
   // The book a file holds; RecordsError with one line for anything that is not a book of this
   // format, or holds a value of the wrong type or range, or figures that do not add up.
   static RecordBook Read(std::string_view text);

@@ -380,10 +380,14 @@ std::string RecordBook::Text() const {
   return book.dump() + "\n";
 }
 
-RecordBook RecordBook::Read(std::string_view text) {
-  if (text.size() > kMostBytes) {
+void RecordBook::CheckSize(std::size_t bytes) {
+  if (bytes > kMostBytes) {
     Refuse("it is larger than any record book (over " + std::to_string(kMostBytes) + " bytes)");
   }
+}
+
+RecordBook RecordBook::Read(std::string_view text) {
+  CheckSize(text.size());
   nlohmann::json json;
   try {
     json = nlohmann::json::parse(text);

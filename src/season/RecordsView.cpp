@@ -54,6 +54,7 @@ void Locate(RecordRow& row, session::Competition competition, const RecordMatch&
   match.seed = at.seed;
   row.season = at.season;
   row.match = at.match;
+  row.sides = {TeamName(competition, at.first), TeamName(competition, at.second)};
   row.seed = std::to_string(at.seed);
   row.replay = ReplayLine(competition, match);
 }
@@ -336,6 +337,7 @@ Json RowJson(const RecordRow& row) {
   if (row.notOut) line["notOut"] = *row.notOut;
   line["season"] = row.season;
   line["match"] = row.match;
+  line["sides"] = row.sides;
   line["seed"] = row.seed;
   line["replay"] = row.replay;
   return line;

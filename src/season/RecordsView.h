@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,7 +34,8 @@ struct RecordRow {
   std::optional<bool> notOut;  // an innings' score: whether the batter was not out
   // Where it was made: for a career's figure, the match of his best day at it.
   int season = 1, match = 1;
-  std::string seed;    // the match's seed, for the page's link ("?seed=42")
+  std::array<std::string, 2> sides;  // the match's sides in batting order
+  std::string seed;                  // the match's seed, for the page's link ("?seed=42")
   std::string replay;  // what replays it: "dicecricket sim ipl Royals Punjab --seed 42"
 };
 

@@ -59,6 +59,8 @@ session::Session* web::SeasonMatch() {
   return &web.campaign->game();
 }
 
+const season::Campaign* web::SeasonCampaign() { return Web().campaign.get(); }
+
 extern "C" {
 
 // The competitions and their sides, in the order a season is started with.

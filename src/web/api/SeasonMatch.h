@@ -1,5 +1,8 @@
 #pragma once
 
+namespace season {
+class Campaign;
+}
 namespace session {
 class Session;
 }
@@ -10,5 +13,7 @@ namespace web {
 // Playing step), else nothing: the page's match calls then go to it in place of the single
 // match's session.
 session::Session* SeasonMatch();
+// The season on the page, if any (for its record book).
+const season::Campaign* SeasonCampaign();
 
 }  // namespace web

@@ -140,7 +140,9 @@ export function drawHub(root, hub, title, on) {
                on, { key: 'p' });
   const actions = actionRow('Season actions', [
     first,
-    button('simulate', 'Simulate', on, { key: 's', vacant: hub.step !== 'hub' }),
+    // Once the season is over, Simulate's place is the record book's.
+    finished ? button('records', 'Records', on, { key: 'r' })
+        : button('simulate', 'Simulate', on, { key: 's', vacant: hub.step !== 'hub' }),
     button('fixtures', 'Fixtures', on, { key: 'f' }),
     button('leaders', 'Leaders', on, { key: 'l' }),
     button('menu', 'Menu', on, { key: 'm' }),
