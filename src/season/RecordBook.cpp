@@ -120,7 +120,7 @@ std::vector<FinalRow> FinalTable(const SeasonResult& season) {
 const CompetitionRecord& RecordBook::Of(session::Competition competition) const {
   return competitions_[static_cast<std::size_t>(competition)];
 }
-CompetitionRecord& RecordBook::Of(session::Competition competition) {
+CompetitionRecord& RecordBook::Kept(session::Competition competition) {
   return competitions_[static_cast<std::size_t>(competition)];
 }
 
@@ -159,7 +159,7 @@ bool RecordBook::Holds(const std::string& fingerprint) const {
 
 void RecordBook::Enter(const SeasonResult& season, int team, const std::string& finish) {
   ++played_;
-  CompetitionRecord& book = Of(season.competition);
+  CompetitionRecord& book = Kept(season.competition);
   ++book.seasons;
   seasons_.push_back({played_, season.competition, season.seed, team, season.champions, finish,
                       FinalTable(season), Fingerprint(season, team)});

@@ -156,7 +156,7 @@ class RecordBook {
   const CompetitionRecord& Of(session::Competition competition) const;
 
  private:
-  CompetitionRecord& Of(session::Competition competition);
+  CompetitionRecord& Kept(session::Competition competition);
 
   int played_ = 0;
   std::deque<SeasonRecord> seasons_;

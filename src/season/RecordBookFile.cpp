@@ -411,7 +411,7 @@ RecordBook RecordBook::Read(std::string_view text) {
     const SavedValue competitions = file["competitions"];
     long long seasons = 0;
     for (const session::CompetitionInfo& info : session::AllCompetitions()) {
-      book.Of(info.id) = reader.Competition(competitions[CompetitionWord(info.id)]);
+      book.Kept(info.id) = reader.Competition(competitions[CompetitionWord(info.id)]);
       seasons += book.Of(info.id).seasons;
     }
     if (seasons != book.played_) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TempFolder.h"
+#include "season/RecordStore.h"
 #include "terminal/Canvas.h"
 #include "terminal/SeasonFlow.h"
 #include "terminal/StopSignals.h"
@@ -156,6 +157,33 @@ TEST_F(SeasonFlowTest, TheViewsOpenFromTheHubAndEscGoesBack) {
     flow.OnKey(K(KeyKind::Escape));
     EXPECT_TRUE(Shows(Screen(flow), "[p] Play"));
   }
+}
+
+// A season simulated to its end enters the record book beside the save, once: its records
+// open from the finished hub, and the same season loaded again is not counted twice.
+TEST_F(SeasonFlowTest, AFinishedSeasonEntersTheRecordBookOnce) {
+  const auto played = [&] {
+    return season::LoadBook(Store().Beside(season::kRecordBookName, season::kRecordBookFile))
+        .book.played();
+  };
+  {
+    terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::ODI, 2, 11}, 11);
+    for (int match = 0; match < 10 && !Shows(Screen(flow), "[n] New season"); ++match) {
+      flow.OnKey(Char('s'));
+    }
+    ASSERT_TRUE(Shows(Screen(flow), "[r] Records"));
+    EXPECT_EQ(played(), 1);
+    flow.OnKey(Char('r'));
+    std::string screen = Screen(flow);
+    EXPECT_TRUE(Shows(screen, "Records: 1 season")) << screen;
+    EXPECT_TRUE(Shows(screen, "Season 1: ODI, seed 11")) << screen;
+    flow.OnKey(K(KeyKind::Escape));
+    EXPECT_TRUE(Shows(Screen(flow), "[n] New season"));
+  }
+  terminal::SeasonFlow again(Store(), std::nullopt, 7);
+  if (Shows(Screen(again), "Continue")) again.OnKey(Char('y'));
+  Screen(again);
+  EXPECT_EQ(played(), 1);
 }
 
 // The last results line of the player's newest match on the hub.
