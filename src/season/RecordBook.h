@@ -133,6 +133,10 @@ class RecordBook {
   static constexpr std::size_t kSeasonsListed = 1000;
   // How many of each list of best days it keeps.
   static constexpr std::size_t kKept = 5;
+  // The most any count of a book may be when it is read, far past any career: a season adds
+  // less than a million to any count, and the records' ratios (runs per hundred balls, compared
+  // exactly as products) of counts twice this size still fit 64 bits.
+  static constexpr long long kMostCount = 100'000'000;
 
   // Refuses (RecordsError, as Read does) a book of `bytes` that is larger, before it is read.
   static void CheckSize(std::size_t bytes);

@@ -23,10 +23,8 @@ using session::SavedValue;
 constexpr int kBookFormat = 1;
 constexpr std::string_view kBookKind = "dicecricket records";
 
-// Bounds on what a book may hold. A count read is at most kMostCount, so that a season added
-// to the largest book there may be (a season adds less than a million to any count) never
-// overflows.
-constexpr long long kMostCount = 1'000'000'000;
+// Bounds on what a book may hold (its counts: RecordBook::kMostCount).
+constexpr long long kMostCount = RecordBook::kMostCount;
 constexpr long long kMostSeasons = 10'000'000;
 constexpr int kMostMatchNumber = 64;
 constexpr std::size_t kMostPlayers = 8 * 40;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <tuple>
 
 #include "platform/Format.h"
@@ -186,6 +188,10 @@ const std::vector<CareerList>& CareerLists() {
   };
   return lists;
 }
+
+// The largest product Compare forms: a strike rate's runs per hundred balls against another's.
+static_assert(100 * (2 * RecordBook::kMostCount) * (2 * RecordBook::kMostCount) <
+              std::numeric_limits<std::int64_t>::max());
 
 // -1, 0 or 1 as `a` ranks above, level with or below `b` in the list.
 int Rank(const CareerList& list, const PlayerRecord& a, const PlayerRecord& b) {

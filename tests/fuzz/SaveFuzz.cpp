@@ -1,7 +1,8 @@
 // libFuzzer over what the program reads back of its own saving, the saved files a player can
 // hand it: a season's save (its first byte anything but 'J'), as the terminal and the page load
-// it, or (first byte 'J') the page's saved single match, its seed and actions played through
-// the calls the page's module makes. The rest of the input is the file. Any crash, leak or
+// it, (first byte 'J') the page's saved single match, its seed and actions played through the
+// calls the page's module makes, or (first byte 'R') the player's record book, read and shown
+// as the Records screens show it. The rest of the input is the file. Any crash, leak or
 // undefined behaviour is a fault; a file that is not a save is only refused.
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "season/Campaign.h"
+#include "season/RecordBook.h"
+#include "season/RecordsView.h"
 #include "session/Refusal.h"
 #include "session/SavedValue.h"
 #include "session/Seed.h"
@@ -84,6 +87,24 @@ void ReplayPageMatch(std::string_view text) {
   }
 }
 
+// The record book. One that reads writes itself again as a book that reads the same, and its
+// records can be worked out and shown.
+void ReadBook(std::string_view text) {
+  std::string written;
+  try {
+    const season::RecordBook book = season::RecordBook::Read(text);
+    season::RecordsJson(season::ViewOf(book)).dump();
+    written = book.Text();
+  } catch (const season::RecordsError&) {
+    return;
+  }
+  try {
+    if (season::RecordBook::Read(written).Text() != written) std::abort();
+  } catch (const season::RecordsError&) {
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -91,6 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (data[0] == 'J') {
     ReplayPageMatch(text);
+  } else if (data[0] == 'R') {
+    ReadBook(text);
   } else {
     LoadSeason(text);
   }
