@@ -247,8 +247,8 @@ TEST(RecordStore, ADamagedBookIsSetAsideAndTheSeasonBeginsANewOne) {
   std::ofstream(temp.path() / "records.json") << "not a book";
   const auto campaign = FinishedSeason(Competition::ODI, 2, 11);
   const std::string said = season::KeepInBook(store, *campaign, true);
-  EXPECT_EQ(said, "the record book cannot be read: it is not JSON; it is kept as '" +
-                      store.path() + ".damaged' and a new book is begun");
+  EXPECT_EQ(said, "the record book cannot be read: it is not JSON; it is kept as '" + store.path() +
+                      ".damaged' and a new book is begun");
   EXPECT_EQ(ReadFile(temp.path() / "records.json.damaged"), "not a book");
   EXPECT_EQ(season::LoadBook(store).book.played(), 1);
   // Loaded again at its end, the season is in the book already.
