@@ -122,7 +122,7 @@ test('a record book that cannot be read is kept aside, said, and a new one begun
                       kRecordsKey);
   await openRecords(page);
   assert.match(await page.locator('#notice').textContent(),
-               /The record book could not be read \(the record book cannot be read: it is not JSON\): it is kept aside/);
+               /^The record book cannot be read: it is not JSON; it is kept aside, and a new book is begun\.$/);
   assert.match(await page.locator('#scene').innerText(), /0 seasons played/);
   assert.deepEqual(await page.evaluate((keys) => keys.map((key) => localStorage.getItem(key)), [kRecordsKey, kDamagedKey]),
                    [null, '{"kind": "dicecricket records", "format": 1, "pla']);

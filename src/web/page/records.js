@@ -34,7 +34,9 @@ export class RecordBook {
       // Nothing else to do: the book will be begun again.
     }
     setAside(this.storage, kDamagedRecordsKey, text);
-    this.notify(`The record book could not be read (${why}): it is kept aside, and a new book is begun.`);
+    // The game's own line, from a capital: "The record book cannot be read: it is not JSON".
+    const said = why ? why[0].toUpperCase() + why.slice(1) : 'The record book cannot be read';
+    this.notify(`${said}; it is kept aside, and a new book is begun.`);
   }
 
   // The finished season on enters the book (`onlyIfNew`: not when the book lists it already).
