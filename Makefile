@@ -14,9 +14,10 @@ TIDY_PACKAGES := clang-tidy
 BENCH_PACKAGES := libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_PACKAGES := dpkg-dev lintian man-db
-# The WebAssembly build, its node programs and the browser tests. A Node installed from
-# elsewhere brings its own npm, which Debian's npm package would conflict with.
-WEB_PACKAGES := emscripten chromium $(if $(shell command -v node),,nodejs) \
+# The WebAssembly build, its node programs and the browser tests; esbuild minifies the page's
+# scripts for the site. A Node installed from elsewhere brings its own npm, which Debian's npm
+# package would conflict with.
+WEB_PACKAGES := emscripten esbuild chromium $(if $(shell command -v node),,nodejs) \
   $(if $(shell command -v npm),,npm)
 install = @tools/install-packages $(1)
 
@@ -66,6 +67,8 @@ test-tsan:
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/platform_tests --gtest_brief=1 --gtest_filter='PlayShares.*'
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --matches 300 --threads 4 --seed 1 >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats test 0 5 --matches 16 --threads 4 --seed 1 >/dev/null
+	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --matches 300 --threads 4 --seed 1 --captain1 shrewd >/dev/null
+	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats test 0 5 --matches 8 --threads 4 --seed 1 --captain2 shrewd >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket season bbl --seasons 24 --threads 4 --seed 1 >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --first 100 --matches 300 --threads 4 --seed 1 --tally - >/dev/null
 
@@ -90,11 +93,11 @@ web-test-tools:
 NODE_MODULE_RULES = $(shell node --no-experimental-detect-module -e '' 2>/dev/null && echo --no-experimental-detect-module)
 
 # The phone page in Debian's Chromium: whole matches checked against the native program's
-# dumps, resuming, offline play, installability, axe-core, the forecast's meter, the season and
-# the record book.
+# dumps, resuming, offline play, installability, axe-core, the forecast's meter, the season, the
+# record book and a board whose controls hold still.
 test-web: build web-test-tools
 	cd tests/web && node $(NODE_MODULE_RULES) --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs \
-	  forecast.test.mjs season.test.mjs records.test.mjs
+	  forecast.test.mjs season.test.mjs records.test.mjs board.test.mjs
 
 # The phone page's figures in headless Chromium: what a first visit downloads, load times.
 bench-web: web-test-tools
@@ -128,7 +131,7 @@ bench:
 	$(MAKE) bench-wasm
 
 # The frame and forecast benchmarks built for WebAssembly and run under node, and what the browser module
-# weighs, as sent and gzipped.
+# weighs, as built, in Brotli and gzipped.
 WEB_MODULE := build-wasm/web/dicecricket.wasm build-wasm/web/dicecricket.mjs build-wasm/web/game.js
 bench-wasm:
 	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES))
@@ -137,7 +140,9 @@ bench-wasm:
 	node build-wasm/bench/wasm/dicecricket_frame_bench.js
 	node build-wasm/bench/wasm/dicecricket_forecast_bench.js
 	@for file in $(WEB_MODULE); do \
-	  printf '%-18s %7d bytes, %6d gzip\n' $$(basename $$file) $$(wc -c <$$file) $$(gzip -9c $$file | wc -c); \
+	  printf '%-18s %7d bytes, %6d Brotli, %6d gzip\n' $$(basename $$file) $$(wc -c <$$file) \
+	    $$(node -e "process.stdout.write(String(require('zlib').brotliCompressSync(require('fs').readFileSync('$$file')).length))") \
+	    $$(gzip -9c $$file | wc -c); \
 	done
 
 format:

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/Tags.h"
 #include "innings/ODIScoring.h"
 #include "innings/Scoring.h"
 #include "innings/TestScoring.h"
-#include "match/Tags.h"
 
 namespace bench {
 

@@ -3,8 +3,8 @@
 
 #include "HeapCounter.h"
 #include "Player.h"
+#include "core/Tags.h"
 #include "match/Game.h"
-#include "match/Tags.h"
 #include "platform/DebugLog.h"
 #include "platform/Recycler.h"
 

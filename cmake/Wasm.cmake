@@ -6,6 +6,13 @@
 # script error aborts the program instead of being reported.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+# Every object is built for size and kept as bitcode, and each program is optimised whole when
+# it is linked: the browser module is what a phone downloads on its first visit, and so what
+# the page never calls is left out of it, with no run-time type information (a type is asked
+# of a component by its kind). The node programs, tests and benchmarks run the same code as
+# the page.
+add_compile_options(-Oz -flto -fno-rtti)
+add_link_options(-flto)
 
 # A folder holding only the header trees we need, seen as system headers.
 set(DICECRICKET_WASM_INCLUDE ${CMAKE_BINARY_DIR}/third-party-include)

@@ -1,9 +1,9 @@
 // Benchmarks of the phone page in headless Chromium (figures, not tests): what a first visit
-// downloads, gzip-compressed as a server would send it, and how long the page takes from
+// transfers by the browser's own records (the page, the forecast's worker and the service
+// worker's offline copy, as make web's server sends them), and how long the page takes from
 // navigation to the menu, warm from the offline cache, and to a resumed scoreboard.
 // Usage (from tests/web, where playwright-core is installed): node ../../bench/web/page-bench.mjs
-import { gzipSync } from 'node:zlib';
-import { kPhone, launchPersistent, startServer, tap } from '../../tests/web/support.mjs';
+import { firstVisitDone, kPhone, launchPersistent, startServer, tap, transfers } from '../../tests/web/support.mjs';
 
 const kRuns = 5;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -25,25 +25,14 @@ try {
   const cold = [];
   const warm = [];
   const resumed = [];
-  let bytes = null;
+  let sent = null;
   for (let run = 0; run < kRuns; ++run) {
     const browser = await launchPersistent();
     const page = await browser.context.newPage();
-    const bodies = new Map();
-    page.on('response', async (response) => {
-      if (response.status() === 200 && !bodies.has(response.url())) {
-        bodies.set(response.url(), await response.body().catch(() => Buffer.alloc(0)));
-      }
-    });
     await page.goto(`${server.url}?seed=2024`);
     cold.push(await sceneTime(page, 'GameMode'));
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForTimeout(300);
-    if (bytes === null) {
-      const files = [...bodies.entries()];
-      bytes = { files: files.length, raw: files.reduce((n, [, b]) => n + b.length, 0),
-                gzip: files.reduce((n, [, b]) => n + gzipSync(b, { level: 9 }).length, 0) };
-    }
+    await firstVisitDone(page);
+    sent ??= await transfers(page);
     await page.reload();
     warm.push(await sceneTime(page, 'GameMode'));
     await tap(page, 't20');
@@ -55,8 +44,13 @@ try {
     await browser.close();
   }
   const ms = (values) => `${median(values).toFixed(0)} ms (median of ${values.length})`;
-  console.log(`first visit: ${bytes.files} files, ${(bytes.raw / 1024).toFixed(1)} KB, ` +
-              `${(bytes.gzip / 1024).toFixed(1)} KB gzip`);
+  const kb = (rows) => `${(rows.reduce((n, row) => n + row.bytes, 0) / 1024).toFixed(1)} KB`;
+  const moved = sent.filter((row) => row.bytes > 0);
+  console.log(`first visit: ${moved.length} transfers, ${kb(moved)} on the wire (page ` +
+              `${kb(moved.filter((row) => row.where === 'page'))}, forecast worker ` +
+              `${kb(moved.filter((row) => row.where === 'worker'))}, service worker ` +
+              `${kb(moved.filter((row) => row.where === 'service worker'))}); ` +
+              `dicecricket.wasm ${kb(moved.filter((row) => row.url.endsWith('/dicecricket.wasm')))}`);
   console.log(`navigation to the menu, first visit: ${ms(cold)}`);
   console.log(`navigation to the menu, from the offline cache: ${ms(warm)}`);
   console.log(`navigation to the first scoreboard frame, resuming 30 balls: ${ms(resumed)}`);

@@ -1,5 +1,6 @@
 // dicecricket: the game's command line.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -24,9 +25,13 @@
 #include "platform/ShownWord.h"
 #include "season/RecordsCommand.h"
 #include "season/SeasonCommand.h"
+#include "session/Advice.h"
+#include "session/Captains.h"
+#include "session/Choices.h"
 #include "session/QuickMatch.h"
 #include "session/Seed.h"
 #include "session/ShardStamp.h"
+#include "session/Shrewd.h"
 #ifdef DICECRICKET_TERMINAL
 #include "terminal/TerminalApp.h"
 // The player's season on the terminal, in a build whose terminal has its screens.
@@ -105,6 +110,22 @@ std::string ShownMessage(std::string message, int argc, char** argv) {
     from = space + 1;
   }
   return safe;
+}
+
+// --captain1 and --captain2 on `sim` and `stats`: the computer's captain of each side.
+void AddCaptainOptions(CLI::App& command, std::array<std::optional<std::string>, 2>& words) {
+  const char* sides[2] = {"--captain1", "--captain2"};
+  const char* whose[2] = {"The first team's", "The second team's"};
+  for (std::size_t side = 0; side < 2; ++side) {
+    command
+        .add_option(sides[side], words[side],
+                    std::string(whose[side]) +
+                        " captain: dice (the default: the game as it always was), attack or "
+                        "defend (that intent always, Normal plans), steady (a rule of thumb) or "
+                        "shrewd (the game's own advice): 'dicecricket captain' says how they "
+                        "choose")
+        ->type_name("POLICY");
+  }
 }
 
 // `season COMPETITION --team TEAM` and `season` alone: the player's season in the terminal,
@@ -196,6 +217,13 @@ int Run(int argc, char** argv) {
       "  forecast N [SEED]  print who wins from here as one line of JSON: the match played on\n"
       "                     N times (1 to 100000) with dice of its own from SEED (default:\n"
       "                     from the match seed and the ball), the match itself untouched\n"
+      "  captain 1|2|both|none   the sides the player captains (before the match starts)\n"
+      "  opponent dice|steady|shrewd   the computer's captain of the others\n"
+      "  intent attack|normal|defend    the player's batting side's intent\n"
+      "  plan attack|normal|contain     the player's fielding side's plan\n"
+      "  bowler N           bowler card N (1 to 6) for the over about to start\n"
+      "  advice             print each option's chance of the choice the player may make now\n"
+      "                     as one line of JSON (one line for each, when he has two)\n"
       "  season new COMPETITION TEAM [SEED]   start the player's season\n"
       "  season next        simulate up to the player's next match and toss for it\n"
       "  season toss bat|field   call the toss the player's side won; the match opens\n"
@@ -231,11 +259,19 @@ int Run(int argc, char** argv) {
       "tie), the player with the most runs plus 20 for every wicket he took over the whole\n"
       "match (both innings of a Test, no super over); level points go to the one higher in\n"
       "his side's batting order, and in a tie to the first team's player.");
+  // The computer's captain of each side; the cards show their choices, over by over.
+  std::array<std::optional<std::string>, 2> simCaptains;
+  AddCaptainOptions(*sim, simCaptains);
 
   std::string listed;
   CLI::App* teams = app.add_subcommand(
       "teams", "List a competition's teams, one a line in team-index order (0 first)");
   teams->add_option("COMPETITION", listed, "test, odi, bbl or ipl")->required();
+
+  CLI::App* captain = app.add_subcommand(
+      "captain",
+      "Show how Captain mode's choices change the dice of each format, their odds, and how the "
+      "computer's captains and the advice choose");
 
   std::string statsCompetition, statsTeam1, statsTeam2;
   headless::StatsOptions statsOptions;
@@ -269,6 +305,8 @@ int Run(int argc, char** argv) {
   };
   std::optional<std::string> statsFirst;
   addShardOptions(stats, statsFirst, statsOptions.tally, "matches");
+  std::array<std::optional<std::string>, 2> statsCaptains;
+  AddCaptainOptions(*stats, statsCaptains);
 
   std::optional<std::string> seasonCompetition, seasonTeam;
   season::SeasonCommandOptions seasonOptions;
@@ -342,11 +380,12 @@ int Run(int argc, char** argv) {
     std::cerr << "dicecricket: --seed is given twice; give it once\n";
     return kUsageError;
   }
-  if (leadingSeed && (*teams || *merge || *records)) {
+  if (leadingSeed && (*teams || *merge || *records || *captain)) {
     std::cerr << "dicecricket: --seed has no effect on '"
-              << (*teams   ? "teams"
-                  : *merge ? "merge"
-                           : "records")
+              << (*teams     ? "teams"
+                  : *merge   ? "merge"
+                  : *records ? "records"
+                             : "captain")
               << "'\n";
     return kUsageError;
   }
@@ -385,6 +424,16 @@ int Run(int argc, char** argv) {
     if (!first) return refuse();
     seasonOptions.first = *first;
   }
+  std::array<session::PolicyName, 2> captains{session::PolicyName::Dice, session::PolicyName::Dice};
+  for (std::size_t side = 0; side < 2; ++side) {
+    const std::optional<std::string>& word = *stats ? statsCaptains[side] : simCaptains[side];
+    if (!word) continue;
+    const auto name =
+        headless::ReadCaptainWord(side == 0 ? "--captain1" : "--captain2", *word, std::cerr);
+    if (!name) return kUsageError;
+    captains[side] = *name;
+  }
+  statsOptions.captains = captains;
 
   if (seasons) {
     const auto count = app::ReadCount("--seasons", *seasons, 1, season::kMostSeasons, error);
@@ -404,6 +453,13 @@ int Run(int argc, char** argv) {
     const session::BuildStamp build{DICECRICKET_VERSION, app::kBuildCommit};
     if (*merge) return headless::RunMerge(tallies, mergeJson, std::cout, std::cerr);
     if (*records) return season::RunRecordsCommand(recordsJson, std::cout, std::cerr);
+    if (*captain) {
+      std::cout << session::ChoiceTableText() << '\n'
+                << session::SteadyRule() << '\n'
+                << session::AdviceRule() << '\n'
+                << session::ShrewdRule();
+      return 0;
+    }
     if (*stats) {
       statsOptions.seed = seed;
       statsOptions.build = build;
@@ -419,7 +475,7 @@ int Run(int argc, char** argv) {
     if (*seasonCommand) return RunPlayersSeason(seasonCompetition, seasonTeam, seed, seasonOptions);
     if (*sim) {
       return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(seed), std::cout,
-                                     std::cerr, cricsheetFile, simForecast);
+                                     std::cerr, cricsheetFile, simForecast, captains);
     }
 #ifdef DICECRICKET_TERMINAL
     return terminal::RunTerminal(SeedOrFresh(seed), std::cerr);

@@ -16,6 +16,7 @@
 #include "platform/ShownWord.h"
 #include "season/OddsTallyFile.h"
 #include "season/SeasonCommand.h"
+#include "session/Captains.h"
 #include "session/ShardStamp.h"
 
 namespace headless {
@@ -115,11 +116,15 @@ class Total {
       season::WriteOdds(stamp.competition, stamp.seed, first, seasons_, json, out);
       return;
     }
-    const StatsReport report{{stamp.competition, stamp.teams[0], stamp.teams[1], stamp.seed},
-                             end - first,
-                             false,
-                             stats_,
-                             first};
+    // The stamp's policies were checked as it was read: each names one of this build's.
+    const std::array<session::PolicyName, 2> captains{*session::ParsePolicy(stamp.captains[0]),
+                                                      *session::ParsePolicy(stamp.captains[1])};
+    const StatsReport report{
+        {stamp.competition, stamp.teams[0], stamp.teams[1], stamp.seed, captains},
+        end - first,
+        false,
+        stats_,
+        first};
     if (json) {
       WriteJson(report, out);
     } else {

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "headless/ChoicesText.h"
 #include "headless/OverForecasts.h"
 #include "headless/ScorecardText.h"
 #include "platform/Platform.h"
@@ -24,6 +25,10 @@ std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet, cons
         const cricket::Scorebook* book = end.game.record();
         if (book == nullptr) throw session::MatchError("the match keeps no scorebook");
         WriteScorecard(*book, end.innings, cards);
+        // The choices of a computer captain other than the dice, under the card they made.
+        if (session::HasCaptains(match)) {
+          WriteChoices(*book, end.innings, end.game.Captains().ChoicesMade(), cards);
+        }
         if (forecast) WriteOverForecasts(*book, end.innings, match.seed, cards);
         if (!end.matchOver) return;
         WriteMargin(*book, underResult);
@@ -54,6 +59,22 @@ std::optional<session::Competition> ReadCompetition(std::string_view word, std::
 
 }  // namespace
 
+std::string CaptainWords(const QuickMatch& match) {
+  if (!session::HasCaptains(match)) return {};
+  return " --captain1 " + std::string(session::NameOf(match.captains[0])) + " --captain2 " +
+         std::string(session::NameOf(match.captains[1]));
+}
+
+std::optional<session::PolicyName> ReadCaptainWord(std::string_view option, std::string_view word,
+                                                   std::ostream& err) {
+  const auto name = session::ParsePolicy(word);
+  if (!name) {
+    err << "dicecricket: " << option << ": unknown captain '" << platform::ShownWord(word)
+        << "'; choose dice, attack, defend, steady or shrewd\n";
+  }
+  return name;
+}
+
 std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::string_view team1,
                                          std::string_view team2, std::ostream& err) {
   const auto chosen = ReadCompetition(competition, err);
@@ -75,10 +96,12 @@ std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::stri
 
 int RunQuickMatch(std::string_view competition, std::string_view team1, std::string_view team2,
                   std::uint64_t seed, std::ostream& out, std::ostream& err,
-                  const std::optional<std::string>& cricsheet, bool forecast) {
+                  const std::optional<std::string>& cricsheet, bool forecast,
+                  std::array<session::PolicyName, 2> captains) {
   std::optional<QuickMatch> match = ReadMatchWords(competition, team1, team2, err);
   if (!match) return 2;
   match->seed = seed;
+  match->captains = captains;
   if (!cricsheet) {
     try {
       out << PlayQuickMatch(*match, nullptr, {}, forecast);

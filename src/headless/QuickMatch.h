@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -22,6 +23,15 @@ using session::QuickMatch;
 std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet = nullptr,
                            const std::string& date = {}, bool forecast = false);
 
+// The options that name a match's computer captains, " --captain1 steady --captain2 dice",
+// or nothing when both are the dice: what a `sim` line that replays the match adds.
+std::string CaptainWords(const QuickMatch& match);
+
+// The computer captain a `--captain1` or `--captain2` word names, or nothing after a
+// one-line error on `err`.
+std::optional<session::PolicyName> ReadCaptainWord(std::string_view option, std::string_view word,
+                                                   std::ostream& err);
+
 // The match the words of `sim` and `stats` name (its seed left at 1), or nothing after a
 // one-line error on `err`.
 std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::string_view team1,
@@ -35,8 +45,9 @@ std::optional<QuickMatch> ReadMatchWords(std::string_view competition, std::stri
 // left as it was. With `forecast`, the cards show the win chance at the end of every over.
 int RunQuickMatch(std::string_view competition, std::string_view team1, std::string_view team2,
                   std::uint64_t seed, std::ostream& out, std::ostream& err,
-                  const std::optional<std::string>& cricsheet = std::nullopt,
-                  bool forecast = false);
+                  const std::optional<std::string>& cricsheet = std::nullopt, bool forecast = false,
+                  std::array<session::PolicyName, 2> captains = {session::PolicyName::Dice,
+                                                                 session::PolicyName::Dice});
 
 // The `teams` command: the competition's teams, one a line in team-index order (0 first), or
 // a one-line error on `err` and 2 for an unknown competition.

@@ -15,6 +15,8 @@
 #include "season/Campaign.h"
 #include "season/RecordStore.h"
 #include "season/RecordsView.h"
+#include "session/Advice.h"
+#include "session/AdviceJson.h"
 #include "session/Cricsheet.h"
 #include "session/ForecastJson.h"
 #include "session/MatchPlayer.h"
@@ -76,6 +78,12 @@ class Driver {
     if (command == "forecast") return Forecast(words);
     if (command == "season") return Season(words);
     if (command == "records") return Records(words);
+    if (command == "captain") return Captain(words);
+    if (command == "opponent") return Opponent(words);
+    if (command == "intent") return Intent(words);
+    if (command == "plan") return Plan(words);
+    if (command == "bowler") return Bowler(words);
+    if (command == "advice") return Advice(words);
     throw ScriptError("unknown command '" + platform::ShownWord(command) + "'");
   }
 
@@ -168,6 +176,69 @@ class Driver {
     const session::Forecast forecast = session::ForecastFrom(
         *state, static_cast<int>(n), seed.value_or(session::ForecastSeed(Game().seed(), *state)));
     out_ << session::ForecastJson(forecast).dump() << '\n';
+  }
+
+  // captain 1|2|both|none: the sides the player captains, before the match starts.
+  void Captain(const std::vector<std::string>& words) {
+    ExpectArguments(words, 1, 1);
+    const auto captained = session::ParseCaptained(words[1]);
+    if (!captained) throw ScriptError("'captain' takes 1, 2, both or none");
+    session::Session& game = Game();
+    game.Captains().SetMode(*captained, game.Captains().View().opponent);
+  }
+
+  // opponent dice|steady|shrewd: the computer's captain of the sides the player does not.
+  void Opponent(const std::vector<std::string>& words) {
+    ExpectArguments(words, 1, 1);
+    const auto level = session::ParseCaptainLevel(words[1]);
+    if (!level) throw ScriptError("'opponent' takes dice, steady or shrewd");
+    session::Session& game = Game();
+    game.Captains().SetMode(game.Captains().View().player, *level);
+  }
+
+  // intent attack|normal|defend: the player's batting side's, for the balls to come.
+  void Intent(const std::vector<std::string>& words) {
+    ExpectArguments(words, 1, 1);
+    const auto intent = session::ParseIntent(words[1]);
+    if (!intent) throw ScriptError("'intent' takes attack, normal or defend");
+    Game().Captains().ChooseIntent(*intent);
+  }
+
+  // plan attack|normal|contain: the player's fielding side's, for the balls to come.
+  void Plan(const std::vector<std::string>& words) {
+    ExpectArguments(words, 1, 1);
+    const auto plan = session::ParsePlan(words[1]);
+    if (!plan) throw ScriptError("'plan' takes attack, normal or contain");
+    Game().Captains().ChoosePlan(*plan);
+  }
+
+  // bowler N: the player's bowler card (1 to 6) for the over about to start.
+  void Bowler(const std::vector<std::string>& words) {
+    ExpectArguments(words, 1, 1);
+    const long long card = ParseInteger(words[1], "the bowler card");
+    if (card < 1 || card > 6) throw ScriptError("the bowler card must be from 1 to 6");
+    Game().Captains().ChooseBowler(static_cast<int>(card));
+  }
+
+  // advice: each option's chance of each choice the player may make now, a line for each, the
+  // batting side's intent first. The match, its dice and its dumps are left as they were.
+  void Advice(const std::vector<std::string>& words) {
+    ExpectArguments(words, 0, 0);
+    session::Session& game = Game();
+    const session::CaptainView view = game.Captains().View();
+    if (!view.on) throw ScriptError("Captain mode is off: no side has a captain");
+    if (view.player == session::Captained::None) {
+      throw ScriptError("the player captains no side: no advice is his to take");
+    }
+    const std::optional<session::MatchState> state = game.State();
+    if (!view.inPlay || !state) throw ScriptError("no choice is due: no innings is in play");
+    const int batting = state->innings % 2 == 1 ? 0 : 1;
+    for (const bool intent : {true, false}) {
+      if (!(intent ? view.intentIsPlayers : view.planIsPlayers)) continue;
+      const session::Advice advice =
+          session::AdviceFrom(*state, intent ? batting : 1 - batting, view.intent, view.plan);
+      out_ << session::AdviceJson(advice).dump() << '\n';
+    }
   }
 
   // The player's match while a season has one on, else the driver's own game.

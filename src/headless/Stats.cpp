@@ -64,6 +64,7 @@ int RunStats(std::string_view competition, std::string_view team1, std::string_v
              bool errIsTerminal) {
   std::optional<QuickMatch> fixture = ReadMatchWords(competition, team1, team2, err);
   if (!fixture) return 2;
+  fixture->captains = options.captains;
   if (options.matches < 1 || options.matches > kMostStatsMatches) {
     err << "dicecricket: --matches must be from 1 to " << kMostStatsMatches << ", not "
         << options.matches << '\n';
@@ -130,7 +131,8 @@ int RunStats(std::string_view competition, std::string_view team1, std::string_v
                                   options.build,
                                   fixture->competition,
                                   {fixture->team1, fixture->team2},
-                                  {"dice", "dice"},
+                                  {std::string(session::NameOf(fixture->captains[0])),
+                                   std::string(session::NameOf(fixture->captains[1]))},
                                   fixture->seed,
                                   run.first,
                                   run.matches};

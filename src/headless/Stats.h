@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "session/Captains.h"
 #include "session/ShardStamp.h"
 
 namespace headless {
@@ -25,6 +27,8 @@ struct StatsOptions {
   // Where the tally is written ("-": printed instead of the report), stamped with `build`.
   std::optional<std::string> tally;
   session::BuildStamp build;
+  // The computer's captain of each side; the dice, as the game always was, by default.
+  std::array<session::PolicyName, 2> captains{session::PolicyName::Dice, session::PolicyName::Dice};
 };
 
 // The `stats` command: plays many whole matches of the fixture as `sim` plays one and prints

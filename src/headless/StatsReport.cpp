@@ -60,7 +60,8 @@ std::string ReplayCommand(const StatsReport& report, std::uint64_t index) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return Format("dicecricket sim %s %d %d --seed %llu", competition.c_str(), report.fixture.team1,
                 report.fixture.team2,
-                static_cast<unsigned long long>(DerivedSeed(report.fixture.seed, index)));
+                static_cast<unsigned long long>(DerivedSeed(report.fixture.seed, index))) +
+         CaptainWords(report.fixture);
 }
 
 std::uint64_t Outcomes(const Tally& tally, Outcome outcome) {
@@ -190,6 +191,11 @@ void WriteText(const StatsReport& report, std::ostream& out) {
     out << "Matches " << report.first << " to " << report.first + report.matchesAsked - 1
         << " of the run (--first " << report.first << ")\n";
   }
+  if (session::HasCaptains(report.fixture)) {
+    out << "Captains: " << TeamName(report, 0) << " " << session::NameOf(report.fixture.captains[0])
+        << ", " << TeamName(report, 1) << " " << session::NameOf(report.fixture.captains[1])
+        << '\n';
+  }
   if (report.stoppedEarly) {
     out << "Stopped early: " << t.matches << " of " << report.matchesAsked << " matches played\n";
   }
@@ -209,6 +215,10 @@ void WriteJson(const StatsReport& report, std::ostream& out) {
   j["teams"] = {TeamName(report, 0), TeamName(report, 1)};
   j["seed"] = report.fixture.seed;
   if (report.first != 0) j["first"] = report.first;
+  if (session::HasCaptains(report.fixture)) {
+    j["captains"] = {std::string(session::NameOf(report.fixture.captains[0])),
+                     std::string(session::NameOf(report.fixture.captains[1]))};
+  }
   j["matchesAsked"] = report.matchesAsked;
   j["matches"] = t.matches;
   j["stoppedEarly"] = report.stoppedEarly;

@@ -13,6 +13,32 @@ bool Plays(const Fixture& fixture, int team) {
   return fixture.home == team || fixture.away == team;
 }
 
+// The over's batters with their runs and balls; a batter is in once he has faced a ball or
+// stands at either end, and out once a wicket fell to a ball he faced. `striker`: the place on
+// strike for the next ball, or -1 once the over is done.
+std::vector<SuperOverBatter> SuperOverCard(const SuperOverInnings& over, int striker) {
+  std::vector<SuperOverBatter> card;
+  const int inAtTheStart = 2;
+  for (std::size_t place = 0; place < over.batters.size(); ++place) {
+    SuperOverBatter batter;
+    batter.name = over.batters[place];
+    const int at = static_cast<int>(place);
+    bool in = at < inAtTheStart + over.wickets;
+    bool out = false;
+    for (const SuperOverBall& ball : over.balls) {
+      if (ball.batter != at) continue;
+      ++batter.balls;
+      batter.runs += ball.runs;
+      out = out || ball.wicket;
+      in = true;
+    }
+    if (in) batter.howOut = out ? "b " + over.bowler : "not out";
+    batter.striker = at == striker && !out;
+    card.push_back(std::move(batter));
+  }
+  return card;
+}
+
 }  // namespace
 
 void Campaign::State::Derive(std::optional<int> shown) {
@@ -23,8 +49,7 @@ void Campaign::State::Derive(std::optional<int> shown) {
 
 SeasonSoFar Campaign::State::RunTo(std::optional<int> last) {
   return RunSeasonUntil(
-      competition, seed,
-      [&](const Fixture& fixture, bool superOversRule) -> std::optional<MatchResult> {
+      draws(), [&](const Fixture& fixture, bool superOversRule) -> std::optional<MatchResult> {
         if (last && fixture.number > *last) return std::nullopt;
         if (Plays(fixture, team)) {
           const auto found = recorded.find(fixture.number);
@@ -35,8 +60,8 @@ SeasonSoFar Campaign::State::RunTo(std::optional<int> last) {
         if (found == simulated.end() || found->second.fixture.home != fixture.home ||
             found->second.fixture.away != fixture.away) {
           found = simulated
-                      .insert_or_assign(fixture.number, PlayFixture(player, competition, fixture,
-                                                                    seed, superOversRule))
+                      .insert_or_assign(fixture.number,
+                                        PlayFixture(player, draws(), fixture, superOversRule))
                       .first;
         }
         return found->second;
@@ -74,9 +99,18 @@ void Campaign::State::OpenMatch() {
   PlayerMatch& entry = mine.back();
   game->Keep(&entry.journal);
   entry.journal.OnPress([this] {
+    hub.reset();  // whether the match is begun is the hub's to say
     if (saver) saver(SaveText(*this));
   });
   step = Step::Playing;
+}
+
+bool Campaign::State::MatchUnbegun() const {
+  if (step == Step::Toss) return true;
+  if (step != Step::Playing) return false;
+  // Before its scoreboard is up the match has no state yet, and no ball.
+  const std::optional<session::MatchState> state = game->State();
+  return !state || state->ballsBowled() == 0;
 }
 
 void Campaign::State::StartSuperOvers() {
@@ -106,9 +140,12 @@ void Campaign::State::FillSuperOverScene() {
   scene.runs = over.runs;
   scene.wickets = over.wickets;
   scene.balls = static_cast<int>(over.balls.size());
+  scene.score = ScoreText(over.runs, over.wickets, scene.balls);
+  scene.bowlerFigures = scene.score;  // every wicket of the over is the bowler's
   if (side == 1) scene.target = pair[0].runs + 1;
+  scene.batters = SuperOverCard(over, superOvers->decided() ? -1 : superOvers->striker());
   for (const SuperOverBall& ball : over.balls) {
-    scene.lastBalls.push_back(ball.wicket ? "W" : std::to_string(ball.runs));
+    scene.lastBalls.push_back(ball.wicket ? "W" : ball.runs == 0 ? "-" : std::to_string(ball.runs));
   }
   const auto line = [&](const SuperOverInnings& done) {
     return TeamName(competition, done.team) + " " +
@@ -149,7 +186,8 @@ void Campaign::State::Record() {
   step = ahead.stoppedAt ? Step::Hub : Step::Finished;
 }
 
-Campaign::Campaign(session::Competition competition, int team, std::uint64_t seed)
+Campaign::Campaign(session::Competition competition, int team, std::uint64_t seed,
+                   SeedStreams streams)
     : state_(std::make_unique<State>()) {
   if (team < 0 || team >= session::kTeamsPerCompetition) {
     throw CampaignError("the team must be from 0 to " +
@@ -158,6 +196,7 @@ Campaign::Campaign(session::Competition competition, int team, std::uint64_t see
   state_->competition = competition;
   state_->team = team;
   state_->seed = seed;
+  state_->streams = streams;
   state_->Derive(0);
   if (!state_->ahead.stoppedAt) state_->step = Step::Finished;
 }
@@ -178,7 +217,7 @@ Step Campaign::step() const { return state_->step; }
 void Campaign::Next() {
   State& s = *state_;
   s.Check(Step::Hub, "start the next match");
-  s.current = TossedFixture(s.NextFixture(), s.seed);
+  s.current = TossedFixture(s.NextFixture(), s.draws());
   // The matches before the player's are played now, as far as he can see.
   s.soFar = s.ahead;
   s.hub.reset();
@@ -193,9 +232,26 @@ void Campaign::Next() {
 
 void Campaign::SimulateNext() {
   State& s = *state_;
+  if (s.MatchUnbegun()) {
+    // Opened at its toss and not begun: played out at once from the toss as it was made.
+    PlayerMatch& entry = s.mine.back();
+    if (s.game) s.game->Keep(nullptr);
+    entry.journal.OnPress({});
+    s.game.reset();
+    if (s.step == Step::Toss) entry.call.reset();  // the engine's own call, as from the hub
+    MatchResult tossed = TossedFixture(s.current->fixture, s.draws());
+    if (entry.call) season::CallToss(tossed, *entry.call);
+    entry.simulated = true;
+    entry.journal = {};
+    s.current = PlayTossed(s.player, s.competition, std::move(tossed), s.ahead.superOversAtStop);
+    s.Record();
+    s.Moved();
+    return;
+  }
+  if (s.step == Step::Playing) throw CampaignError("cannot simulate a match already begun");
   s.Check(Step::Hub, "simulate the next match");
   const Fixture fixture = s.NextFixture();
-  s.current = PlayFixture(s.player, s.competition, fixture, s.seed, s.ahead.superOversAtStop);
+  s.current = PlayFixture(s.player, s.draws(), fixture, s.ahead.superOversAtStop);
   s.mine.push_back({fixture.number, std::nullopt, true, {}, false, {}});
   s.Record();
   s.Moved();
@@ -227,6 +283,12 @@ const session::Session& Campaign::game() const {
 
 bool Campaign::MatchOver() const {
   return state_->step == Step::Playing && state_->game->Result() != nullptr;
+}
+
+std::optional<session::MatchState> Campaign::SuperOversAhead() const {
+  const State& s = *state_;
+  if (s.step != Step::Playing || !s.ahead.superOversAtStop) return std::nullopt;
+  return season::SuperOversAhead(*s.current, s.competition);
 }
 
 void Campaign::Done() {

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "season/Draws.h"
 #include "season/Hub.h"
 #include "season/Season.h"
 #include "season/SuperOverPlay.h"
@@ -42,8 +44,10 @@ struct LoadLimits {
 // (the seed, the side, the toss calls and those journals) brings back the very same season.
 class Campaign {
  public:
-  // Refuses (CampaignError) a team index outside 0 to 7.
-  Campaign(session::Competition competition, int team, std::uint64_t seed);
+  // Refuses (CampaignError) a team index outside 0 to 7. `streams`: how the match seeds are
+  // drawn from the season seed (a season saved in format 1 keeps the old way).
+  Campaign(session::Competition competition, int team, std::uint64_t seed,
+           SeedStreams streams = SeedStreams::WithCompetition);
   ~Campaign();
   Campaign(const Campaign&) = delete;
   Campaign& operator=(const Campaign&) = delete;
@@ -84,6 +88,9 @@ class Campaign {
   const session::Session& game() const;
   // Playing: whether the match is over (its result shows).
   bool MatchOver() const;
+  // Playing: what the forecast plays on once the match ends level, its super overs from their
+  // first ball (so a tie is never "tie 100%"); nothing where a tie stands, or off the match.
+  std::optional<session::MatchState> SuperOversAhead() const;
   // Playing, match over: records it; a tie that needs one goes to SuperOver, else Hub (or
   // Finished).
   void Done();

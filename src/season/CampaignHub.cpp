@@ -113,6 +113,12 @@ HubView BuildHub(const Campaign::State& state) {
   hub.seed = std::to_string(state.seed);
   hub.you = TeamName(state.competition, state.team);
   if (state.ahead.stoppedAt) hub.next = ToPlayLine(state, *state.ahead.stoppedAt);
+  hub.canSimulate = state.step == Step::Hub || state.MatchUnbegun();
+  if (state.current) {
+    hub.toss = state.step == Step::Toss
+                   ? TeamName(state.competition, state.current->TossWinner()) + " won the toss"
+                   : TossLine(state.competition, *state.current);
+  }
   for (const LeagueTable& table : season.tables) {
     int position = 0;
     for (const TableRow& row : table.Ranked()) {
@@ -136,7 +142,8 @@ HubView BuildHub(const Campaign::State& state) {
     if (!IsLeague(f.stage)) hub.bracket.push_back(hub.fixtures.back());
   }
   hub.leaders = LeadersOf(season);
-  hub.change = state.change;
+  // At the end the finish says how the player's last match left him: said once.
+  if (state.step != Step::Finished) hub.change = state.change;
   if (state.step == Step::Finished) {
     for (int team : season.champions) hub.champions.push_back(TeamName(state.competition, team));
     hub.finish = FinishOf(state);
@@ -200,6 +207,8 @@ nlohmann::ordered_json HubJson(const HubView& hub) {
               {"seed", hub.seed},
               {"you", hub.you},
               {"next", hub.next ? MatchJson(*hub.next) : Json(nullptr)},
+              {"toss", hub.toss},
+              {"canSimulate", hub.canSimulate},
               {"table", std::move(table)},
               {"rateTitle", hub.rateTitle},
               {"tieBreaks", hub.tieBreaks},
@@ -228,7 +237,7 @@ nlohmann::ordered_json Campaign::SeasonDump() const {
                            {"home", TeamName(s.competition, f.home)},
                            {"away", TeamName(s.competition, f.away)},
                            {"toss", nullptr},
-                           {"seed", std::to_string(MatchSeed(s.seed, f.number))},
+                           {"seed", std::to_string(MatchSeed(s.draws(), f.number))},
                            {"innings", Json::array()},
                            {"superOvers", Json::array()},
                            {"winner", nullptr},

@@ -12,8 +12,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Goes up whenever a save of an older build would no longer replay the same season.
-constexpr int kSaveFormat = 1;
+// Goes up whenever a save of an older build would no longer replay the same season. Format 1
+// drew the match seeds from the season seed alone; format 2 mixes in the competition.
+constexpr int kSaveFormat = 2;
+constexpr int kSeasonSeedOnlyFormat = 1;
 constexpr std::string_view kSaveKind = "dicecricket season";
 
 // The player's match as far as it went: its journal, then Done(), its super overs, Done().
@@ -65,9 +67,10 @@ std::unique_ptr<Campaign> RefusingEveryFault(Load load) {
 
 }  // namespace
 
-// The save: {"kind": "dicecricket season", "format": 1, "competition": "ipl", "team": 5,
+// The save: {"kind": "dicecricket season", "format": 2, "competition": "ipl", "team": 5,
 // "teamName": "Royals", "seed": "42", "matches": [MATCH, ...]}, the player's matches in the
-// order played: {"number", "call": "bat"|"field"|null, "simulated": true} or
+// order played: {"number", "call": "bat"|"field"|null, "simulated": true} (simulated from the
+// hub, or from the toss he called) or
 // {"number", "call", "journal": [...], "stage": "playing"|"superOver"|"recorded",
 // "superOver": [["p", "ball"], ["d", 2], ...]}. Everything else is worked out again from the
 // seed.
@@ -86,8 +89,10 @@ std::string SaveText(const Campaign::State& state) {
     }
     matches.push_back(std::move(match));
   }
+  const int format =
+      state.streams == SeedStreams::SeasonSeedOnly ? kSeasonSeedOnlyFormat : kSaveFormat;
   const Json save{{"kind", kSaveKind},
-                  {"format", kSaveFormat},
+                  {"format", format},
                   {"competition", CompetitionWord(state.competition)},
                   {"team", state.team},
                   {"teamName", TeamName(state.competition, state.team)},
@@ -120,10 +125,13 @@ std::unique_ptr<Campaign> Campaign::Load(std::string_view saved, const LoadLimit
       Refuse("it is not a saved season");
     }
     const long long format = save["format"].Whole(0, INT32_MAX);
-    if (format != kSaveFormat) {
+    if (format != kSaveFormat && format != kSeasonSeedOnlyFormat) {
       Refuse("it was written by a build of another save format (" + std::to_string(format) +
-             "; this build reads " + std::to_string(kSaveFormat) + ")");
+             "; this build reads " + std::to_string(kSeasonSeedOnlyFormat) + " and " +
+             std::to_string(kSaveFormat) + ")");
     }
+    const SeedStreams streams = format == kSeasonSeedOnlyFormat ? SeedStreams::SeasonSeedOnly
+                                                                : SeedStreams::WithCompetition;
     const auto competition = session::ParseCompetition(save["competition"].Text(kLongestWord));
     if (!competition) Refuse("its competition is unknown");
     const int team = static_cast<int>(save["team"].Whole(0, session::kTeamsPerCompetition - 1));
@@ -132,7 +140,7 @@ std::unique_ptr<Campaign> Campaign::Load(std::string_view saved, const LoadLimit
         save["matches"].Named("the save").Items(kMostMatches, "match");
 
     session::Journal::Budget budget = limits.budget;
-    auto campaign = std::make_unique<Campaign>(*competition, team, seed);
+    auto campaign = std::make_unique<Campaign>(*competition, team, seed, streams);
     Campaign::State& s = *campaign->state_;
     for (std::size_t i = 0; i < matches.size(); ++i) {
       if (limits.stopped && limits.stopped()) throw session::ReplayStopped();
@@ -145,7 +153,12 @@ std::unique_ptr<Campaign> Campaign::Load(std::string_view saved, const LoadLimit
       std::optional<bool> call;
       if (!entry["call"].IsNull()) call = entry["call"].Word(kCalls) == 0;
       if (entry.Has("simulated") && entry["simulated"].Flag()) {
-        if (call) Refuse("a simulated match of it has a toss call");
+        // Simulated from the hub, or from the toss the player called.
+        if (call) {
+          campaign->Next();
+          if (s.step != Step::Toss) Refuse("it calls a toss the player did not win");
+          campaign->CallToss(*call);
+        }
         campaign->SimulateNext();
         continue;
       }

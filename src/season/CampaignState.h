@@ -34,6 +34,7 @@ struct Campaign::State {
   session::Competition competition = session::Competition::IPL;
   int team = 0;
   std::uint64_t seed = 0;
+  SeedStreams streams = SeedStreams::WithCompetition;
   Step step = Step::Hub;
   bool keepLog = false;
   std::function<void(const std::string&)> saver;
@@ -56,6 +57,7 @@ struct Campaign::State {
   std::string change;                  // what the last match of the player's moved
   mutable std::optional<HubView> hub;  // worked out when first asked after a move
 
+  SeasonSeed draws() const { return {competition, seed, streams}; }
   // Runs the season again as far as the player's next match, simulating what it must, and
   // shows it as far as match `shown` (nothing: all of it).
   void Derive(std::optional<int> shown);
@@ -64,6 +66,8 @@ struct Campaign::State {
   // The fixture the player's next match is; refuses when there is none.
   const Fixture& NextFixture() const;
   void OpenMatch();
+  // Whether the player's match is open at its toss (Toss, or Playing with no ball bowled).
+  bool MatchUnbegun() const;
   void StartSuperOvers();
   void BowlSuperOverBall();
   void FillSuperOverScene();

@@ -14,23 +14,35 @@ constexpr std::uint64_t kSuperOverStream = 0x5355504f;  // "SUPO"
 constexpr std::uint64_t kMatchSalt = 0x4d41544348000000;  // "MATCH"
 constexpr std::uint64_t kTossSalt = 0x544f535300000000;   // "TOSS"
 
-// The season seed mixed with a salt for each kind of draw, so that seasons of neighbouring
-// seeds share no match and no toss.
-std::uint64_t StreamBase(std::uint64_t seasonSeed, std::uint64_t salt) {
-  return session::DerivedSeed(seasonSeed ^ salt, 0);
+// The competition's name in ASCII ("IPL" is 0x49504c): never 0, the index of the streams of
+// the season seed alone.
+std::uint64_t CompetitionSalt(session::Competition competition) {
+  std::uint64_t salt = 0;
+  for (const char c : session::InfoOf(competition).name) {
+    salt = salt << 8 | static_cast<unsigned char>(c);
+  }
+  return salt;
+}
+
+// The season seed mixed with a salt for each kind of draw (and with the competition), so that
+// seasons of neighbouring seeds, or of one seed in two competitions, share no match and no toss.
+std::uint64_t StreamBase(const SeasonSeed& season, std::uint64_t salt) {
+  const std::uint64_t competition =
+      season.streams == SeedStreams::WithCompetition ? CompetitionSalt(season.competition) : 0;
+  return session::DerivedSeed(season.seed ^ salt, competition);
 }
 
 }  // namespace
 
-std::uint64_t MatchSeed(std::uint64_t seasonSeed, int matchNumber) {
-  return session::DerivedSeed(StreamBase(seasonSeed, kMatchSalt),
+std::uint64_t MatchSeed(const SeasonSeed& season, int matchNumber) {
+  return session::DerivedSeed(StreamBase(season, kMatchSalt),
                               static_cast<std::uint64_t>(matchNumber));
 }
 
-Toss TossOf(std::uint64_t seasonSeed, int matchNumber) {
-  platform::Pcg32 coin(session::DerivedSeed(StreamBase(seasonSeed, kTossSalt),
-                                            static_cast<std::uint64_t>(matchNumber)),
-                       kTossStream);
+Toss TossOf(const SeasonSeed& season, int matchNumber) {
+  platform::Pcg32 coin(
+      session::DerivedSeed(StreamBase(season, kTossSalt), static_cast<std::uint64_t>(matchNumber)),
+      kTossStream);
   // A computer side that wins the toss bats or fields with even chances.
   const bool homeWon = coin.Bounded(2) == 0;
   const bool bat = coin.Bounded(2) == 0;

@@ -49,8 +49,14 @@ struct HubView {
   Step step = Step::Hub;
   std::string competition;  // "ipl"
   std::string seed;
-  std::string you;                    // the player's side
-  std::optional<HubMatch> next;       // the player's next match; nothing once his season is over
+  std::string you;               // the player's side
+  std::optional<HubMatch> next;  // the player's next match; nothing once his season is over
+  // The toss of the player's match from its toss until it is recorded: "Punjab won the toss"
+  // while the player's side calls it, then "Punjab won the toss and chose to field".
+  std::string toss;
+  // Whether Simulate plays the player's next match out: in the hub, or with his match opened
+  // at its toss and no ball bowled.
+  bool canSimulate = false;
   std::vector<HubRow> table;          // all rows; two groups in the ODI
   std::string rateTitle;              // "NRR" or "PCT"
   std::string tieBreaks;              // the ranking chain printed under the table
@@ -59,7 +65,7 @@ struct HubView {
   std::vector<HubMatch> fixtures;     // every match, played or to play
   Leaders leaders;
   // After the player's match, what moved in the table: "Royals 3rd to 2nd, 10 to 12 points,
-  // NRR +0.104 to +0.227"; empty otherwise.
+  // NRR +0.104 to +0.227"; empty otherwise, and once the season is over (the finish says it).
   std::string change;
   // Finished: the champion(s) and how the player's side ended ("Royals: runners-up").
   std::vector<std::string> champions;

@@ -72,13 +72,13 @@ void PlayPageSystem(Calendar& calendar, SeasonResult& season, const std::vector<
 
 }  // namespace
 
-MatchResult TossedFixture(const Fixture& fixture, std::uint64_t seasonSeed) {
+MatchResult TossedFixture(const Fixture& fixture, const SeasonSeed& season) {
   MatchResult match;
   match.fixture = fixture;
-  const Toss toss = TossOf(seasonSeed, fixture.number);
+  const Toss toss = TossOf(season, fixture.number);
   match.tossWonByHome = toss.homeWon;
   CallToss(match, toss.bat);
-  match.seed = MatchSeed(seasonSeed, fixture.number);
+  match.seed = MatchSeed(season, fixture.number);
   return match;
 }
 
@@ -101,10 +101,14 @@ void ScoreFromCard(MatchResult& match, session::MatchCard card) {
   if (match.card.decided) match.winner = sides[match.card.winnerSide % 2];
 }
 
-MatchResult PlayFixture(session::MatchPlayer& player, session::Competition competition,
-                        const Fixture& fixture, std::uint64_t seasonSeed, bool superOvers,
-                        const SeasonOptions& options) {
-  MatchResult match = TossedFixture(fixture, seasonSeed);
+MatchResult PlayFixture(session::MatchPlayer& player, const SeasonSeed& season,
+                        const Fixture& fixture, bool superOvers, const SeasonOptions& options) {
+  return PlayTossed(player, season.competition, TossedFixture(fixture, season), superOvers,
+                    options);
+}
+
+MatchResult PlayTossed(session::MatchPlayer& player, session::Competition competition,
+                       MatchResult match, bool superOvers, const SeasonOptions& options) {
   std::optional<session::MatchCard> card;
   player.Play(
       {competition, match.batFirst, match.batSecond, match.seed},
@@ -127,26 +131,28 @@ MatchResult PlayFixture(session::MatchPlayer& player, session::Competition compe
 
 SeasonResult PlaySeason(session::MatchPlayer& player, session::Competition competition,
                         std::uint64_t seed, const SeasonOptions& options) {
-  return RunSeason(competition, seed, [&](const Fixture& fixture, bool superOvers) {
-    return PlayFixture(player, competition, fixture, seed, superOvers, options);
+  const SeasonSeed draws{competition, seed};
+  return RunSeason(draws, [&](const Fixture& fixture, bool superOvers) {
+    return PlayFixture(player, draws, fixture, superOvers, options);
   });
 }
 
-SeasonResult RunSeason(session::Competition competition, std::uint64_t seed,
-                       const MatchMaker& play) {
-  return RunSeasonUntil(competition, seed,
+SeasonResult RunSeason(const SeasonSeed& draws, const MatchMaker& play) {
+  return RunSeasonUntil(draws,
                         [&](const Fixture& fixture, bool superOvers) {
                           return std::optional<MatchResult>(play(fixture, superOvers));
                         })
       .season;
 }
 
-SeasonSoFar RunSeasonUntil(session::Competition competition, std::uint64_t seed,
-                           const MatchMakerOrStop& play) {
+SeasonSoFar RunSeasonUntil(const SeasonSeed& draws, const MatchMakerOrStop& play) {
+  const session::Competition competition = draws.competition;
+  const std::uint64_t seed = draws.seed;
   SeasonSoFar soFar;
   SeasonResult& season = soFar.season;
   season.competition = competition;
   season.seed = seed;
+  season.streams = draws.streams;
   // The play-offs look back at earlier matches by reference: no match may move.
   season.matches.reserve(kMostMatchesInASeason);
   Calendar calendar(play, season);

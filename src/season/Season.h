@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "season/Draws.h"
 #include "season/Fixtures.h"
 #include "season/MatchResult.h"
 #include "season/Table.h"
@@ -26,6 +27,7 @@ struct SeasonOptions {
 struct SeasonResult {
   session::Competition competition = session::Competition::IPL;
   std::uint64_t seed = 0;
+  SeedStreams streams = SeedStreams::WithCompetition;
   Groups groups{};                   // the ODI's groups; unused elsewhere
   std::vector<MatchResult> matches;  // league (or groups), then the play-offs, by number
   std::vector<LeagueTable> tables;   // one, or the ODI's groups A and B
@@ -36,10 +38,9 @@ struct SeasonResult {
 // Plays one fixture; `superOvers`: whether a tie is settled by super overs.
 using MatchMaker = std::function<MatchResult(const Fixture& fixture, bool superOvers)>;
 
-// Runs the season of seed `seed` with matches from `play`, match after match: the league,
-// the table, then the play-offs, each stage's sides taken from the results before it.
-SeasonResult RunSeason(session::Competition competition, std::uint64_t seed,
-                       const MatchMaker& play);
+// Runs the season with matches from `play`, match after match: the league, the table, then
+// the play-offs, each stage's sides taken from the results before it.
+SeasonResult RunSeason(const SeasonSeed& season, const MatchMaker& play);
 
 // Plays one fixture, or nothing where the season has to stop before it (a match still to be
 // played by a player).
@@ -53,25 +54,26 @@ struct SeasonSoFar {
   std::optional<Fixture> stoppedAt;
   bool superOversAtStop = false;  // whether the fixture stopped at settles a tie by them
 };
-SeasonSoFar RunSeasonUntil(session::Competition competition, std::uint64_t seed,
-                           const MatchMakerOrStop& play);
+SeasonSoFar RunSeasonUntil(const SeasonSeed& season, const MatchMakerOrStop& play);
 
 // A fixture before it is played: its seed, its toss and the sides in batting order.
-MatchResult TossedFixture(const Fixture& fixture, std::uint64_t seasonSeed);
+MatchResult TossedFixture(const Fixture& fixture, const SeasonSeed& season);
 // The toss's winner chose `bat` (the player's call, over the season engine's choice).
 void CallToss(MatchResult& match, bool bat);
 // Fills the match's innings, and its winner when the scorebook names one, from its card.
 void ScoreFromCard(MatchResult& match, session::MatchCard card);
 
-// The season played through `player`'s game.
+// The season of `seed` played through `player`'s game, its draws a new season's.
 SeasonResult PlaySeason(session::MatchPlayer& player, session::Competition competition,
                         std::uint64_t seed, const SeasonOptions& options = {});
 
 // Plays one match of the season: its toss, the match through the scenes with the side
 // batting first as the game's first team, and super overs for a tie where the rules have
 // them. `superOvers`: whether a tie is settled by super overs.
-MatchResult PlayFixture(session::MatchPlayer& player, session::Competition competition,
-                        const Fixture& fixture, std::uint64_t seasonSeed, bool superOvers,
-                        const SeasonOptions& options = {});
+MatchResult PlayFixture(session::MatchPlayer& player, const SeasonSeed& season,
+                        const Fixture& fixture, bool superOvers, const SeasonOptions& options = {});
+// The same from the toss made (TossedFixture, with any call of the player's).
+MatchResult PlayTossed(session::MatchPlayer& player, session::Competition competition,
+                       MatchResult match, bool superOvers, const SeasonOptions& options = {});
 
 }  // namespace season

@@ -155,6 +155,11 @@ std::string ScoreText(int runs, int wickets, int balls) {
   return Format("%d/%d (%d.%d)", wickets, runs, balls / 6, balls % 6);
 }
 
+std::string TossLine(session::Competition competition, const MatchResult& match) {
+  return TeamName(competition, match.TossWinner()) + " won the toss and chose to " +
+         (match.tossBat ? "bat" : "field");
+}
+
 std::string ResultLine(session::Competition competition, const MatchResult& match) {
   if (!match.winner) {
     return SideText(competition, match, match.batFirst) + " tied with " +

@@ -19,6 +19,8 @@ std::string ReplayLine(session::Competition competition, const MatchResult& matc
 std::string RateText(const TableRow& row, const PointsRules& rules);
 // One innings' score: "7/147 (17.4)".
 std::string ScoreText(int runs, int wickets, int balls);
+// The toss as the match's board says it: "Punjab won the toss and chose to field".
+std::string TossLine(session::Competition competition, const MatchResult& match);
 // The match as a fan reads it: "Royals 7/147 (17.4) beat Punjab 10/145 (18.1) by 3 wickets".
 std::string ResultLine(session::Competition competition, const MatchResult& match);
 // What JSON and Cricsheet call the margin: "Royals won by 3 wickets (14 balls left)", "Royals

@@ -1,8 +1,18 @@
 #include "season/SuperOverPlay.h"
 
+#include "season/SeasonText.h"
+
 namespace season {
 
 nlohmann::ordered_json SuperOverJson(const SuperOverScene& scene) {
+  nlohmann::ordered_json batters = nlohmann::ordered_json::array();
+  for (const SuperOverBatter& batter : scene.batters) {
+    batters.push_back({{"name", batter.name},
+                       {"howOut", batter.howOut},
+                       {"runs", batter.runs},
+                       {"balls", batter.balls},
+                       {"striker", batter.striker}});
+  }
   return nlohmann::ordered_json{
       {"label", scene.label},
       {"round", scene.round},
@@ -14,7 +24,10 @@ nlohmann::ordered_json SuperOverJson(const SuperOverScene& scene) {
       {"runs", scene.runs},
       {"wickets", scene.wickets},
       {"balls", scene.balls},
+      {"score", scene.score},
       {"target", scene.target ? nlohmann::ordered_json(*scene.target) : nullptr},
+      {"batters", std::move(batters)},
+      {"bowlerFigures", scene.bowlerFigures},
       {"lastBalls", scene.lastBalls},
       {"overs", scene.overs},
       {"over", scene.over},
@@ -47,6 +60,13 @@ session::MatchState ForecastState(const SuperOverScene& scene, session::Competit
     state.scores[0] = now;
   }
   return state;
+}
+
+session::MatchState SuperOversAhead(const MatchResult& match, session::Competition competition) {
+  SuperOverScene start;
+  start.battingTeam = TeamName(competition, match.batSecond);
+  start.bowlingTeam = TeamName(competition, match.batFirst);
+  return ForecastState(start, competition);
 }
 
 }  // namespace season

@@ -12,6 +12,14 @@
 
 namespace season {
 
+// A batter of the over on, as the match board's card shows him.
+struct SuperOverBatter {
+  std::string name;
+  std::string howOut;  // "b P. Kunjumon", "not out" once in; empty while yet to bat
+  int runs = 0, balls = 0;
+  bool striker = false;  // on strike for the next ball
+};
+
 // A tied match's super overs as the player watches them, ball by ball: one over and two
 // wickets each side, the side that batted second in the match batting first, a tie played
 // again. The dice are the super overs' own stream from the match seed, so the overs bowled
@@ -23,8 +31,15 @@ struct SuperOverScene {
   std::string bowlingTeam;
   std::string striker, nonStriker, bowler;
   int runs = 0, wickets = 0, balls = 0;
-  std::optional<int> target;           // runs to win, in the second over of a pair
-  std::vector<std::string> lastBalls;  // this over's balls: "1", "4", "W", "0", ...
+  // The score as the match board writes it: wickets/runs and the overs, "1/9 (0.4)".
+  std::string score;
+  std::optional<int> target;  // runs to win, in the second over of a pair
+  // The over's batters in their order, each with his runs and balls, and the bowler's figures
+  // as the board gives them: wickets/runs and the overs, "1/9 (0.4)".
+  std::vector<SuperOverBatter> batters;
+  std::string bowlerFigures;
+  std::vector<std::string> lastBalls;  // this over's balls as the board writes them: "1", "4",
+                                       // "W", "-" for a dot, ...
   std::vector<std::string> overs;      // the overs bowled so far: "Royals 11/1 (1.0)"
   bool over = false;                   // decided: `result` says who won
   std::string result;                  // "Royals won the super over"
@@ -36,6 +51,10 @@ struct SuperOverScene {
 // the pair is the first side, one over and two wickets an innings, the one-day dice in a
 // Test's super over as the overs themselves roll them.
 session::MatchState ForecastState(const SuperOverScene& scene, session::Competition competition);
+
+// What a forecast plays on once the match ends level and super overs follow: the first pair
+// from its first ball, the side that batted second in the match batting first.
+session::MatchState SuperOversAhead(const MatchResult& match, session::Competition competition);
 
 // The scene as the page and the driver read it: every field above by its name, the target
 // null in the first over of a pair.

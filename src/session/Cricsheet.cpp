@@ -215,9 +215,16 @@ Json DatesOf(const cricket::Scorebook& book, const std::string& first) {
   for (const cricket::InningsSheet& sheet : figures::PlayedInnings(book)) balls += sheet.balls;
   constexpr int kBallsADay = 90 * 6;
   const int days = (balls + kBallsADay - 1) / kBallsADay;
+  // Read with from_chars rather than sscanf, which would bring all of scanf into the browser
+  // module for this one date.
   int year = 0;
   unsigned month = 0, day = 0;
-  if (std::sscanf(first.c_str(), "%d-%u-%u", &year, &month, &day) != 3) return dates;
+  const char* const end = first.data() + first.size();
+  const auto [afterYear, yearError] = std::from_chars(first.data(), end, year);
+  if (yearError != std::errc() || afterYear == end || *afterYear != '-') return dates;
+  const auto [afterMonth, monthError] = std::from_chars(afterYear + 1, end, month);
+  if (monthError != std::errc() || afterMonth == end || *afterMonth != '-') return dates;
+  if (std::from_chars(afterMonth + 1, end, day).ec != std::errc()) return dates;
   const std::chrono::year_month_day start{std::chrono::year{year}, std::chrono::month{month},
                                           std::chrono::day{day}};
   if (!start.ok()) return dates;

@@ -1,7 +1,7 @@
 #include "session/LayoutWords.h"
 
+#include "core/Tags.h"
 #include "match/SceneLayout.h"
-#include "match/Tags.h"
 
 namespace session::layout {
 const std::string_view kTitle = cricket::layout::kTitle;

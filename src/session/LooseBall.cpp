@@ -1,29 +1,14 @@
 #include "session/LooseBall.h"
 
-#include "innings/ODIScoring.h"
-#include "innings/Scoring.h"
-#include "innings/TestScoring.h"
+#include "core/Choices.h"
+#include "core/FormatRules.h"
+#include "setup/Competition.h"
 
 namespace session {
 
 namespace {
-const cricket::Ball& RollWithDiceOf(session::Competition competition,
-                                    platform::RandomSource& random) {
-  switch (competition) {
-    case session::Competition::BBL:
-    case session::Competition::IPL:
-      return cricket::Scoring::RollLooseBall(random);
-    case session::Competition::Test:
-      return cricket::TestScoring::RollLooseBall(random);
-    case session::Competition::ODI:
-      break;
-  }
-  return cricket::ODIScoring::RollLooseBall(random);
-}
-}  // namespace
-
-LooseBall RollInningsBall(session::Competition competition, platform::RandomSource& random) {
-  const cricket::Ball& ball = RollWithDiceOf(competition, random);
+LooseBall RollWith(const cricket::Dice& dice, platform::RandomSource& random) {
+  const cricket::Ball& ball = cricket::RollLooseDice(dice, random);
   switch (ball.kind) {
     case cricket::Ball::Runs:
       return {ball.runs, false};
@@ -32,6 +17,21 @@ LooseBall RollInningsBall(session::Competition competition, platform::RandomSour
     default:
       return {};
   }
+}
+}  // namespace
+
+LooseBall RollInningsBall(session::Competition competition, platform::RandomSource& random) {
+  return RollWith(cricket::InfoOf(static_cast<cricket::Competition>(competition)).rules.dice,
+                  random);
+}
+
+LooseBall RollChoiceBall(session::Competition competition, Intent intent, Plan plan,
+                         platform::RandomSource& random) {
+  const cricket::Format format =
+      cricket::InfoOf(static_cast<cricket::Competition>(competition)).rules.format;
+  return RollWith(cricket::kChoiceDice.Of(format, static_cast<cricket::Intent>(intent),
+                                          static_cast<cricket::Plan>(plan)),
+                  random);
 }
 
 LooseBall RollLooseBall(session::Competition competition, platform::RandomSource& random) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Random.h"
+#include "session/Choices.h"
 #include "session/Competitions.h"
 
 namespace session {
@@ -14,6 +15,11 @@ struct LooseBall {
 // Rolls one ball with the dice the competition's innings are played with: the T20 dice in the
 // BBL and IPL, the one-day dice in the ODI, the Test dice in a Test.
 LooseBall RollInningsBall(session::Competition competition, platform::RandomSource& random);
+
+// The same with the dice the batting side's `intent` and the fielding side's `plan` make of
+// them: the competition's own dice for Normal and Normal, draw for draw.
+LooseBall RollChoiceBall(session::Competition competition, Intent intent, Plan plan,
+                         platform::RandomSource& random);
 
 // Rolls one ball of a super over with the competition's own dice. A Test has no super over, so
 // it rolls the one-day dice.

@@ -42,6 +42,8 @@ struct MatchPlayer::Table {
   // Its matches are played for their record: nobody reads the board.
   explicit Table(std::uint64_t seed) : game(seed, Settings::Unwatched()) {}
   Session game;
+  // The captains its game was last given; a new game has none.
+  std::array<PolicyName, 2> captains{PolicyName::Dice, PolicyName::Dice};
 };
 
 MatchPlayer::MatchPlayer() = default;
@@ -53,6 +55,12 @@ PlayedMatch MatchPlayer::Play(const QuickMatch& match, const InningsWatcher& inn
       table_->game.Restart(match.seed);
     } else {
       table_ = std::make_unique<Table>(match.seed);
+    }
+    // Captains made afresh for every match that has any, so that none carries anything over.
+    if (HasCaptains(match) || table_->captains != match.captains) {
+      table_->game.Captains().SetCaptains({false, MakePolicy(match.captains[0])},
+                                          {false, MakePolicy(match.captains[1])});
+      table_->captains = match.captains;
     }
     return PlayOn(*table_, match, inningsOver);
   } catch (...) {

@@ -13,9 +13,10 @@ constexpr int kAllOut = 10;
 MatchState OpeningState(const cricket::Scorebook& book) {
   MatchState state;
   state.competition = static_cast<Competition>(book.competition());
-  state.oversPerInnings = book.info().maxOvers;
-  state.wicketsPerInnings = kAllOut;
-  state.inningsPerSide = state.oversPerInnings > 0 ? 1 : 2;
+  const cricket::FormatRules& rules = book.info().rules;
+  state.oversPerInnings = rules.maxOvers;
+  state.wicketsPerInnings = cricket::kWicketsPerInnings;
+  state.inningsPerSide = rules.inningsPerSide;
   for (int side = 0; side < 2; ++side) {
     state.teams[static_cast<std::size_t>(side)] = std::string(book.teamName(side));
   }

@@ -86,7 +86,10 @@ bool BeginNextInnings(MatchState& state) {
   return true;
 }
 
-Verdict PlayOn(MatchState state, platform::RandomSource& random) {
+namespace {
+// Plays the match on to its end with each ball from `roll(innings)`.
+template <class Roll>
+Verdict PlayOnWith(MatchState state, Roll&& roll) {
   state.verdict = JudgeState(state);
   while (!state.decided()) {
     if (InningsOver(state)) {
@@ -97,10 +100,27 @@ Verdict PlayOn(MatchState state, platform::RandomSource& random) {
     const Standing standing = StandingOf(state);
     const InningsScore& score = ScoreInPlay(state);
     while (!state.decided() && !Over(state, standing, score)) {
-      Add(state, standing, RollInningsBall(state.competition, random));
+      Add(state, standing, roll(state.innings));
     }
   }
   return state.verdict;
+}
+}  // namespace
+
+Verdict PlayOn(MatchState state, platform::RandomSource& random) {
+  const Competition competition = state.competition;
+  return PlayOnWith(std::move(state), [&](int) { return RollInningsBall(competition, random); });
+}
+
+Verdict PlayOn(MatchState state, platform::RandomSource& random, Intent intent, Plan plan) {
+  const Competition competition = state.competition;
+  int chosen = 0;  // the innings the choices are for: the first with a ball bowled here
+  return PlayOnWith(std::move(state), [&](int innings) {
+    if (chosen == 0) chosen = innings;
+    const bool weighed = innings == chosen;
+    return RollChoiceBall(competition, weighed ? intent : Intent::Normal,
+                          weighed ? plan : Plan::Normal, random);
+  });
 }
 
 }  // namespace session

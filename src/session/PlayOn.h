@@ -21,5 +21,9 @@ void AddBall(MatchState& state, const LooseBall& ball);
 bool BeginNextInnings(MatchState& state);
 // Plays the match on to its end with the competition's dice drawn from `random`.
 Verdict PlayOn(MatchState state, platform::RandomSource& random);
+// The same with the innings in play (the next one when it is over) rolled with the dice of the
+// batting side's `intent` and the fielding side's `plan`, and every innings after it with
+// Normal and Normal.
+Verdict PlayOn(MatchState state, platform::RandomSource& random, Intent intent, Plan plan);
 
 }  // namespace session

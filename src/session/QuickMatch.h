@@ -5,18 +5,26 @@
 #include <string>
 #include <string_view>
 
+#include "session/Captains.h"
 #include "session/Competitions.h"
 
 namespace session {
 
 // A whole match played without a screen: the competition, the two teams by team index (the
-// first bats first) and the seed of the dice.
+// first bats first), the seed of the dice and the computer's captain of each side (dice:
+// none, the game as it always was).
 struct QuickMatch {
   session::Competition competition = session::Competition::BBL;
   int team1 = 0;
   int team2 = 1;
   std::uint64_t seed = 1;
+  std::array<PolicyName, 2> captains{PolicyName::Dice, PolicyName::Dice};
 };
+
+// Whether a computer captain other than the dice captains a side of the match.
+inline bool HasCaptains(const QuickMatch& match) {
+  return match.captains[0] != PolicyName::Dice || match.captains[1] != PolicyName::Dice;
+}
 
 // The competition named by "test", "odi", "bbl" or "ipl", in any case.
 std::optional<session::Competition> ParseCompetition(std::string_view word);

@@ -56,4 +56,8 @@ std::optional<Win> WinOf(const cricket::Scorebook& book) {
   return Win{kind, margin->winnerSide, margin->amount};
 }
 
+std::string_view TeamNameOf(const cricket::Scorebook& book, int side) {
+  return book.teamName(side);
+}
+
 }  // namespace session

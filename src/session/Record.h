@@ -42,6 +42,9 @@ struct InningsNumbers {
 // before it (the fourth innings of a Test won by an innings).
 std::optional<InningsNumbers> NumbersOf(const cricket::Scorebook& book, int number);
 
+// The name of side 0 (the first team) or 1, as the scorebook has it.
+std::string_view TeamNameOf(const cricket::Scorebook& book, int side);
+
 // How a decided match was won; nothing for a tie or an undecided match.
 struct Win {
   enum Kind { ByRuns, ByWickets, ByInnings } kind = ByRuns;

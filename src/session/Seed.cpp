@@ -34,15 +34,14 @@ std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index) {
 std::uint64_t FreshSeed() {
   std::random_device device;
   const std::uint64_t high = device();
-  return high << 32 | device();
+  return (high << 32 | device()) % kShortSeeds;
 }
 
 std::uint64_t NextMatchSeed(std::uint64_t seed) {
   // A generator of its own, apart from the match's dice: "next" in ASCII picks its stream.
-  constexpr std::uint32_t kSeeds = 1'000'000;
   platform::Pcg32 generator(seed, 0x6e657874);
-  const std::uint64_t next = generator.Bounded(kSeeds);
-  return next != seed ? next : (next + 1) % kSeeds;
+  const std::uint64_t next = generator.Bounded(static_cast<std::uint32_t>(kShortSeeds));
+  return next != seed ? next : (next + 1) % kShortSeeds;
 }
 
 }  // namespace session

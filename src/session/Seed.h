@@ -15,12 +15,16 @@ std::optional<std::uint64_t> ParseSeed(std::string_view word);
 // replays it, and runs with different seeds (even adjacent ones) share no matches.
 std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index);
 
-// A seed of its own for a new launch, from the system's entropy.
+// The seeds the game makes up itself are below this: at most six digits, short enough to read
+// beside the keys of an 80-column screen and to type after `--seed` (which takes any 64-bit
+// seed).
+inline constexpr std::uint64_t kShortSeeds = 1'000'000;
+
+// A seed of its own for a new launch, from the system's entropy; short.
 std::uint64_t FreshSeed();
 
 // The seed of the match after one played from `seed` in the same launch: a different seed
-// of its own, the same for the same seed on every build, and short enough (at most six
-// digits) to read beside the keys of an 80-column screen and to type after `--seed`.
+// of its own, the same for the same seed on every build, and short.
 std::uint64_t NextMatchSeed(std::uint64_t seed);
 
 }  // namespace session

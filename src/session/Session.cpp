@@ -1,13 +1,15 @@
 #include "session/Session.h"
 
-#include "innings/InningsController.h"
+#include "core/InningsCounts.h"
+#include "core/Tags.h"
 #include "match/Game.h"
 #include "match/InningsAutoPlay.h"
 #include "match/SceneLayout.h"
-#include "match/Tags.h"
 #include "platform/ShownWord.h"
 #include "result/Scorebook.h"
 #include "result/WinningPanel.h"
+#include "session/CaptainDesk.h"
+#include "session/CaptainJson.h"
 #include "session/Dump.h"
 #include "session/Journal.h"
 #include "session/Record.h"
@@ -45,7 +47,8 @@ Session::Session(std::uint64_t seed, Settings settings, Log log)
       table_(std::make_unique<Table>(
           dice_, log == Log::Kept ? static_cast<platform::DebugLog&>(log_) : noLog_,
           settings.game())),
-      scene_(&table_->game.platform()) {}
+      scene_(&table_->game.platform()),
+      captains_(std::make_unique<CaptainDesk>(*scene_, table_->game.captaincy(), seed_)) {}
 
 Session::~Session() = default;
 
@@ -163,7 +166,7 @@ void Session::LookAgain() const {
   look.innings = InningsNumber(scene_->sceneName());
   // The scene's buttons as the controller in charge holds them, and the result as the winner
   // object finds it, by the panel's tag: no search by name.
-  const cricket::InningsController* controller = cricket::ControllerInCharge(*scene_);
+  const cricket::InningsCounts* controller = cricket::InningsInCharge(*scene_);
   look.simulating = controller != nullptr ? &controller->isSimulating : nullptr;
   look.nextInnings = controller != nullptr ? controller->nextInnings : nullptr;
   look.simulate = controller != nullptr ? controller->SimulateButton() : nullptr;
@@ -219,7 +222,10 @@ void Session::HideStaleForecast() {
 
 nlohmann::ordered_json Session::Dump() {
   const std::size_t dropped = log_.TakeDropped();
-  return DumpState(*scene_, log_.Take(), dropped);
+  nlohmann::ordered_json dump = DumpState(*scene_, log_.Take(), dropped);
+  const CaptainView captain = captains_->View();
+  if (captain.on) dump["captain"] = CaptainJson(captain);
+  return dump;
 }
 
 nlohmann::ordered_json Session::View() const { return ViewOf(*scene_, revision()); }

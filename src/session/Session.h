@@ -12,6 +12,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
+#include "session/CaptainDesk.h"
 #include "session/Forecast.h"
 #include "session/Refusal.h"
 #include "session/ScriptedRandom.h"
@@ -122,7 +123,15 @@ class Session {
   // ball or an innings has moved it on. The label hides again at the next ball.
   bool ShowForecast(const MatchState& forState, const Forecast& forecast);
 
-  // The whole state with the log lines written since the last dump (none when dropped).
+  // Captain mode's one door (session/CaptainDesk.h): who captains each side, set before a
+  // match starts and kept for the matches after it, Restart included; whose choice is due;
+  // the player's choices, refused in one line when they are not his to make. Off, as a
+  // session starts, it is the game as it always was.
+  CaptainDesk& Captains() { return *captains_; }
+  const CaptainDesk& Captains() const { return *captains_; }
+
+  // The whole state with the log lines written since the last dump (none when dropped), and
+  // Captain mode's choices while it is on.
   nlohmann::ordered_json Dump();
   // What the scene shows, for a front end to draw.
   nlohmann::ordered_json View() const;
@@ -160,6 +169,7 @@ class Session {
   platform::NullLog noLog_;
   std::unique_ptr<Table> table_;
   platform::Platform* scene_;
+  std::unique_ptr<CaptainDesk> captains_;
   mutable Lookout look_;
   // The platform's revision as revision() last saw it.
   mutable std::uint64_t seenWidgets_ = 0;

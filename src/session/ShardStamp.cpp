@@ -1,6 +1,7 @@
 #include "session/ShardStamp.h"
 
 #include "platform/ShownWord.h"
+#include "session/Captains.h"
 #include "session/QuickMatch.h"
 
 namespace session {
@@ -16,13 +17,10 @@ constexpr int kMostDepth = 8;
 // The longest word of a stamp: one an error message shows whole.
 constexpr std::size_t kLongestWord = platform::kShownWordLength;
 
-// A policy's name: the captains' policies are short lower-case words.
+// A policy's name as a tally writes it: one this build's captains answer to, in lower case.
 bool IsPolicyName(const std::string& word) {
-  if (word.empty() || word.size() > kLongestWord) return false;
-  for (const char c : word) {
-    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return false;
-  }
-  return true;
+  const std::optional<PolicyName> policy = ParsePolicy(word);
+  return policy && NameOf(*policy) == word;
 }
 
 std::string BuildText(const BuildStamp& build) {

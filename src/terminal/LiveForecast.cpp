@@ -30,7 +30,9 @@ void LiveForecast::ShowAnswers(session::Session& game) {
   for (const ForecastAnswer& answer : mailbox_.TakeAnswers()) {
     const auto over = static_cast<std::size_t>(answer.job.over);
     if (answer.job.over < 0) {
-      game.ShowForecast(answer.job.request.state, answer.forecast);
+      // A tie's forecast is of the super overs ahead, shown on the tied board.
+      const bool ahead = superOversAhead_ && answer.job.request.state == *superOversAhead_;
+      game.ShowForecast(ahead && posted_ ? *posted_ : answer.job.request.state, answer.forecast);
     } else if (over < worm_.size()) {
       worm_[over] = answer.forecast.win[0];
       ++wormRevision_;
@@ -39,8 +41,9 @@ void LiveForecast::ShowAnswers(session::Session& game) {
 }
 
 void LiveForecast::PostBoard(std::uint64_t matchSeed) {
-  if (posted_ && session::Playable(*posted_))
-    mailbox_.PostBoard({session::RequestFor(*posted_, matchSeed)});
+  if (!posted_ || !session::Playable(*posted_)) return;
+  const bool tied = posted_->verdict == session::Verdict::Tie && superOversAhead_;
+  mailbox_.PostBoard({session::RequestFor(tied ? *superOversAhead_ : *posted_, matchSeed)});
 }
 
 void LiveForecast::QueueOvers(const std::vector<session::MatchState>& overs,
@@ -63,7 +66,8 @@ void LiveForecast::QueueOvers(const std::vector<session::MatchState>& overs,
   }
 }
 
-void LiveForecast::Restart() {
+void LiveForecast::Restart(std::optional<session::MatchState> superOversAhead) {
+  superOversAhead_ = std::move(superOversAhead);
   mailbox_.Clear();
   seenRevision_.reset();
   posted_.reset();

@@ -29,8 +29,10 @@ class LiveForecast {
   void Update(session::Session& game);
   // Works out every forecast still to come on the calling thread and shows it.
   void WorkByHand(session::Session& game);
-  // A new match: whatever is still to come of the old one is dropped.
-  void Restart();
+  // A new match: whatever is still to come of the old one is dropped. `superOversAhead`: what
+  // the scoreboard's forecast plays on once the match ends level (a season's tie goes on to
+  // its super overs), else the tie stands.
+  void Restart(std::optional<session::MatchState> superOversAhead = std::nullopt);
 
   // The first side's win chance after each over of the match, from 0 to 1; nothing for an
   // over still being worked out.
@@ -53,6 +55,7 @@ class LiveForecast {
   std::optional<ForecastWorker> worker_;  // after the mailbox: it goes first
   std::optional<std::uint64_t> seenRevision_;
   std::optional<session::MatchState> posted_;
+  std::optional<session::MatchState> superOversAhead_;
   std::vector<session::MatchState> overs_;
   std::vector<std::optional<double>> worm_;
   std::uint64_t wormRevision_ = 0;

@@ -38,6 +38,10 @@ std::vector<Choice> TeamChoices(session::Competition competition) {
   return choices;
 }
 
+std::vector<Choice> FinishedSeasonChoices() {
+  return {{'r', "Its records: the final table"}, {'n', "New season"}};
+}
+
 std::vector<Choice> TossChoices() { return {{'b', "Bat"}, {'f', "Field"}}; }
 
 std::vector<Choice> SuperOverActions(const season::SuperOverScene& scene) {

@@ -27,32 +27,6 @@ constexpr int kMaxContentWidth = 120;
 // The match's button back to the mode menu: in a season it goes back to the hub.
 constexpr std::string_view kMenuButton = "back";
 
-// The season's one-line messages as the bottom row says them, from a capital.
-std::string Sentence(std::string line) {
-  if (!line.empty() && line[0] >= 'a' && line[0] <= 'z')
-    line[0] = static_cast<char>(line[0] - 'a' + 'A');
-  return line;
-}
-
-// The text in lines of at most `width` columns, broken between words where it can be.
-std::vector<std::string> Wrap(const std::string& text, int width) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t space = std::min(text.find(' ', from), text.size());
-    const std::string word = text.substr(from, space - from);
-    if (!line.empty() && Columns(line) + 1 + Columns(word) > width) {
-      lines.push_back(line);
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    from = space + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 // Where the pages of a played match press: nothing, for the match is over.
 class NoDoor final : public ControlsDoor {
  public:
@@ -88,10 +62,25 @@ SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start
   saved_ = std::move(saved.campaign);
   replaceWith_ = start;
   screen_ = Screen::Continue;
-  const std::string what = "your saved " + season::CompetitionWord(saved_->competition()) +
+  const bool over = saved_->step() == Step::Finished;
+  const std::string what = std::string("your ") + (over ? "finished " : "saved ") +
+                           std::string(session::InfoOf(saved_->competition()).name) +
                            " season with " + saved_->hub().you;
-  state_.question =
-      start ? "Start the new season in place of " + what + "?" : "Continue " + what + "?";
+  if (start) {
+    state_.question = "Start the new season in place of " + what + "?";
+  } else if (!over) {
+    state_.question = "Continue " + what + "?";
+  }
+}
+
+bool SeasonFlow::OffersFinished() const {
+  return screen_ == Screen::Continue && saved_ && !replaceWith_ && saved_->step() == Step::Finished;
+}
+
+void SeasonFlow::ContinueSaved() {
+  campaign_ = std::move(saved_);
+  nextSeed_ = session::NextMatchSeed(campaign_->seed());
+  Open();
 }
 
 SeasonFlow::~SeasonFlow() = default;
@@ -153,30 +142,41 @@ void SeasonFlow::Follow() {
   if (screen_ == Screen::Match && (before != Screen::Match || match_ == nullptr)) {
     match_ =
         std::make_unique<Controls>(campaign_->game().scene(), static_cast<ControlsDoor&>(*this));
-    forecast_.Restart();
+    forecast_.Restart(campaign_->SuperOversAhead());
     match_->state().colours = state_.colours;
     match_->state().unicode = state_.unicode;
     match_->state().note = "match " + std::to_string(hub_.next ? hub_.next->number : 0);
     // Nothing is lost: the match is saved ball by ball and waits where it is.
-    match_->state().quitQuestion = "Quit? This match is saved and waits where it is";
+    match_->state().quitQuestion = std::string(kQuitQuestion);
     match_->state().leaveQuestion = "Leave this match for the hub? It waits where it is";
+    // The toss is said as the match starts, on the bottom row (a first draw takes the scene in).
+    const std::optional<session::MatchState> state = campaign_->game().State();
+    if (state && state->ballsBowled() == 0) {
+      Canvas first(kMinRows, kMinCols);
+      match_->Draw(first);
+      match_->state().status = hub_.toss;
+    }
   }
   if (screen_ != Screen::Match) match_.reset();
   if (screen_ != before) focus_ = 0;
 }
 
 void SeasonFlow::RunFrame() {
+  // A played match's charts gain its win chance as the forecasts come back.
+  if (screen_ == Screen::Page && played_) forecast_.Update(*played_);
   if (screen_ != Screen::Match || !campaign_) return;
   campaign_->game().RunFrames(1);
   forecast_.Update(campaign_->game());
 }
 
 void SeasonFlow::WorkForecasts() {
+  if (screen_ == Screen::Page && played_) forecast_.WorkByHand(*played_);
   if (screen_ == Screen::Match && campaign_) forecast_.WorkByHand(campaign_->game());
 }
 
 bool SeasonFlow::Changed() const {
   if (dirty_) return true;
+  if (screen_ == Screen::Page) return forecast_.wormRevision() != drawnWorm_;
   return screen_ == Screen::Match && campaign_ &&
          (campaign_->game().revision() != drawn_ || forecast_.wormRevision() != drawnWorm_);
 }
@@ -191,7 +191,9 @@ void SeasonFlow::Draw(Canvas& canvas) {
     return;
   }
   if (screen_ == Screen::Page) {
+    page_->state().forecastWorm = forecast_.worm();
     page_->Draw(canvas);
+    drawnWorm_ = forecast_.wormRevision();
     return;
   }
   if (screen_ == Screen::Records) {
@@ -212,6 +214,15 @@ void SeasonFlow::Draw(Canvas& canvas) {
   state.keys = {{"Tab/arrows: move"}, {"Enter: press"}, {"q: quit", 'q'}};
   switch (screen_) {
     case Screen::Continue:
+      if (OffersFinished()) {
+        const season::HubView& over = saved_->hub();
+        sheet::DrawChoices(context, "Season",
+                           {"Your " + std::string(session::InfoOf(saved_->competition()).name) +
+                                " season with " + over.you + " is over",
+                            over.finish, sheet::ChampionsLine(over)},
+                           sheet::FinishedSeasonChoices(), focus_);
+        break;
+      }
       sheet::DrawChoices(context, "Season", {"You have a season saved in " + store_.path()}, {}, 0);
       break;
     case Screen::Competition:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "season/Campaign.h"
 #include "season/SeasonStore.h"
@@ -29,9 +30,10 @@ namespace terminal {
 class SeasonFlow final : public Front, private ControlsDoor {
  public:
   // `start` begins that season (asking first when it would replace a saved one); without
-  // it the saved season is offered, else a new one is picked. `seed` seeds a season picked here,
-  // and the next from it. `stopRequested` is asked now and then while the saved season loads
-  // (nothing: whether a signal was caught); once it says so the load ends and Stopped().
+  // it the saved season is offered (a finished one: its records or a new season), else a new
+  // one is picked. `seed` seeds a season picked here, and the next from it. `stopRequested` is
+  // asked now and then while the saved season loads (nothing: whether a signal was caught);
+  // once it says so the load ends and Stopped().
   SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start, std::uint64_t seed,
              LiveForecast::Run forecasts = LiveForecast::Run::OnWorker,
              std::function<bool()> stopRequested = {});
@@ -47,6 +49,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
   bool Left() const { return screen_ == Screen::Left; }
   // The saved season's load was stopped (Ctrl-C): the save is as it was, and the program ends.
   bool Stopped() const { return stopped_; }
+  // The seed of the next new season: never one begun here already.
+  std::uint64_t nextSeed() const { return nextSeed_; }
 
   void RunFrame() override;
   Outcome OnKey(const Key& key) override;
@@ -56,8 +60,13 @@ class SeasonFlow final : public Front, private ControlsDoor {
   void Draw(Canvas& canvas) override;
 
  private:
+  // Asked before quitting a match or a super over still to be decided.
+  static constexpr std::string_view kQuitQuestion =
+      "Quit? This match is saved and waits where it is";
+
   enum class Screen {
-    Continue,     // a saved season: continue it (or start the one asked for in its place), y or n
+    Continue,     // a saved season: continue it (or start the one asked for in its place), y or n;
+                  // a finished one: its records or a new season
     Competition,  // a new season: its competition
     Team,         // a new season: the player's side
     Hub,
@@ -105,6 +114,10 @@ class SeasonFlow final : public Front, private ControlsDoor {
 
   // The choices of the screen shown, and the key that each types.
   std::vector<int> ChoiceKeys() const;
+  // Whether the saved season on offer is over: its records or a new season, not a yes or no.
+  bool OffersFinished() const;
+  // The saved season on offer, continued (or its records shown).
+  void ContinueSaved();
 
   // The match's controls press through here; its menu button goes back to the hub.
   void Press(const platform::Button& button) override;
@@ -138,6 +151,7 @@ class SeasonFlow final : public Front, private ControlsDoor {
   std::vector<Hit> hits_;
   bool tooSmall_ = false;    // the last draw only asked for a larger terminal
   bool leaveMatch_ = false;  // the match's menu button was pressed: off to the hub
+  bool quitAsked_ = false;   // the super over's quit question waits for its answer
   bool dirty_ = true;
   bool stopped_ = false;
   std::uint64_t drawn_ = 0;  // the match's revision at the last draw

@@ -7,6 +7,7 @@
 #include "terminal/ControlKeys.h"
 #include "terminal/SeasonChoices.h"
 #include "terminal/SeasonFlow.h"
+#include "terminal/Text.h"
 
 // The season's keys, clicks and wheel: what each does on each of the season's screens, and
 // the way into and out of the pages of a played match.
@@ -30,7 +31,7 @@ Outcome SeasonFlow::Try(Action action) {
   try {
     action();
   } catch (const season::CampaignError& e) {
-    return Ignore(e.what());
+    return Ignore(Sentence(e.what()));
   }
   Follow();
   return Outcome::Acted;
@@ -39,6 +40,9 @@ Outcome SeasonFlow::Try(Action action) {
 std::vector<int> SeasonFlow::ChoiceKeys() const {
   std::vector<Choice> choices;
   switch (screen_) {
+    case Screen::Continue:
+      if (OffersFinished()) choices = sheet::FinishedSeasonChoices();
+      break;
     case Screen::Competition:
       choices = sheet::CompetitionChoices();
       break;
@@ -65,10 +69,17 @@ std::vector<int> SeasonFlow::ChoiceKeys() const {
 Outcome SeasonFlow::OnKey(const Key& key) {
   dirty_ = true;
   if (IsInterrupt(key)) return Outcome::Quit;
+  if (quitAsked_) {
+    if (IsChar(key, 'y')) return Outcome::Quit;
+    if (!IsChar(key, 'n') && key.kind != KeyKind::Escape) return Outcome::Ignored;
+    quitAsked_ = false;
+    state_.question.clear();
+    return Outcome::Moved;
+  }
   if (screen_ == Screen::Match) return AfterMatchInput(match_->OnKey(key));
   if (screen_ == Screen::Page) return AfterPageInput(page_->OnKey(key));
   if (screen_ == Screen::Records) return AfterRecordsInput(records_->OnKey(key));
-  if (screen_ == Screen::Continue) {
+  if (screen_ == Screen::Continue && !OffersFinished()) {
     const bool yes = IsChar(key, 'y');
     if (!yes && !IsChar(key, 'n') && key.kind != KeyKind::Escape) return Outcome::Ignored;
     state_.question.clear();
@@ -78,9 +89,7 @@ Outcome SeasonFlow::OnKey(const Key& key) {
       Begin(replaceWith_->competition, replaceWith_->team, replaceWith_->seed);
     } else if (yes || replaceWith_) {
       // Continued, or kept rather than replaced: the saved season plays on.
-      campaign_ = std::move(saved_);
-      nextSeed_ = session::NextMatchSeed(campaign_->seed());
-      Open();
+      ContinueSaved();
     } else {
       saved_.reset();
       screen_ = Screen::Competition;
@@ -88,7 +97,15 @@ Outcome SeasonFlow::OnKey(const Key& key) {
     replaceWith_.reset();
     return Outcome::Moved;
   }
-  if (IsChar(key, 'q')) return Outcome::Quit;
+  if (IsChar(key, 'q')) {
+    // A super over still to be decided asks first, as a match does.
+    if (screen_ == Screen::SuperOver && !campaign_->superOver().over) {
+      quitAsked_ = true;
+      state_.question = std::string(kQuitQuestion);
+      return Outcome::Moved;
+    }
+    return Outcome::Quit;
+  }
   if (tooSmall_) return Outcome::Ignored;  // only q counts on the request for a larger screen
   state_.status.clear();
   if (screen_ == Screen::Fixtures) return OnFixturesKey(key);
@@ -122,6 +139,7 @@ Outcome SeasonFlow::OnChoiceKey(const Key& key) {
       focus_ = (focus_ + count - 1) % count;
       return Outcome::Moved;
     case KeyKind::Escape:
+      if (screen_ == Screen::Continue) return OnHubKey('n');
       if (screen_ == Screen::Team) {
         screen_ = Screen::Competition;
         focus_ = 0;
@@ -154,6 +172,16 @@ Outcome SeasonFlow::OnChoiceKey(const Key& key) {
 // What a choice's key does on the screen shown.
 Outcome SeasonFlow::OnHubKey(int key) {
   switch (screen_) {
+    case Screen::Continue:
+      state_.status.clear();
+      if (key == 'r') {
+        ContinueSaved();
+      } else {
+        saved_.reset();
+        screen_ = Screen::Competition;
+        focus_ = 0;
+      }
+      return Outcome::Moved;
     case Screen::Competition: {
       const auto all = session::AllCompetitions();
       const auto choices = sheet::CompetitionChoices();
@@ -286,6 +314,9 @@ Outcome SeasonFlow::OpenPage(int number, Page page) {
   page_->state().page = page;
   pageFrom_ = screen_;
   screen_ = Screen::Page;
+  // Its win chance after each over, worked out on the forecast's thread as the match's own was.
+  forecast_.Restart();
+  forecast_.Update(*played_);
   return Outcome::Moved;
 }
 

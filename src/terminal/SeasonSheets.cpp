@@ -82,17 +82,47 @@ int DrawActions(DrawContext& context, const std::vector<Choice>& actions, int fo
   return first;
 }
 
-// "57  Qualifier 1  Indians v Capitals: Indians 9/195 (20.0) beat ..."; a match to play
-// says so, and the player's own are marked. The hub's short lists name only the play-offs'
-// stages, to keep the whole result on an 80-column line.
-std::string MatchLine(const HubMatch& match, bool leagueStage = true) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%3d", match.number);
+bool IsPlayOff(const HubMatch& match) { return match.stage != "League" && match.stage != "Group"; }
+
+// The columns of a list of matches, as wide as what they hold: the match numbers and the
+// play-offs' stages.
+struct MatchColumns {
+  int number = 1;
+  int stage = 0;
+};
+MatchColumns ColumnsOf(const std::vector<HubMatch>& matches) {
+  MatchColumns columns;
+  for (const HubMatch& match : matches) {
+    columns.number = std::max(columns.number, Columns(std::to_string(match.number)));
+    if (IsPlayOff(match)) columns.stage = std::max(columns.stage, Columns(match.stage));
+  }
+  return columns;
+}
+
+// "> 57  Qualifier 1  Indians 9/195 (20.0) beat Capitals ...": the player's own marked, the
+// number, a play-off's stage, then the result (or the sides and "to play"), broken between words
+// onto rows of its own under the result where it does not fit the width.
+std::vector<std::string> MatchRows(const HubMatch& match, const MatchColumns& columns, int width) {
+  std::string prefix = std::string(match.yours ? "> " : "  ") +
+                       Fit(std::to_string(match.number), columns.number, Align::Right) + "  ";
+  if (IsPlayOff(match)) prefix += Fit(match.stage, columns.stage) + "  ";
   const std::string what =
       match.played ? match.line : match.home + " v " + match.away + ": to play";
-  const bool stage = leagueStage || (match.stage != "League" && match.stage != "Group");
-  return std::string(match.yours ? "> " : "  ") + number + "  " +
-         (stage ? match.stage + "  " : "") + what;
+  const int indent = Columns(prefix);
+  // The margin ("by 16 runs") is never parted: its spaces stand in as another character while
+  // the line is broken.
+  constexpr char kKept = '\x1f';
+  std::string kept = what;
+  if (const std::size_t by = kept.rfind(" by "); by != std::string::npos) {
+    std::replace(kept.begin() + static_cast<std::ptrdiff_t>(by) + 1, kept.end(), ' ', kKept);
+  }
+  std::vector<std::string> rows;
+  for (std::string part : Wrap(kept, std::max(1, width - indent))) {
+    std::replace(part.begin(), part.end(), kKept, ' ');
+    rows.push_back((rows.empty() ? prefix : std::string(static_cast<std::size_t>(indent), ' ')) +
+                   part);
+  }
+  return rows;
 }
 
 Style MatchStyle(const HubMatch& match) { return Style{.bold = match.yours}; }
@@ -113,14 +143,25 @@ std::vector<LeaderList> ListsOf(const season::Leaders& leaders) {
           {"Most sixes", "Sixes", &leaders.sixes}};
 }
 
-// "V. Chundawat     Royals        518" in exactly `width` columns, the figure on the right.
+std::string FigureOf(const Leader& leader, const LeaderList& list) {
+  return LeaderFigure(leader, list.highestScore, list.bestBowling);
+}
+
+// The width of the list's figures column: its first `shown` figures, whole ("133* (126)").
+int FigureWidth(const LeaderList& list, std::size_t shown) {
+  int width = 1;
+  for (std::size_t i = 0; i < shown && i < list.list->size(); ++i) {
+    width = std::max(width, Columns(FigureOf((*list.list)[i], list)));
+  }
+  return width;
+}
+
+// "V. Chundawat     Royals        518" in exactly `width` columns, the figure right-aligned in
+// a column of `figureW`.
 std::string LeaderLine(const Leader& leader, const LeaderList& list,
-                       session::Competition competition, int width, bool withTeam) {
-  // The figures right-aligned in a column of their own: "100* (60)", "6/100", "1000".
-  const int figureW = list.highestScore ? 9 : list.bestBowling ? 5 : 4;
+                       session::Competition competition, int width, bool withTeam, int figureW) {
   constexpr int kTeamW = 12;  // "South Africa"
-  const std::string figure =
-      Fit(LeaderFigure(leader, list.highestScore, list.bestBowling), figureW, Align::Right);
+  const std::string figure = Fit(FigureOf(leader, list), figureW, Align::Right);
   const int teamW = withTeam ? kTeamW + 1 : 0;
   const int playerW = std::max(1, width - figureW - 1 - teamW);
   std::string line = Fit(leader.player, playerW) + " ";
@@ -136,9 +177,10 @@ int DrawLeaderColumn(DrawContext& context, const std::vector<LeaderList>& lists,
     Put(context, r, col, list.title, Style{.bold = true});
     ++r;
     const std::size_t shown = std::min(list.list->size(), season::kLeadersListed);
+    const int figureW = FigureWidth(list, shown);
     for (std::size_t i = 0; i < shown; ++i) {
       if (r >= row) {
-        Put(context, r, col, LeaderLine((*list.list)[i], list, competition, width, true));
+        Put(context, r, col, LeaderLine((*list.list)[i], list, competition, width, true, figureW));
       }
       ++r;
     }
@@ -162,34 +204,83 @@ int DrawLeadersBeside(DrawContext& context, const HubView& hub, session::Competi
     if (each <= 1) {
       // "Runs      V. Chundawat 518": the best of each list.
       const std::string label = Fit(list.shortTitle, 9);
-      const std::string best =
-          list.list->empty() ? std::string("-")
-                             : LeaderLine(list.list->front(), list, competition, width - 10, false);
+      const std::string best = list.list->empty()
+                                   ? std::string("-")
+                                   : LeaderLine(list.list->front(), list, competition, width - 10,
+                                                false, FigureWidth(list, 1));
       Put(context, r++, col, label + " " + best);
       continue;
     }
     Put(context, r++, col, list.title, Style{.bold = true});
+    const int figureW = FigureWidth(list, static_cast<std::size_t>(each));
     for (int i = 0; i < each && i < static_cast<int>(list.list->size()); ++i) {
       Put(context, r++, col,
           LeaderLine((*list.list)[static_cast<std::size_t>(i)], list, competition, width,
-                     width >= kLeaderColumnMost));
+                     width >= kLeaderColumnMost, figureW));
     }
   }
   return r;
 }
 
-// The newest matches that fit under a heading from the row; returns the rows taken.
+// The matches that fit whole under a heading from the row, the newest or the first; returns
+// the rows taken.
 int DrawMatches(DrawContext& context, const std::string& heading,
                 const std::vector<HubMatch>& matches, int row, int rows, bool newest) {
   if (rows < 2 || matches.empty()) return 0;
-  Put(context, row, 0, heading, Style{.bold = true});
-  const int shown = std::min(rows - 1, static_cast<int>(matches.size()));
-  const std::size_t from = newest ? matches.size() - static_cast<std::size_t>(shown) : 0;
-  for (int i = 0; i < shown; ++i) {
-    const HubMatch& match = matches[from + static_cast<std::size_t>(i)];
-    Put(context, row + 1 + i, 0, MatchLine(match, false), MatchStyle(match));
+  const MatchColumns columns = ColumnsOf(matches);
+  std::vector<std::vector<std::string>> lines;
+  for (const HubMatch& match : matches) lines.push_back(MatchRows(match, columns, context.width));
+  // Whole matches, as many as the rows under the heading hold.
+  std::size_t from = newest ? matches.size() : 0, to = from;
+  int used = 1;
+  while (newest ? from > 0 : to < matches.size()) {
+    const std::size_t next = newest ? from - 1 : to;
+    const int need = static_cast<int>(lines[next].size());
+    if (used + need > rows) break;
+    used += need;
+    if (newest) {
+      from = next;
+    } else {
+      to = next + 1;
+    }
   }
-  return shown + 1;
+  if (newest) to = matches.size();
+  if (from == to) return 0;
+  Put(context, row, 0, heading, Style{.bold = true});
+  int r = row + 1;
+  for (std::size_t i = from; i < to; ++i) {
+    for (const std::string& line : lines[i]) Put(context, r++, 0, line, MatchStyle(matches[i]));
+  }
+  return r - row;
+}
+
+// The super over's cards as the match board's: the batters with how they are out and their
+// runs (balls), the striker marked, and beside them the bowler with his wickets/runs (overs);
+// returns the row under them.
+int DrawSuperOverCards(DrawContext& context, const season::SuperOverScene& scene, int row) {
+  constexpr int kName = 15, kHowOut = 18, kRuns = 7, kBowler = 14, kFigures = 10;
+  constexpr int kBatting = 3 + kName + 1 + kHowOut + 1 + kRuns;
+  constexpr int kWidth = kBatting + 4 + kBowler + 1 + kFigures;
+  const int col = std::max(0, (context.width - kWidth) / 2);
+  const Style heading{.dim = true};
+  Put(context, row, col,
+      "   " + Fit("Batter", kName) + " " + Fit("How out", kHowOut) + " " +
+          Fit("R (B)", kRuns, Align::Right),
+      heading);
+  Put(context, row, col + kBatting + 4,
+      Fit("Bowler", kBowler) + " " + Fit("W/R (Ov)", kFigures, Align::Right), heading);
+  ++row;
+  Put(context, row, col + kBatting + 4,
+      Fit(scene.bowler, kBowler) + " " + Fit(scene.bowlerFigures, kFigures, Align::Right));
+  for (const season::SuperOverBatter& batter : scene.batters) {
+    const std::string runs =
+        std::to_string(batter.runs) + " (" + std::to_string(batter.balls) + ")";
+    Put(context, row++, col,
+        std::string(batter.striker ? " * " : "   ") + Fit(batter.name, kName) + " " +
+            Fit(batter.howOut, kHowOut) + " " + Fit(runs, kRuns, Align::Right),
+        Style{.bold = batter.striker});
+  }
+  return row;
 }
 
 }  // namespace
@@ -212,6 +303,12 @@ std::string TableHeading(const std::string& rateTitle, bool groups) {
   std::snprintf(line, sizeof line, "%s%-12s %2s %2s %2s %2s %3s %7s", groups ? "       " : "    ",
                 "Team", "P", "W", "L", "T", "Pts", rateTitle.c_str());
   return std::string("  ") + line;
+}
+
+std::string ChampionsLine(const HubView& hub) {
+  std::string names;
+  for (const std::string& name : hub.champions) names += (names.empty() ? "" : " and ") + name;
+  return (hub.champions.size() > 1 ? "Joint champions: " : "Champion: ") + names;
 }
 
 std::string TableLine(const season::HubRow& row, bool groups) {
@@ -253,11 +350,7 @@ void DrawHub(DrawContext& context, const HubView& hub, session::Competition comp
   PutCentred(context, row++, title + ", seed " + hub.seed + ": you are " + hub.you,
              view::Headline(context.state.colours));
   if (hub.step == season::Step::Finished) {
-    std::string champions;
-    for (const std::string& name : hub.champions) {
-      champions += (champions.empty() ? "" : " and ") + name;
-    }
-    PutCentred(context, row++, "Champion: " + champions, Style{.bold = true});
+    PutCentred(context, row++, ChampionsLine(hub), Style{.bold = true});
     PutCentred(context, row++, hub.finish);
   } else if (hub.next) {
     const HubMatch& next = *hub.next;
@@ -270,9 +363,12 @@ void DrawHub(DrawContext& context, const HubView& hub, session::Competition comp
   } else {
     PutCentred(context, row++, hub.finish.empty() ? "Your season is over" : hub.finish);
   }
+  // What the last match moved, on a row kept for it until the season is over.
   if (!hub.change.empty()) PutCentred(context, row, hub.change);
-  ++row;
-  row += 1;  // a blank row above the table
+  if (hub.step != season::Step::Finished) ++row;
+  // While the player's match is on, its toss; else a blank row above the table.
+  if (!hub.toss.empty()) PutCentred(context, row, hub.toss);
+  row += 1;
 
   // The table, and the leaders beside it where there is room, else under the results.
   bool groups = false;
@@ -297,7 +393,7 @@ void DrawHub(DrawContext& context, const HubView& hub, session::Competition comp
   row += 1;
   int left = below - row;
   if (!hub.bracket.empty()) {
-    const int taken = DrawMatches(context, "Play-offs", hub.bracket, row, left, false);
+    const int taken = DrawMatches(context, "Play-offs", hub.bracket, row, left, true);
     row += taken + 1;
     left -= taken + 1;
   }
@@ -309,16 +405,26 @@ void DrawFixtures(DrawContext& context, const HubView& hub, int selected) {
              view::Headline(context.state.colours));
   const int top = 2;
   const int rows = std::max(1, Room(context) - top);
-  const int count = static_cast<int>(hub.fixtures.size());
-  const int first = std::clamp(selected - rows / 2, 0, std::max(0, count - rows));
+  // Every match's rows, in order, each row knowing its match.
+  const MatchColumns columns = ColumnsOf(hub.fixtures);
+  std::vector<std::pair<int, std::string>> lines;
+  int selectedRow = 0;
+  for (std::size_t i = 0; i < hub.fixtures.size(); ++i) {
+    if (static_cast<int>(i) == selected) selectedRow = static_cast<int>(lines.size());
+    for (std::string& line : MatchRows(hub.fixtures[i], columns, context.width)) {
+      lines.emplace_back(static_cast<int>(i), std::move(line));
+    }
+  }
+  const int count = static_cast<int>(lines.size());
+  const int first = std::clamp(selectedRow - rows / 2, 0, std::max(0, count - rows));
   for (int i = 0; i < rows && first + i < count; ++i) {
-    const HubMatch& match = hub.fixtures[static_cast<std::size_t>(first + i)];
-    Style style = MatchStyle(match);
-    if (first + i == selected) style = view::Focused(style);
+    const auto& [index, line] = lines[static_cast<std::size_t>(first + i)];
+    Style style = MatchStyle(hub.fixtures[static_cast<std::size_t>(index)]);
+    if (index == selected) style = view::Focused(style);
     const int row = top + i;
-    context.canvas.Write(row, context.left, Fit(MatchLine(match), context.width), style);
+    context.canvas.Write(row, context.left, Fit(line, context.width), style);
     context.map.hits.push_back(
-        {row, context.left, context.width, HitKind::Option, "fixtures", first + i});
+        {row, context.left, context.width, HitKind::Option, "fixtures", index});
   }
 }
 
@@ -341,34 +447,42 @@ void DrawLeaders(DrawContext& context, const HubView& hub, session::Competition 
 
 void DrawSuperOver(DrawContext& context, const season::SuperOverScene& scene,
                    const std::vector<Choice>& actions, int focus) {
-  DrawActions(context, actions, focus);
+  const int actionsRow = DrawActions(context, actions, focus);
   int row = 1;
   const std::string round = scene.round > 1 ? " (" + std::to_string(scene.round) + ")" : "";
   PutCentred(context, row++, scene.label + round, view::Headline(context.state.colours));
   PutCentred(context, row++, scene.battingTeam + "  v  " + scene.bowlingTeam, Style{.bold = true});
   row += 1;
-  const std::string score = std::to_string(scene.runs) + "/" + std::to_string(scene.wickets);
-  const std::string overs =
-      "(" + std::to_string(scene.balls / 6) + "." + std::to_string(scene.balls % 6) + ")";
-  if (const auto big = BigText(score); big && context.canvas.rows() >= 24) {
-    for (const std::string& line : *big) PutCentred(context, row++, line, Style{.bold = true});
-    PutCentred(context, row++, overs);
+  // The score large as on the match board, wickets/runs with the overs beside its last row.
+  const std::size_t space = scene.score.find(' ');
+  const std::string figures = scene.score.substr(0, space);
+  const std::string overs = space == std::string::npos ? "" : scene.score.substr(space + 1);
+  if (const auto big = BigText(figures); big && context.canvas.rows() >= kMinRows) {
+    const int w = Columns((*big)[0]) + 2 + Columns(overs);
+    const int col = (context.width - w) / 2;
+    for (int r = 0; r < kBigTextRows; ++r) {
+      std::string line = (*big)[static_cast<std::size_t>(r)];
+      if (r == kBigTextRows - 1) line += "  " + overs;
+      Put(context, row++, col, line, Style{.bold = true});
+    }
   } else {
-    PutCentred(context, row++, score + " " + overs, Style{.bold = true});
+    PutCentred(context, row++, scene.score, Style{.bold = true});
   }
-  if (scene.target) {
-    PutCentred(context, row++, "Target " + std::to_string(*scene.target));
-  }
+  PutCentred(context, row++, scene.target ? "Target " + std::to_string(*scene.target) : "");
   row += 1;
-  PutCentred(context, row++, "Batting: " + scene.striker + "*  " + scene.nonStriker);
-  PutCentred(context, row++, "Bowling: " + scene.bowler);
+  row = DrawSuperOverCards(context, scene, row);
   std::string balls = "This over:";
   for (const std::string& ball : scene.lastBalls) balls += " " + ball;
   PutCentred(context, row++, balls);
   // Who wins from here takes the row that parts the over on from those bowled.
   PutCentred(context, row++, scene.forecast);
-  for (const std::string& over : scene.overs) PutCentred(context, row++, over, Style{.dim = true});
-  if (scene.over) PutCentred(context, row + 1, scene.result, view::Headline(context.state.colours));
+  // The newest overs bowled that fit above the result and the actions.
+  const int room = std::max(0, actionsRow - row - (scene.over ? 2 : 0));
+  const std::size_t shown = std::min(scene.overs.size(), static_cast<std::size_t>(room));
+  for (std::size_t i = scene.overs.size() - shown; i < scene.overs.size(); ++i) {
+    PutCentred(context, row++, scene.overs[i], Style{.dim = true});
+  }
+  if (scene.over) PutCentred(context, row, scene.result, view::Headline(context.state.colours));
 }
 
 }  // namespace terminal::sheet

@@ -48,6 +48,9 @@ void DrawSuperOver(view::DrawContext& context, const season::SuperOverScene& sce
 // A leader's figure as the printed season gives it: "518", "81* (43)", "5/13".
 std::string LeaderFigure(const season::Leader& leader, bool highestScore, bool bestBowling);
 
+// "Champion: Royals", or "Joint champions: India and England" for a shared Test final.
+std::string ChampionsLine(const season::HubView& hub);
+
 // A line of the table as `season` prints it, marked "> " for the player's side.
 std::string TableLine(const season::HubRow& row, bool groups);
 // The table's heading line, in the columns of its lines; `rateTitle` names the last ("NRR").

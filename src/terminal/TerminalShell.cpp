@@ -25,7 +25,7 @@ bool IsBlank(const Canvas& canvas, int row) { return canvas.Line(row).empty(); }
 
 TerminalShell::TerminalShell(std::uint64_t seed, session::Settings settings, bool season,
                              std::optional<NewSeason> start)
-    : game_(seed, std::move(settings)), seed_(seed) {
+    : game_(seed, std::move(settings)), seed_(seed), seasonSeed_(seed) {
   if (season) OpenSeason(start);
 }
 
@@ -40,7 +40,7 @@ void TerminalShell::SetLook(bool colours, bool unicode) {
 }
 
 Outcome TerminalShell::OpenSeason(std::optional<NewSeason> start) {
-  season_ = std::make_unique<SeasonFlow>(season::SeasonStore(), start, seed_,
+  season_ = std::make_unique<SeasonFlow>(season::SeasonStore(), start, seasonSeed_,
                                          LiveForecast::Run::OnWorker, stopRequested_);
   if (season_->Stopped()) return Outcome::Quit;
   season_->SetLook(colours_, unicode_);
@@ -59,6 +59,7 @@ Outcome TerminalShell::OpenRecords() {
 
 void TerminalShell::FollowSeason() {
   if (season_ && season_->Left()) {
+    seasonSeed_ = season_->nextSeed();
     season_.reset();
     redraw_ = true;
   }

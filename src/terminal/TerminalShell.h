@@ -65,6 +65,8 @@ class TerminalShell final : public Front {
 
   TerminalGame game_;
   std::uint64_t seed_;
+  // The seed of the next season begun here: the launch's, then one of its own for each after.
+  std::uint64_t seasonSeed_;
   bool colours_ = true;
   bool unicode_ = true;
   std::unique_ptr<SeasonFlow> season_;

@@ -1,5 +1,7 @@
 #include "terminal/Text.h"
 
+#include <algorithm>
+
 namespace terminal {
 
 namespace {
@@ -42,6 +44,31 @@ std::string Fit(std::string_view text, int width, Align align) {
   const int before = align == Align::Right ? room : align == Align::Centre ? room / 2 : 0;
   return std::string(static_cast<std::size_t>(before), ' ') + fitted +
          std::string(static_cast<std::size_t>(room - before), ' ');
+}
+
+std::string Sentence(std::string line) {
+  if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') {
+    line[0] = static_cast<char>(line[0] - 'a' + 'A');
+  }
+  return line;
+}
+
+std::vector<std::string> Wrap(std::string_view text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t space = std::min(text.find(' ', from), text.size());
+    const std::string_view word = text.substr(from, space - from);
+    if (!line.empty() && Columns(line) + 1 + Columns(word) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + std::string(word);
+    from = space + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace terminal

@@ -78,6 +78,52 @@ TEST_P(Golden, DumpsMatchTheRecordedOnesByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Corpus, Golden, ::testing::ValuesIn(Recorded(".script")),
                          [](const auto& run) { return run.param; });
 
+// The recorded files of one kind that leave Captain mode as it starts, off.
+std::vector<std::string> WithoutCaptains(const std::string& extension) {
+  std::vector<std::string> names;
+  for (const std::string& name : Recorded(extension)) {
+    if (ReadFile(fs::path(DICECRICKET_GOLDEN_DIR) / (name + extension)).find("captain") ==
+        std::string::npos) {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+class GoldenWithoutCaptains : public ::testing::TestWithParam<std::string> {};
+
+// Captain mode with nobody choosing plays the recorded match: off with Dice opponents the
+// dumps are byte for byte the recorded ones; with the player captaining both sides and making
+// no choice, every die, frame and field is theirs too, the dumps only saying the mode is on.
+TEST_P(GoldenWithoutCaptains, CaptainModeWithoutChoicesPlaysTheRecordedMatch) {
+  const fs::path dir(DICECRICKET_GOLDEN_DIR);
+  const std::string script = ReadFile(dir / (GetParam() + ".script"));
+  const std::string expected = ReadFile(dir / (GetParam() + ".dumps"));
+  const std::string seed = SeedOf(script);
+  const auto off = testing_support::RunProgram({"script", "--seed", seed},
+                                               "captain none\nopponent dice\n" + script);
+  ASSERT_EQ(off.exitCode, 0) << off.err;
+  if (off.out != expected) FAIL() << FirstDifference(expected, off.out);
+  const auto on =
+      testing_support::RunProgram({"script", "--seed", seed}, "captain both\n" + script);
+  ASSERT_EQ(on.exitCode, 0) << on.err;
+  std::istringstream recorded(expected), played(on.out);
+  std::size_t dumps = 0;
+  for (std::string want, got; std::getline(recorded, want);) {
+    ASSERT_TRUE(std::getline(played, got)) << "dump " << dumps << " is missing";
+    nlohmann::json dump = nlohmann::json::parse(got);
+    EXPECT_EQ(dump.value("captain", nlohmann::json())["player"], "both");
+    dump.erase("captain");
+    EXPECT_EQ(dump, nlohmann::json::parse(want)) << "dump " << dumps;
+    ++dumps;
+  }
+  EXPECT_GT(dumps, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, GoldenWithoutCaptains,
+                         ::testing::ValuesIn(WithoutCaptains(".script")),
+                         [](const auto& run) { return run.param; });
+
 // The words of a command line, split at spaces.
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
@@ -99,7 +145,23 @@ TEST_P(GoldenCommand, PrintsTheRecordedOutputByteForByte) {
   if (run.out != expected) FAIL() << FirstDifference(expected, run.out);
 }
 
+class GoldenCommandWithoutCaptains : public ::testing::TestWithParam<std::string> {};
+
+// Dice captains on both sides are the game as it always was: the same output to the byte.
+TEST_P(GoldenCommandWithoutCaptains, WithDiceCaptainsPrintsTheRecordedOutput) {
+  const fs::path dir(DICECRICKET_GOLDEN_DIR);
+  std::vector<std::string> words = Words(ReadFile(dir / (GetParam() + ".command")));
+  for (const char* word : {"--captain1", "dice", "--captain2", "dice"}) words.push_back(word);
+  const auto run = testing_support::RunProgram(words);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string expected = ReadFile(dir / (GetParam() + ".out"));
+  if (run.out != expected) FAIL() << FirstDifference(expected, run.out);
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, GoldenCommand, ::testing::ValuesIn(Recorded(".command")),
+                         [](const auto& run) { return run.param; });
+INSTANTIATE_TEST_SUITE_P(Corpus, GoldenCommandWithoutCaptains,
+                         ::testing::ValuesIn(WithoutCaptains(".command")),
                          [](const auto& run) { return run.param; });
 
 }  // namespace

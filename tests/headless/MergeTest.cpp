@@ -99,6 +99,15 @@ TEST_F(Merge, ShardsOfAnySizeInAnyOrderMergeIntoTheWholeRunInEveryCompetition) {
   }
 }
 
+// A run with computer captains merges into its report, captains' line and all.
+TEST_F(Merge, ShardsOfARunWithCaptainsMergeIntoItsReport) {
+  const Command run{{"stats", "bbl", "0", "5", "--seed", "9", "--captain1", "steady",
+                     "--captain2", "attack"},
+                    "--matches"};
+  const std::string a = Shard(run, 0, 7), b = Shard(run, 7, 5);
+  ExpectTheSame(run, 0, 12, {b, a});
+}
+
 TEST_F(Merge, AShardStartsItsReportWithItsRangeAndDashPrintsTheTallyAlone) {
   const DriverRun shard =
       RunProgram({"stats", "bbl", "0", "5", "--seed", "9", "--first", "40", "--matches", "10"});
@@ -180,9 +189,9 @@ TEST_F(Merge, RefusesTalliesOfDifferentRunsRangesThatOverlapOrLeaveAGapAndUnsoun
        "different teams, Strikers v Scorchers and Strikers v Sixers"},
       {"other captains",
        [&] {
-         return Words{a, set("captains", {"dice", "shrewd"})};
+         return Words{a, set("captains", {"dice", "steady"})};
        },
-       "different captains' policies, dice/dice and dice/shrewd"},
+       "different captains' policies, dice/dice and dice/steady"},
       {"another kind of run",
        [&] {
          return Words{a, Shard({{"season", "bbl", "--seed", "3"}, "--seasons"}, 10, 1)};

@@ -82,9 +82,9 @@ TEST(ScriptSeason, AWholeSeasonOfSimulatedMatchesIsTheSeasonCommandsSeason) {
 }
 
 TEST(ScriptSeason, TheDumpShowsWhatIsToPlayAndTheMatchIsPlayedWithTheUsualCommands) {
-  // IPL seed 7: Capitals (1) lost the toss of their first match, match 2.
+  // IPL seed 9: Capitals (1) lost the toss of their first match, match 2.
   const Ran ran = RunLines(
-      "season new ipl Capitals 7\nseason dump\nseason next\nseason dump\ndump\nframe 3\n"
+      "season new ipl Capitals 9\nseason dump\nseason next\nseason dump\ndump\nframe 3\n"
       "press simulate\nframe 20\nseason hub\n");
   ASSERT_EQ(ran.status, 0) << ran.err;
   std::istringstream lines(ran.out);
@@ -124,14 +124,14 @@ TEST(ScriptSeason, EveryBadSeasonLineIsOneErrorWithItsLineNumber) {
       {"season new ipl 1 -3\n", "line 1: the season seed must not be negative"},
       {"season new ipl 1 7\nseason dance\n", "line 2: unknown season command 'dance'"},
       {"season new ipl 1 7\nseason toss bat\n", "line 2: cannot call the toss in the hub"},
-      {"season new ipl 1 7\nseason next\nseason toss field\n",
-       "line 3: the toss is not yours to call: Challengers won it and chose to field"},
-      {"season new ipl 0 7\nseason next\nseason toss sideways\n",
+      {"season new ipl 0 7\nseason next\nseason toss field\n",
+       "line 3: the toss is not yours to call: Hyderabad won it and chose to bat"},
+      {"season new ipl 1 7\nseason next\nseason toss sideways\n",
        "line 3: 'season toss' takes bat or field"},
-      {"season new ipl 1 7\nseason next\nseason done\n", "line 3: the match is still on"},
-      {"season new ipl 0 7\nseason next\nseason done\n",
+      {"season new ipl 0 7\nseason next\nseason done\n", "line 3: the match is still on"},
+      {"season new ipl 1 7\nseason next\nseason done\n",
        "line 3: cannot record the match at the toss"},
-      {"season new ipl 1 7\nseason next\nseason next\n",
+      {"season new ipl 0 7\nseason next\nseason next\n",
        "line 3: cannot start the next match while the match is on"},
       {"season new ipl 1 7\nseason bowl\n", "line 2: cannot bowl a super over ball in the hub"},
       {"season new ipl 1 7\nseason superover\n", "line 2: no super over is on"},
@@ -144,15 +144,15 @@ TEST(ScriptSeason, EveryBadSeasonLineIsOneErrorWithItsLineNumber) {
   }
 }
 
-// BBL seed 17: Thunder's first match, played as the engine plays it, is tied. Played here by
+// BBL seed 27: Thunder's first match, played as the engine plays it, is tied. Played here by
 // the driver's own commands (the presses a player made, from his match's save), its super
 // over is then scripted by queued dice: six dots, then a four to win it.
 TEST(ScriptSeason, ATiedMatchsSuperOverIsPlayedByQueuedDice) {
-  season::Campaign played(session::Competition::BBL, 7, 17);
+  season::Campaign played(session::Competition::BBL, 7, 27);
   played.Next();
-  std::string script = "season new bbl Thunder 17\nseason next\n";
+  std::string script = "season new bbl Thunder 27\nseason next\n";
   if (played.step() == season::Step::Toss) {
-    const bool bat = season::TossOf(17, 1).bat;
+    const bool bat = season::TossOf({session::Competition::BBL, 27}, 1).bat;
     played.CallToss(bat);
     script += std::string("season toss ") + (bat ? "bat" : "field") + "\n";
   }

@@ -5,7 +5,16 @@ cmake_minimum_required(VERSION 3.25)
 
 # The layer of a folder directly under src/ (or of an include's first folder); the game's
 # parts are one layer.
-set(GAME_PARTS match innings cards setup result extras game)
+set(GAME_PARTS core match innings cards setup result extras game)
+# Within the game the parts include one way too: what each may include besides its own
+# headers, from the vocabulary every part shares (core) up to the scenes (match).
+set(PART_MAY_core "")
+set(PART_MAY_setup core)
+set(PART_MAY_result core setup)
+set(PART_MAY_cards core setup result)
+set(PART_MAY_innings core setup result cards)
+set(PART_MAY_extras core)
+set(PART_MAY_match core setup result cards innings extras)
 function(layer_of folder out)
   if(folder IN_LIST GAME_PARTS)
     set(${out} game PARENT_SCOPE)
@@ -28,9 +37,9 @@ set(MAY_web session season widgets)
 # The program starts the front ends, so it alone names them.
 set(MAY_app headless terminal web session season widgets)
 set(WIDGET_HEADERS platform/Platform.h platform/GameObject.h platform/Widgets.h
-  platform/Color.h platform/ShownWord.h platform/Decimal.h platform/WholeFile.h
-  platform/Proportion.h platform/Format.h platform/Ordinal.h platform/ProgressLine.h
-  platform/ThreadShares.h)
+  platform/Color.h platform/ShownWord.h platform/Decimal.h platform/DecimalDouble.h
+  platform/WholeFile.h platform/Proportion.h platform/Format.h platform/Ordinal.h
+  platform/ProgressLine.h platform/ThreadShares.h)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 list(SORT sources)
@@ -43,6 +52,8 @@ foreach(source IN LISTS sources)
     continue()
   endif()
   file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  # A game file's part: the folder under game/.
+  string(REGEX REPLACE "^game/([^/]+)/.*" "\\1" part "${source}")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
     string(REGEX MATCH "^[^/]+" to_folder "${header}")
@@ -55,6 +66,13 @@ foreach(source IN LISTS sources)
     # game would be on every front end's include path.
     if(from STREQUAL "session" AND to STREQUAL "game" AND source MATCHES "\\.h$")
       list(APPEND found "${source}: session header -> game (\"${header}\")")
+      continue()
+    endif()
+    if(from STREQUAL "game" AND to STREQUAL "game")
+      if(DEFINED PART_MAY_${part} AND NOT to_folder STREQUAL part AND
+         NOT to_folder IN_LIST PART_MAY_${part})
+        list(APPEND found "${source}: ${part} -> ${to_folder} (\"${header}\")")
+      endif()
       continue()
     endif()
     set(allowed ${MAY_${from}})

@@ -1,7 +1,7 @@
 // The native program and its WebAssembly build under node must give byte-identical standard
 // output, standard error and exit status: for every script of the corpus (whole matches of
 // every competition, scripted dice and every kind of bad line), for bad command lines, for
-// `stats` and for `sim` over many seeds.
+// `stats` and for `sim` over many seeds, with computer captains too.
 //   node tests/parity/parity.mjs NATIVE_PROGRAM NODE_PROGRAM.js SCRIPTS_FOLDER [SIM_SEEDS]
 import { execFile } from 'node:child_process';
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
@@ -94,6 +94,22 @@ cases.push(['team by name', ['sim', 'ipl', 'super kings', 'Titans', '--seed', '9
 cases.push(['sim with its Cricsheet file', ['sim', 'odi', '4', '1', '--seed', '8', '--cricsheet', '-']]);
 cases.push(['stats', ['stats', 'odi', '2', '3', '--matches', '40', '--seed', '4']]);
 cases.push(['stats as JSON', ['stats', 'test', '1', '6', '--matches', '10', '--seed', '5', '--json']]);
+cases.push(['sim with computer captains',
+  ['sim', 'odi', '3', '6', '--seed', '12', '--captain1', 'steady', '--captain2', 'attack']]);
+cases.push(['stats with computer captains',
+  ['stats', 'bbl', '2', '5', '--matches', '40', '--seed', '6', '--captain1', 'defend',
+    '--captain2', 'steady']]);
+cases.push(['captain help', ['captain']]);
+// Shrewd chooses by chances worked out in floating point: the same choices on either build.
+cases.push(['stats with a Shrewd captain',
+  ['stats', 'bbl', '0', '1', '--matches', '200', '--seed', '3', '--captain1', 'shrewd']]);
+for (const competition of kCompetitions) {
+  for (let seed = 1; seed <= 3; ++seed) {
+    cases.push([`sim ${competition} seed ${seed} with Shrewd captains`,
+      ['sim', competition, '2', '5', '--seed', String(seed), '--captain1', 'shrewd', '--captain2',
+        seed % 2 ? 'dice' : 'shrewd']]);
+  }
+}
 for (let seed = 1; seed <= Number(seedsWord); ++seed) {
   const competition = kCompetitions[seed % kCompetitions.length];
   const teams = [String(seed % 8), String((seed * 3 + 1) % 8)];

@@ -23,7 +23,8 @@ void PlayToResult(session::Session& game) { ASSERT_TRUE(testing_support::PlayToR
 void OpenAsTheEngineWould(season::Campaign& campaign) {
   campaign.Next();
   if (campaign.step() == season::Step::Toss) {
-    campaign.CallToss(season::TossOf(campaign.seed(), campaign.hub().next->number).bat);
+    campaign.CallToss(
+        season::TossOf({campaign.competition(), campaign.seed()}, campaign.hub().next->number).bat);
   }
 }
 
@@ -79,7 +80,44 @@ TEST(Campaign, ActionsOutOfTurnAreRefused) {
   EXPECT_THROW(season::Campaign(Competition::IPL, 8, 5), season::CampaignError);
   campaign.Next();
   EXPECT_THROW(campaign.Next(), season::CampaignError);
-  EXPECT_THROW(campaign.SimulateNext(), season::CampaignError);
+}
+
+// Plays `presses` presses of the player's match on from where it stands, then stops.
+void PressSome(session::Session& game, int presses);
+
+// Simulate plays the player's match out from its toss as it was made while no ball is bowled,
+// his own call kept, and the save brings it back so; a match begun is refused.
+TEST(Campaign, SimulateFromTheTossPlaysTheMatchOutAsTheTossWasMade) {
+  // IPL seed 7: Capitals (1) win the toss of their first match, match 2; the engine fields.
+  season::Campaign campaign(Competition::IPL, 1, 7);
+  campaign.Next();
+  ASSERT_EQ(campaign.step(), season::Step::Toss);
+  ASSERT_FALSE(season::TossOf({Competition::IPL, 7}, 2).bat);
+  campaign.CallToss(true);
+  EXPECT_TRUE(campaign.hub().canSimulate);  // before the scoreboard is up, and after
+  campaign.game().RunFrames(30);
+  EXPECT_TRUE(campaign.hub().canSimulate);
+  campaign.SimulateNext();
+  ASSERT_EQ(campaign.step(), season::Step::Hub);
+  const Json match = campaign.SeasonDump()["matches"][1];
+  EXPECT_EQ(match["toss"]["decision"], "bat");
+  EXPECT_EQ(match["innings"][0]["team"], "Capitals");
+  const std::unique_ptr<season::Campaign> loaded = season::Campaign::Load(campaign.Save());
+  EXPECT_EQ(loaded->SeasonDump(), campaign.SeasonDump());
+  EXPECT_EQ(loaded->Save(), campaign.Save());
+
+  // The next one begun by a ball: Simulate is refused, and the hub says it is not offered.
+  campaign.Next();
+  if (campaign.step() == season::Step::Toss) campaign.CallToss(true);
+  PressSome(campaign.game(), 1);
+  EXPECT_FALSE(campaign.hub().canSimulate);
+  try {
+    campaign.SimulateNext();
+    ADD_FAILURE() << "a match begun was simulated";
+  } catch (const season::CampaignError& e) {
+    EXPECT_STREQ(e.what(), "cannot simulate a match already begun");
+  }
+  EXPECT_EQ(campaign.step(), season::Step::Playing);
 }
 
 // Plays `presses` presses of the player's match on from where it stands, then stops.
@@ -102,7 +140,8 @@ void PressSome(session::Session& game, int presses) {
 // match by simulate presses, super overs played out.
 void FinishMatch(season::Campaign& campaign) {
   if (campaign.step() == season::Step::Toss) {
-    campaign.CallToss(season::TossOf(campaign.seed(), campaign.hub().next->number).bat);
+    campaign.CallToss(
+        season::TossOf({campaign.competition(), campaign.seed()}, campaign.hub().next->number).bat);
   }
   if (campaign.step() == season::Step::Playing) {
     PlayToResult(campaign.game());
@@ -114,8 +153,8 @@ void FinishMatch(season::Campaign& campaign) {
   }
 }
 
-// BBL, seed 17: match 1, Thunder (7) v Strikers (0), is tied when played as the engine plays it.
-constexpr std::uint64_t kTiedSeed = 17;
+// BBL, seed 27: match 1, Thunder (7) v Strikers (0), is tied when played as the engine plays it.
+constexpr std::uint64_t kTiedSeed = 27;
 constexpr int kThunder = 7;
 
 // Thunder's season of that seed, at the super over of its first match.
@@ -270,7 +309,7 @@ TEST(Campaign, ASaveThatCannotBeLoadedIsRefusedInOneLine) {
       {"{\"kind\": \"dicecricket season\", \"format\": 1", "it is not JSON"},
       {"[1, 2]", "it is not a saved season"},
       {"{\"kind\": 0}", "it is not a saved season"},
-      {with("format", 2), "another save format (2; this build reads 1)"},
+      {with("format", 3), "another save format (3; this build reads 1 and 2)"},
       {with("format", "one"), "its \"format\" is not a whole number"},
       {with("format", 1e300), "its \"format\" is not a whole number"},
       {with("competition", "cup"), "its competition is unknown"},
@@ -358,6 +397,30 @@ TEST(Campaign, AnyValueOfASaveOfAnyTypeLoadsOrIsRefused) {
   }
 }
 
+// A season saved in format 1 drew its matches from the season seed alone: it loads and plays
+// on with those draws (and keeps its format), while a new season's save says it draws its own.
+TEST(Campaign, ASaveOfTheFirstFormatPlaysOnWithItsOwnDraws) {
+  const std::string saved =
+      R"({"kind": "dicecricket season", "format": 1, "competition": "ipl", "team": 0,
+          "teamName": "Super Kings", "seed": "5",
+          "matches": [{"number": 1, "call": null, "simulated": true}]})";
+  const std::unique_ptr<season::Campaign> loaded = season::Campaign::Load(saved);
+  const Json match = loaded->SeasonDump()["matches"][0];
+  // Match 1 of `season ipl --seed 5` as the builds that wrote format 1 printed it.
+  EXPECT_EQ(match["seed"], "11924924861123539734");
+  EXPECT_EQ(loaded->hub().fixtures[0].line,
+            "Super Kings 3/153 (16.2) beat Hyderabad 8/149 (20.0) by 7 wickets");
+  EXPECT_EQ(Json::parse(loaded->Save())["format"], 1);
+  loaded->SimulateNext();
+  EXPECT_EQ(Json::parse(season::Campaign::Load(loaded->Save())->Save()),
+            Json::parse(loaded->Save()));
+
+  season::Campaign fresh(Competition::IPL, 0, 5);
+  fresh.SimulateNext();
+  EXPECT_EQ(Json::parse(fresh.Save())["format"], 2);
+  EXPECT_NE(fresh.SeasonDump()["matches"][0]["seed"], match["seed"]);
+}
+
 // The other sides' matches take nothing from the player's: his first match played with the
 // toss call the engine would not make changes it, and nothing else.
 TEST(Campaign, TheOtherMatchesDoNotDependOnHowThePlayerPlays) {
@@ -370,7 +433,7 @@ TEST(Campaign, TheOtherMatchesDoNotDependOnHowThePlayerPlays) {
     asEngine.Next();
     const int number = differently.hub().next->number;
     if (differently.step() == season::Step::Toss) {
-      const bool engine = season::TossOf(21, number).bat;
+      const bool engine = season::TossOf({Competition::IPL, 21}, number).bat;
       differently.CallToss(!engine);
       asEngine.CallToss(engine);
       changed = number;
@@ -407,8 +470,16 @@ TEST(Campaign, TheTossIsThePlayersToCallOnlyWhenHisSideWonIt) {
     // Each call the other way from the last, so both are seen.
     const bool bat = called % 2 == 0;
     if (won) {
+      EXPECT_EQ(campaign.hub().toss, "Capitals won the toss");
       campaign.CallToss(bat);
+      EXPECT_EQ(campaign.hub().toss,
+                std::string("Capitals won the toss and chose to ") + (bat ? "bat" : "field"));
     } else {
+      const season::Toss toss = season::TossOf({Competition::IPL, 21}, number);
+      const std::string other = campaign.hub().next->home == "Capitals" ? campaign.hub().next->away
+                                                                        : campaign.hub().next->home;
+      EXPECT_EQ(campaign.hub().toss,
+                other + " won the toss and chose to " + (toss.bat ? "bat" : "field"));
       try {
         campaign.CallToss(true);
         ADD_FAILURE() << "a toss the other side won was called";
@@ -467,14 +538,14 @@ TEST(Campaign, TheHubShowsTheNextMatchTheMarkedTableWhatMovedAndTheBracket) {
   campaign.SimulateNext();
   const season::HubView& after = campaign.hub();
   // Before him, matches 1 and 2; after him, nothing more: the table is the one he sees.
-  EXPECT_EQ(after.change, "Royals 6th to 3rd, 0 to 2 points, NRR +0.000 to +2.201");
+  EXPECT_EQ(after.change, "Royals 6th to 3rd, 0 to 2 points, NRR +0.000 to +0.500");
   int marked = 0;
   for (const season::HubRow& row : after.table) {
     if (row.yours) {
       ++marked;
       EXPECT_EQ(row.team, "Royals");
       EXPECT_EQ(row.position, 3);
-      EXPECT_EQ(row.rate, "+2.201");
+      EXPECT_EQ(row.rate, "+0.500");
     }
   }
   EXPECT_EQ(marked, 1);
@@ -509,6 +580,38 @@ TEST(Campaign, TheHubShowsTheNextMatchTheMarkedTableWhatMovedAndTheBracket) {
   EXPECT_EQ(json["fixtures"].size(), 60u);
   EXPECT_TRUE(json["next"].is_null());
   EXPECT_EQ(json["leaders"]["runs"][0]["team"].get<std::string>().empty(), false);
+}
+
+// The super over reads as the match board does: wickets/runs, a dot as "-", each batter's
+// runs and balls with how he is out, the striker marked, and the bowler's figures.
+TEST(Campaign, TheSuperOverReadsAsTheMatchBoardDoes) {
+  season::Campaign campaign(Competition::BBL, kThunder, kTiedSeed);
+  ToTheSuperOver(campaign);
+  // A dot, a wicket (the next batter in at the striker's end), then a four.
+  for (int die : {1, 2, 5, 2, 4}) campaign.QueueSuperOverDie(die);
+  for (int ball = 0; ball < 3; ++ball) campaign.BowlSuperOver();
+  const season::SuperOverScene& scene = campaign.superOver();
+  EXPECT_EQ(scene.score, "1/4 (0.3)");
+  EXPECT_EQ(scene.bowlerFigures, "1/4 (0.3)");
+  EXPECT_EQ(scene.lastBalls, (std::vector<std::string>{"-", "W", "4"}));
+  ASSERT_EQ(scene.batters.size(), 3u);
+  const std::string bowled = "b " + scene.bowler;
+  const struct {
+    std::string howOut;
+    int runs, balls;
+    bool striker;
+  } card[] = {{bowled, 0, 2, false}, {"not out", 0, 0, false}, {"not out", 4, 1, true}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(scene.batters[i].howOut, card[i].howOut);
+    EXPECT_EQ(scene.batters[i].runs, card[i].runs);
+    EXPECT_EQ(scene.batters[i].balls, card[i].balls);
+    EXPECT_EQ(scene.batters[i].striker, card[i].striker);
+  }
+  EXPECT_EQ(scene.striker, scene.batters[2].name);
+  const Json json = season::SuperOverJson(scene);
+  EXPECT_EQ(json["score"], "1/4 (0.3)");
+  EXPECT_EQ(json["batters"][0]["howOut"], bowled);
 }
 
 // Queued dice decide the super over: six dots for the side batting first in it, a four to win

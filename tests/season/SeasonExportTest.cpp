@@ -139,7 +139,7 @@ TEST_P(SeasonExport, EveryMatchIsWrittenUnderItsOwnNameAndReadsBackAsTheSeasonHa
 INSTANTIATE_TEST_SUITE_P(
     Export, SeasonExport,
     ::testing::Values(
-        ExportCase{"bbl", "BBL", 44, {"Qualifier", "Knockout", "Challenger", "Final"}, 1},
+        ExportCase{"bbl", "BBL", 44, {"Qualifier", "Knockout", "Challenger", "Final"}, 2},
         ExportCase{"ipl", "IPL", 60, {"Qualifier 1", "Eliminator", "Qualifier 2", "Final"}, -1},
         ExportCase{"odi", "ODI", 15, {"Semi Final", "Semi Final", "Final"}, -1},
         ExportCase{"test", "Test", 29, {"Final"}, -1}),
@@ -151,7 +151,7 @@ TEST(Export, SuperOversAreInningsMarkedAsSuch) {
   season::SeasonOptions options;
   options.cricsheetDate = "2026-12-24";
   season::MatchResult match = season::PlayFixture(
-      player, session::Competition::IPL, {7, season::Stage::Final, 0, 2, 5}, 3, true, options);
+      player, {session::Competition::IPL, 3}, {7, season::Stage::Final, 0, 2, 5}, true, options);
   // Made a tie after the fact: one pair of super overs that the batting-second side won.
   season::SuperOverInnings first;
   first.team = match.batSecond;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ struct MadeUpSeason {
   std::vector<std::pair<Fixture, bool>> played;
 
   season::SeasonResult Run(Competition competition) {
-    return season::RunSeason(competition, 11, [this](const Fixture& f, bool superOvers) {
+    return season::RunSeason({competition, 11}, [this](const Fixture& f, bool superOvers) {
       played.emplace_back(f, superOvers);
       MatchResult match;
       match.fixture = f;
@@ -116,7 +117,7 @@ TEST(Playoffs, TheOdiSemiFinalsCrossTheGroups) {
 
 TEST(Playoffs, TheTopTwoTestSidesMeetInTheFinalAndATieIsShared) {
   season::SeasonResult result =
-      season::RunSeason(Competition::Test, 5, [](const Fixture& f, bool superOvers) {
+      season::RunSeason({Competition::Test, 5}, [](const Fixture& f, bool superOvers) {
         EXPECT_FALSE(superOvers);
         MatchResult match;
         match.fixture = f;
@@ -152,6 +153,37 @@ TEST(Seeds, TheSameSeedPlaysTheSameSeasonByteForByte) {
   EXPECT_EQ(SeasonText(fresh, Competition::BBL, 42), first);
   EXPECT_EQ(SeasonText(kept, Competition::BBL, 42), first);
   EXPECT_NE(SeasonText(kept, Competition::BBL, 43), first);
+}
+
+// Every competition draws its own matches from a seed: no two competitions' match k, nor two
+// matches of one season, share a seed or a toss stream, and the IPL and the BBL of one seed play
+// different cricket. Seasons saved in format 1 keep the seeds of the season seed alone.
+TEST(Seeds, EachCompetitionDrawsItsOwnMatchesFromTheSeed) {
+  std::set<std::uint64_t> seeds;
+  int drawn = 0;
+  for (const session::CompetitionInfo& info : session::AllCompetitions()) {
+    for (int match = 1; match <= 60; ++match, ++drawn) {
+      seeds.insert(season::MatchSeed({info.id, 5}, match));
+    }
+  }
+  EXPECT_EQ(seeds.size(), static_cast<std::size_t>(drawn));
+
+  session::MatchPlayer player;
+  const auto ipl = season::PlaySeason(player, Competition::IPL, 5);
+  const auto bbl = season::PlaySeason(player, Competition::BBL, 5);
+  int same = 0;
+  for (std::size_t i = 0; i < 20; ++i) {
+    same += ipl.matches[i].innings[0].runs == bbl.matches[i].innings[0].runs &&
+            ipl.matches[i].innings[0].balls == bbl.matches[i].innings[0].balls;
+  }
+  EXPECT_LT(same, 5);
+
+  // Match 1 of `season ipl --seed 5` as every build before the competition's streams drew it.
+  const season::SeasonSeed old{Competition::IPL, 5, season::SeedStreams::SeasonSeedOnly};
+  EXPECT_EQ(season::MatchSeed(old, 1), 11924924861123539734u);
+  EXPECT_EQ(season::MatchSeed({Competition::BBL, 5, season::SeedStreams::SeasonSeedOnly}, 1),
+            11924924861123539734u);
+  EXPECT_NE(season::MatchSeed({Competition::IPL, 5}, 1), 11924924861123539734u);
 }
 
 // The words of a replay line after "dicecricket sim ".

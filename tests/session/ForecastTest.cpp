@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/MatchStates.h"
 #include "session/Forecast.h"
 #include "session/Refusal.h"
 
@@ -12,36 +13,16 @@ using session::Forecast;
 using session::MatchState;
 using session::Verdict;
 
-MatchState LimitedOvers(Competition competition, int overs) {
-  MatchState state;
-  state.competition = competition;
-  state.oversPerInnings = overs;
-  state.teams = {"Sixers", "Stars"};
-  return state;
-}
-
-MatchState TestMatch() {
-  MatchState state;
-  state.competition = Competition::Test;
-  state.oversPerInnings = 0;
-  state.inningsPerSide = 2;
-  state.teams = {"Australia", "England"};
-  return state;
-}
+using testing_support::Chase;
+using testing_support::LimitedOvers;
+using testing_support::SuperOverChase;
+using testing_support::TestMatch;
 
 struct CertainCase {
   const char* name;
   MatchState state;
   std::array<double, 3> shares;  // first side, second side, tie
 };
-
-MatchState Chase(Competition competition, int overs, int target, int runs, int wickets, int balls) {
-  MatchState state = LimitedOvers(competition, overs);
-  state.innings = 2;
-  state.scores[0] = {target, 10, overs * 6};
-  state.scores[1] = {runs, wickets, balls};
-  return state;
-}
 
 MatchState FourthInnings(int first, int second, int third, int fourth, int wickets) {
   MatchState state = TestMatch();
@@ -65,14 +46,6 @@ TEST_P(CertainStates, AreForecastExactly) {
     EXPECT_EQ(forecast.interval, 0.0);
     EXPECT_EQ(forecast.teams, c.state.teams);
   }
-}
-
-// A super over is the same struct: one over and two wickets a side.
-MatchState SuperOverChase(int target, int runs, int wickets, int balls) {
-  MatchState state = Chase(Competition::IPL, 1, target, runs, wickets, balls);
-  state.wicketsPerInnings = 2;
-  state.scores[0].wickets = 1;
-  return state;
 }
 
 MatchState ThirdInningsAllOutBehind() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Random.h"
 #include "result/Scorebook.h"
 #include "session/MatchPlayer.h"
 #include "session/PlayOn.h"
@@ -105,5 +106,21 @@ INSTANTIATE_TEST_SUITE_P(Competitions, EveryCompetition,
                          [](const testing::TestParamInfo<Competition>& param) {
                            return std::string(session::InfoOf(param.param).name);
                          });
+
+// Played on with Normal and Normal, a match takes the competition's own dice draw for draw:
+// the same results from the same seed, and the stream left in the same place.
+TEST_P(EveryCompetition, NormalChoicesPlayOnWithTheCompetitionsOwnDice) {
+  MatchState state;
+  state.competition = GetParam();
+  state.oversPerInnings = session::InfoOf(state.competition).maxOvers;
+  state.inningsPerSide = state.competition == Competition::Test ? 2 : 1;
+  platform::SeededRandom own(9);
+  platform::SeededRandom chosen(9);
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_EQ(session::PlayOn(state, own),
+              session::PlayOn(state, chosen, session::Intent::Normal, session::Plan::Normal));
+  }
+  EXPECT_EQ(own.Range(0, 1 << 30), chosen.Range(0, 1 << 30));
+}
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "match/Tags.h"
+#include "core/Tags.h"
 #include "platform/Platform.h"
 #include "session/Seed.h"
 #include "session/Session.h"
@@ -145,6 +145,11 @@ TEST(Seeds, AreWholeDecimalNumbersOf64Bits) {
   for (const char* bad : {"", "-4", "18446744073709551616", "1e3", " 7", "7 ", "+7", "0x10"}) {
     EXPECT_EQ(session::ParseSeed(bad), std::nullopt) << bad;
   }
+}
+
+// The seeds the game makes up fit beside the keys of an 80-column screen.
+TEST(Seeds, AFreshSeedIsShort) {
+  for (int launch = 0; launch < 100; ++launch) EXPECT_LT(session::FreshSeed(), 1'000'000u);
 }
 
 // The next match's seed is the same from the same seed, never the seed itself, and short.

@@ -51,6 +51,30 @@ std::string FramesUntil(Front& front, const std::string& text) {
   return screen;
 }
 
+// Simulates the season on the screen to its end: the hub heads with the champion.
+template <typename Front>
+std::string SimulateToTheEnd(Front& front) {
+  std::string screen = Screen(front);
+  for (int presses = 0; presses < 80 && !Shows(screen, "Champion: "); ++presses) {
+    front.OnKey(Char('s'));
+    screen = Screen(front);
+  }
+  return screen;
+}
+
+// The last results line of the player's newest match on the hub: marked ">", with a result.
+std::string YourLastResult(const std::string& screen) {
+  std::string mine;
+  std::size_t from = 0;
+  for (std::size_t at; (at = screen.find("\n > ", from)) != std::string::npos; from = at + 1) {
+    const std::string line = screen.substr(at + 1, screen.find('\n', at + 1) - at - 1);
+    if (line.find(" beat ") != std::string::npos || line.find(" tied ") != std::string::npos) {
+      mine = line;
+    }
+  }
+  return mine;
+}
+
 // A season in a folder of its own, Royals in the IPL.
 class SeasonFlowTest : public testing::Test {
  protected:
@@ -70,7 +94,7 @@ TEST_F(SeasonFlowTest, SimulateMovesTheTableAndSaysWhatChanged) {
   EXPECT_EQ(flow.OnKey(Char('s')), Outcome::Acted);
   screen = Screen(flow);
   // His match is among the last results, marked, and the change is said in the table's terms.
-  EXPECT_TRUE(Shows(screen, "\n >  ")) << screen;
+  EXPECT_NE(YourLastResult(screen), "") << screen;
   EXPECT_TRUE(Shows(screen, "Royals ")) << screen;
   EXPECT_TRUE(Shows(screen, " points")) << screen;
 }
@@ -82,13 +106,18 @@ TEST_F(SeasonFlowTest, PlayOpensTheMatchAndItsMenuButtonGoesToTheHubAndBack) {
   Screen(flow);
   flow.OnKey(Char('p'));
   std::string screen = Screen(flow);
-  if (Shows(screen, "won the toss")) {
+  if (Shows(screen, "[b] Bat")) {
     EXPECT_TRUE(Shows(screen, "[b] Bat")) << screen;
     EXPECT_TRUE(Shows(screen, "[f] Field")) << screen;
     flow.OnKey(Char('b'));
   }
   screen = FramesUntil(flow, "[b] Bowl");
   ASSERT_TRUE(Shows(screen, "[b] Bowl")) << screen;
+  // The match starts by saying who won the toss and what they chose.
+  const std::size_t said = screen.find(" won the toss and chose to ");
+  ASSERT_NE(said, std::string::npos) << screen;
+  const std::size_t from = screen.rfind('\n', said) + 1;
+  const std::string toss = screen.substr(from, screen.find_first_of(" \n", said + 27) - from);
   EXPECT_EQ(flow.OnKey(Char('b')), Outcome::Acted);
   screen = FramesUntil(flow, "(0.1)");
   ASSERT_TRUE(Shows(screen, "(0.1)")) << screen;
@@ -103,6 +132,10 @@ TEST_F(SeasonFlowTest, PlayOpensTheMatchAndItsMenuButtonGoesToTheHubAndBack) {
   flow.OnKey(Char('y'));
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "[p] Back to the match")) << screen;
+  EXPECT_TRUE(Shows(screen, toss)) << toss << "\n" << screen;  // the hub says it too
+  // A match begun is not simulated; the bottom row says so as a sentence.
+  EXPECT_EQ(flow.OnKey(Char('s')), Outcome::Ignored);
+  EXPECT_TRUE(Shows(Screen(flow), "\nCannot simulate a match already begun")) << Screen(flow);
   flow.OnKey(Char('p'));
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "(0.1)")) << screen;
@@ -186,14 +219,21 @@ TEST_F(SeasonFlowTest, AFinishedSeasonEntersTheRecordBookOnce) {
   EXPECT_EQ(played(), 1);
 }
 
-// The last results line of the player's newest match on the hub.
-std::string YourLastResult(const std::string& screen) {
-  std::string mine;
-  std::size_t from = 0;
-  for (std::size_t at; (at = screen.find("\n >  ", from)) != std::string::npos; from = at + 1) {
-    mine = screen.substr(at + 1, screen.find('\n', at + 1) - at - 1);
-  }
-  return mine;
+// A recorded match's charts gain its win chance after each over, worked out off the frame as
+// the match's own was while it was on.
+TEST_F(SeasonFlowTest, ARecordedMatchsChartsHaveItsWinChance) {
+  terminal::SeasonFlow flow(Store(), Royals(), 42, terminal::LiveForecast::Run::ByHand);
+  Screen(flow);
+  flow.OnKey(Char('s'));
+  flow.OnKey(Char('g'));
+  flow.RunFrame();
+  std::string screen = Screen(flow);
+  ASSERT_TRUE(Shows(screen, "Win chance of ")) << screen;
+  EXPECT_FALSE(Shows(screen, ", latest ")) << screen;  // nothing back yet
+  flow.WorkForecasts();
+  EXPECT_TRUE(flow.Changed());
+  screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, " after each over, latest ")) << screen;
 }
 
 // The saved season is offered on the bottom row; yes brings back its hub, no picks a new one.
@@ -208,7 +248,7 @@ TEST_F(SeasonFlowTest, TheSavedSeasonIsOfferedAndContinues) {
   }
   terminal::SeasonFlow again(Store(), std::nullopt, 7);
   std::string screen = Screen(again);
-  EXPECT_TRUE(Shows(screen, "Continue your saved ipl season with Royals?   y: yes   n: no"))
+  EXPECT_TRUE(Shows(screen, "Continue your saved IPL season with Royals?   y: yes   n: no"))
       << screen;
   EXPECT_EQ(again.OnKey(Char('x')), Outcome::Ignored);  // only an answer counts
   again.OnKey(Char('y'));
@@ -284,11 +324,7 @@ TEST_F(SeasonFlowTest, AStoreThatCannotWriteIsSaidOnceAndPlayGoesOn) {
 // and offers a new season in place of the matches.
 TEST_F(SeasonFlowTest, AtTheEndTheChampionTheFinishAndANewSeason) {
   terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9}, 9);
-  std::string screen = Screen(flow);
-  for (int presses = 0; presses < 20 && !Shows(screen, "Champion: "); ++presses) {
-    flow.OnKey(Char('s'));
-    screen = Screen(flow);
-  }
+  const std::string screen = SimulateToTheEnd(flow);
   ASSERT_TRUE(Shows(screen, "Champion: ")) << screen;
   EXPECT_TRUE(Shows(screen, "Leaders")) << screen;
   EXPECT_TRUE(Shows(screen, "[n] New season")) << screen;
@@ -296,6 +332,32 @@ TEST_F(SeasonFlowTest, AtTheEndTheChampionTheFinishAndANewSeason) {
   EXPECT_FALSE(Shows(screen, "Next: match")) << screen;
   flow.OnKey(Char('n'));
   EXPECT_TRUE(Shows(Screen(flow), "Season: choose a competition"));
+}
+
+// A saved season that is over is not offered to continue: its records (the final hub), or a
+// new season.
+TEST_F(SeasonFlowTest, AFinishedSeasonOffersItsRecordsOrANewOne) {
+  {
+    terminal::SeasonFlow first(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9}, 9);
+    ASSERT_TRUE(Shows(SimulateToTheEnd(first), "Champion: "));
+  }
+  terminal::SeasonFlow again(Store(), std::nullopt, 7);
+  std::string screen = Screen(again);
+  for (const char* shown : {"Your ODI season with Australia is over", "Australia: ", "Champion: ",
+                            "[r] Its records: the final table", "[n] New season"}) {
+    EXPECT_TRUE(Shows(screen, shown)) << shown << "\n" << screen;
+  }
+  EXPECT_FALSE(Shows(screen, "Continue")) << screen;
+  again.OnKey(Char('r'));
+  screen = Screen(again);
+  EXPECT_TRUE(Shows(screen, "ODI season, seed 9: you are Australia")) << screen;
+  EXPECT_TRUE(Shows(screen, "Champion: ")) << screen;
+  EXPECT_TRUE(Shows(screen, "[n] New season")) << screen;
+
+  terminal::SeasonFlow fresh(Store(), std::nullopt, 7);
+  Screen(fresh);
+  fresh.OnKey(Char('n'));
+  EXPECT_TRUE(Shows(Screen(fresh), "Season: choose a competition"));
 }
 
 TEST_F(SeasonFlowTest, ASmallTerminalAsksToBeEnlargedAndOnlyQCounts) {
@@ -318,7 +380,7 @@ TEST_F(SeasonFlowTest, ANewSeasonReplacesTheSavedOneOnlyAfterAYes) {
   const terminal::NewSeason capitals{session::Competition::IPL, 1, 43};
   terminal::SeasonFlow kept(Store(), capitals, 43);
   std::string screen = Screen(kept);
-  EXPECT_TRUE(Shows(screen, "Start the new season in place of your saved ipl season with Royals?"))
+  EXPECT_TRUE(Shows(screen, "Start the new season in place of your saved IPL season with Royals?"))
       << screen;
   kept.OnKey(Char('n'));
   EXPECT_TRUE(Shows(Screen(kept), "you are Royals"));
@@ -328,7 +390,7 @@ TEST_F(SeasonFlowTest, ANewSeasonReplacesTheSavedOneOnlyAfterAYes) {
   replaced.OnKey(Char('y'));
   EXPECT_TRUE(Shows(Screen(replaced), "IPL season, seed 43: you are Capitals"));
   terminal::SeasonFlow after(Store(), std::nullopt, 7);
-  EXPECT_TRUE(Shows(Screen(after), "Continue your saved ipl season with Capitals?"));
+  EXPECT_TRUE(Shows(Screen(after), "Continue your saved IPL season with Capitals?"));
 }
 
 // In the fixtures a match is chosen with the keys or a click; a second click, or Enter, opens
@@ -342,7 +404,7 @@ TEST_F(SeasonFlowTest, TheFixturesChooseAMatchByKeyOrClick) {
   flow.Draw(canvas);
   int first = -1;  // the row of match 1, played before the player's
   for (int row = 0; row < canvas.rows(); ++row) {
-    if (canvas.Line(row).find("   1  League  ") != std::string::npos) first = row;
+    if (canvas.Line(row).rfind("    1  ", 0) == 0) first = row;
   }
   ASSERT_NE(first, -1) << Screen(flow);
   EXPECT_EQ(flow.OnClick(first, 10), Outcome::Moved);
@@ -375,18 +437,37 @@ std::string PlayBySimulate(terminal::SeasonFlow& flow) {
   return screen;
 }
 
-// Match 1 of the BBL season of seed 17 is tied when its overs are simulated: the Strikers'
-// match goes on to its super over, ball by ball, then back to the hub with its result.
+// Match 1 of the BBL season of seed 27 is tied when its overs are simulated, the Strikers
+// batting first as they chose at the toss: the match goes on to its super over, ball by ball,
+// then back to the hub with its result.
 TEST_F(SeasonFlowTest, ATiedMatchGoesOnToItsSuperOverBallByBall) {
-  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 17}, 17);
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 27}, 27,
+                            terminal::LiveForecast::Run::ByHand);
   Screen(flow);
   flow.OnKey(Char('p'));
+  ASSERT_TRUE(Shows(Screen(flow), "Strikers won the toss")) << Screen(flow);
+  flow.OnKey(Char('b'));
   std::string screen = PlayBySimulate(flow);
   ASSERT_TRUE(Shows(screen, "Match Tied")) << screen;
+  // A super over follows: the forecast is of it, not "tie 100%", and the same as the super
+  // over's own board gives before its first ball.
+  flow.WorkForecasts();
+  screen = Screen(flow);
+  const std::size_t at = screen.find("Win chance: Thunder ");
+  ASSERT_NE(at, std::string::npos) << screen;
+  const std::string tied = screen.substr(at, screen.find('\n', at) - at);
+  EXPECT_FALSE(Shows(tied, "tie 100%")) << tied;
   flow.OnKey(Char('m'));
   screen = Screen(flow);
   ASSERT_TRUE(Shows(screen, "Super over")) << screen;
   EXPECT_TRUE(Shows(screen, "(0.0)")) << screen;
+  EXPECT_TRUE(Shows(screen, tied)) << tied << "\n" << screen;
+  // Quitting a super over still to be decided asks first, as in a match.
+  EXPECT_EQ(flow.OnKey(Char('q')), Outcome::Moved);
+  EXPECT_TRUE(Shows(Screen(flow), "Quit? This match is saved and waits where it is"));
+  EXPECT_EQ(flow.OnKey(Char('b')), Outcome::Ignored);  // only an answer counts
+  EXPECT_EQ(flow.OnKey(Char('n')), Outcome::Moved);
+  EXPECT_FALSE(Shows(Screen(flow), "Quit?"));
   EXPECT_EQ(flow.OnKey(Char('b')), Outcome::Acted);
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "(0.1)")) << screen;
@@ -398,7 +479,7 @@ TEST_F(SeasonFlowTest, ATiedMatchGoesOnToItsSuperOverBallByBall) {
   flow.OnKey(Char('h'));
   screen = Screen(flow);
   EXPECT_TRUE(Shows(screen, "[p] Play")) << screen;
-  EXPECT_TRUE(Shows(screen, " >   1  Strikers 8/165 (20.0) tied with Thunder")) << screen;
+  EXPECT_TRUE(Shows(screen, " > 1  Strikers 6/157 (20.0) tied with Thunder")) << screen;
 }
 
 // The mode menu keeps its own buttons and gains the season entry under them; the entry's key
@@ -458,6 +539,27 @@ TEST(SeasonEntry, CtrlCWhileTheSaveLoadsFromTheMenuQuits) {
   EXPECT_EQ(looks, 1);
   EXPECT_EQ(read(), saved);
   EXPECT_FALSE(std::filesystem::exists(save.string() + ".damaged"));
+  ::unsetenv("XDG_DATA_HOME");
+}
+
+// The launch's seed plays the first season begun from the menu; a new season begun from the menu
+// once it is over has a seed of its own, not the same season again.
+TEST(SeasonEntry, ANewSeasonFromTheMenuAfterOneEndsHasASeedOfItsOwn) {
+  testing_support::TempFolder folder;
+  ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+  terminal::TerminalShell shell(5, session::Settings{}, false);
+  shell.RunFrame();
+  Screen(shell);
+  for (char key : {'s', 'o', '1'}) shell.OnKey(Char(key));
+  ASSERT_TRUE(Shows(Screen(shell), "ODI season, seed 5: you are Australia")) << Screen(shell);
+  ASSERT_TRUE(Shows(SimulateToTheEnd(shell), "[n] New season"));
+  shell.OnKey(Char('n'));
+  shell.OnKey(K(KeyKind::Escape));
+  ASSERT_TRUE(Shows(Screen(shell), "[s] Season")) << Screen(shell);
+  for (char key : {'s', 'n', 'o', '1'}) shell.OnKey(Char(key));
+  const std::string screen = Screen(shell);
+  EXPECT_TRUE(Shows(screen, "ODI season, seed ")) << screen;
+  EXPECT_FALSE(Shows(screen, "seed 5:")) << screen;
   ::unsetenv("XDG_DATA_HOME");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "terminal/BigText.h"
 #include "terminal/Canvas.h"
 #include "terminal/SeasonSheets.h"
 #include "terminal/Text.h"
@@ -119,7 +120,7 @@ TEST(SeasonHub, ShowsTheSeasonAtAGlanceAt80x24AndLarger) {
     const int royals = RowOf(drawn, " 2  Royals");
     ASSERT_NE(royals, -1) << drawn.text;
     EXPECT_NE(drawn.lines[static_cast<std::size_t>(royals)].find("> "), std::string::npos);
-    EXPECT_NE(RowOf(drawn, ">  12  Challengers 7/165 (20.0) beat Royals"), -1) << drawn.text;
+    EXPECT_NE(RowOf(drawn, "> 12  Challengers 7/165 (20.0) beat Royals"), -1) << drawn.text;
   }
 }
 
@@ -147,7 +148,7 @@ TEST(SeasonHub, ShowsTheBracketAndAtTheEndTheChampionAndTheFinish) {
   Drawn drawn = DrawHub(hub, 24, 80);
   const int playOffs = RowOf(drawn, "Play-offs");
   ASSERT_NE(playOffs, -1) << drawn.text;
-  EXPECT_NE(RowOf(drawn, "Eliminator  Capitals v Challengers: to play"), -1) << drawn.text;
+  EXPECT_NE(RowOf(drawn, "Eliminator   Capitals v Challengers: to play"), -1) << drawn.text;
   EXPECT_LT(playOffs, RowOf(drawn, "Last results")) << drawn.text;
 
   hub.step = season::Step::Finished;
@@ -158,6 +159,53 @@ TEST(SeasonHub, ShowsTheBracketAndAtTheEndTheChampionAndTheFinish) {
   EXPECT_NE(RowOf(drawn, "Champion: Indians"), -1) << drawn.text;
   EXPECT_NE(RowOf(drawn, "Royals: runners-up"), -1) << drawn.text;
   EXPECT_EQ(RowOf(drawn, "Next:"), -1) << drawn.text;
+}
+
+// Every figure and result is drawn whole at every size: a long innings' "133* (126)" among the
+// leaders, and play-off lines longer than the width, broken between words under their result.
+TEST(SeasonHub, FiguresAndResultsAreNeverCut) {
+  HubView hub = MidSeason();
+  hub.leaders.highestScore = {{"W. Quashiebo", 1, 133, 126, 48, true},
+                              {"V. Chundawat", 5, 81, 43, 18, true}};
+  hub.step = season::Step::Finished;
+  hub.next.reset();
+  hub.change.clear();
+  hub.champions = {"Indians"};
+  hub.finish = "Royals: runners-up";
+  hub.bracket = {
+      Played(57, "Qualifier 1", "Indians 9/195 (20.0) beat Royals 7/167 (20.0) by 28 runs", true),
+      Played(58, "Eliminator", "Riders 10/160 (16.0) beat Hyderabad 10/144 (15.4) by 16 runs"),
+      Played(59, "Qualifier 2",
+             "Royals 8/165 (20.0) tied with Riders 8/165 (20.0); Royals won the super over "
+             "(1/11 (1.0) v 2/7 (0.5))",
+             true),
+      Played(60, "Final", "Indians 10/95 (11.5) beat Royals 10/91 (12.3) by 4 runs", true)};
+  for (const auto& [rows, cols] : {std::pair{24, 80}, std::pair{40, 132}}) {
+    SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
+    const Drawn drawn = DrawHub(hub, rows, cols);
+    EXPECT_EQ(drawn.text.find('~'), std::string::npos) << drawn.text;
+    for (const char* whole : {"133* (126)", "Eliminator   Riders 10/160 (16.0) beat Hyderabad",
+                              "by 16 runs", "won the super over", "Final        Indians 10/95"}) {
+      EXPECT_NE(RowOf(drawn, whole), -1) << whole << "\n" << drawn.text;
+    }
+    // A second row of a result stands under the result, not under the number.
+    const int eliminator = RowOf(drawn, "Eliminator");
+    const std::string& under = drawn.lines[static_cast<std::size_t>(eliminator + 1)];
+    if (under.find("by 16 runs") != std::string::npos) {
+      EXPECT_EQ(under.find_first_not_of(' '),
+                drawn.lines[static_cast<std::size_t>(eliminator)].find("Riders"));
+    }
+  }
+  Canvas canvas(24, 80);
+  ViewState state;
+  terminal::view::DrawContext context(state, canvas);
+  context.width = 78;
+  context.left = 1;
+  terminal::sheet::DrawLeaders(context, hub, session::Competition::IPL, 0);
+  std::string text;
+  for (const std::string& line : canvas.Lines()) text += line + "\n";
+  EXPECT_NE(text.find("133* (126)"), std::string::npos) << text;
+  EXPECT_EQ(text.find('~'), std::string::npos) << text;
 }
 
 TEST(SeasonHub, TableLinesAndFiguresReadAsThePrintedSeason) {
@@ -186,8 +234,13 @@ TEST(SeasonSuperOver, DrawsTheOverBallByBallAndTheResult) {
   scene.runs = 9;
   scene.wickets = 1;
   scene.balls = 4;
+  scene.score = "1/9 (0.4)";
   scene.target = 12;
-  scene.lastBalls = {"1", "4", "W", "4"};
+  scene.batters = {{"K. Boparai", "not out", 5, 2, true},
+                   {"A. Basra", "b P. Kunjumon", 4, 2, false},
+                   {"S. Dhillon", "", 0, 0, false}};
+  scene.bowlerFigures = "1/9 (0.4)";
+  scene.lastBalls = {"1", "4", "W", "-"};
   scene.overs = {"Royals 11/1 (1.0)"};
   scene.forecast = "Win chance: Royals 38%, Punjab 52%, tie 10%";
   const auto draw = [](const season::SuperOverScene& shown, const std::vector<Choice>& actions) {
@@ -204,11 +257,19 @@ TEST(SeasonSuperOver, DrawsTheOverBallByBallAndTheResult) {
   };
   std::string text = draw(scene, {{'b', "Bowl"}, {'s', "Simulate"}});
   for (const char* shown :
-       {"Super over", "Punjab  v  Royals", "(0.4)", "Target 12", "Batting: K. Boparai*  A. Basra",
-        "Bowling: P. Kunjumon", "This over: 1 4 W 4", "Win chance: Royals 38%, Punjab 52%, tie 10%",
-        "Royals 11/1 (1.0)", "[b] Bowl", "[s] Simulate"}) {
+       {"Super over", "Punjab  v  Royals", "Target 12", "R (B)", "W/R (Ov)",
+        " * K. Boparai      not out              5 (2)    P. Kunjumon     1/9 (0.4)",
+        "   A. Basra        b P. Kunjumon        4 (2)",
+        "   S. Dhillon                           0 (0)", "This over: 1 4 W -",
+        "Win chance: Royals 38%, Punjab 52%, tie 10%", "Royals 11/1 (1.0)", "[b] Bowl",
+        "[s] Simulate"}) {
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
   }
+  // The large figures are wickets/runs, as on the match board, with the overs beside them.
+  const auto big = terminal::BigText("1/9");
+  ASSERT_TRUE(big.has_value());
+  EXPECT_NE(text.find((*big)[1] + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find((*big)[2] + "  (0.4)\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("won the super over"), std::string::npos) << text;
 
   scene.round = 2;

@@ -40,6 +40,24 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"Müller", 7, Align::Left, "Müller "},
                     FitCase{"Gómez-Núñez", 6, Align::Left, "Gómez~"}));
 
+// Lines broken between words, by the columns the characters take; a word longer than the
+// width stands on a line of its own rather than being lost.
+TEST(Wrap, BreaksBetweenWordsWithinTheWidth) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* text;
+    int width;
+    Lines lines;
+  } cases[] = {
+      {"by 4 wickets", 12, {"by 4 wickets"}},
+      {"by 4 wickets", 11, {"by 4", "wickets"}},
+      {"Gómez-Núñez beat Sixers", 17, {"Gómez-Núñez beat", "Sixers"}},
+      {"a Fotheringay-Smythe b", 6, {"a", "Fotheringay-Smythe", "b"}},
+      {"", 10, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(terminal::Wrap(c.text, c.width), c.lines) << c.text;
+}
+
 TEST(Canvas, ClipsAtItsEdgesAndBlanksControlCharacters) {
   terminal::Canvas canvas(2, 6);
   EXPECT_EQ(canvas.Write(0, 3, "Sixers"), 3);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -435,6 +436,19 @@ TEST(Tmux, TheSeedShownAfterTheMenuReplaysItsMatch) {
   EXPECT_NE(again.find("seed " + seed), std::string::npos) << again;
 }
 
+// A launch without a seed rolls one short enough to read on the scoreboard's bottom row at
+// 80x24, beside all its keys.
+TEST(Tmux, AFreshSeedIsShownBesideTheKeysAt80x24) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane pane(80, 24, Game(""));
+  StartBblMatch(pane);
+  const std::string screen = pane.WaitFor("[b] Bowl");
+  const std::string bottom = SplitLines(screen).back();
+  EXPECT_NE(bottom.find("q: quit"), std::string::npos) << bottom;
+  std::smatch seed;
+  EXPECT_TRUE(std::regex_search(bottom, seed, std::regex(R"(  seed \d{1,6}$)"))) << bottom;
+}
+
 // With a ten-digit seed at 80x24 the bottom row still shows the keys and the whole message of
 // a key that does nothing: the ad and the seed give way.
 TEST(Tmux, BottomRowKeepsKeysAndMessagesWholeWithATenDigitSeed) {
@@ -539,7 +553,7 @@ void SimulateInnings(TmuxPane& pane) {
 std::string YourLastResult(const std::string& hub) {
   std::string mine;
   for (const std::string& line : SplitLines(hub)) {
-    if (line.rfind(" >  ", 0) == 0 && line.find(" beat ") != std::string::npos) mine = line;
+    if (line.rfind(" > ", 0) == 0 && line.find(" beat ") != std::string::npos) mine = line;
   }
   return mine;
 }
@@ -569,11 +583,10 @@ TEST(Tmux, SeasonMatchPlayedIsThereAfterARelaunch) {
   pane.Keys({"p"});
   screen = pane.WaitUntil(
       [](const std::string& s) {
-        return s.find("won the toss") != std::string::npos ||
-               s.find("[b] Bowl") != std::string::npos;
+        return s.find("[b] Bat") != std::string::npos || s.find("[b] Bowl") != std::string::npos;
       },
       "the toss or the match");
-  if (screen.find("won the toss") != std::string::npos) {
+  if (screen.find("[b] Bat") != std::string::npos) {
     pane.Keys({"b"});
     pane.WaitFor("[b] Bowl");
   }
@@ -597,7 +610,7 @@ TEST(Tmux, SeasonMatchPlayedIsThereAfterARelaunch) {
   pane.WaitFor("exit status 0");
 
   TmuxPane again(80, 24, env + Game("season"));
-  again.WaitFor("Continue your saved ipl season with Royals?");
+  again.WaitFor("Continue your saved IPL season with Royals?");
   again.Keys({"y"});
   screen = again.WaitFor("IPL season, seed 42: you are Royals");
   EXPECT_EQ(YourLastResult(screen), played) << screen;

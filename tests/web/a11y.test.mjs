@@ -1,5 +1,5 @@
 // Accessibility of every kind of screen, in the light and the dark scheme: axe-core finds no
-// serious or critical violation, every control is a button of at least 48x48 CSS px, and each
+// violation of any impact, every control is a button of at least 48x48 CSS px, and each
 // ball and the result are announced. Also takes the phone screenshot the README shows.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -27,12 +27,15 @@ test('menu, team selection, scoreboard, scorecard and result pass axe, with thum
   await page.goto(`${env.server.url}?seed=2024`);
   const found = [];
   const check = async (screen) => {
-    found.push(...(await violations(page, screen)));
+    found.push(...(await violations(page, screen, { anyImpact: true })));
     found.push(...(await smallTargets(page)).map((t) => `${screen}: small target ${t}`));
   };
   await page.locator('[data-widget="test"]').waitFor();
   await page.locator('[data-widget="ad.banner"]').waitFor();
   await check('menu');
+  await tap(page, 'community');
+  await page.locator('[data-widget="community.link"] a').waitFor();
+  await check('menu with the community link');
   await tap(page, 't20');
   await tap(page, 'bbl');
   await check('team selection');
@@ -65,7 +68,7 @@ test('the screens of a season pass axe, with thumb-sized controls', async () => 
   await page.goto(`${env.server.url}?season=5`);
   const found = [];
   const check = async (screen) => {
-    found.push(...(await violations(page, screen)));
+    found.push(...(await violations(page, screen, { anyImpact: true })));
     found.push(...(await smallTargets(page)).map((t) => `${screen}: small target ${t}`));
   };
   const season = (action, index = 0) => page.locator(`#scene [data-season="${action}"]`).nth(index).tap();
@@ -156,7 +159,7 @@ test('the small faults measured on a phone: "not out" contrast, chart type, card
         return 'rgb(255, 255, 255)';
       };
       return [...document.querySelectorAll('tr[data-state="striker"], tr[data-state="crease"]')].map((row) => ({
-        state: row.dataset.state, text: getComputedStyle(row.querySelector('td.out'), '::before').color,
+        state: row.dataset.state, text: getComputedStyle(row.querySelector('.line.out'), '::before').color,
         back: behind(row) }));
     });
     assert.equal(rows.length, 2);

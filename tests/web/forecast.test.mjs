@@ -3,24 +3,19 @@
 // charts gain the first side's win chance; a browser without workers plays on without it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { kPhone, playToResult, serverAndBrowser, startMatch, tap, violations } from './support.mjs';
+import { closePhonePage, kPhone, newPhonePage, playToResult, serverAndBrowser, startMatch, tap,
+         violations } from './support.mjs';
 
 const env = serverAndBrowser();
 const kPending = 'Win chance: working it out…';
 
 async function phonePage(seed) {
-  const context = await env.browser.newContext(kPhone);
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
+  const page = await newPhonePage(env.browser);
   await page.goto(`${env.server.url}?seed=${seed}`);
   return page;
 }
 
-async function done(page) {
-  assert.deepEqual(page.errors, [], 'errors on the page');
-  await page.context().close();
-}
+const done = closePhonePage;
 
 // The meter as shown: its state, its text, and the state on the board it must be for.
 function meter(page) {

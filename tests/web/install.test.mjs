@@ -2,10 +2,10 @@
 // visit it plays with the server gone.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { kSite, launchPersistent, serverAndBrowser, startServer, tap } from './support.mjs';
+import { firstVisitDone, kSite, launchPersistent, serverAndBrowser, startServer, tap, transfers } from './support.mjs';
 
 const env = serverAndBrowser(launchPersistent);
 
@@ -38,6 +38,26 @@ async function watchTakeover(page, origin) {
   // Wrapped: an async function would wait for the takeover itself.
   return { done };
 }
+
+// What a phone on a slow line waits for: the whole first visit, the service worker's offline
+// copy included, by the browser's own transfer records, in a fresh profile.
+test('a first visit transfers at most 160 KB, the module once, in Brotli, and never to the worker', async () => {
+  const browser = await launchPersistent();
+  try {
+    const page = await browser.context.newPage();
+    await page.goto(`${env.server.url}?seed=2024`);
+    await firstVisitDone(page);
+    const rows = (await transfers(page)).filter((row) => row.bytes > 0);
+    const total = rows.reduce((n, row) => n + row.bytes, 0);
+    assert.ok(total <= 160 * 1024, `${total} bytes: ${JSON.stringify(rows)}`);
+    const module = rows.filter((row) => new URL(row.url).pathname.endsWith('/dicecricket.wasm'));
+    assert.deepEqual(module.map((row) => row.where), ['page']);
+    // No more than the build's Brotli copy and the headers' share.
+    assert.ok(module[0].bytes <= statSync(`${kSite}/dicecricket.wasm.br`).size + 300, JSON.stringify(module));
+  } finally {
+    await browser.close();
+  }
+});
 
 test('Chromium reports no installability errors and reads the manifest whole', async () => {
   const page = await env.browser.context.newPage();

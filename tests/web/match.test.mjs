@@ -1,22 +1,13 @@
 // Whole matches played on the phone page in Chromium, checked against the native script driver.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { kPhone, nativeDump, playToResult, shownTexts, settle, snapshot, startMatch, serverAndBrowser, tap } from './support.mjs';
+import { closePhonePage, kPhone, nativeDump, newPhonePage, playToResult, shownTexts, settle, snapshot, startMatch,
+         serverAndBrowser, tap } from './support.mjs';
 
 const env = serverAndBrowser();
 
-async function phonePage(options = {}) {
-  const context = await env.browser.newContext({ ...kPhone, ...options });
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  return page;
-}
-
-async function done(page) {
-  assert.deepEqual(page.errors, [], 'errors on the page');
-  await page.context().close();
-}
+const phonePage = (options) => newPhonePage(env.browser, options);
+const done = closePhonePage;
 
 // The page shows exactly the labels the native game shows at the same frame, text for text.
 function assertSameAsNative(shot) {
@@ -157,11 +148,16 @@ test('nothing runs while the page is hidden, and the time away is not played aft
   }, hidden);
   await setHidden(true);
   const hiddenAt = await frameNow();
-  await page.waitForTimeout(1500);
+  // Ninety frames of the browser's own while the page is hidden: 1.5 s of a 60 Hz display.
+  await page.evaluate(() => new Promise((resolve) => {
+    let drawn = 0;
+    const frame = () => (++drawn === 90 ? resolve() : requestAnimationFrame(frame));
+    requestAnimationFrame(frame);
+  }));
   assert.equal(await frameNow(), hiddenAt);
   await setHidden(false);
   await page.waitForFunction((f) => window.dicecricket.frame > f, hiddenAt);
-  // Back from 1.5 s away: the game goes on from where it stopped, not 90 frames later.
+  // Back from those frames away: the game goes on from where it stopped, not 90 frames later.
   assert.ok((await frameNow()) - hiddenAt < 90, 'the 90 frames of the time away were played');
   await done(page);
 });
@@ -353,8 +349,10 @@ test('a long replay says "Resuming…" and leaves the page answering until the m
   await done(page);
 });
 
-test('the community button shows the community label and keeps the game and its seed', async () => {
+test('the community button shows the community label, its address a link that asks first, and keeps the game', async () => {
   const page = await phonePage();
+  // The community page, served here: the test never leaves the machine.
+  await page.context().route('https://discord.gg/**', (route) => route.fulfill({ contentType: 'text/html', body: '<title>Community</title>' }));
   await page.goto(`${env.server.url}?seed=12`);
   await tap(page, 'community');
   await page.locator('[data-widget="community.link"]').waitFor();
@@ -363,6 +361,33 @@ test('the community button shows the community label and keeps the game and its 
   assert.equal(shot.seed, '12');
   assert.deepEqual(shot.entries.map((e) => e.slice(1)), [['p', 'community']]);
   assert.deepEqual(shownTexts(nativeDump(shot))['community.link'], shot.texts['community.link']);
+
+  const link = page.locator('[data-widget="community.link"] a');
+  assert.equal(await link.textContent(), 'discord.gg/dicecricket');
+  assert.equal(await link.getAttribute('href'), 'https://discord.gg/dicecricket');
+  // Measured in one go: the menu is drawn afresh when its banner comes.
+  const height = await page.evaluate(() =>
+    document.querySelector('[data-widget="community.link"] a').getBoundingClientRect().height);
+  assert.ok(height >= 48, `a link a thumb can hit: ${height} px tall`);
+  const dialog = page.locator('#follow');
+  const opened = [];
+  page.context().on('page', (other) => opened.push(other));
+  await link.tap();
+  assert.match(await dialog.textContent(), /discord\.gg\/dicecricket opens in a new tab/);
+  await dialog.getByRole('button', { name: 'Keep playing' }).tap();
+  await dialog.waitFor({ state: 'hidden' });
+  assert.equal(opened.length, 0, 'Keep playing opens nothing');
+  const popup = page.context().waitForEvent('page');
+  await link.tap();
+  await dialog.getByRole('button', { name: 'Open' }).tap();
+  const community = await popup;
+  await community.waitForLoadState();
+  assert.equal(community.url(), 'https://discord.gg/dicecricket');
+  // The game stays as it was: on its menu, nothing pressed since, the label still shown.
+  const after = await snapshot(page);
+  assert.deepEqual([after.scene, after.entries, after.texts['community.link']],
+                   [shot.scene, shot.entries, shot.texts['community.link']]);
+  await community.close();
   await done(page);
 });
 

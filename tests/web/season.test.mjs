@@ -40,27 +40,37 @@ function hubState(page) {
                                 text: document.getElementById('scene').innerText }));
 }
 
-// Play from the hub: the toss called when the player's side won it, then the scoreboard.
+// Play from the hub: the toss called when the player's side won it, else what the other side
+// chose said before the match opens; then the scoreboard.
 async function openMatch(page) {
   await tapSeason(page, 'play');
   const shown = await Promise.race([
-    page.locator('#scene [data-widget="scoreline"]').waitFor().then(() => 'match'),
-    seasonButton(page, 'bat').waitFor().then(() => 'toss')]);
-  if (shown === 'toss') {
-    await tapSeason(page, 'bat');
-    await page.locator('#scene [data-widget="scoreline"]').waitFor();
+    seasonButton(page, 'bat').waitFor().then(() => 'bat'),
+    seasonButton(page, 'start').waitFor().then(() => 'start')]);
+  if (shown === 'start') {
+    assert.match(await page.locator('#scene [data-season="toss"]').textContent(),
+                 /^[A-Za-z ]+ won the toss and chose to (bat|field)$/);
   }
+  await tapSeason(page, shown);
+  await page.locator('#scene [data-widget="scoreline"]').waitFor();
 }
 
 const scoreline = (page) => page.locator('#scene [data-widget="scoreline"]').textContent();
 
+// The screen the season comes back to once it is drawn: one of its own, or its match's board.
+async function drawnScene(page) {
+  const drawn = ['season-', 'Scoreboard', 'Innings'].map((s) => `#scene[data-scene^="${s}"]:not([aria-busy="true"])`);
+  await page.locator(drawn.join(', ')).waitFor();
+  return page.locator('#scene').getAttribute('data-scene');
+}
+
 test('a season: simulate from the hub, play a match by taps, reload in the match and in the hub', async () => {
-  const { page, errors } = await freshPage(`${env.server.url}?season=43`);
+  const { page, errors } = await freshPage(`${env.server.url}?season=44`);
   // A single match under way keeps its own save, whatever the season does.
   await page.evaluate((key) => localStorage.setItem(key, 'the single match'), kJournalKey);
   await startSeason(page, 1, 2);
   let { hub } = await hubState(page);
-  assert.equal(hub.seed, '43');
+  assert.equal(hub.seed, '44');
   assert.equal(hub.you, 'Punjab');
   assert.match(await page.locator('#scene tr.yours th').textContent(), /^Punjab/);
 
@@ -76,11 +86,19 @@ test('a season: simulate from the hub, play a match by taps, reload in the match
   await page.locator('#scene .book table.figures').first().waitFor();
   await tapSeason(page, 'charts');
   await page.locator('#scene .book .charts').waitFor();
+  // Its win chance after every over, worked out on the forecast's worker as the match's own is.
+  await page.waitForFunction(() => {
+    const chart = [...document.querySelectorAll('#scene .book svg.chart')]
+        .find((svg) => svg.querySelector('title').textContent.startsWith('Win chance'));
+    const line = chart?.querySelector('polyline.chance');
+    return line && /latest \d+%$/.test(chart.querySelector('desc').textContent) &&
+           line.getAttribute('points').split(' ').length > 20;
+  });
   await tapSeason(page, 'back');
 
   // Play: Punjab win the toss of this one and field; the match is in the game's own scenes.
   await tapSeason(page, 'play');
-  assert.equal(await page.locator('#scene [data-season="toss"]').textContent(), 'Punjab won the toss.');
+  assert.equal(await page.locator('#scene [data-season="toss"]').textContent(), 'Punjab won the toss');
   await tapSeason(page, 'field');
   await page.locator('#scene [data-widget="team.bowling"]', { hasText: 'Punjab' }).waitFor();
   for (let ball = 1; ball <= 3; ++ball) {
@@ -93,9 +111,13 @@ test('a season: simulate from the hub, play a match by taps, reload in the match
   await page.locator('#scene [data-widget="scoreline"]', { hasText: midMatch }).waitFor();
   assert.equal(await page.locator('#scene [data-widget="timeline1"]').textContent(), timeline);
 
-  // The match's own back button leads to the hub, the match kept; Play continues it.
+  // The match's own back button leads to the hub, the match kept, and a reload comes back
+  // there; Play continues the match.
   await tap(page, 'back');
   await page.locator('#scene[data-scene="season-hub"]').waitFor();
+  assert.equal(await seasonButton(page, 'play').textContent(), 'Continue match');
+  await page.reload();
+  assert.equal(await drawnScene(page), 'season-hub');
   assert.equal(await seasonButton(page, 'play').textContent(), 'Continue match');
   await tapSeason(page, 'play');
   await page.locator('#scene [data-widget="scoreline"]', { hasText: midMatch }).waitFor();
@@ -151,9 +173,10 @@ test('a season simulated to its end: the champion, how the side finished, the le
 
 // Plays the player's next match to its result by the game's own calls, in one go so that no
 // frame of the page runs in between: simulated to the end of each innings, the next innings and
-// any ad taken as they come. Then the page draws where the season stands.
-function playThroughMatch(page) {
-  return page.evaluate(() => {
+// any ad taken as they come. Then, recorded unless `record` is false, the page draws where the
+// season stands.
+function playThroughMatch(page, { record = true } = {}) {
+  return page.evaluate((record) => {
     const { game, season } = window.dicecricket;
     if (game.season.next() !== 0) throw new Error(game.season.error());
     if (game.season.step() === 'toss') game.season.toss(true);
@@ -165,23 +188,45 @@ function playThroughMatch(page) {
       game.simulateToEnd();
       game.frame(3000);
     }
-    if (game.season.done() !== 0) throw new Error(game.season.error());
+    if (record && game.season.done() !== 0) throw new Error(game.season.error());
     season.persist();
     season.showStep();
-  });
+  }, record);
 }
 
 test('a tied match goes on to its super over, ball by ball on a board marked "Super over"', async () => {
-  // Seed 17, the Super Kings' first IPL match played so, is tied.
-  const { page, errors } = await freshPage(`${env.server.url}?season=17`);
+  // Seed 16, the Super Kings' first IPL match played so, is tied.
+  const { page, errors } = await freshPage(`${env.server.url}?season=16`);
   await startSeason(page, 1, 0);
-  await playThroughMatch(page);
+  await playThroughMatch(page, { record: false });
+  // The tied board forecasts the super over ahead, never "tie 100%": the same line as the super
+  // over's own board before its first ball.
+  await page.locator('#scene [data-widget="result"]').waitFor();
+  await page.waitForFunction(() => document.getElementById('forecast').dataset.state === 'shown');
+  const tied = await page.locator('#forecast .forecast-text').textContent();
+  assert.match(tied, /^Win chance: Hyderabad /);
+  await page.locator('#result-season').tap();
   await page.locator('#scene[data-scene="season-superOver"]').waitFor();
+  assert.equal(await page.locator('#scene [data-season="forecast"]').textContent(), tied);
   assert.equal(await page.locator('#scene [data-season="label"]').textContent(), 'Super over');
   assert.equal(await page.locator('#scene [data-season="scoreline"]').textContent(), '0/0 (0.0)');
   const bowlBox = await seasonButton(page, 'bowl').boundingBox();
   await tapSeason(page, 'bowl');
   await page.locator('#scene [data-season="scoreline"]', { hasText: '(0.1)' }).waitFor();
+  // As on the match board: wickets/runs, a dot as '-', the batters' runs (balls) and the bowler's
+  // wickets/runs (overs).
+  const board = await page.evaluate(() => ({
+    score: document.querySelector('#scene [data-season="scoreline"]').textContent,
+    ball: document.querySelector('#scene .g-timeline .chip').textContent,
+    batters: [...document.querySelectorAll('#scene [data-season="cards"] table:first-child tbody tr')]
+        .map((row) => row.lastChild.textContent),
+    bowler: document.querySelector('#scene [data-season="cards"] table:last-child tbody td').textContent,
+  }));
+  assert.match(board.score, /^[01]\/\d \(0\.1\)$/);
+  assert.match(board.ball, /^([-W]|[1-6])$/);
+  assert.equal(board.batters.length, 3);
+  assert.ok(board.batters.every((figures) => /^\d \(\d\)$/.test(figures)), board.batters.join(', '));
+  assert.equal(board.bowler, board.score);
   // Who wins the pair from here comes with the ball.
   assert.match(await page.locator('#scene [data-season="forecast"]').textContent(), /^Win chance: /);
   const afterBall = await page.locator('#scene').innerText();
@@ -198,6 +243,30 @@ test('a tied match goes on to its super over, ball by ball on a board marked "Su
   await tapSeason(page, 'done');
   await page.locator('#scene[data-scene="season-hub"] [data-season="change"]').waitFor();
   assert.equal((await hubState(page)).hub.step, 'hub');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the other side\'s toss is said before the match opens, and Simulate plays it out from there', async () => {
+  // Seed 16: Hyderabad win the toss of the Super Kings' first match and field.
+  const { page, errors } = await freshPage(`${env.server.url}?season=16`);
+  await startSeason(page, 1, 0);
+  await tapSeason(page, 'play');
+  await seasonButton(page, 'start').waitFor();
+  const toss = 'Hyderabad won the toss and chose to field';
+  assert.equal(await page.locator('#scene [data-season="toss"]').textContent(), toss);
+  await tapSeason(page, 'start');
+  await page.locator('#scene [data-widget="scoreline"]').waitFor();
+  // Back in the hub with no ball bowled: the toss is said there too, and Simulate is offered.
+  await tap(page, 'back');
+  await page.locator('#scene[data-scene="season-hub"]').waitFor();
+  assert.equal(await page.locator('#scene [data-season="toss"]').textContent(), toss);
+  assert.equal(await seasonButton(page, 'simulate').getAttribute('disabled'), null);
+  await tapSeason(page, 'simulate');
+  await page.locator('#scene [data-season="change"]').waitFor();
+  const { hub } = await hubState(page);
+  assert.equal(hub.step, 'hub');
+  assert.ok(hub.fixtures[0].played);
   assert.deepEqual(errors, []);
   await page.close();
 });
@@ -227,10 +296,13 @@ test('a storage that refuses the season says so once, and the season goes on', a
   await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.1)' }).waitFor();
   await tap(page, 'bowl');
   await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.2)' }).waitFor();
-  // Away to the single-match menu and back, the season comes back at its match, not lost.
+  // Away to the single-match menu and back, the season comes back at the hub its match was left
+  // for, the match not lost.
   await tap(page, 'back');
   await tapSeason(page, 'menu');
   await openSeason(page);
+  assert.equal(await drawnScene(page), 'season-hub');
+  await tapSeason(page, 'play');
   await page.locator('#scene [data-widget="scoreline"]', { hasText: '(0.2)' }).waitFor();
   const said = await page.evaluate(() => [...new Set(window.noticesShown)]);
   assert.deepEqual(said, ['This browser is not saving the season: play goes on, but a reload would lose it.']);

@@ -1,5 +1,6 @@
 // What the browser tests share: the static server (started and stopped by process id), Debian's
 // Chromium as a phone, and reading the page's widgets and journal.
+import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -68,6 +69,22 @@ export function serverAndBrowser(open = launch) {
   return env;
 }
 
+// A phone of its own (a fresh browser context) whose page keeps every error it throws in
+// `page.errors`; `options` go to the context (a viewport, say).
+export async function newPhonePage(browser, options = {}) {
+  const context = await browser.newContext({ ...kPhone, ...options });
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  return page;
+}
+
+// Checks that the page threw nothing, and closes its phone.
+export async function closePhonePage(page) {
+  assert.deepEqual(page.errors, [], 'errors on the page');
+  await page.context().close();
+}
+
 // A persistent profile, as an installed app has (installability is not judged in incognito).
 export async function launchPersistent() {
   const dir = mkdtempSync(path.join(tmpdir(), 'dicecricket-profile-'));
@@ -83,12 +100,22 @@ export async function tap(page, id, options = {}) {
   await page.locator(`#scene [data-widget="${id}"]`).tap(options);
 }
 
-// Waits until nothing shown changes for a few frames (a simulate run has ended).
+// Waits until the board is still: no simulate run going, nothing shown changed for the last
+// few game frames (a card catches up with its ball at the frame after it), and the page showing
+// the game as it stands.
 export async function settle(page) {
-  await page.waitForFunction(() => new Promise((resolve) => {
-    const before = window.dicecricket.game.revision();
-    setTimeout(() => resolve(window.dicecricket.game.revision() === before), 250);
-  }), null, { polling: 'raf' });
+  await page.evaluate(() => (window.settledSince = null));
+  await page.waitForFunction(() => {
+    const p = window.dicecricket;
+    const dump = p.game.dump();
+    const revision = p.game.revision();
+    if (window.settledSince?.revision !== revision) {
+      window.settledSince = { revision, frame: dump.frame };
+      return false;
+    }
+    const simulating = dump.objects.some((o) => Object.values(o.components ?? {}).some((c) => c.isSimulating === true));
+    return !simulating && dump.frame - window.settledSince.frame >= 3 && p.shownRevision === revision;
+  }, null, { polling: 50 });
 }
 
 // The texts of every shown widget, the journal and the game frame, read in one go so that no
@@ -133,26 +160,30 @@ function matchState(page) {
   return page.evaluate(() => {
     const shown = (id) => document.querySelector(`#scene [data-widget="${id}"]`) !== null;
     const tool = document.getElementById('tool-auto');
-    return { result: shown('result'), close: shown('ad.close'), next: shown('next'),
+    return { scene: window.dicecricket.view.scene, result: shown('result'), close: shown('ad.close'), next: shown('next'),
              simulate: shown('simulate'), bowl: shown('bowl'),
              auto: !tool.hidden && !tool.closest('[hidden]') };
   });
 }
 
-// Plays the match on to its result by taps: `bowlFirst` balls with Bowl, then Simulate runs
-// (or, with `auto`, simulate to the end of each innings), Next innings, and closing the ad.
-export async function playToResult(page, { bowlFirst = 0, auto = false, keys = false } = {}) {
+// Plays the match on to its result by taps: `bowlFirst` balls with Bowl (and the first
+// `bowlEach` of every innings), then Simulate runs (or, with `auto`, simulate to the end of each
+// innings), Next innings, and closing the ad.
+export async function playToResult(page, { bowlFirst = 0, bowlEach = 0, auto = false, keys = false } = {}) {
   // A tap can meet the ad that has just covered the scene: look again and go on.
   const press = async (id, key) => (keys ? page.keyboard.press(key) : tap(page, id, { timeout: 2000 }).catch(() => {}));
   let bowled = 0;
+  let inningsBowled = 0;
+  let scene = null;
   let s = null;
   for (let step = 0; step < 3000; ++step) {
     s = await matchState(page);
     if (s.result) return;
+    if (s.scene !== scene) [scene, inningsBowled] = [s.scene, 0];
     const revision = await page.evaluate(() => window.dicecricket.game.revision());
     if (s.close) await press('ad.close', 'x');
     else if (s.next) await press('next', 'n');
-    else if (s.bowl && bowled < bowlFirst) await press('bowl', 'b'), ++bowled;
+    else if (s.bowl && (bowled < bowlFirst || inningsBowled < bowlEach)) await press('bowl', 'b'), ++bowled, ++inningsBowled;
     else if (auto && s.auto) {
       // Simulating to the end plays one ball a frame: wait for the innings to end (or an ad to
       // cover it) rather than pressing again, which would stop the run and journal a fresh one.
@@ -184,15 +215,16 @@ export async function startMatch(page, path, team1, team2) {
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-// The serious and critical axe violations on the page as it stands, in both colour schemes.
-export async function violations(page, screen) {
+// The serious and critical axe violations on the page as it stands, in both colour schemes;
+// with `anyImpact`, the moderate and minor ones too.
+export async function violations(page, screen, { anyImpact = false } = {}) {
   const found = [];
   for (const colorScheme of ['light', 'dark']) {
     await page.emulateMedia({ colorScheme });
     if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: axeSource });
     const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
     for (const v of result.violations) {
-      if (v.impact === 'serious' || v.impact === 'critical') {
+      if (anyImpact || v.impact === 'serious' || v.impact === 'critical') {
         found.push(`${screen} (${colorScheme}): ${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
       }
     }
@@ -210,4 +242,26 @@ export async function openSeason(page) {
     await entry.waitFor({ state: 'detached', timeout: 2000 }).catch(() => {});
   }
   if ((await entry.count()) > 0) throw new Error('Season was tapped ten times and the menu stayed');
+}
+
+// What the browser itself records as sent for the page (Resource Timing's transferSize: the
+// encoded body, with 300 bytes for its headers; 0 for a copy it held), by the page, each of
+// its workers and the service worker: [{where, url, bytes}], one row a transfer.
+export async function transfers(page) {
+  const read = () => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .map((entry) => ({ url: entry.name, bytes: entry.transferSize }));
+  const rows = [];
+  const add = async (where, target) => rows.push(...(await target.evaluate(read)).map((row) => ({ where, ...row })));
+  await add('page', page);
+  for (const worker of page.workers()) await add('worker', worker);
+  for (const worker of page.context().serviceWorkers()) await add('service worker', worker);
+  return rows;
+}
+
+// Waits until a first visit has fetched all it fetches: the menu drawn, the forecast's worker
+// holding its game and the service worker active with the offline copy.
+export async function firstVisitDone(page) {
+  await page.locator('#scene [data-widget="test"]').waitFor();
+  await page.waitForFunction(() => window.dicecricket.forecast.ready);
+  await page.evaluate(() => navigator.serviceWorker.ready);
 }

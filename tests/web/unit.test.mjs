@@ -2,12 +2,16 @@
 // dice faces, the chart scales and the server's choices.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { FrameClock, kFrameMs } from '../../src/web/page/loop.js';
 import { Journal, kSettleFrames, packActions, parseJournal, replay, unpackActions } from '../../src/web/page/journal.js';
 import { niceScale, wormPoints } from '../../src/web/page/charts.js';
 import { diceFaces, diceLabel, diceValues } from '../../src/web/page/dice.js';
 import { momentOf } from '../../src/web/page/moments.js';
-import { acceptsGzip, resolveInside } from '../../src/web/server/serve.mjs';
+import { addressIn } from '../../src/web/page/render.js';
+import { acceptedEncodings, encodedCopy, resolveInside } from '../../src/web/server/serve.mjs';
 
 // Frames played in one second of display refreshes at `hz`.
 function framesInOneSecond(hz) {
@@ -158,6 +162,17 @@ test('fours, sixes and wickets have their moment, other balls none', () => {
   for (const [ball, moment] of cases) assert.equal(momentOf(ball), moment, ball);
 });
 
+test('a web address in a label is found with where it leads, and a text without one has none', () => {
+  const cases = [
+    ['Community: discord.gg/dicecricket', { index: 11, address: 'discord.gg/dicecricket', href: 'https://discord.gg/dicecricket' }],
+    ['Join us at https://example.org/club today', { index: 11, address: 'https://example.org/club', href: 'https://example.org/club' }],
+    ['Forum: http://forum.example.net', { index: 7, address: 'http://forum.example.net', href: 'http://forum.example.net' }],
+    ['M.R. Brackwell b A.J. Dunnicliff', null],
+    ['Community: ask at the ground', null],
+  ];
+  for (const [text, expected] of cases) assert.deepEqual(addressIn(text), expected, text);
+});
+
 test('the journal survives storage that refuses to write', () => {
   const full = { setItem() { throw new Error('quota'); }, removeItem() { throw new Error('x'); } };
   const journal = new Journal(full, kGame, '7');
@@ -193,8 +208,33 @@ test('the server serves files inside its folder and nothing outside it', () => {
   for (const [url, file] of cases) assert.equal(resolveInside(root, url), file, url);
 });
 
-test('the server sends the gzip copy to a browser that takes gzip', () => {
-  const cases = [['gzip, deflate, br', true], ['br', false], ['', false], [undefined, false],
-                 ['gzip;q=0', false], ['gzip;q=0.5', true], ['*', true], ['identity, GZIP', true]];
-  for (const [header, takes] of cases) assert.equal(acceptsGzip(header), takes, String(header));
+test('the server sends the smallest copy the browser takes, by the weights it gives', () => {
+  const cases = [['gzip, deflate, br', ['br', 'gzip']], ['gzip, deflate, br, zstd', ['br', 'gzip']],
+                 ['br', ['br']], ['gzip', ['gzip']], ['', []], [undefined, []], ['deflate', []],
+                 ['gzip;q=0', []], ['gzip;q=0.5', ['gzip']], ['br;q=0.5, gzip', ['gzip', 'br']],
+                 ['*', ['br', 'gzip']], ['*;q=0.2, gzip', ['gzip', 'br']], ['*, br;q=0', ['gzip']],
+                 ['identity, GZIP', ['gzip']], [' BR ; Q=1 ', ['br']], ['br;q=x', []]];
+  for (const [header, names] of cases) {
+    assert.deepEqual(acceptedEncodings(header).map((e) => e.name), names, String(header));
+  }
+});
+
+test('the server passes over a compressed copy older than its file, and a missing one', async () => {
+  const dir = mkdtempSync(path.join(tmpdir(), 'dicecricket-serve-'));
+  try {
+    const file = path.join(dir, 'sw.js');
+    for (const name of ['sw.js', 'sw.js.br', 'sw.js.gz']) writeFileSync(path.join(dir, name), name);
+    const at = (name, seconds) => utimesSync(path.join(dir, name), seconds, seconds);
+    const sent = async () => (await encodedCopy(file, statSync(file), 'gzip, br'))?.name ?? null;
+    at('sw.js', 1000), at('sw.js.br', 1000), at('sw.js.gz', 1000);
+    assert.equal(await sent(), 'br');
+    at('sw.js', 2000);  // the file written again after the build
+    assert.equal(await sent(), null);
+    at('sw.js.gz', 2000);
+    assert.equal(await sent(), 'gzip');
+    rmSync(path.join(dir, 'sw.js.gz'));
+    assert.equal(await sent(), null);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 });

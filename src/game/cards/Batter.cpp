@@ -1,8 +1,8 @@
 #include "cards/Batter.h"
 
 #include "cards/Bowler.h"
-#include "innings/Scoreline.h"
-#include "match/Tags.h"
+#include "core/Scoreline.h"
+#include "core/Tags.h"
 #include "platform/Platform.h"
 #include "result/Scorebook.h"
 #include "setup/Rosters.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cards/PlayerCard.h"
-#include "innings/ShownNumbers.h"
+#include "core/ShownNumbers.h"
 #include "platform/Color.h"
 #include "platform/Widgets.h"
 

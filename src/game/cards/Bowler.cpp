@@ -1,11 +1,8 @@
 #include "cards/Bowler.h"
 
-#include "innings/ODIScoring.h"
-#include "innings/Scoreline.h"
-#include "innings/Scoring.h"
-#include "innings/TestScoring.h"
-#include "match/Tags.h"
-#include "match/Teams.h"
+#include "core/InningsCounts.h"
+#include "core/Scoreline.h"
+#include "core/Tags.h"
 #include "platform/Platform.h"
 
 namespace cricket {
@@ -14,13 +11,7 @@ void Bowler::Start() {
   ReadMatch();
   Name();
   if (nameText != nullptr) nameText->SetText(bowlerName_);
-  controller_ = nullptr;
-  if (team == nullptr) return;
-  if (const auto* scorer = platform().FindWithTag(tagid::kScorer)) {
-    if (team->bbl || team->ipl) controller_ = scorer->GetComponent<Scoring>();
-    if (team->odi) controller_ = scorer->GetComponent<ODIScoring>();
-    if (team->test) controller_ = scorer->GetComponent<TestScoring>();
-  }
+  controller_ = team != nullptr ? InningsInCharge(platform()) : nullptr;
 }
 
 void Bowler::Name() { LookUpName(Side::Fielding, bowlPos_, bowlerName_, tagid::kBowler); }

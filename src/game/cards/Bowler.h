@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "cards/PlayerCard.h"
-#include "innings/ShownNumbers.h"
+#include "core/ShownNumbers.h"
 #include "platform/Widgets.h"
 
 namespace cricket {
 
-class InningsController;
+class InningsCounts;
 
 // A bowler's card: name and figures "2/31 (3.4)". Tagged "Bowler", or "CurrentBowler" while
 // it bowls the current over. The innings controllers change its counts only through the calls
@@ -64,7 +64,7 @@ class Bowler : public PlayerCard {
  private:
   // The controller whose over count the card shows while it bowls, found when the scene
   // starts: the scorer is made with the cards and lives as long as they do.
-  const InningsController* controller_ = nullptr;
+  const InningsCounts* controller_ = nullptr;
   std::string_view bowlerName_;  // one of the fixed team sheet texts
   int bowlPos_ = 0;
   int wickets_ = 0;

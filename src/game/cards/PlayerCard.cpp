@@ -1,24 +1,12 @@
 #include "cards/PlayerCard.h"
 
-#include "innings/ODIScoring.h"
-#include "innings/Scoring.h"
-#include "innings/TestScoring.h"
-#include "match/Tags.h"
-#include "match/Teams.h"
+#include "core/InningsCounts.h"
+#include "core/Tags.h"
+#include "core/Teams.h"
 #include "platform/Platform.h"
 #include "setup/TeamSelection.h"
 
 namespace cricket {
-
-bool SecondInningsOnScorer(const platform::Platform& platform) {
-  bool second = false;
-  const platform::GameObject* scorer = platform.FindWithTag(tagid::kScorer);
-  if (scorer == nullptr) return second;
-  if (auto* c = scorer->GetComponent<Scoring>()) second = c->secondInnings;
-  if (auto* c = scorer->GetComponent<TestScoring>()) second = c->secondInnings;
-  if (auto* c = scorer->GetComponent<ODIScoring>()) second = c->secondInnings;
-  return second;
-}
 
 void PlayerCard::ReadMatch() {
   const platform::GameObject* umpire = platform().FindWithTag(tagid::kUmpire);

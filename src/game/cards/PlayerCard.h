@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "match/FramePhases.h"
+#include "core/FramePhases.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "setup/RosterBook.h"
@@ -32,7 +32,7 @@ class PlayerCard : public platform::Component, public RosterBook {
 
  protected:
   // Reads the competition and selection from the umpire object and `secondInnings` from
-  // the controllers on the scorer object.
+  // the controller in charge.
   void ReadMatch();
   // Which side's roster the card reads.
   enum class Side { Batting, Fielding };
@@ -41,9 +41,5 @@ class PlayerCard : public platform::Component, public RosterBook {
   // `name` and sets `tagOnMatch`. Returns whether any row matched.
   bool LookUpName(Side side, int position, std::string_view& name, platform::TagId tagOnMatch);
 };
-
-// The `secondInnings` of the controllers on the scorer object, read in the order T20, Test,
-// ODI, a later one present overriding an earlier.
-bool SecondInningsOnScorer(const platform::Platform& platform);
 
 }  // namespace cricket

@@ -1,11 +1,13 @@
 #include "innings/InningsController.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "cards/Batter.h"
 #include "cards/Bowler.h"
-#include "innings/Scoreline.h"
+#include "core/Captaincy.h"
+#include "core/Scoreline.h"
 #include "result/Scorebook.h"
 #include "result/Winning.h"
 #include "setup/Rosters.h"
@@ -13,20 +15,85 @@
 namespace cricket {
 
 namespace {
-constexpr int kBowlerDraws = 10;
-constexpr int kBallsPerOver = 6;
-
 Bowler* BowlerOf(platform::GameObject* object) { return object->GetComponent<Bowler>(); }
 
 }  // namespace
 
-InningsController::InningsController(int maxOvers) : maxOvers_(maxOvers) {
+InningsController::InningsController(const FormatRules& rules) : InningsCounts(rules) {
   // Room for a whole bowling side: an over change then never waits on the heap.
   bowlerCandidates_.reserve(kBowlers);
 }
 
-bool InningsController::InningsOver() const {
-  return wickets == 10 || (maxOvers_ > 0 && oversBowled == maxOvers_);
+void InningsController::KeepDiceIn(std::initializer_list<int*> fields) {
+  assert(fields.size() == rules().dice.count);
+  std::copy(fields.begin(), fields.end(), rolls_.begin());
+}
+
+void InningsController::BowlBall() {
+  auto& p = platform();
+  const int batting = secondInnings ? 1 : 0;
+  const Dice& dice = captaincy != nullptr ? captaincy->DiceFor(rules(), batting) : rules().dice;
+  const Ball ball =
+      RollDice(dice, rolls_, p.random(), rules().logsFirstDie ? &p.log() : nullptr, thrown_);
+  ApplyBall(ball);
+  --ballsLeft;
+  if (ball.kind == Ball::Wicket && captaincy != nullptr && !InningsOver()) {
+    captaincy->Ask(CaptainMoment::AfterWicket);
+  }
+}
+
+bool InningsController::OverChangeDue() const {
+  return !InningsOver() && (startBowler || ballsLeft == 0);
+}
+
+bool InningsController::MayBowlNext(int position) const {
+  // The bowler of the over just ended still holds the ball until the change: the cards
+  // tagged "Bowler" are the others.
+  const int quota = rules().overQuota;
+  bool may = false;
+  platform().ForEachWithTag(tagid::kBowler, [&](platform::GameObject& object) {
+    const Bowler* card = BowlerOf(&object);
+    if (card != nullptr && card->position() == position &&
+        (quota == 0 || card->oversBowled() < quota)) {
+      may = true;
+    }
+  });
+  return may;
+}
+
+int InningsController::PickForNextOver() {
+  if (captaincy == nullptr || !captaincy->on) return 0;
+  // The change after the innings' last ball starts no over: nobody is asked.
+  const bool lastOver =
+      rules().maxOvers > 0 && oversBowled + (startBowler ? 0 : 1) >= rules().maxOvers;
+  if (wickets == kWicketsPerInnings || lastOver) {
+    captaincy->nextBowler = 0;
+    return 0;
+  }
+  captaincy->Ask(CaptainMoment::OverStart);
+  const int pick = captaincy->nextBowler;
+  captaincy->nextBowler = 0;
+  return pick != 0 && MayBowlNext(pick) ? pick : 0;
+}
+
+void InningsController::GiveOverTo(int position) {
+  if (position == 0) return;
+  auto& p = platform();
+  platform::GameObject* drawn = p.FindWithTag(tagid::kCurrentBowler);
+  if (drawn != nullptr) {
+    if (const Bowler* card = BowlerOf(drawn); card != nullptr && card->position() == position) {
+      return;
+    }
+  }
+  platform::GameObject* picked = nullptr;
+  p.ForEachWithTag(tagid::kBowler, [&](platform::GameObject& object) {
+    if (const Bowler* card = BowlerOf(&object); card != nullptr && card->position() == position) {
+      picked = &object;
+    }
+  });
+  if (picked == nullptr) return;
+  if (drawn != nullptr) drawn->SetTag(tagid::kBowler);
+  picked->SetTag(tagid::kCurrentBowler);
 }
 
 void InningsController::ResetInnings() {
@@ -197,6 +264,7 @@ void InningsController::ChangeEnds() {
 }
 
 void InningsController::ChooseFirstBowler() {
+  const int pick = PickForNextOver();
   chooseBowler = platform().random().Range(1, 7);
   for (platform::GameObject* object : platform().FindAllWithTag(tagid::kBowler)) {
     if (const Bowler* card = BowlerOf(object);
@@ -204,12 +272,15 @@ void InningsController::ChooseFirstBowler() {
       object->SetTag(tagid::kCurrentBowler);
     }
   }
+  GiveOverTo(pick);
   ballsLeft = kBallsPerOver;
   startBowler = false;
 }
 
-void InningsController::ChangeOverWithQuota(int quota) {
+void InningsController::ChangeOverWithQuota() {
   auto& p = platform();
+  const int quota = rules().overQuota;
+  const int captainsPick = PickForNextOver();
   platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
   Bowler* finishedCard = finished != nullptr ? BowlerOf(finished) : nullptr;
   if (finishedCard != nullptr) finishedCard->OverBowled();
@@ -253,7 +324,7 @@ void InningsController::ChangeOverWithQuota(int quota) {
       });
       candidates.insert(later, {finished, finishedCard});
     }
-    for (int draw = 2; draw <= kBowlerDraws && !foundBowler; ++draw) drawOver();
+    for (int draw = 2; draw <= rules().bowlerDraws && !foundBowler; ++draw) drawOver();
     // Ten unlucky draws: hand the ball to the lowest position still under the quota,
     // someone other than the last bowler if anyone is.
     if (!foundBowler) {
@@ -262,6 +333,7 @@ void InningsController::ChangeOverWithQuota(int quota) {
       if (pick != nullptr) pick->object->SetTag(tagid::kCurrentBowler);
     }
   }
+  GiveOverTo(captainsPick);
   // Bowl is shown once the new bowler has the ball; nothing reads it while he is chosen.
   if (bowlButton != nullptr) bowlButton->SetActive(true);
   ++oversBowled;

@@ -2,14 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
-#include "innings/Dice.h"
-#include "innings/Scoreline.h"
-#include "innings/ShownNumbers.h"
-#include "match/FramePhases.h"
-#include "match/Tags.h"
+#include "core/Dice.h"
+#include "core/InningsCounts.h"
+#include "core/Scoreline.h"
+#include "core/ShownNumbers.h"
+#include "core/Tags.h"
 #include "platform/Platform.h"
 
 namespace cricket {
@@ -18,46 +19,34 @@ class Batter;
 class Bowler;
 class Scorebook;
 class Winning;
+struct Captaincy;
 
-// What the three innings controllers share: the innings counters, the scene's buttons and
-// labels, the team score, the bowler changes, the ball timeline and the scoreline. Each
-// controller keeps its own in-charge flag, simulate run and dice.
-class InningsController : public platform::Component {
+// What the three innings controllers share: the team score, the bowler changes, the ball
+// timeline and the scoreline, all played by the rules of the controller's format. Each
+// controller keeps its own in-charge flag, simulate run and the fields its dice are kept in.
+class InningsController : public InningsCounts {
  public:
   int teamOneRuns = 0;  // running sum while the team score is added up
-  int totalRuns = 0;    // the batting side's score this innings
-  platform::Label* targetText = nullptr;
-  platform::Label* figuresText = nullptr;  // the scoreline
-  platform::Button* nextInnings = nullptr;
-  platform::Button* bowlButton = nullptr;
-  bool secondInnings = false;  // the second team bats in this scene
   int hitRoll = 0;
   int runRoll = 0;
-  int wickets = 0;
-  int ballsLeft = 0;  // balls still to come in this over, 6 down to 0
-  int oversBowled = 0;
   int chooseBowler = 0;  // the bowling position drawn last
   bool foundBowler = false;
   bool startBowler = false;  // the opening bowler is still to be chosen
-  bool isSimulating = false;
-
-  platform::FramePhase Phase() const override { return phase::kInnings; }
+  // The match's captains, whose choices change the dice and the bowlers; set by the scene.
+  Captaincy* captaincy = nullptr;
 
   // Brings the team score up to date: the runs credited to the batter cards this innings,
   // out, waiting or in, kept as each ball is credited.
   virtual void RunsRefresh();
-  // Whether this controller runs the match in this scene.
-  virtual bool InCharge() const = 0;
-  // Ten wickets down, or the overs used up.
-  bool InningsOver() const;
-  // The simulate button of this controller.
-  virtual platform::Button* SimulateButton() const = 0;
   // The ball timeline: element 0 shows the newest ball, element 11 the twelfth newest. A board
   // nobody watches has none.
   void SetTimeline(const std::array<platform::Label*, 12>& labels);
 
+  bool OverChangeDue() const override;
+  bool MayBowlNext(int position) const override;
+
  protected:
-  explicit InningsController(int maxOvers);
+  explicit InningsController(const FormatRules& rules);
 
   // The counters every innings starts from.
   void ResetInnings();
@@ -67,15 +56,24 @@ class InningsController : public platform::Component {
   // Whether a ball may be bowled now; ends a simulate run when the innings or the match is
   // over. No ball is bowled while an over change or a dismissal waits to be settled.
   bool ReadyToBowl();
-  // Rolls the dice and credits the ball to striker, bowler, innings and timeline.
-  template <class Self, std::size_t N>
-  void BowlBall(Self& self, const std::array<Die<Self>, N>& dice, bool logFirstDie);
+  // Where the controller keeps its dice's values, one field for each die of its format in the
+  // order they roll; said once, as the controller is made.
+  void KeepDiceIn(std::initializer_list<int*> fields);
+  // Rolls the format's dice and credits the ball to striker, bowler, innings and timeline.
+  void BowlBall();
+  // The bowler the fielding side's captain has picked for the over about to start, once the
+  // computer's captains have chosen, when he may bowl it; 0 when the dice choose. The dice
+  // are drawn as ever either way, so the balls that follow roll the same dice.
+  int PickForNextOver();
+  // Gives the over about to start to the card at `position` in place of the one the dice
+  // chose; nothing for 0.
+  void GiveOverTo(int position);
   // The opening bowler: a random position among all six, no quota.
   void ChooseFirstBowler();
-  // The end of an over under an over quota: up to ten draws, the first excluding the bowler
-  // who has just finished; if all fail, the lowest position under the quota, preferring
-  // someone else.
-  void ChangeOverWithQuota(int quota);
+  // The end of an over under the format's over quota: up to its number of draws, the first
+  // excluding the bowler who has just finished; if all fail, the lowest position under the
+  // quota, preferring someone else.
+  void ChangeOverWithQuota();
   // Every batter at the crease changes ends.
   void ChangeEnds();
   void DrawScoreline();
@@ -95,13 +93,13 @@ class InningsController : public platform::Component {
   // Shows a new ball first on the timeline, the older ones moved along.
   void PushTimeline(std::string_view symbol);
   std::array<platform::Label*, 12> timeline_{};
-  bool hasTimeline_ = false;  // any timeline label at all, so a ball without one skips it
-  int maxOvers_;
+  bool hasTimeline_ = false;   // any timeline label at all, so a ball without one skips it
   Scorebook* book_ = nullptr;  // the match's record, found with the first ball
   // The winner object's component as last looked up, and the visibility count it was found at.
   mutable Winning* winning_ = nullptr;
   mutable std::uint64_t winningAt_ = ~std::uint64_t{0};
-  DiceThrow thrown_;  // the dice of the ball being credited
+  DiceThrow thrown_;                     // the dice of the ball being credited
+  std::array<int*, kMostDice> rolls_{};  // the field of each die
   // The current bowler's card as last looked up (once a ball), and the counts it was found at.
   mutable Bowler* bowler_ = nullptr;
   mutable std::uint64_t bowlerVisibility_ = ~std::uint64_t{0};
@@ -131,15 +129,6 @@ class InningsController : public platform::Component {
   static void WriteBall(const BallSymbol& ball, std::string& text);
   std::array<platform::TextFeed<BallSymbol, &WriteBall>, kTimeline> timelineSlots_;
 };
-
-template <class Self, std::size_t N>
-void InningsController::BowlBall(Self& self, const std::array<Die<Self>, N>& dice,
-                                 bool logFirstDie) {
-  const Ball ball =
-      RollDice(self, dice, platform().random(), logFirstDie ? &platform().log() : nullptr, thrown_);
-  ApplyBall(ball);
-  --ballsLeft;
-}
 
 template <class Selection>
 bool InningsController::UmpireCarries() const {

@@ -4,6 +4,11 @@
 
 namespace cricket {
 
+void LimitedOversInnings::DiceRoll() {
+  if (!InCharge() || !ReadyToBowl()) return;
+  BowlBall();
+}
+
 void LimitedOversInnings::NextInnings() {
   if (!InCharge()) return;
   // The winner object copies the scoreline drawn a frame before the innings ended; a press in
@@ -26,7 +31,7 @@ void LimitedOversInnings::ChooseBowler() {
   if (startBowler) {
     ChooseFirstBowler();
   } else if (ballsLeft == 0) {
-    ChangeOverWithQuota(overQuota_);
+    ChangeOverWithQuota();
   }
 }
 

@@ -5,12 +5,14 @@
 namespace cricket {
 
 // What the T20 and one-day controllers share: an over limit, a quota of overs per bowler,
-// the first-innings total handed to the chase, and the count of a simulate run.
+// the first-innings total handed to the chase, the count of a simulate run and the ball.
 class LimitedOversInnings : public InningsController {
  public:
   int targetRuns = 0;  // equal to the team score after every refresh
   int simNum = 0;      // balls played so far in the simulate run
 
+  // Bowls one ball.
+  void DiceRoll();
   // Loads the chasing innings.
   void NextInnings();
   void RunsRefresh() override;
@@ -20,11 +22,7 @@ class LimitedOversInnings : public InningsController {
   void EndInnings();
 
  protected:
-  LimitedOversInnings(int maxOvers, int overQuota)
-      : InningsController(maxOvers), overQuota_(overQuota) {}
-
- private:
-  int overQuota_;
+  explicit LimitedOversInnings(const FormatRules& rules) : InningsController(rules) {}
 };
 
 }  // namespace cricket

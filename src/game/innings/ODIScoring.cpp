@@ -1,22 +1,9 @@
 #include "innings/ODIScoring.h"
 
-#include "match/Tags.h"
+#include "core/Tags.h"
 #include "setup/TeamSelection.h"
 
 namespace cricket {
-
-namespace {
-constexpr int kSimulateRun = 12;
-
-// A scoring shot, then a single or not, then two to four runs, and a last coin between a
-// wicket and a six.
-constexpr std::array<Die<ODIScoring>, 4> kODIDice{{
-    {&ODIScoring::hitRoll, 1, 3, {kDot, kNext}},
-    {&ODIScoring::singleRoll, 1, 3, {kOne, kNext}},
-    {&ODIScoring::runRoll, 2, 6, {kTwo, kThree, kFour, kNext}},
-    {&ODIScoring::wicketRoll, 1, 3, {kWicket, kSix}},
-}};
-}  // namespace
 
 void ODIScoring::Start() {
   ResetInnings();
@@ -41,7 +28,7 @@ void ODIScoring::Update() {
   }
   if (InningsOver()) isSimulating = false;
   RefreshCounts();
-  if (simNum >= kSimulateRun) {
+  if (simNum >= rules().simulateRun) {
     isSimulating = false;
     simNum = 0;
   }
@@ -55,17 +42,8 @@ void ODIScoring::Update() {
   }
 }
 
-void ODIScoring::DiceRoll() {
-  if (!isODI || !ReadyToBowl()) return;
-  BowlBall(*this, kODIDice, /*logFirstDie=*/true);
-}
-
 void ODIScoring::Simulation() {
   if (isODI) isSimulating = true;
-}
-
-const Ball& ODIScoring::RollLooseBall(platform::RandomSource& random) {
-  return RollLooseDice(kODIDice, random);
 }
 
 void ODIScoring::WriteFields(platform::FieldWriter& out) const {

@@ -13,15 +13,14 @@ class ODIScoring : public LimitedOversInnings {
   bool isODI = false;
   platform::Button* simulateButton = nullptr;
 
-  ODIScoring() : LimitedOversInnings(/*maxOvers=*/50, /*overQuota=*/10) {}
+  ODIScoring() : LimitedOversInnings(kODIRules) {
+    KeepDiceIn({&hitRoll, &singleRoll, &runRoll, &wicketRoll});
+  }
 
   void Start() override;
   void Update() override;
-  void DiceRoll();
   // Starts a simulate run of twelve balls, one a frame.
   void Simulation();
-  // One ball rolled with the one-day dice outside any innings, as a super over bowls it.
-  static const Ball& RollLooseBall(platform::RandomSource& random);
 
   bool InCharge() const override { return isODI; }
   std::string_view ClassName() const override { return "ODIScoring"; }

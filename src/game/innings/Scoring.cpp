@@ -1,19 +1,9 @@
 #include "innings/Scoring.h"
 
-#include "match/Tags.h"
+#include "core/Tags.h"
 #include "setup/TeamSelection.h"
 
 namespace cricket {
-
-namespace {
-constexpr int kSimulateRun = 6;
-
-// Heads or tails for a scoring shot, then a six-sided die: a 5 is a wicket.
-constexpr std::array<Die<Scoring>, 2> kT20Dice{{
-    {&Scoring::hitRoll, 1, 3, {kDot, kNext}},
-    {&Scoring::runRoll, 1, 7, {kOne, kTwo, kThree, kFour, kWicket, kSix}},
-}};
-}  // namespace
 
 void Scoring::Start() {
   ResetInnings();
@@ -34,7 +24,7 @@ void Scoring::Update() {
     InningsRefresh(/*drawTarget=*/true);
     ++simNum;
   }
-  if (simNum == kSimulateRun) {
+  if (simNum == rules().simulateRun) {
     isSimulating = false;
     simNum = 0;
   }
@@ -48,17 +38,8 @@ void Scoring::InningsRefresh(bool drawTarget) {
   if (drawTarget) DrawTarget(secondInnings);
 }
 
-void Scoring::DiceRoll() {
-  if (!isT20 || !ReadyToBowl()) return;
-  BowlBall(*this, kT20Dice, /*logFirstDie=*/true);
-}
-
 void Scoring::Simulate() {
   if (isT20) isSimulating = true;
-}
-
-const Ball& Scoring::RollLooseBall(platform::RandomSource& random) {
-  return RollLooseDice(kT20Dice, random);
 }
 
 void Scoring::WriteFields(platform::FieldWriter& out) const {

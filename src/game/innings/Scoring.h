@@ -11,16 +11,12 @@ class Scoring : public LimitedOversInnings {
   bool isT20 = false;
   platform::Button* simButton = nullptr;
 
-  Scoring() : LimitedOversInnings(/*maxOvers=*/20, /*overQuota=*/4) {}
+  Scoring() : LimitedOversInnings(kT20Rules) { KeepDiceIn({&hitRoll, &runRoll}); }
 
   void Start() override;
   void Update() override;
-  // Bowls one ball.
-  void DiceRoll();
   // Starts a simulate run of six balls, one a frame.
   void Simulate();
-  // One ball rolled with the T20 dice outside any innings, as a super over bowls it.
-  static const Ball& RollLooseBall(platform::RandomSource& random);
 
   bool InCharge() const override { return isT20; }
   std::string_view ClassName() const override { return "Scoring"; }

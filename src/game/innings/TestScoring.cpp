@@ -1,25 +1,11 @@
 #include "innings/TestScoring.h"
 
 #include "cards/Bowler.h"
-#include "match/Tags.h"
+#include "core/Tags.h"
 #include "result/Winning.h"
 #include "setup/TeamSelection.h"
 
 namespace cricket {
-
-namespace {
-constexpr int kSimulateRun = 30;
-
-// Two dots in three, then a single, then a four or two, then a three, and last a coin
-// between a wicket and a six.
-constexpr std::array<Die<TestScoring>, 5> kTestDice{{
-    {&TestScoring::hitRoll, 1, 4, {kDot, kDot, kNext}},
-    {&TestScoring::singleRoll, 1, 3, {kOne, kNext}},
-    {&TestScoring::fourRoll, 1, 4, {kFour, kTwo, kNext}},
-    {&TestScoring::runRoll, 1, 3, {kThree, kNext}},
-    {&TestScoring::wicketRoll, 1, 3, {kWicket, kSix}},
-}};
-}  // namespace
 
 void TestScoring::Start() {
   ResetInnings();
@@ -62,17 +48,17 @@ void TestScoring::Update() {
     Sleep();
     return;
   }
-  if (wickets == 10) isSimulating = false;
+  if (wickets == kWicketsPerInnings) isSimulating = false;
   // A simulated ball is followed by a second refresh, which works out and draws the lead;
   // nothing reads it in between (the ball is judged on totals of its own).
   InningsRefresh(/*drawLead=*/!isSimulating);
   if (isSimulating) {
     DiceRoll();
-    if (wickets == 10) isSimulating = false;
+    if (wickets == kWicketsPerInnings) isSimulating = false;
     InningsRefresh(/*drawLead=*/true);
     ++simulationNumber;
   }
-  if (simulationNumber == kSimulateRun) {
+  if (simulationNumber == rules().simulateRun) {
     isSimulating = false;
     simulationNumber = 0;
   }
@@ -81,7 +67,7 @@ void TestScoring::Update() {
 void TestScoring::DiceRoll() {
   if (!isTest || !ReadyToBowl()) return;
   Bowler* bowler = CurrentBowler();
-  BowlBall(*this, kTestDice, /*logFirstDie=*/false);
+  BowlBall();
   if (bowler != nullptr) bowler->BallBowled();
 }
 
@@ -115,6 +101,7 @@ void TestScoring::ChooseBowler() {
   }
   if (ballsLeft != 0) return;
   auto& p = platform();
+  const int pick = PickForNextOver();
   if (bowlButton != nullptr) bowlButton->SetActive(false);
   platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
   if (finished != nullptr) {
@@ -137,23 +124,20 @@ void TestScoring::ChooseBowler() {
   }
   ChangeEnds();
   if (finished != nullptr) finished->SetTag(tagid::kBowler);
-  ballsLeft = 6;
+  GiveOverTo(pick);
+  ballsLeft = kBallsPerOver;
   maxOver = 0;
   if (bowlButton != nullptr) bowlButton->SetActive(true);
   foundBowler = false;
 }
 
 void TestScoring::EndInnings() {
-  if (wickets != 10) return;
+  if (wickets != kWicketsPerInnings) return;
   // After the fourth innings there is no scene left to go to.
   CloseInnings(/*showNextInnings=*/inningsNumber != 4);
   if (inningsNumber == 4) {
     if (Winning* winning = FindWinning()) winning->TargetText();
   }
-}
-
-const Ball& TestScoring::RollLooseBall(platform::RandomSource& random) {
-  return RollLooseDice(kTestDice, random);
 }
 
 void TestScoring::WriteFields(platform::FieldWriter& out) const {

@@ -24,7 +24,9 @@ class TestScoring : public InningsController {
   int simulationNumber = 0;
   bool thirdInnings = false;  // the first team bats again and the lead is shown
 
-  TestScoring() : InningsController(0) {}
+  TestScoring() : InningsController(kTestRules) {
+    KeepDiceIn({&hitRoll, &singleRoll, &fourRoll, &runRoll, &wicketRoll});
+  }
 
   void Start() override;
   void Update() override;
@@ -37,10 +39,9 @@ class TestScoring : public InningsController {
   void ChooseBowler();
   // Ends the innings at the tenth wicket.
   void EndInnings();
-  // One ball rolled with the Test dice outside any innings, as a forecast plays it on.
-  static const Ball& RollLooseBall(platform::RandomSource& random);
 
   bool InCharge() const override { return isTest; }
+  int InningsNumber() const override { return inningsNumber; }
   std::string_view ClassName() const override { return "TestScoring"; }
   void WriteFields(platform::FieldWriter& out) const override;
 

@@ -1,9 +1,9 @@
 #include "match/Game.h"
 
+#include "core/Tags.h"
 #include "extras/AdManager.h"
 #include "match/ModeSelect.h"
 #include "match/Scenes.h"
-#include "match/Tags.h"
 
 namespace cricket {
 
@@ -12,7 +12,7 @@ Game::Game(platform::RandomSource& random, platform::DebugLog& log, GameSettings
       platform_(random, log),
       ads_(platform_, settings_.adReadyFrames, StandInAdTexts()) {
   platform_.SetAdService(&ads_);
-  RegisterScenes(platform_, settings_);
+  RegisterScenes(platform_, settings_, captaincy_);
   platform_.LoadScene(scene::kGameMode);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/Captaincy.h"
 #include "match/Settings.h"
 #include "platform/AdService.h"
 #include "platform/DebugLog.h"
@@ -20,6 +21,9 @@ class Game {
   platform::Platform& platform() { return platform_; }
   const platform::Platform& platform() const { return platform_; }
   const GameSettings& settings() const { return settings_; }
+  // The captains' choices the innings play by: off unless a front end turns Captain mode on.
+  Captaincy& captaincy() { return captaincy_; }
+  const Captaincy& captaincy() const { return captaincy_; }
   // Ends any match and goes back to the mode menu from whatever scene shows, with the ad
   // service as at launch, so the next match plays as in a game just opened (only the frame
   // count and the change counters run on). Called between frames and presses.
@@ -27,6 +31,7 @@ class Game {
 
  private:
   GameSettings settings_;
+  Captaincy captaincy_;
   platform::Platform platform_;
   platform::StandInAdService ads_;
 };

@@ -1,30 +1,19 @@
 #include "match/InningsAutoPlay.h"
 
-#include "innings/InningsController.h"
-#include "match/Tags.h"
+#include "core/InningsCounts.h"
 #include "platform/Platform.h"
 
 namespace cricket {
 
-const InningsController* ControllerInCharge(const platform::Platform& platform) {
-  const platform::GameObject* scorer = platform.FindWithTag(tagid::kScorer);
-  if (scorer == nullptr) return nullptr;
-  for (const auto& component : scorer->components()) {
-    const auto* controller = dynamic_cast<const InningsController*>(component.get());
-    if (controller != nullptr && controller->InCharge()) return controller;
-  }
-  return nullptr;
-}
-
 platform::Button* InningsAutoPlay::ShownSimulate() const {
-  const InningsController* controller = ControllerInCharge(platform_);
+  const InningsCounts* controller = InningsInCharge(platform_);
   if (controller == nullptr) return nullptr;
   platform::Button* simulate = controller->SimulateButton();
   return simulate != nullptr && simulate->activeInHierarchy() ? simulate : nullptr;
 }
 
 bool InningsAutoPlay::Simulating() const {
-  const InningsController* controller = ControllerInCharge(platform_);
+  const InningsCounts* controller = InningsInCharge(platform_);
   return controller != nullptr && controller->isSimulating;
 }
 

@@ -9,11 +9,6 @@ class Platform;
 
 namespace cricket {
 
-class InningsController;
-
-// The innings controller that runs the match in this scene, or nothing outside a scoreboard.
-const InningsController* ControllerInCharge(const platform::Platform& platform);
-
 // Plays simulate runs back to back to the end of the innings, as a player pressing Simulate
 // each time a run ends would. A front end starts it, calls AfterFrame after every frame and
 // stops it as soon as the player presses anything. It presses only the scene's simulate

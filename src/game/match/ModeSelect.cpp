@@ -1,6 +1,6 @@
 #include "match/ModeSelect.h"
 
-#include "match/Tags.h"
+#include "core/Tags.h"
 #include "platform/Platform.h"
 
 namespace cricket {

@@ -6,6 +6,10 @@
 
 #include "cards/Batter.h"
 #include "cards/Bowler.h"
+#include "cards/ScorebookOpener.h"
+#include "core/Captaincy.h"
+#include "core/Tags.h"
+#include "core/Teams.h"
 #include "extras/AdManager.h"
 #include "extras/DiscordButton.h"
 #include "innings/ODIScoring.h"
@@ -14,12 +18,9 @@
 #include "match/ModeSelect.h"
 #include "match/SceneLayout.h"
 #include "match/Settings.h"
-#include "match/Tags.h"
-#include "match/Teams.h"
 #include "platform/Platform.h"
 #include "result/Scorebook.h"
 #include "result/ScorebookLabels.h"
-#include "result/ScorebookOpener.h"
 #include "result/Winning.h"
 #include "result/WinningPanel.h"
 #include "setup/TeamName.h"
@@ -214,9 +215,11 @@ constexpr std::array<NamedInnings, 4> kInningsScenes{{
 }};
 
 template <class Controller>
-void WireController(Controller& c, const InningsScene& scene, Label& scoreline, Label* target,
-                    Button& bowl, Button& next, const std::array<Label*, 12>& timeline) {
+void WireController(Controller& c, const InningsScene& scene, Captaincy& captaincy,
+                    Label& scoreline, Label* target, Button& bowl, Button& next,
+                    const std::array<Label*, 12>& timeline) {
   c.secondInnings = scene.secondInnings;
+  c.captaincy = &captaincy;
   c.figuresText = &scoreline;
   c.targetText = target;
   c.bowlButton = &bowl;
@@ -224,8 +227,11 @@ void WireController(Controller& c, const InningsScene& scene, Label& scoreline, 
   c.SetTimeline(timeline);
 }
 
-void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsScene& scene) {
+void BuildScoreboard(Platform& p, const GameSettings& settings, Captaincy& captaincy,
+                     const InningsScene& scene) {
   if (scene.bringsWinner) {
+    // A new match: every side starts from Normal.
+    captaincy.NewMatch();
     GameObject& winner = p.Create("winner");
     winner.SetTag(tagid::kWinner);
     winner.AddComponent<Winning>();
@@ -350,9 +356,9 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
     labels.result = panel.winningText;
   }
 
-  WireController(scoring, scene, scoreline, target, bowl, next, timeline);
-  WireController(testScoring, scene, scoreline, target, bowl, next, timeline);
-  WireController(odiScoring, scene, scoreline, target, bowl, next, timeline);
+  WireController(scoring, scene, captaincy, scoreline, target, bowl, next, timeline);
+  WireController(testScoring, scene, captaincy, scoreline, target, bowl, next, timeline);
+  WireController(odiScoring, scene, captaincy, scoreline, target, bowl, next, timeline);
   scoring.simButton = &simulate;
   testScoring.simulateButton = &simulate;
   odiScoring.simulateButton = &simulate;
@@ -376,9 +382,10 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, const InningsSce
 
 }  // namespace
 
-void RegisterScenes(Platform& p, const GameSettings& settings) {
+void RegisterScenes(Platform& p, const GameSettings& settings, Captaincy& captaincy) {
   NumberTags(p);
   const GameSettings* s = &settings;
+  Captaincy* c = &captaincy;
   p.RegisterScene(std::string(scene::kGameMode), [s](Platform& q) { BuildGameMode(q, *s); });
   p.RegisterScene(std::string(scene::kT20), [s](Platform& q) { BuildT20Menu(q, *s); });
   p.RegisterScene(std::string(scene::kTest),
@@ -392,7 +399,7 @@ void RegisterScenes(Platform& p, const GameSettings& settings) {
   for (const NamedInnings& named : kInningsScenes) {
     const InningsScene innings = named.innings;
     p.RegisterScene(std::string(named.name),
-                    [s, innings](Platform& q) { BuildScoreboard(q, *s, innings); });
+                    [s, c, innings](Platform& q) { BuildScoreboard(q, *s, *c, innings); });
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/FormatRules.h"
 #include "result/ResultRule.h"
 
 namespace cricket::figures {
@@ -15,8 +16,7 @@ const InningsSheet* SearchSheet(const Scorebook& book, int number) {
 }
 
 namespace {
-constexpr int kBallsPerOver = 6;
-constexpr int kAllOut = 10;
+constexpr int kAllOut = kWicketsPerInnings;
 
 template <std::size_t N>
 std::string_view NameAt(const std::array<std::string, N>& names, int index) {

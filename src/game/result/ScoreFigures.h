@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "innings/Scoreline.h"
+#include "core/Scoreline.h"
 #include "result/Scorebook.h"
 
 // What a follower reads off a match, worked out from the scorebook alone. Pure functions of

@@ -1,6 +1,6 @@
 #include "result/Scorebook.h"
 
-#include "match/Tags.h"
+#include "core/Tags.h"
 #include "platform/Platform.h"
 
 namespace cricket {

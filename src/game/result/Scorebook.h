@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "innings/Dice.h"
+#include "core/Dice.h"
 #include "platform/Component.h"
 #include "setup/Competition.h"
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "innings/Dice.h"
-#include "innings/ShownNumbers.h"
-#include "match/FramePhases.h"
+#include "core/Dice.h"
+#include "core/FramePhases.h"
+#include "core/ShownNumbers.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 #include "result/ScoreFigures.h"

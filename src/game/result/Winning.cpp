@@ -3,11 +3,9 @@
 #include <array>
 #include <charconv>
 
-#include "innings/ODIScoring.h"
-#include "innings/Scoring.h"
-#include "innings/TestScoring.h"
-#include "match/Tags.h"
-#include "match/Teams.h"
+#include "core/InningsCounts.h"
+#include "core/Tags.h"
+#include "core/Teams.h"
 #include "platform/Platform.h"
 #include "result/WinningPanel.h"
 #include "setup/TeamSelection.h"
@@ -40,24 +38,25 @@ void Winning::Refind() {
   umpire = p.FindWithTag(tagid::kUmpire);
   mode = umpire != nullptr ? umpire->GetComponent<Teams>() : nullptr;
   scorer = p.FindWithTag(tagid::kScorer);
-  scoring = scorer != nullptr ? scorer->GetComponent<Scoring>() : nullptr;
-  testScoring = scorer != nullptr ? scorer->GetComponent<TestScoring>() : nullptr;
-  odiScoring = scorer != nullptr ? scorer->GetComponent<ODIScoring>() : nullptr;
+  innings_ = nullptr;
   winningPanel = p.FindWithTag(tagid::kWinningPanel);
   // Never keep a panel of an earlier scene: it went with that scene.
   winningScript = winningPanel != nullptr ? winningPanel->GetComponent<WinningPanel>() : nullptr;
 }
+
+void Winning::FindInnings() const { innings_ = InningsInChargeOn(*scorer); }
 
 void Winning::Update() {
   auto& p = platform();
   p.KeepAlive(gameObject());
   FindReferences();
   if (mode == nullptr) return;
+  const InningsCounts* innings = Innings();
   if (mode->ipl || mode->bbl) {
-    if (scoring != nullptr && scoring->secondInnings) EndGame();
+    if (innings != nullptr && innings->secondInnings) EndGame();
     RefreshTeamNames();
   }
-  if (mode->odi && odiScoring != nullptr && odiScoring->secondInnings) EndGame();
+  if (mode->odi && innings != nullptr && innings->secondInnings) EndGame();
   if (mode->test) {
     // Judged on this frame's totals, so that the winning run is the last ball bowled.
     TargetText();
@@ -83,19 +82,19 @@ void Winning::RefreshTeamNames() {
 }
 
 void Winning::CountTestRuns() {
-  if (testScoring != nullptr) {
-    switch (testScoring->inningsNumber) {
+  if (const InningsCounts* innings = Innings()) {
+    switch (innings->InningsNumber()) {
       case 1:
-        inningsOneRuns = testScoring->totalRuns;
+        inningsOneRuns = innings->totalRuns;
         break;
       case 2:
-        inningsTwoRuns = testScoring->totalRuns;
+        inningsTwoRuns = innings->totalRuns;
         break;
       case 3:
-        inningsThreeRuns = testScoring->totalRuns;
+        inningsThreeRuns = innings->totalRuns;
         break;
       case 4:
-        inningsFourRuns = testScoring->totalRuns;
+        inningsFourRuns = innings->totalRuns;
         break;
       default:
         break;
@@ -108,27 +107,24 @@ void Winning::CountTestRuns() {
 void Winning::TargetText() {
   FindReferences();
   if (mode == nullptr) return;
-  if ((mode->ipl || mode->bbl) && scoring != nullptr && scoring->figuresText != nullptr) {
-    targetString = scoring->figuresText->text();
-    targetFrom_ = {};
-    targetRuns = scoring->targetRuns;
-    platform().log().Write(targetString);
-  }
-  if (mode->test && testScoring != nullptr) {
+  const InningsCounts* innings = Innings();
+  if (innings == nullptr) return;
+  if (mode->test) {
     CountTestRuns();
     // The first-innings scoreline, lead or deficit is written for the board's target line
     // alone: a board nobody watches has none, and its match is judged on the totals.
-    if (testScoring->targetText != nullptr) WriteTestTargetText();
-  }
-  if (mode->odi && odiScoring != nullptr && odiScoring->figuresText != nullptr) {
-    targetString = odiScoring->figuresText->text();
+    if (innings->targetText != nullptr) WriteTestTargetText(*innings);
+  } else if (innings->figuresText != nullptr) {
+    // A limited-overs innings: its scoreline, and its total as the chase's target (the team
+    // score is its target runs after every refresh).
+    targetString = innings->figuresText->text();
     targetFrom_ = {};
-    targetRuns = odiScoring->targetRuns;
+    targetRuns = innings->totalRuns;
     platform().log().Write(targetString);
   }
 }
 
-void Winning::WriteTestTargetText() {
+void Winning::WriteTestTargetText(const InningsCounts& innings) {
   // The lead or deficit of the side batting now; level scores show neither.
   const auto leadText = [this](int batting, int fielding) {
     const bool ahead = batting > fielding;
@@ -148,9 +144,9 @@ void Winning::WriteTestTargetText() {
           .append(runs.data(), static_cast<std::size_t>(end - runs.data()));
     }
   };
-  switch (testScoring->inningsNumber) {
+  switch (innings.InningsNumber()) {
     case 1:
-      if (const platform::Label* scoreline = testScoring->figuresText) {
+      if (const platform::Label* scoreline = innings.figuresText) {
         const TargetFrom now{TargetFrom::FirstInningsScore, 0, scoreline, scoreline->textChanges()};
         if (now == targetFrom_) break;
         targetFrom_ = now;
@@ -173,15 +169,14 @@ void Winning::WriteTestTargetText() {
 
 Winning::Verdict Winning::Judge() const {
   if (mode == nullptr) return Verdict::None;
+  const InningsCounts* innings = Innings();
+  if (innings == nullptr) return Verdict::None;
   ResultTotals totals;
-  const auto chase = [&totals, this](const InningsController* controller) {
-    if (controller == nullptr || !controller->secondInnings) return;
-    totals = {targetRuns, controller->totalRuns, true, controller->InningsOver()};
-  };
-  if (mode->ipl || mode->bbl) chase(scoring);
-  if (mode->odi) chase(odiScoring);
-  if (mode->test && fourthInnings && testScoring != nullptr) {
-    totals = {testOneRuns, testTwoRuns, true, testScoring->InningsOver()};
+  if (!mode->test && innings->secondInnings) {
+    totals = {targetRuns, innings->totalRuns, true, innings->InningsOver()};
+  }
+  if (mode->test && fourthInnings) {
+    totals = {testOneRuns, testTwoRuns, true, innings->InningsOver()};
   }
   return JudgeTotals(totals);
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "match/FramePhases.h"
+#include "core/FramePhases.h"
 #include "platform/Component.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -15,9 +15,7 @@ class GameObject;
 
 namespace cricket {
 
-class Scoring;
-class TestScoring;
-class ODIScoring;
+class InningsCounts;
 class Teams;
 class BBLTeamSelect;
 class WinningPanel;
@@ -61,18 +59,23 @@ class Winning : public platform::Component {
     if (referencesAt_ != platform().visibility()) Refind();
   }
   void Refind();
+  // The innings controller in charge, looked up again after a refind until the scene's
+  // controllers have started and one has taken charge.
+  const InningsCounts* Innings() const {
+    if (innings_ == nullptr && scorer != nullptr) FindInnings();
+    return innings_;
+  }
+  void FindInnings() const;
   void RefreshTeamNames();
   // Brings the current Test innings' total and the two aggregates up to date.
   void CountTestRuns();
   // Writes the first-innings scoreline, or later the lead or deficit of the side batting:
   // TargetText's part for a Test board with a target line.
-  void WriteTestTargetText();
+  void WriteTestTargetText(const InningsCounts& innings);
   Verdict Judge() const;
 
   platform::GameObject* scorer = nullptr;
-  Scoring* scoring = nullptr;
-  TestScoring* testScoring = nullptr;
-  ODIScoring* odiScoring = nullptr;
+  mutable const InningsCounts* innings_ = nullptr;
   Teams* mode = nullptr;
   platform::GameObject* umpire = nullptr;
   BBLTeamSelect* bblTeams = nullptr;

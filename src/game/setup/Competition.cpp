@@ -15,7 +15,8 @@ constexpr std::array<CompetitionInfo, 4> kCompetitions{{
      true,
      // Strikers, Heat, Hurricanes, Scorchers, Stars, Renegades, Thunder, Sixers.
      {0, 1, 2, 5, 4, 3, 7, 6},
-     20},
+     kT20Rules,
+     kT20Rules.maxOvers},
     {Competition::IPL,
      "IPL",
      &Teams::ipl,
@@ -26,7 +27,8 @@ constexpr std::array<CompetitionInfo, 4> kCompetitions{{
       "Hyderabad"},
      true,
      kIndexOrder,
-     20},
+     kT20Rules,
+     kT20Rules.maxOvers},
     {Competition::Test,
      "Test",
      &Teams::test,
@@ -36,7 +38,8 @@ constexpr std::array<CompetitionInfo, 4> kCompetitions{{
       "West Indies"},
      true,
      kIndexOrder,
-     0},
+     kTestRules,
+     kTestRules.maxOvers},
     {Competition::ODI,
      "ODI",
      &Teams::odi,
@@ -46,7 +49,8 @@ constexpr std::array<CompetitionInfo, 4> kCompetitions{{
       "West Indies"},
      false,
      kIndexOrder,
-     50},
+     kODIRules,
+     kODIRules.maxOvers},
 }};
 }  // namespace
 

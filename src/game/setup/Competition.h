@@ -4,7 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "match/Teams.h"
+#include "core/FormatRules.h"
+#include "core/Teams.h"
 #include "setup/Rosters.h"
 
 namespace cricket {
@@ -27,7 +28,8 @@ struct CompetitionInfo {
   bool namesTeams;  // labels and result messages name the sides
   // The order in which the cards test the teams when they look names up.
   std::array<int, kTeamsPerCompetition> cardLookupOrder;
-  int maxOvers;  // overs in an innings; 0 for no limit
+  const FormatRules& rules;  // the rules of the format it is played in
+  int maxOvers;              // overs in an innings, as its rules say; 0 for no limit
 };
 
 const CompetitionInfo& InfoOf(Competition competition);

@@ -1,8 +1,8 @@
 #include "setup/TeamName.h"
 
-#include "cards/PlayerCard.h"
-#include "match/Tags.h"
-#include "match/Teams.h"
+#include "core/InningsCounts.h"
+#include "core/Tags.h"
+#include "core/Teams.h"
 #include "platform/Platform.h"
 #include "setup/TeamSelection.h"
 

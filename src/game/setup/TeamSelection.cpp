@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "match/Tags.h"
-#include "match/Teams.h"
+#include "core/Tags.h"
+#include "core/Teams.h"
 #include "platform/Platform.h"
 
 namespace cricket {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "match/FramePhases.h"
+#include "core/FramePhases.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 #include "setup/Competition.h"

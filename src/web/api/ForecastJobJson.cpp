@@ -2,16 +2,20 @@
 
 #include "session/ForecastJson.h"
 #include "session/Seed.h"
+#include "session/Session.h"
 
 namespace page {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+// A job is read as a season save is, from a string_view into a plain JSON object: the browser
+// module then carries one JSON reader, and a job of many keys reads in n log n, not n squared.
+using ReadJson = nlohmann::json;
 
 // A whole number of the JSON within the range, or a refusal naming the field.
-int WholeIn(const Json& json, const char* field, int least, int most) {
-  const Json& value = json.at(field);
+int WholeIn(const ReadJson& json, const char* field, int least, int most) {
+  const ReadJson& value = json.at(field);
   if (!value.is_number_integer() || value.get<long long>() < least ||
       value.get<long long>() > most) {
     throw std::invalid_argument(std::string("\"") + field + "\" must be a whole number from " +
@@ -20,23 +24,23 @@ int WholeIn(const Json& json, const char* field, int least, int most) {
   return value.get<int>();
 }
 
-session::MatchState StateOf(const Json& json) {
+session::MatchState StateOf(const ReadJson& json) {
   session::MatchState state;
   state.competition = static_cast<session::Competition>(WholeIn(json, "competition", 0, 3));
   state.oversPerInnings = WholeIn(json, "overs", 0, 1'000);
   state.wicketsPerInnings = WholeIn(json, "wickets", 1, 10);
   state.inningsPerSide = WholeIn(json, "inningsPerSide", 1, 2);
   state.innings = WholeIn(json, "innings", 1, 4);
-  const Json& scores = json.at("scores");
+  const ReadJson& scores = json.at("scores");
   if (!scores.is_array() || scores.size() != state.scores.size()) {
     throw std::invalid_argument("\"scores\" must hold four innings");
   }
   for (std::size_t k = 0; k < state.scores.size(); ++k) {
-    const Json& score = scores[k];
+    const ReadJson& score = scores[k];
     if (!score.is_array() || score.size() != 3) {
       throw std::invalid_argument("each innings of \"scores\" is [runs, wickets, balls]");
     }
-    const Json innings{{"runs", score[0]}, {"wickets", score[1]}, {"balls", score[2]}};
+    const ReadJson innings{{"runs", score[0]}, {"wickets", score[1]}, {"balls", score[2]}};
     state.scores[k] = {WholeIn(innings, "runs", 0, 100'000), WholeIn(innings, "wickets", 0, 10),
                        WholeIn(innings, "balls", 0, 100'000)};
   }
@@ -69,7 +73,7 @@ nlohmann::ordered_json JobJson(const session::ForecastRequest& job) {
 }
 
 std::optional<session::ForecastRequest> ParseJob(const std::string& text, std::string& error) {
-  const Json json = Json::parse(text, nullptr, false);
+  const ReadJson json = ReadJson::parse(std::string_view(text), nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     error = "a forecast job is a JSON object";
     return std::nullopt;
@@ -78,7 +82,7 @@ std::optional<session::ForecastRequest> ParseJob(const std::string& text, std::s
     session::ForecastRequest job;
     job.state = StateOf(json.at("state"));
     job.n = WholeIn(json, "n", 1, session::kMaxForecastSize);
-    const Json& seed = json.at("seed");
+    const ReadJson& seed = json.at("seed");
     const auto parsed =
         seed.is_string() ? session::ParseSeed(seed.get<std::string>()) : std::nullopt;
     if (!parsed) throw std::invalid_argument("\"seed\" must be a decimal 64-bit seed in a string");
@@ -88,6 +92,21 @@ std::optional<session::ForecastRequest> ParseJob(const std::string& text, std::s
     error = std::string("bad forecast job: ") + e.what();
     return std::nullopt;
   }
+}
+
+nlohmann::ordered_json OverJobs(const session::Session* game, int from) {
+  Json jobs = Json::array();
+  std::size_t count = 0;
+  if (const cricket::Scorebook* book = game ? game->record() : nullptr) {
+    const std::vector<session::MatchState> overs = session::StatesAfterEachOver(*book);
+    count = overs.size();
+    for (std::size_t i = from > 0 ? static_cast<std::size_t>(from) : 0; i < count; ++i) {
+      const session::MatchState& state = overs[i];
+      jobs.push_back(session::Playable(state) ? JobJson(session::RequestFor(state, game->seed()))
+                                              : Json());
+    }
+  }
+  return Json{{"count", count}, {"jobs", std::move(jobs)}};
 }
 
 nlohmann::ordered_json AnswerJson(const session::Forecast& forecast) {

@@ -14,12 +14,21 @@
 //   {"state": {"competition", "overs", "wickets", "inningsPerSide", "innings",
 //              "scores": [[runs, wickets, balls] x 4], "verdict", "teams": [first, second]},
 //    "n", "seed"}
+namespace session {
+class Session;
+}
+
 namespace page {
 
 nlohmann::ordered_json JobJson(const session::ForecastRequest& job);
 
 // The job of the JSON, or nothing with `error` saying what is wrong with it.
 std::optional<session::ForecastRequest> ParseJob(const std::string& text, std::string& error);
+
+// The jobs of the states after each over of the match on `game` from over `from` (0 the first)
+// on, for a chart of the win chance, with the count of every over so far:
+// {"count", "jobs": [job or null, ...]}; no overs outside a match.
+nlohmann::ordered_json OverJobs(const session::Session* game, int from);
 
 // The forecast as the page reads it: ForecastJson's fields with the game's own line of text.
 nlohmann::ordered_json AnswerJson(const session::Forecast& forecast);

@@ -15,6 +15,7 @@
 #include "session/Competitions.h"
 #include "session/Session.h"
 #include "web/api/Calls.h"
+#include "web/api/ForecastJobJson.h"
 #include "web/api/SeasonMatch.h"
 
 namespace {
@@ -60,6 +61,12 @@ session::Session* web::SeasonMatch() {
 }
 
 const season::Campaign* web::SeasonCampaign() { return Web().campaign.get(); }
+
+std::optional<session::MatchState> web::SeasonSuperOversAhead() {
+  const WebSeason& web = Web();
+  if (!web.campaign) return std::nullopt;
+  return web.campaign->SuperOversAhead();
+}
 
 extern "C" {
 
@@ -190,6 +197,17 @@ EMSCRIPTEN_KEEPALIVE const char* dc_season_match_view(int number) {
     if (const std::unique_ptr<session::Session> match = web.campaign->PlayedMatch(number)) {
       text = match->View().dump();
     }
+  });
+  return Hand(std::move(text));
+}
+
+// The forecast jobs of the states after each over of a played match, for the chart of its win
+// chance (as dc_forecast_overs gives the match on); no overs for a match not yet played.
+EMSCRIPTEN_KEEPALIVE const char* dc_season_match_overs(int number) {
+  std::string text = page::OverJobs(nullptr, 0).dump();
+  Attempt([&text, number](WebSeason& web) {
+    const std::unique_ptr<session::Session> match = web.campaign->PlayedMatch(number);
+    text = page::OverJobs(match.get(), 0).dump();
   });
   return Hand(std::move(text));
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "session/MatchState.h"
+
 namespace season {
 class Campaign;
 }
@@ -15,5 +19,9 @@ namespace web {
 session::Session* SeasonMatch();
 // The season on the page, if any (for its record book).
 const season::Campaign* SeasonCampaign();
+
+// While the season's match is on: what its forecast plays on once it ends level, the super
+// overs ahead; nothing where a tie stands, or with no season's match on.
+std::optional<session::MatchState> SeasonSuperOversAhead();
 
 }  // namespace web

@@ -120,14 +120,21 @@ EMSCRIPTEN_KEEPALIVE const char* dc_scorebook() {
 }
 
 // The forecast job of the state on the board, for the page's forecast worker; "null" outside
-// a match.
+// a match. A season's match that ends level goes on to its super overs: the job is theirs,
+// marked "superOver": true.
 EMSCRIPTEN_KEEPALIVE const char* dc_forecast_job() {
   WebGame& web = Web();
   const session::Session* game = Current();
   const std::optional<session::MatchState> state = game ? game->State() : std::nullopt;
-  web.forecastJobs = state && session::Playable(*state)
-                         ? page::JobJson(session::RequestFor(*state, game->seed())).dump()
-                         : "null";
+  web.forecastJobs = "null";
+  if (state && session::Playable(*state)) {
+    const std::optional<session::MatchState> ahead =
+        state->verdict == session::Verdict::Tie ? web::SeasonSuperOversAhead() : std::nullopt;
+    nlohmann::ordered_json job =
+        page::JobJson(session::RequestFor(ahead.value_or(*state), game->seed()));
+    if (ahead) job["superOver"] = true;
+    web.forecastJobs = job.dump();
+  }
   return web.forecastJobs.c_str();
 }
 
@@ -136,20 +143,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_forecast_job() {
 // {"count", "jobs": [job or null, ...]}; no overs outside a match.
 EMSCRIPTEN_KEEPALIVE const char* dc_forecast_overs(int from) {
   WebGame& web = Web();
-  nlohmann::ordered_json jobs = nlohmann::ordered_json::array();
-  std::size_t count = 0;
-  const session::Session* game = Current();
-  if (const cricket::Scorebook* book = game ? game->record() : nullptr) {
-    const std::vector<session::MatchState> overs = session::StatesAfterEachOver(*book);
-    count = overs.size();
-    for (std::size_t i = from > 0 ? static_cast<std::size_t>(from) : 0; i < count; ++i) {
-      const session::MatchState& state = overs[i];
-      jobs.push_back(session::Playable(state)
-                         ? page::JobJson(session::RequestFor(state, game->seed()))
-                         : nlohmann::ordered_json());
-    }
-  }
-  web.forecastJobs = nlohmann::ordered_json{{"count", count}, {"jobs", jobs}}.dump();
+  web.forecastJobs = page::OverJobs(Current(), from).dump();
   return web.forecastJobs.c_str();
 }
 

@@ -43,7 +43,8 @@ import createDiceCricket from './dicecricket.mjs';
  *   outside a match
  * @property {() => object} dump the whole state, as the script driver's `dump` prints it
  * @property {() => object|null} forecastJob the forecast job of the state on the board, for
- *   forecast(): {state, n, seed}; null outside a match
+ *   forecast(): {state, n, seed}; null outside a match. A season's match that ends level with
+ *   super overs to follow gives theirs, with superOver: true
  * @property {(from?: number) => {count: number, jobs: (object|null)[]}} forecastOvers the
  *   forecast jobs of the states after each over of the match from over `from` (0 the first)
  *   on, for the worm, and how many overs there are so far
@@ -52,6 +53,8 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {() => string} error why the last refused call was refused ('' after a done one)
  * @property {Season} season the player's season, whose match the calls above play while it is on
  * @property {Records} records the player's record book, kept by the page as text
+ * @property {WebAssembly.Module} module the compiled module the game runs, for another thread's
+ *   createGame()
  */
 
 /**
@@ -74,6 +77,8 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {() => object|null} hub what the hub shows (src/season/Hub.h), null with no season
  * @property {() => object|null} superOver the super over as shown, null away from it
  * @property {(number: number) => object|null} matchView a played match's view at its end
+ * @property {(number: number) => {count: number, jobs: (object|null)[]}} matchOvers the
+ *   forecast jobs of the states after each over of a played match, for its win-chance chart
  * @property {() => string} error why the last refused season call was refused
  */
 
@@ -99,15 +104,39 @@ import createDiceCricket from './dicecricket.mjs';
  */
 
 /**
- * Loads the game. Options go to the emscripten module (for example `locateFile`).
- * @param {object} [options]
+ * Compiles the game's WebAssembly module from dicecricket.wasm beside this file. The page
+ * compiles it once and hands it to the forecast's worker, which starts its own game from the
+ * same compiled module instead of fetching the file again.
+ * @returns {Promise<WebAssembly.Module>}
+ */
+export function compileModule() {
+  const url = new URL('./dicecricket.wasm', import.meta.url);
+  return WebAssembly.compileStreaming !== undefined
+      ? WebAssembly.compileStreaming(fetch(url))
+      : fetch(url).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+}
+
+/**
+ * Loads the game, from `module` when given (compiled by compileModule(), here or in another
+ * thread), else compiling it.
+ * @param {{module?: WebAssembly.Module|Promise<WebAssembly.Module>}} [options]
  * @returns {Promise<Game>}
  */
-export async function createGame(options = {}) {
+export async function createGame({ module: given } = {}) {
   // A count or index that is not a whole number in range is passed on as -1, which the game
   // refuses, rather than rounded to some other number.
   const whole = (n) => (Number.isSafeInteger(n) && Math.abs(n) < 2 ** 31 ? n : -1);
-  const module = await createDiceCricket(options);
+  const compiled = await (given ?? compileModule());
+  // Emscripten's loader is handed the compiled module to instantiate; a failure there rejects
+  // the load rather than leaving it waiting.
+  let failed = null;
+  const failure = new Promise((resolve, reject) => (failed = reject));
+  const module = await Promise.race([failure, createDiceCricket({
+    instantiateWasm: (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), failed);
+      return {};
+    },
+  })]);
   const api = {
     newGame: module.cwrap('dc_new_game', 'number', ['string']),
     seed: module.cwrap('dc_seed', 'string', []),
@@ -166,6 +195,7 @@ export async function createGame(options = {}) {
     hub: seasonJson('hub'),
     superOver: seasonJson('super_over'),
     matchView: ((view) => (number) => view(whole(number)))(seasonJson('match_view', ['number'])),
+    matchOvers: ((overs) => (number) => overs(whole(number)))(seasonJson('match_overs', ['number'])),
     error: call('error', 'string'),
   };
   const book = (name, result = 'number', args = []) => module.cwrap(`dc_records_${name}`, result, args);
@@ -196,5 +226,6 @@ export async function createGame(options = {}) {
     forecast: (job) => (api.forecast(JSON.stringify(job)) === 0 ? JSON.parse(api.forecastAnswer()) : null),
     season,
     records,
+    module: compiled,
   };
 }

@@ -1,8 +1,10 @@
-// The forecast's worker: the game module loaded on its own, off the page's thread, working out
-// one forecast at a time. The scoreboard's comes first, and a newer one replaces one still
-// waiting (only the ball on the board matters); the worm's overs wait in order behind it.
-// Messages in: {kind: 'board'|'worm', key, index?, job} and {kind: 'clear'}; out: 'ready',
-// 'failed' and each answer {kind, key, index, forecast} (forecast null when refused).
+// The forecast's worker: a game of its own, off the page's thread, working out one forecast at
+// a time. The scoreboard's comes first, and a newer one replaces one still waiting (only the
+// ball on the board matters); the worm's overs wait in order behind it.
+// Messages in: first {kind: 'module', module}, the game module the page compiled (the worker
+// compiles its own only when given none), then {kind: 'board'|'worm', key, index?, job} and
+// {kind: 'clear'}; out: 'ready', 'failed' and each answer {kind, key, index, forecast}
+// (forecast null when refused).
 import { createGame } from './game.js';
 
 let game = null;
@@ -28,9 +30,22 @@ function workOne() {
   schedule();
 }
 
+let loading = false;
+
+function load(module) {
+  if (loading) return;
+  loading = true;
+  createGame(module instanceof WebAssembly.Module ? { module } : {}).then((loaded) => {
+    game = loaded;
+    postMessage({ kind: 'ready' });
+    schedule();
+  }, (error) => postMessage({ kind: 'failed', error: String(error) }));
+}
+
 self.addEventListener('message', (event) => {
   const task = event.data;
-  if (task?.kind === 'board') board = task;
+  if (task?.kind === 'module') load(task.module);
+  else if (task?.kind === 'board') board = task;
   else if (task?.kind === 'worm') worm.push(task);
   else if (task?.kind === 'clear') {
     board = null;
@@ -38,9 +53,3 @@ self.addEventListener('message', (event) => {
   }
   schedule();
 });
-
-createGame().then((loaded) => {
-  game = loaded;
-  postMessage({ kind: 'ready' });
-  schedule();
-}, (error) => postMessage({ kind: 'failed', error: String(error) }));

@@ -8,9 +8,10 @@
 export const kPendingText = 'Win chance: working it out…';
 
 export class ForecastMeter {
-  // `root` holds the meter's bar and text; `onWorm(points, firstSide, overs)` hears of each new
-  // point, `overs` the length of the match's axis.
-  constructor(root, { onWorm = () => {} } = {}) {
+  // `root` holds the meter's bar and text; `module` is the page's compiled game module, which
+  // the worker runs too rather than fetching it again; `onWorm(points, firstSide, overs)` hears
+  // of each new point, `overs` the length of the match's axis.
+  constructor(root, { module = null, onWorm = () => {} } = {}) {
     this.root = root;
     this.onWorm = onWorm;
     this.text = root.querySelector('.forecast-text');
@@ -20,7 +21,9 @@ export class ForecastMeter {
     this.worm = [];      // the first side's win chance after each over: null until it is back
     this.firstSide = '';
     this.overs = 0;
+    this.recorded = null;  // the chart of a recorded match being worked out
     this.failed = false;
+    this.ready = false;  // the worker has its game
     try {
       this.worker = new Worker(new URL('./forecast-worker.js', import.meta.url), { type: 'module' });
       this.worker.addEventListener('message', (event) => this.answer(event.data));
@@ -28,6 +31,13 @@ export class ForecastMeter {
     } catch {
       this.worker = null;
       this.fail();
+      return;
+    }
+    try {
+      this.worker.postMessage({ kind: 'module', module });
+    } catch {
+      // A browser that cannot hand a compiled module to a worker: the worker compiles its own.
+      this.worker.postMessage({ kind: 'module', module: null });
     }
   }
 
@@ -54,9 +64,12 @@ export class ForecastMeter {
       this.key = key;
       this.pending();
       if (job !== null) {
-        this.firstSide = job.state.teams[0];
-        // Every innings of a limited-overs match; a Test's overs so far.
-        this.overs = job.state.overs * 2 * job.state.inningsPerSide;
+        // A tie's job is of the super overs ahead: the match's own chart keeps its sides.
+        if (!job.superOver) {
+          this.firstSide = job.state.teams[0];
+          // Every innings of a limited-overs match; a Test's overs so far.
+          this.overs = job.state.overs * 2 * job.state.inningsPerSide;
+        }
         this.worker.postMessage({ kind: 'board', key, job });
       }
     }
@@ -67,13 +80,36 @@ export class ForecastMeter {
     }
   }
 
+  // The first side's win chance after each over of a recorded match, from its over jobs
+  // ({count, jobs}), worked out on the worker in place of anything waiting there (no match is on
+  // the board meanwhile: the one shown next has its forecasts again from the start); `onWorm`
+  // hears of each point as onWorm above does.
+  chart(overs, onWorm) {
+    this.restart();
+    const first = overs.jobs.find((job) => job !== null);
+    const length = first ? first.state.overs * 2 * first.state.inningsPerSide : 0;
+    const key = `recorded:${this.match}`;
+    this.recorded = { key, points: overs.jobs.map(() => null), firstSide: first?.state.teams[0] ?? '',
+                      length: Math.max(length, overs.count), onWorm };
+    onWorm(this.recorded.points, this.recorded.firstSide, this.recorded.length);
+    if (this.failed) return;
+    overs.jobs.forEach((job, index) => {
+      if (job !== null) this.worker.postMessage({ kind: 'worm', key, index, job });
+    });
+  }
+
   answer(message) {
     if (message.kind === 'failed') return this.fail();
+    if (message.kind === 'ready') this.ready = true;
     if (message.kind === 'board' && message.key === this.key && message.forecast) {
       this.show(message.forecast);
     } else if (message.kind === 'worm' && message.key === `${this.match}` && message.forecast) {
       this.worm[message.index] = message.forecast.win[0];
       this.tellWorm();
+    } else if (message.kind === 'worm' && message.key === this.recorded?.key && message.forecast) {
+      const { points, firstSide, length, onWorm } = this.recorded;
+      points[message.index] = message.forecast.win[0];
+      onWorm(points, firstSide, length);
     }
   }
 

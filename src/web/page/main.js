@@ -19,6 +19,8 @@ const kActionsParam = 'm';
 const kDamaged = 'The saved match was damaged: it is kept aside, and a new match starts.';
 
 const $ = (id) => document.getElementById(id);
+// A phone on its side, as style.css lays the board out for it.
+const kSideways = matchMedia('(min-width: 700px) and (max-height: 520px)');
 
 // Whether two journals play the same match: the same seed and actions, whatever frame each
 // was saved at.
@@ -39,6 +41,7 @@ class Page {
     this.renderer = new SceneRenderer($('scene'), {
       press: (id) => this.tap(id),
       select: (id, index) => this.act('s', id, index),
+      follow: (url, address) => this.follow(url, address),
     });
     // The tools and the result's actions move into the board as it is drawn: kept by reference.
     this.tools = $('tools');
@@ -47,6 +50,7 @@ class Page {
     this.resultPlayer = $('result-player');
     this.book = new ScorebookPanel($('book'), $('tool-card'), $('tool-charts'));
     this.forecast = new ForecastMeter($('forecast'), {
+      module: game.module,
       onWorm: (points, firstSide, overs) => this.book.setWinChance(points, firstSide, overs),
     });
     this.guard = new TapGuard(document);
@@ -118,6 +122,14 @@ class Page {
       dialog.showModal();
       this.guard.check();
     });
+  }
+
+  // Opens a page outside the game (the community's, at `address`) in a new tab once the player
+  // says so; the game stays as it is.
+  async follow(url, address) {
+    const dialog = $('follow');
+    dialog.querySelector('.follow-address').textContent = address;
+    if (await this.ask(dialog)) window.open(url, '_blank', 'noopener');
   }
 
   // Replays a journal, saying so while it runs; on a refusal or a fault nothing is resumed:
@@ -358,10 +370,11 @@ class Page {
     tools.hidden = !scoreboard || this.renderer.widget('result') !== null;
     document.querySelector('.seedbar').inert = this.renderer.root.querySelector('.g-overlay') !== null;
     this.autoTool.classList.toggle('vacant', this.renderer.widget('simulate') === null);
-    // The forecast's meter stands under the score.
+    // The forecast's meter stands under the score, or over the cards on a phone on its side.
     const scoreline = this.renderer.widget('scoreline');
     const meter = this.forecast.root;
-    if (scoreboard && scoreline && meter.previousElementSibling !== scoreline) scoreline.after(meter);
+    const meterAfter = kSideways.matches ? header : scoreline;
+    if (scoreboard && scoreline && meterAfter && meter.previousElementSibling !== meterAfter) meterAfter.after(meter);
     this.forecast.update(this.game, scoreboard && scoreline !== null);
     this.book.update(scoreboard ? this.view.scorebook : null);
   }
@@ -394,6 +407,7 @@ class Page {
     addEventListener('pagehide', pause);
     addEventListener('pageshow', resume);
     document.addEventListener('keydown', (event) => this.key(event));
+    kSideways.addEventListener('change', () => this.view && this.updateTools());
     this.tools.querySelector('#tool-auto').addEventListener('click', () => this.act('e'));
     this.tools.querySelector('#tool-card').addEventListener('click', () => this.toggleBook());
     this.tools.querySelector('#tool-charts').addEventListener('click', () => this.showCharts());

@@ -13,10 +13,14 @@ const kGroups = {
   header: { tag: 'header' },
   timeline: { tag: 'ol', label: 'Last 12 balls, newest first' },
   situation: { tag: 'div' },
-  battingCard: { tag: 'table', caption: 'Batting', columns: ['On strike', 'Batter', 'How out', 'R (B)'] },
-  bowlingCard: { tag: 'table', caption: 'Bowling', columns: ['This over', 'Bowler', 'W/R (Ov)'] },
-  batterRow: { tag: 'tr', cells: ['.background', '.name', '.out', '.figures'] },
-  bowlerRow: { tag: 'tr', cells: ['.background', '.name', '.figures'] },
+  // The cards name their table roles outright: a narrow column lays a card's rows out as
+  // grids, which would otherwise take their table roles away.
+  battingCard: { tag: 'table', role: 'table', caption: 'Batting', columns: ['On strike', 'Batter', 'R (B)'] },
+  bowlingCard: { tag: 'table', role: 'table', caption: 'Bowling', columns: ['This over', 'Bowler', 'W/R (Ov)'] },
+  // A batter's name and how he is out share a cell, one line each, as a phone's scorecard
+  // shows them: the card keeps its width on a narrow screen.
+  batterRow: { tag: 'tr', role: 'row', cells: ['.background', ['.name', '.out'], '.figures'] },
+  bowlerRow: { tag: 'tr', role: 'row', cells: ['.background', '.name', '.figures'] },
   result: { tag: 'section', label: 'Result' },
   buttons: { tag: 'div', role: 'group', label: 'Actions' },
   footer: { tag: 'footer' },
@@ -25,6 +29,30 @@ const kGroups = {
 };
 
 const kBowlerTag = 'CurrentBowler';
+// The label that gives the community's address, drawn with the address as a link.
+const kCommunityLabel = 'community.link';
+// A web address in a text: "discord.gg/dicecricket", "https://example.org/x".
+const kAddress = /(?:https?:\/\/)?(?:[a-z0-9-]+\.)+[a-z]{2,}(?:\/[^\s]*)?/i;
+
+// The first web address in `text`: where it starts, as written, and where it leads (over https
+// when it names no scheme); null when there is none.
+export function addressIn(text) {
+  const found = kAddress.exec(text);
+  if (found === null) return null;
+  const address = found[0];
+  return { index: found.index, address, href: /^https?:\/\//i.test(address) ? address : `https://${address}` };
+}
+
+// Writes `text` into `el` with its web address as a link; a text without one as it is.
+function drawLinked(el, text) {
+  const found = addressIn(text);
+  if (found === null) {
+    el.textContent = text;
+    return;
+  }
+  const link = element('a', { href: found.href, class: 'address', rel: 'noopener' }, found.address);
+  el.replaceChildren(text.slice(0, found.index), link, text.slice(found.index + found.address.length));
+}
 
 // The structure of a view: which widgets and groups are shown, in which order. Tags (who
 // bats, who bowls) change ball by ball and are patched, not rebuilt.
@@ -88,7 +116,8 @@ function element(tag, attrs = {}, text = null) {
 }
 
 export class SceneRenderer {
-  // `root` receives the scene; `actions` has press(id) and select(id, index).
+  // `root` receives the scene; `actions` has press(id), select(id, index) and follow(url, text)
+  // for a link in a label's text.
   constructor(root, actions) {
     this.root = root;
     this.shape = null;
@@ -97,6 +126,11 @@ export class SceneRenderer {
     root.addEventListener('click', (event) => {
       const button = event.target.closest('button[data-widget]');
       if (button && root.contains(button)) actions.press(button.dataset.widget);
+      const link = event.target.closest('[data-widget] a[href]');
+      if (link && root.contains(link)) {
+        event.preventDefault();
+        actions.follow(link.href, link.textContent);
+      }
     });
     root.addEventListener('change', (event) => {
       const select = event.target.closest('select[data-widget]');
@@ -158,28 +192,36 @@ export class SceneRenderer {
     this.groups.set(node.id, el);
     if (kind.tag === 'table') {
       el.append(element('caption', {}, kind.caption));
-      const head = element('tr');
+      const head = element('tr', { role: 'row' });
       // The first column is the card's colour and mark: named for screen readers only.
       kind.columns.forEach((title, i) => {
-        const th = element('th', { scope: 'col', class: i === 0 ? 'mark' : undefined }, i === 0 ? null : title);
+        const th = element('th', { scope: 'col', role: 'columnheader', class: i === 0 ? 'mark' : undefined },
+                           i === 0 ? null : title);
         if (i === 0) th.append(element('span', { class: 'visually-hidden' }, title));
         head.append(th);
       });
-      el.append(element('thead', {}, null), element('tbody'));
+      el.append(element('thead', { role: 'rowgroup' }, null), element('tbody', { role: 'rowgroup' }));
       el.tHead.append(head);
       for (const child of node.children) el.tBodies[0].append(this.build(child, node));
       return el;
     }
     if (kind.cells) {
-      // One cell per column, in the card's column order, empty where the widget is hidden.
-      const cells = kind.cells.map((suffix) => ({ suffix, td: element('td', { class: suffix.slice(1) }) }));
+      // One cell per column, in the card's column order, empty where the widget is hidden; a
+      // cell of several widgets has a line for each, kept while its widget is hidden.
+      const cells = kind.cells.map((column) => {
+        const suffixes = [column].flat();
+        const td = element('td', { role: 'cell', class: suffixes[0].slice(1) });
+        const slots = suffixes.length === 1 ? [{ suffix: suffixes[0], at: td }]
+            : suffixes.map((suffix) => ({ suffix, at: td.appendChild(element('span', { class: `line ${suffix.slice(1)}` })) }));
+        return { td, slots };
+      });
       for (const child of node.children) {
-        const cell = cells.find((c) => child.id.endsWith(c.suffix));
+        const slot = cells.flatMap((c) => c.slots).find((s) => child.id.endsWith(s.suffix));
         const content = this.build(child, node);
-        if (cell) {
-          cell.td.append(content);
+        if (slot) {
+          slot.at.append(content);
         } else {
-          cells.push({ suffix: '', td: element('td') });
+          cells.push({ td: element('td', { role: 'cell' }), slots: [] });
           cells.at(-1).td.append(content);
         }
       }
@@ -268,6 +310,10 @@ export class SceneRenderer {
         if (el.textContent === text) break;
         if (node.id === kDiceLabel) {
           drawDice(el, text);
+          break;
+        }
+        if (node.id === kCommunityLabel) {
+          drawLinked(el, text);
           break;
         }
         el.textContent = text;

@@ -12,6 +12,8 @@ const kMenuScene = 'GameMode';
 // The address's part that seeds the next new season (a decimal seed), for a season to share.
 const kSeedParam = 'season';
 const kSeed = /^\d{1,20}$/;
+// Kept as 'hub' while the player's match, begun, is left for the hub: a reload comes back there.
+const kScreenKey = 'dicecricket.season.screen';
 
 const byId = (id) => document.getElementById(id);
 
@@ -20,8 +22,9 @@ export class Season {
   constructor(page, storage) {
     this.page = page;
     this.game = page.game.season;
+    this.storage = storage;
     this.store = new SeasonStore(storage, (line) => page.notify(line));
-    this.book = new RecordBook(storage, page.game.records, (line) => page.notify(line));
+    this.recordBook = new RecordBook(storage, page.game.records, (line) => page.notify(line));
     // The season's step when last looked at: a season that moves on to its end enters the book.
     this.followed = null;
     // The record book while it shows: opened from the mode menu or from the hub.
@@ -38,6 +41,7 @@ export class Season {
     this.entry = null;
     this.recordsEntry = null;
     this.kept = null;
+    this.onHub = null;
     this.resultButton = byId('result-season');
     this.resultButton.addEventListener('click', () => this.matchDone());
   }
@@ -101,9 +105,28 @@ export class Season {
     this.store.written = saved;
     // A season saved at its end enters the book, unless it is there already.
     this.followed = this.game.step();
-    if (this.followed === 'finished') this.book.enterFinished(true);
-    this.showStep();
+    if (this.followed === 'finished') this.recordBook.enterFinished(true);
+    if (this.followed === 'playing' && this.leftForHub()) this.show('hub');
+    else this.showStep();
     return true;
+  }
+
+  // Whether the player's match on was left for the hub, by this page or the one before it.
+  leftForHub() {
+    if (this.onHub !== null) return this.onHub;
+    try {
+      return this.storage.getItem(kScreenKey) === 'hub';
+    } catch {
+      return false;
+    }
+  }
+
+  // Notes whether a season screen (true) or the match (false) holds the board.
+  markScreen(onHub) {
+    if (this.onHub === onHub) return;
+    this.onHub = onHub;
+    if (onHub) this.store.set(kScreenKey, 'hub');
+    else this.store.remove(kScreenKey);
   }
 
   // Into the season: the single match's save and seed bar are left as they are, hidden.
@@ -148,15 +171,17 @@ export class Season {
     if (text) this.store.write(text);
   }
 
-  // Runs a season action; a refusal is said and nothing else changes.
+  // Runs a season action; a refusal is said (as a sentence, from a capital) and nothing else
+  // changes.
   attempt(status) {
     if (status !== 0) {
-      this.page.notify(this.game.error());
+      const error = this.game.error();
+      this.page.notify(error.charAt(0).toUpperCase() + error.slice(1));
       return false;
     }
     this.persist();
     const step = this.game.step();
-    if (step === 'finished' && this.followed !== 'finished') this.book.enterFinished(false);
+    if (step === 'finished' && this.followed !== 'finished') this.recordBook.enterFinished(false);
     this.followed = step;
     return true;
   }
@@ -172,6 +197,9 @@ export class Season {
 
   showMatch() {
     this.screen = 'match';
+    // The match's forecasts from the start: the worker may have worked on another's meanwhile.
+    this.page.forecast.restart();
+    this.markScreen(false);
     this.page.boardChanged();
     this.showSeedBar();
     this.page.redraw({ announce: false });
@@ -180,6 +208,7 @@ export class Season {
   // Draws one of the season's own screens.
   show(screen) {
     this.screen = screen;
+    this.markScreen(true);
     const root = byId('scene');
     this.page.boardChanged();
     const on = this.actions();
@@ -210,8 +239,12 @@ export class Season {
       case 'played': {
         const match = hub.fixtures.find((m) => m.number === this.shownMatch);
         const parts = drawPlayedMatch(root, match, on);
-        this.book = new ScorebookPanel(parts.book, parts.card, parts.charts);
-        this.book.toggle(this.game.matchView(this.shownMatch)?.scorebook ?? null);
+        const book = new ScorebookPanel(parts.book, parts.card, parts.charts);
+        this.book = book;
+        book.toggle(this.game.matchView(this.shownMatch)?.scorebook ?? null);
+        // Its win chance after each over, worked out on the forecast's worker.
+        this.page.forecast.chart(this.game.matchOvers(this.shownMatch),
+                                 (points, firstSide, overs) => book.setWinChance(points, firstSide, overs));
         break;
       }
       default:
@@ -253,9 +286,14 @@ export class Season {
         }
       },
       play: () => {
-        if (this.game.step() === 'hub' && !this.attempt(this.game.next())) return;
+        if (this.game.step() === 'hub') {
+          if (!this.attempt(this.game.next())) return;
+          // The other side won the toss: what they chose is said before the match opens.
+          if (this.game.step() === 'playing') return this.show('toss');
+        }
         this.showStep();
       },
+      start: () => this.showMatch(),
       simulate: () => {
         if (this.attempt(this.game.simulateNext())) this.show('hub');
       },
@@ -298,7 +336,7 @@ export class Season {
   // The record book, from the mode menu or the finished season's hub.
   showRecords(from) {
     this.recordsFrom = from;
-    this.recordsView = this.book.view();
+    this.recordsView = this.recordBook.view();
     this.recordsPage = 0;
     this.show('records');
   }

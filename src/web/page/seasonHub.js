@@ -68,9 +68,14 @@ function matchList(matches, on, label) {
 function tableOf(hub) {
   const table = el('table', { class: 'figures season-table' });
   table.append(el('caption', { class: 'visually-hidden' }, 'Table'));
-  const columns = ['', 'Team', 'P', 'W', 'L', 'T', 'Pts', hub.rateTitle];
+  const columns = ['Position', 'Team', 'P', 'W', 'L', 'T', 'Pts', hub.rateTitle];
   const head = el('tr');
-  columns.forEach((c, i) => head.append(el('th', { scope: 'col', class: i >= 2 ? 'num' : undefined }, c)));
+  columns.forEach((c, i) => {
+    // The positions' column is named for screen readers only: its figures speak for themselves.
+    const th = el('th', { scope: 'col', class: i >= 2 ? 'num' : undefined }, i === 0 ? null : c);
+    if (i === 0) th.append(el('span', { class: 'visually-hidden' }, c));
+    head.append(th);
+  });
   const thead = el('thead');
   thead.append(head);
   const body = el('tbody');
@@ -142,7 +147,7 @@ export function drawHub(root, hub, title, on) {
     first,
     // Once the season is over, Simulate's place is the record book's.
     finished ? button('records', 'Records', on, { key: 'r' })
-        : button('simulate', 'Simulate', on, { key: 's', vacant: hub.step !== 'hub' }),
+        : button('simulate', 'Simulate', on, { key: 's', vacant: !hub.canSimulate }),
     button('fixtures', 'Fixtures', on, { key: 'f' }),
     button('leaders', 'Leaders', on, { key: 'l' }),
     button('menu', 'Menu', on, { key: 'm' }),
@@ -154,8 +159,11 @@ export function drawHub(root, hub, title, on) {
     parts.push(section('Season over', el('p', { 'data-season': 'champion' }, champions),
                        el('p', { 'data-season': 'finish' }, hub.finish)));
   } else if (hub.next) {
-    parts.push(section('Next match', el('p', { class: 'season-stage' }, matchLabel(hub.next)),
-                       el('p', { 'data-season': 'next' }, `${hub.next.home} v ${hub.next.away}`)));
+    const next = [el('p', { class: 'season-stage' }, matchLabel(hub.next)),
+                  el('p', { 'data-season': 'next' }, `${hub.next.home} v ${hub.next.away}`)];
+    // While the match is on, who won its toss and what they chose.
+    if (hub.toss) next.push(el('p', { 'data-season': 'toss' }, hub.toss));
+    parts.push(section('Next match', ...next));
   }
   parts.push(section('Table', ...tableOf(hub)));
   if (hub.lastResults.length > 0) parts.push(section('Last results', matchList(hub.lastResults, on, 'Last results')));
@@ -187,15 +195,49 @@ export function drawPlayedMatch(root, match, on) {
   return { book, card, charts };
 }
 
+// The toss: the player's call when his side won it, else what the other side chose, with the
+// way on to the match in the place of Bat.
 export function drawToss(root, hub, on) {
   const next = hub.next;
-  root.replaceChildren(heading(`${next.home} v ${next.away}`, matchLabel(next)),
-                       actionRow('Your call', [button('bat', 'Bat', on, { key: 'b' }),
-                                               button('field', 'Field', on, { key: 'f' })]),
-                       el('p', { 'data-season': 'toss' }, `${hub.you} won the toss.`));
+  const actions = hub.step === 'toss'
+      ? actionRow('Your call', [button('bat', 'Bat', on, { key: 'b' }), button('field', 'Field', on, { key: 'f' })])
+      : actionRow('The toss', [button('start', 'Play the match', on, { key: 'p' }),
+                               button('simulate', 'Simulate', on, { key: 's' })]);
+  root.replaceChildren(heading(`${next.home} v ${next.away}`, matchLabel(next)), actions,
+                       el('p', { 'data-season': 'toss' }, hub.toss));
 }
 
-const oversOf = (balls) => `${Math.floor(balls / 6)}.${balls % 6}`;
+// The over's cards as the match board's: each batter with how he is out and his runs (balls),
+// the striker marked, and the bowler with his wickets/runs (overs).
+function superOverCards(scene) {
+  const cards = el('div', { class: 'season-cards', 'data-season': 'cards' });
+  const batting = el('table', { class: 'figures' });
+  batting.append(el('caption', {}, 'Batting'));
+  const head = el('tr');
+  for (const [title, num] of [['Batter'], ['How out'], ['R (B)', true]]) {
+    head.append(el('th', { scope: 'col', class: num ? 'num' : undefined }, title));
+  }
+  batting.createTHead().append(head);
+  const body = batting.createTBody();
+  for (const batter of scene.batters) {
+    const row = el('tr', { 'data-state': batter.striker ? 'striker' : undefined });
+    const name = el('th', { scope: 'row' }, batter.striker ? `${batter.name} *` : batter.name);
+    if (batter.striker) name.append(el('span', { class: 'visually-hidden' }, ', on strike'));
+    row.append(name, el('td', {}, batter.howOut),
+               el('td', { class: 'num' }, `${batter.runs} (${batter.balls})`));
+    body.append(row);
+  }
+  const bowling = el('table', { class: 'figures' });
+  bowling.append(el('caption', {}, 'Bowling'));
+  const bowlHead = el('tr');
+  bowlHead.append(el('th', { scope: 'col' }, 'Bowler'), el('th', { scope: 'col', class: 'num' }, 'W/R (Ov)'));
+  bowling.createTHead().append(bowlHead);
+  const bowler = el('tr');
+  bowler.append(el('th', { scope: 'row' }, scene.bowler), el('td', { class: 'num' }, scene.bowlerFigures));
+  bowling.createTBody().append(bowler);
+  cards.append(batting, bowling);
+  return cards;
+}
 
 // The super over on a board like the match's scoreboard, marked "Super over"; its result, once
 // decided, comes just under the actions, in view.
@@ -203,7 +245,7 @@ export function drawSuperOver(root, scene, on) {
   const header = el('header', { class: 'g-header season-super' });
   header.append(el('p', { class: 'season-label', 'data-season': 'label' }, scene.label),
                 el('h1', {}, `${scene.battingTeam} v ${scene.bowlingTeam}`),
-                el('p', { 'data-season': 'scoreline' }, `${scene.runs}/${scene.wickets} (${oversOf(scene.balls)})`));
+                el('p', { 'data-season': 'scoreline' }, scene.score));
   // The target's line is kept in the first over too, empty, so the actions never move down.
   header.append(scene.target !== null ? el('p', {}, `Target ${scene.target}`)
                                       : el('p', { 'aria-hidden': 'true' }, '\u00a0'),
@@ -220,10 +262,7 @@ export function drawSuperOver(root, scene, on) {
   const timeline = el('ol', { class: 'g-timeline', 'aria-label': 'This over' });
   for (const ball of scene.lastBalls) timeline.append(el('li', { class: 'chip', 'data-ball': ball }, ball));
   parts.push(timeline);
-  const crease = el('div', { class: 'g-situation' });
-  crease.append(el('p', {}, `On strike: ${scene.striker}`), el('p', {}, `Non-striker: ${scene.nonStriker}`),
-                el('p', {}, `Bowling: ${scene.bowler}`));
-  parts.push(crease);
+  parts.push(superOverCards(scene));
   if (scene.overs.length > 0) {
     const overs = el('ul', { class: 'season-overs', 'aria-label': 'Super overs bowled' });
     for (const line of scene.overs) overs.append(el('li', {}, line));

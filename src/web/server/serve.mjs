@@ -64,13 +64,33 @@ export function resolveInside(root, urlPath) {
   return file === root || file.startsWith(root + path.sep) ? file : null;
 }
 
-// Whether an Accept-Encoding header takes gzip (and does not refuse it with q=0).
-export function acceptsGzip(header = '') {
-  return String(header).split(',').some((part) => {
+// The encodings the build writes beside each file (FILE.br, FILE.gz), smallest first.
+export const kEncodings = [{ name: 'br', suffix: '.br' }, { name: 'gzip', suffix: '.gz' }];
+
+// The encodings of kEncodings that an Accept-Encoding header takes, the most wanted first: a
+// name's own q-value, else that of `*`; q=0 refuses. Equal weights keep the smaller first.
+export function acceptedEncodings(header = '') {
+  const weights = new Map();
+  for (const part of String(header).split(',')) {
     const [name, ...params] = part.trim().toLowerCase().split(';').map((p) => p.trim());
+    if (name === '') continue;
     const q = params.find((p) => p.startsWith('q='));
-    return (name === 'gzip' || name === '*') && (q === undefined || Number(q.slice(2)) > 0);
-  });
+    const weight = q === undefined ? 1 : Number(q.slice(2));
+    weights.set(name, Number.isFinite(weight) ? weight : 0);
+  }
+  const weightOf = (name) => weights.get(name) ?? weights.get('*') ?? 0;
+  return kEncodings.filter(({ name }) => weightOf(name) > 0)
+      .sort((a, b) => weightOf(b.name) - weightOf(a.name));
+}
+
+// The build's copy of `file` (whose stat is `source`) in the most wanted encoding the browser
+// takes, or null. A copy older than its file is not the file any more: it is passed over.
+export async function encodedCopy(file, source, header) {
+  for (const encoding of acceptedEncodings(header)) {
+    const stat = await fs.stat(file + encoding.suffix).catch(() => null);
+    if (stat?.isFile() && stat.mtimeMs >= source.mtimeMs) return { ...encoding, file: file + encoding.suffix, stat };
+  }
+  return null;
 }
 
 async function handle(root, request, response) {
@@ -85,13 +105,12 @@ async function handle(root, request, response) {
     response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Not found\n');
     return;
   }
-  // The build's gzip copy beside the file, for a browser that takes gzip.
-  const gzip = acceptsGzip(request.headers['accept-encoding'])
-               ? await fs.stat(`${file}.gz`).then((s) => (s.isFile() ? s : null), () => null) : null;
-  const sent = gzip ?? stat;
+  // The build's compressed copy beside the file, for a browser that takes it.
+  const encoded = await encodedCopy(file, stat, request.headers['accept-encoding']);
+  const sent = encoded?.stat ?? stat;
   // The service worker keeps the offline copy; the network copy is always checked, and a
   // copy the browser already holds is not sent again.
-  const etag = `"${sent.size.toString(16)}-${Math.floor(sent.mtimeMs).toString(16)}${gzip ? '-gz' : ''}"`;
+  const etag = `"${sent.size.toString(16)}-${Math.floor(sent.mtimeMs).toString(16)}${encoded ? `-${encoded.name}` : ''}"`;
   const headers = { 'Cache-Control': 'no-cache', ETag: etag, 'X-Content-Type-Options': 'nosniff',
                     Vary: 'Accept-Encoding' };
   if (request.headers['if-none-match'] === etag) {
@@ -102,13 +121,13 @@ async function handle(root, request, response) {
     ...headers,
     'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
     'Content-Length': sent.size,
-    ...(gzip ? { 'Content-Encoding': 'gzip' } : {}),
+    ...(encoded ? { 'Content-Encoding': encoded.name } : {}),
   });
   if (request.method === 'HEAD') {
     response.end();
     return;
   }
-  createReadStream(gzip ? `${file}.gz` : file).on('error', () => response.destroy()).pipe(response);
+  createReadStream(encoded?.file ?? file).on('error', () => response.destroy()).pipe(response);
 }
 
 async function main() {

@@ -1,15 +1,29 @@
 // The service worker: keeps every file of one build in a cache named after the build's
 // content hash, so the game plays with no network after one visit. A new build installs
 // beside the old one and takes over on the next launch (or when the page asks for it), so a
-// player never runs half of an old build. The build step fills in the two constants below.
+// player never runs half of an old build. The build step fills in the two constants below:
+// every file as [address, its SHA-256 as a fetch's integrity].
 const kVersion = '@VERSION@';
 const kAssets = /* @ASSETS@ */ [];
 const kCache = `dicecricket-${kVersion}`;
 
+// A file of this build: the browser's own copy when it holds this build's (the page has just
+// loaded most of them on a first visit, and none is asked for again), else the server's. The
+// integrity refuses a copy of any other build, so the offline copy is one build whole or the
+// install fails, nothing of it is used, and it is tried again at the next visit.
+async function fetchAsset([url, integrity]) {
+  const held = await fetch(new Request(url, { cache: 'force-cache', integrity })).catch(() => null);
+  const response = held?.ok ? held : await fetch(new Request(url, { cache: 'no-cache', integrity }));
+  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+  return response;
+}
+
 self.addEventListener('install', (event) => {
-  // 'no-cache': checked with the server, so a file the page has just loaded is not sent twice.
-  event.waitUntil(caches.open(kCache).then((cache) =>
-      cache.addAll(kAssets.map((url) => new Request(url, { cache: 'no-cache' })))));
+  // Every file is fetched before any is kept.
+  event.waitUntil(Promise.all(kAssets.map(fetchAsset)).then(async (responses) => {
+    const cache = await caches.open(kCache);
+    await Promise.all(responses.map((response, i) => cache.put(kAssets[i][0], response)));
+  }));
 });
 
 self.addEventListener('activate', (event) => {

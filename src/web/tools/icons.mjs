@@ -30,18 +30,35 @@ function chunk(type, data) {
   return out;
 }
 
-// An RGBA image as PNG bytes.
+// An RGBA image as PNG bytes: with a palette of its colours when it has at most 256 (the
+// icons have a few dozen, and a byte a pixel compresses to about a third), else as RGBA.
 export function encodePng(width, height, rgba) {
+  const colours = new Map();
+  for (let i = 0; i < rgba.length && colours.size <= 256; i += 4) {
+    const colour = rgba.readUInt32BE(i);
+    if (!colours.has(colour)) colours.set(colour, colours.size);
+  }
+  const indexed = colours.size <= 256;
+  const pixel = indexed ? 1 : 4;
   const header = Buffer.alloc(13);
   header.writeUInt32BE(width, 0);
   header.writeUInt32BE(height, 4);
-  header.set([8, 6, 0, 0, 0], 8);  // 8 bits, RGBA, deflate, no filter, no interlace
-  const raw = Buffer.alloc((width * 4 + 1) * height);
+  // 8 bits, palette or RGBA, deflate, no filter, no interlace
+  header.set([8, indexed ? 3 : 6, 0, 0, 0], 8);
+  const raw = Buffer.alloc((width * pixel + 1) * height);
   for (let y = 0; y < height; ++y) {
-    raw[y * (width * 4 + 1)] = 0;
-    rgba.copy(raw, y * (width * 4 + 1) + 1, y * width * 4, (y + 1) * width * 4);
+    const row = y * (width * pixel + 1);
+    raw[row] = 0;
+    if (!indexed) rgba.copy(raw, row + 1, y * width * 4, (y + 1) * width * 4);
+    else for (let x = 0; x < width; ++x) raw[row + 1 + x] = colours.get(rgba.readUInt32BE((y * width + x) * 4));
   }
-  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
+  const palette = [];
+  if (indexed) {
+    const entries = [...colours.keys()];
+    palette.push(chunk('PLTE', Buffer.from(entries.flatMap((c) => [c >>> 24, (c >>> 16) & 0xff, (c >>> 8) & 0xff]))),
+                 chunk('tRNS', Buffer.from(entries.map((c) => c & 0xff))));
+  }
+  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header), ...palette,
                         chunk('IDAT', deflateSync(raw, { level: 9 })), chunk('IEND', Buffer.alloc(0))]);
 }
 

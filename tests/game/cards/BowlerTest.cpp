@@ -2,8 +2,8 @@
 
 #include "cards/Bowler.h"
 #include "common/Player.h"
+#include "core/Tags.h"
 #include "innings/Scoring.h"
-#include "match/Tags.h"
 
 namespace {
 

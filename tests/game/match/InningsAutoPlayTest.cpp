@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/Player.h"
-#include "innings/InningsController.h"
+#include "core/Tags.h"
+#include "core/InningsCounts.h"
 #include "match/InningsAutoPlay.h"
-#include "match/Tags.h"
 
 namespace {
 
@@ -27,14 +27,8 @@ int PlayOut(Player& player, InningsAutoPlay& autoPlay) {
 void PlayByHand(Player& player) {
   for (int frame = 0; frame < kFrameLimit && player.Visible("simulate"); ++frame) {
     player.platform().RunFrame();
-    const auto* scorer = player.platform().FindWithTag(cricket::tag::kScorer);
-    bool simulating = false;
-    for (const auto& component : scorer->components()) {
-      if (const auto* c = dynamic_cast<const cricket::InningsController*>(component.get())) {
-        simulating = simulating || (c->InCharge() && c->isSimulating);
-      }
-    }
-    if (!simulating) player.Press("simulate");
+    const cricket::InningsCounts* controller = cricket::InningsInCharge(player.platform());
+    if (controller == nullptr || !controller->isSimulating) player.Press("simulate");
   }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Player.h"
-#include "match/Teams.h"
+#include "core/Teams.h"
 #include "setup/TeamSelection.h"
 
 namespace {

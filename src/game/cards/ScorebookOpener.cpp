@@ -1,9 +1,9 @@
-#include "result/ScorebookOpener.h"
+#include "cards/ScorebookOpener.h"
 
 #include "cards/Batter.h"
 #include "cards/Bowler.h"
-#include "match/Tags.h"
-#include "match/Teams.h"
+#include "core/Tags.h"
+#include "core/Teams.h"
 #include "platform/Platform.h"
 #include "result/Scorebook.h"
 #include "setup/TeamSelection.h"

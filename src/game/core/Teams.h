@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/FramePhases.h"
+#include "core/FramePhases.h"
 #include "platform/Component.h"
 
 namespace cricket {

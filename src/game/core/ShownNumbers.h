@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "innings/Scoreline.h"
+#include "core/Scoreline.h"
 #include "platform/Widgets.h"
 
 namespace cricket {

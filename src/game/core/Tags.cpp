@@ -1,4 +1,4 @@
-#include "match/Tags.h"
+#include "core/Tags.h"
 
 #include <stdexcept>
 #include <utility>

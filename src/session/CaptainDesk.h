@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "session/Captains.h"
+
+namespace cricket {
+struct Captaincy;
+}
+namespace platform {
+class Platform;
+}
+
+namespace session {
+
+// Captain mode's working part behind the session: who captains each side, the computer's
+// captains asked inside the frame at every over and after every wicket, the player's choices
+// checked before they count, and the record of the choices made in the match.
+class CaptainDesk {
+ public:
+  // Reads the scene and sets `captaincy`, which the innings play by; `matchSeed` is the
+  // session's seed, which the computer captains' dice are made from. All three must outlive
+  // the desk.
+  CaptainDesk(const platform::Platform& scene, cricket::Captaincy& captaincy,
+              const std::uint64_t& matchSeed);
+  ~CaptainDesk();
+  CaptainDesk(const CaptainDesk&) = delete;
+  CaptainDesk& operator=(const CaptainDesk&) = delete;
+
+  // Who captains each side from the next match on; refused while a match is on (from its
+  // first scoreboard to the menu).
+  void SetCaptains(SideCaptain first, SideCaptain second);
+  // The same as a player sets it: the sides he captains, the computer's level for the others.
+  void SetMode(Captained player, CaptainLevel opponent);
+  CaptainView View() const;
+  // The player's choices, each refused in one line when it is not his to make now.
+  void ChooseIntent(Intent intent);
+  void ChoosePlan(Plan plan);
+  void ChooseBowler(int card);
+  // Every choice made in the match on the scene, in order; none outside a match.
+  const std::vector<ChoiceMade>& ChoicesMade() const;
+
+ private:
+  class Asker;  // the computer's captains, as the game asks them
+  // Asks each side's computer captain, as an over starts or after a wicket.
+  void AskComputers(bool overStart);
+  // Whether an innings is in play with the match undecided, and the side batting in it.
+  bool InPlay(int& batting) const;
+  // Notes the choices standing now: always as an over starts (with the bowler picked for
+  // it), otherwise when they differ from the last noted.
+  void Note(bool overStart);
+  // The side batting, when the player may make the choice of `batting` (the batting side's)
+  // or of the fielding side; refused in one line otherwise.
+  int PlayersSide(bool batting) const;
+  // The choices made in the match on the scene, emptied when a new one has begun.
+  std::vector<ChoiceMade>& MatchRecord() const;
+
+  const platform::Platform& scene_;
+  cricket::Captaincy& captaincy_;
+  const std::uint64_t& matchSeed_;
+  std::array<SideCaptain, 2> sides_;
+  Captained player_ = Captained::None;
+  CaptainLevel opponent_ = CaptainLevel::Dice;
+  std::unique_ptr<Asker> asker_;
+  mutable std::vector<ChoiceMade> made_;
+  mutable std::uint32_t madeFor_ = 0;  // the captaincy's match count `made_` belongs to
+};
+
+}  // namespace session

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "core/Tags.h"
+#include "innings/Scoring.h"
