@@ -62,7 +62,7 @@ test-tsan:
 	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES))
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS)
-	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/terminal_tests --gtest_brief=1 \
+	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/terminal_thread_tests --gtest_brief=1 \
 	  --gtest_filter='ForecastMailbox.*:ForecastWorker.*:LiveForecastGame.*:Tmux.TheForecast*'
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/platform_tests --gtest_brief=1 --gtest_filter='PlayShares.*'
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --matches 300 --threads 4 --seed 1 >/dev/null
@@ -177,13 +177,17 @@ fuzz:
 	@grep -E '^(Done|stat::new_units_added)' build-fuzz/save-fuzz.log | tr '\n' ' '; echo "(no crash)"
 
 # The Debian package, build-package/dicecricket_VERSION_amd64.deb, checked by lintian (which
-# fails it on an error; the warnings it prints are listed in the README).
+# fails it on an error; the warnings it prints are listed in the README). It is made from the
+# optimised build of `make play` (build-play), which is built as Debian builds: after `make
+# play` only the manual page and the changelog are left to make.
 package:
 	$(call install,$(PLAY_PACKAGES) $(PACKAGE_PACKAGES))
 	cmake --preset package >/dev/null
 	cmake --build --preset package -j $(JOBS)
+	@mkdir -p build-package
 	@rm -f build-package/*.deb
-	@cd build-package && cpack >cpack.log 2>&1 || { cat cpack.log; exit 1; }
+	@cpack --config build-play/CPackConfig.cmake -B build-package >build-package/cpack.log 2>&1 \
+	  || { cat build-package/cpack.log; exit 1; }
 	@ls build-package/*.deb
 	@lintian --fail-on error build-package/*.deb >build-package/lintian.log 2>&1; status=$$?; \
 	  grep -v 'running with root privileges' build-package/lintian.log; exit $$status
@@ -192,14 +196,10 @@ package:
 package-test: package
 	@sh tests/package/package_test.sh build-package/dicecricket_*_amd64.deb
 
-# Every member of every class in the sources has an initializer: objects and components are
-# not zeroed before they are made, so a member left without one would start at whatever the
-# block held before. One check only, so it is quick enough for `make test`.
+# Every member of every class in the sources has an initializer (tools/check-member-inits).
 tidy-init:
 	$(call install,$(TIDY_PACKAGES))
-	@run-clang-tidy -p build -quiet -j $(JOBS) -checks='-*,cppcoreguidelines-pro-type-member-init' \
-	  -header-filter='$(CURDIR)/src/.*' '$(CURDIR)/src/' >build/tidy-init.log 2>&1 \
-	  || { sed 's/\x1b\[[0-9;]*m//g' build/tidy-init.log | grep -A3 'error:'; exit 1; }
+	@tools/check-member-inits build $(JOBS) '$(CURDIR)/src/'
 
 # Static checks of the sources (see .clang-tidy); slower than a build, so not part of `make test`.
 tidy: build

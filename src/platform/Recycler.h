@@ -33,6 +33,16 @@ inline constexpr unsigned char kFillByte = 0xA5;
 inline constexpr std::size_t kGrain = 16;
 inline constexpr std::size_t kClasses = 64;          // blocks up to 1 KiB are kept
 inline constexpr std::uint32_t kKeptPerClass = 128;  // more than a scene makes of any one size
+// Under AddressSanitizer a freed block waits, poisoned, until this many later blocks of its
+// size have been freed before it goes on its shelf, as the sanitizer's own heap holds freed
+// memory back: a read through a pointer to an object of the scene before is reported even once
+// the next scene has made its objects of that size. Elsewhere a freed block goes on its shelf
+// at once, for the very next request of its size.
+#ifdef DICECRICKET_RECYCLER_ASAN
+inline constexpr std::uint32_t kQuarantine = kKeptPerClass;
+#else
+inline constexpr std::uint32_t kQuarantine = 0;
+#endif
 
 // The kept blocks of one size class, each holding the address of the next.
 struct Shelf {
@@ -40,10 +50,21 @@ struct Shelf {
   std::uint32_t count = 0;
 };
 
+// The freed blocks of one size class waiting out the quarantine, oldest first, each holding
+// the address of the next.
+struct Waiting {
+  void* oldest = nullptr;
+  void* newest = nullptr;
+  std::uint32_t count = 0;
+};
+
 // One thread's shelves. Plain data that is there before the thread runs, so that reaching it
 // checks nothing: every block a scene makes or frees passes through here, inline.
 struct Shelves {
   std::array<Shelf, kClasses> byClass{};
+#ifdef DICECRICKET_RECYCLER_ASAN
+  std::array<Waiting, kClasses> waiting{};
+#endif
   bool closing = false;  // the thread is ending: blocks go back to the heap
   bool minded = false;   // the thread will give its kept blocks back when it ends
 };
@@ -78,6 +99,33 @@ inline void* HandOut(void* block, std::size_t c, std::size_t size) {
   return block;
 }
 
+#ifdef DICECRICKET_RECYCLER_ASAN
+// Puts a freed block of class `c` (unpoisoned) at the back of its class's quarantine,
+// poisoned. Returns the block at the front, unpoisoned, once more than kQuarantine wait; else
+// nothing.
+inline void* WaitOut(void* block, std::size_t c) {
+  Waiting& queue = shelves.waiting[c];
+  void* const none = nullptr;
+  std::memcpy(block, &none, sizeof(void*));
+  Poison(block, c * kGrain);
+  if (queue.newest == nullptr) {
+    queue.oldest = block;
+  } else {
+    Unpoison(queue.newest, sizeof(void*));
+    std::memcpy(queue.newest, &block, sizeof(void*));
+    Poison(queue.newest, sizeof(void*));
+  }
+  queue.newest = block;
+  if (++queue.count <= kQuarantine) return nullptr;
+  void* const waited = queue.oldest;
+  Unpoison(waited, c * kGrain);
+  std::memcpy(&queue.oldest, waited, sizeof(void*));
+  if (queue.oldest == nullptr) queue.newest = nullptr;
+  --queue.count;
+  return waited;
+}
+#endif
+
 }  // namespace recycler
 
 // Memory for scene objects and components. A freed block is kept and handed to the next
@@ -105,9 +153,13 @@ inline void RecycledFree(void* block, std::size_t size) noexcept {
   }
   recycler::Unpoison(block, c * recycler::kGrain);
   if (!recycler::shelves.closing) {
+    if (!recycler::shelves.minded) recycler::MindShelves();
+#ifdef DICECRICKET_RECYCLER_ASAN
+    block = recycler::WaitOut(block, c);
+    if (block == nullptr) return;
+#endif
     recycler::Shelf& shelf = recycler::shelves.byClass[c];
     if (shelf.count < recycler::kKeptPerClass) {
-      if (!recycler::shelves.minded) recycler::MindShelves();
       std::memcpy(block, &shelf.top, sizeof(void*));
       recycler::Poison(block, c * recycler::kGrain);
       shelf.top = block;
@@ -118,7 +170,8 @@ inline void RecycledFree(void* block, std::size_t size) noexcept {
   ::operator delete(block);
 }
 
-// The blocks this thread keeps for reuse, and their bytes: heap held that holds no object.
+// The blocks this thread keeps for reuse (those waiting out the quarantine included), and their
+// bytes: heap held that holds no object.
 std::size_t RecycledBlocksKept();
 std::size_t RecycledBytesKept();
 

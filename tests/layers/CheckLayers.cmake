@@ -1,11 +1,14 @@
-# Reads every `#include "..."` line under SOURCE_DIR (src/) and fails naming each arrow that
-# goes against the layer rules of src/LAYERS.md. Run as
+# Reads every include line, `#include "..."` and `#include <...>` alike, of every C and C++ file
+# under SOURCE_DIR (src/) and fails naming each arrow that goes against the layer rules of
+# src/LAYERS.md. Run as
 #   cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/LayerRules.cmake)
 
-# The layer of a folder directly under src/ (or of an include's first folder); the game's
-# parts are one layer.
+# The layer of a folder directly under src/ (or of a folder an include names); the game's parts
+# are one layer.
 set(GAME_PARTS core match innings cards setup result extras game)
+set(LAYERS platform session season headless terminal web app)
 # Within the game the parts include one way too: what each may include besides its own
 # headers, from the vocabulary every part shares (core) up to the scenes (match).
 set(PART_MAY_core "")
@@ -36,13 +39,47 @@ set(MAY_terminal session season widgets)
 set(MAY_web session season widgets)
 # The program starts the front ends, so it alone names them.
 set(MAY_app headless terminal web session season widgets)
-set(WIDGET_HEADERS platform/Platform.h platform/GameObject.h platform/Widgets.h
-  platform/Color.h platform/ShownWord.h platform/Decimal.h platform/DecimalDouble.h
-  platform/WholeFile.h platform/Proportion.h platform/Format.h platform/Ordinal.h
-  platform/ProgressLine.h platform/ThreadShares.h)
+set(WIDGET_HEADERS "")
+foreach(name IN LISTS DICECRICKET_FRONT_END_PLATFORM_HEADERS)
+  list(APPEND WIDGET_HEADERS platform/${name})
+endforeach()
 
-file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+# The header an include names from its innermost folder that names a layer on, in OUT, and
+# that layer in OUT_LAYER (empty when no folder names one). Taking the innermost folder means a
+# path through a link or a parent folder ("session/platform/Random.h", "../platform/Random.h")
+# is held to the rules of the header it reaches.
+function(layer_header header out out_layer)
+  string(REPLACE "/" ";" parts "${header}")
+  list(POP_BACK parts)
+  set(found "")
+  set(rest "${header}")
+  set(walked "")
+  foreach(part IN LISTS parts)
+    if(part IN_LIST LAYERS OR part IN_LIST GAME_PARTS)
+      layer_of(${part} found)
+      string(LENGTH "${walked}" skip)
+      string(SUBSTRING "${header}" ${skip} -1 rest)
+    endif()
+    string(APPEND walked "${part}/")
+  endforeach()
+  set(${out} "${rest}" PARENT_SCOPE)
+  set(${out_layer} "${found}" PARENT_SCOPE)
+endfunction()
+
+set(globs "")
+foreach(suffix IN LISTS DICECRICKET_SOURCE_SUFFIXES)
+  list(APPEND globs ${SOURCE_DIR}/*.${suffix})
+endforeach()
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${globs})
 list(SORT sources)
+set(header_suffixes "")
+foreach(suffix IN LISTS DICECRICKET_HEADER_SUFFIXES)
+  string(REPLACE "+" "\\+" suffix "${suffix}")
+  list(APPEND header_suffixes "${suffix}")
+endforeach()
+list(JOIN header_suffixes "|" header_suffixes)
+
+set(include_line "^[ \t]*(#[ \t]*include(_next)?|(export[ \t]+)?import)[ \t]*([<\"])([^>\"]*)[>\"]")
 set(found "")
 foreach(source IN LISTS sources)
   string(REGEX MATCH "^[^/]+" folder ${source})
@@ -51,27 +88,36 @@ foreach(source IN LISTS sources)
     list(APPEND found "${source}: in no layer")
     continue()
   endif()
-  file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "${include_line}")
   # A game file's part: the folder under game/.
   string(REGEX REPLACE "^game/([^/]+)/.*" "\\1" part "${source}")
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
-    string(REGEX MATCH "^[^/]+" to_folder "${header}")
-    if(header STREQUAL to_folder)
-      list(APPEND found "${source}: \"${header}\" names no layer")
+    string(REGEX MATCH "${include_line}" line "${line}")
+    set(header "${CMAKE_MATCH_5}")
+    if(CMAKE_MATCH_4 STREQUAL "<")
+      set(shown "<${header}>")
+    else()
+      set(shown "\"${header}\"")
+    endif()
+    layer_header("${header}" reached to)
+    if(to STREQUAL "")
+      # An angle include of no layer is a system or library header (<vector>, <nlohmann/...>).
+      if(CMAKE_MATCH_4 STREQUAL "\"")
+        list(APPEND found "${source}: ${shown} names no layer")
+      endif()
       continue()
     endif()
-    layer_of(${to_folder} to)
     # The session's headers are what the layers above see: they name no game header, or the
     # game would be on every front end's include path.
-    if(from STREQUAL "session" AND to STREQUAL "game" AND source MATCHES "\\.h$")
-      list(APPEND found "${source}: session header -> game (\"${header}\")")
+    if(from STREQUAL "session" AND to STREQUAL "game" AND source MATCHES "\\.(${header_suffixes})$")
+      list(APPEND found "${source}: session header -> game (${shown})")
       continue()
     endif()
     if(from STREQUAL "game" AND to STREQUAL "game")
+      string(REGEX MATCH "^[^/]+" to_folder "${reached}")
       if(DEFINED PART_MAY_${part} AND NOT to_folder STREQUAL part AND
          NOT to_folder IN_LIST PART_MAY_${part})
-        list(APPEND found "${source}: ${part} -> ${to_folder} (\"${header}\")")
+        list(APPEND found "${source}: ${part} -> ${to_folder} (${shown})")
       endif()
       continue()
     endif()
@@ -79,10 +125,10 @@ foreach(source IN LISTS sources)
     if(to STREQUAL from OR to IN_LIST allowed)
       continue()
     endif()
-    if("widgets" IN_LIST allowed AND header IN_LIST WIDGET_HEADERS)
+    if("widgets" IN_LIST allowed AND reached IN_LIST WIDGET_HEADERS)
       continue()
     endif()
-    list(APPEND found "${source}: ${from} -> ${to} (\"${header}\")")
+    list(APPEND found "${source}: ${from} -> ${to} (${shown})")
   endforeach()
 endforeach()
 

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/Recycler.h"
+#ifdef DICECRICKET_RECYCLER_ASAN
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace platform {
 namespace {
@@ -29,6 +32,13 @@ void Free(const std::vector<void*>& blocks, std::size_t size) {
   for (void* block : blocks) RecycledFree(block, size);
 }
 
+// Frees a block so that it is the next one of its size handed out: under the sanitizer it
+// waits out the quarantine behind as many blocks of its size freed after it.
+void FreeForReuse(void* block, std::size_t size) {
+  RecycledFree(block, size);
+  Free(Take(recycler::kQuarantine, size), size);
+}
+
 #ifdef DICECRICKET_RECYCLER_ASAN
 constexpr bool kAsan = true;
 bool Poisoned(const void* byte) { return __asan_address_is_poisoned(byte) != 0; }
@@ -39,14 +49,15 @@ bool Poisoned(const void*) { return false; }
 
 class RecyclerTest : public ::testing::Test {};
 
-// A second scene of the same shape gets the first one's blocks back, each to one object
-// only, and what the shelves cannot hold goes back to the heap.
+// A second scene of the same shape gets the first one's blocks back (under the sanitizer,
+// those past the quarantine), each to one object only, and what the shelves cannot hold goes
+// back to the heap.
 TEST_F(RecyclerTest, ASceneReusesTheBlocksOfTheSceneBefore) {
   const std::size_t keptBefore = RecycledBlocksKept();
   const std::vector<void*> first = Take(200, kCard);
   Free(first, kCard);
   const std::size_t kept = RecycledBlocksKept() - keptBefore;
-  EXPECT_LE(kept, 128u);
+  EXPECT_LE(kept, recycler::kKeptPerClass + recycler::kQuarantine);
   EXPECT_GE(kept, 100u);
 
   const std::vector<void*> second = Take(200, kCard);
@@ -54,7 +65,9 @@ TEST_F(RecyclerTest, ASceneReusesTheBlocksOfTheSceneBefore) {
   const std::set<void*> old(first.begin(), first.end());
   const auto reused = std::count_if(second.begin(), second.end(),
                                     [&](void* block) { return old.count(block) == 1; });
-  EXPECT_GE(static_cast<std::size_t>(reused), kept);
+  const std::size_t pastQuarantine =
+      kept > recycler::kQuarantine ? kept - recycler::kQuarantine : 0;
+  EXPECT_GE(static_cast<std::size_t>(reused), pastQuarantine);
   // Every block still holds what was written into it: no two share memory.
   for (std::size_t i = 0; i < second.size(); ++i) {
     EXPECT_EQ(*static_cast<const unsigned char*>(second[i]), static_cast<unsigned char>(i));
@@ -64,7 +77,7 @@ TEST_F(RecyclerTest, ASceneReusesTheBlocksOfTheSceneBefore) {
 
 TEST_F(RecyclerTest, ABlockGoesOnlyToARequestOfItsSize) {
   void* small = RecycledAllocate(kCard);
-  RecycledFree(small, kCard);
+  FreeForReuse(small, kCard);
   void* large = RecycledAllocate(4 * kCard);
   EXPECT_NE(large, small);
   void* again = RecycledAllocate(kCard);
@@ -78,7 +91,7 @@ TEST_F(RecyclerTest, ABlockGoesOnlyToARequestOfItsSize) {
 TEST_F(RecyclerTest, ATakenBlockHoldsThePatternNotTheLastObject) {
   void* first = RecycledAllocate(kCard);
   std::memset(first, 7, kCard);
-  RecycledFree(first, kCard);
+  FreeForReuse(first, kCard);
   const auto* again = static_cast<const unsigned char*>(RecycledAllocate(kCard));
   ASSERT_EQ(again, first);
   if (recycler::kFill) {
@@ -95,7 +108,7 @@ TEST_F(RecyclerTest, KeptBlocksAndTheRoundingArePoisonedUnderTheSanitizer) {
   EXPECT_FALSE(Poisoned(block));
   EXPECT_FALSE(Poisoned(block + kAsked - 1));
   EXPECT_EQ(Poisoned(block + kAsked), kAsan);
-  RecycledFree(block, kAsked);
+  FreeForReuse(block, kAsked);
   EXPECT_EQ(Poisoned(block), kAsan);
   EXPECT_EQ(Poisoned(block + kAsked - 1), kAsan);
   void* again = RecycledAllocate(kAsked);
@@ -109,6 +122,24 @@ TEST(RecyclerDeathTest, ReadingAKeptBlockIsReported) {
   auto* block = static_cast<volatile unsigned char*>(RecycledAllocate(kCard));
   RecycledFree(const_cast<unsigned char*>(block), kCard);
   EXPECT_DEATH((void)block[8], "use-after-poison");
+}
+
+// The blocks kept for reuse, on the shelves and waiting out the quarantine, are the
+// recycler's, not leaks, whenever the leak checker looks.
+TEST(RecyclerLeakTest, KeptBlocksAreNoLeak) {
+  Free(Take(3 * recycler::kKeptPerClass, kCard), kCard);
+  ASSERT_GT(RecycledBlocksKept(), recycler::kKeptPerClass);
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+}
+
+// A pointer kept past its object's end still reads as dead once the next scene has made every
+// object of that size, as the sanitizer's own heap would report it: the freed block waits.
+TEST(RecyclerDeathTest, AStaleReadAfterTheNextObjectsOfItsSizeIsReported) {
+  auto* stale = static_cast<volatile unsigned char*>(RecycledAllocate(kCard));
+  RecycledFree(const_cast<unsigned char*>(stale), kCard);
+  const std::vector<void*> next = Take(recycler::kKeptPerClass, kCard);
+  EXPECT_DEATH((void)stale[8], "use-after-poison");
+  Free(next, kCard);
 }
 #endif
 
@@ -125,6 +156,7 @@ TEST_F(RecyclerTest, AnObjectDeletedThroughItsBaseFreesItsOwnSize) {
   Base* object = new Wide();
   void* block = object;
   delete object;
+  Free(Take(recycler::kQuarantine, sizeof(Wide)), sizeof(Wide));
   EXPECT_EQ(RecycledAllocate(sizeof(Wide)), block);
   RecycledFree(block, sizeof(Wide));
 }

@@ -402,17 +402,25 @@ TEST(Tmux, QuitQuestionReadsOnTopOfTheAdBetweenTheInnings) {
 // launch with that seed plays the same match ball for ball.
 TEST(Tmux, TheSeedShownAfterTheMenuReplaysItsMatch) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  TmuxPane first(80, 24, Game("--seed 31"));
+  // The menu's banner comes some frames after the menu, so the seed is read off the menu that
+  // stays, banner and all, on a pane wide enough for both.
+  TmuxPane first(100, 24, Game("--seed 31"));
   StartBblMatch(first);
   first.WaitFor("[b] Bowl");
   first.Keys({"b", "b", "b", "m"});
   first.WaitFor("Leave this match for the menu?");
   first.Keys({"y"});
-  std::string screen = first.WaitFor("Choose a competition");
+  std::string screen = first.WaitUntil(
+      [](const std::string& s) {
+        return s.find("Choose a competition") != std::string::npos &&
+               SplitLines(s).back().find("Test ad: ") != std::string::npos;
+      },
+      "the menu with its banner");
   const std::string bottom = SplitLines(screen).back();
   const std::size_t at = bottom.rfind("seed ");
   ASSERT_NE(at, std::string::npos) << screen;
-  const std::string seed = bottom.substr(at + 5);
+  // The note stands just left of the banner.
+  const std::string seed = bottom.substr(at + 5, bottom.find(' ', at + 5) - (at + 5));
   ASSERT_FALSE(seed.empty());
   EXPECT_EQ(seed.find_first_not_of("0123456789"), std::string::npos) << seed;
   EXPECT_NE(seed, "31");
@@ -426,7 +434,7 @@ TEST(Tmux, TheSeedShownAfterTheMenuReplaysItsMatch) {
       },
       "the seventh ball and its forecast");
 
-  TmuxPane replay(80, 24, Game("--seed " + seed));
+  TmuxPane replay(100, 24, Game("--seed " + seed));
   StartBblMatch(replay);
   replay.WaitFor("[b] Bowl");
   replay.Keys({"b", "b", "b", "b", "b", "b", "b"});

@@ -1,0 +1,2 @@
+export module start;
+import "match/Tags.h";

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "../platform/DebugLog.h"
+#include "session/platform/Random.h"
