@@ -17,7 +17,8 @@ std::vector<Choice> HubActions(const season::HubView& hub);
 std::vector<Choice> CompetitionChoices();
 // The competition's sides, 1 to 8 in team order.
 std::vector<Choice> TeamChoices(session::Competition competition);
-// A saved season that is over: its records (the final hub) or a new season.
+// A saved season that is over: its records (the record book, then its final hub) or a new
+// season.
 std::vector<Choice> FinishedSeasonChoices();
 // The call of a toss the player's side won.
 std::vector<Choice> TossChoices();

@@ -118,7 +118,11 @@ void SeasonFlow::KeepInBook(bool onlyIfNew) {
 
 Outcome SeasonFlow::OpenRecords() {
   season::LoadedBook loaded = season::LoadBook(books_);
-  records_ = std::make_unique<RecordsScreen>(season::ViewOf(loaded.book), Sentence(loaded.notice),
+  // What entering the season just now had to say (a book set aside, a write that failed) is
+  // said over the book it concerns.
+  std::string notice = loaded.notice.empty() ? std::move(state_.status) : Sentence(loaded.notice);
+  state_.status.clear();
+  records_ = std::make_unique<RecordsScreen>(season::ViewOf(loaded.book), std::move(notice),
                                              state_.colours, state_.unicode);
   screen_ = Screen::Records;
   return Outcome::Moved;

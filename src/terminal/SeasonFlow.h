@@ -90,6 +90,7 @@ class SeasonFlow final : public Front, private ControlsDoor {
   void Open();
   // A season just finished enters the record book beside the save; what goes wrong is said.
   void KeepInBook(bool onlyIfNew);
+  // The record book, over the hub; what the bottom row had still to say is said on it.
   Outcome OpenRecords();
   // Runs a campaign action; one that the campaign refuses is said on the bottom row.
   template <typename Action>

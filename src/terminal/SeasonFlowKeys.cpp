@@ -175,12 +175,14 @@ Outcome SeasonFlow::OnHubKey(int key) {
     case Screen::Continue:
       state_.status.clear();
       if (key == 'r') {
+        // Its records are the record book, the season's final table first; Esc goes on to its
+        // final hub.
         ContinueSaved();
-      } else {
-        saved_.reset();
-        screen_ = Screen::Competition;
-        focus_ = 0;
+        return OpenRecords();
       }
+      saved_.reset();
+      screen_ = Screen::Competition;
+      focus_ = 0;
       return Outcome::Moved;
     case Screen::Competition: {
       const auto all = session::AllCompetitions();

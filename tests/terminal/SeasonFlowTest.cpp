@@ -213,9 +213,11 @@ TEST_F(SeasonFlowTest, AFinishedSeasonEntersTheRecordBookOnce) {
     flow.OnKey(K(KeyKind::Escape));
     EXPECT_TRUE(Shows(Screen(flow), "[n] New season"));
   }
+  // Loaded again and its records opened, it is still the one season.
   terminal::SeasonFlow again(Store(), std::nullopt, 7);
-  if (Shows(Screen(again), "Continue")) again.OnKey(Char('y'));
-  Screen(again);
+  ASSERT_TRUE(Shows(Screen(again), "[r] Its records: the final table"));
+  again.OnKey(Char('r'));
+  EXPECT_TRUE(Shows(Screen(again), "Records: 1 season"));
   EXPECT_EQ(played(), 1);
 }
 
@@ -348,7 +350,13 @@ TEST_F(SeasonFlowTest, AFinishedSeasonOffersItsRecordsOrANewOne) {
     EXPECT_TRUE(Shows(screen, shown)) << shown << "\n" << screen;
   }
   EXPECT_FALSE(Shows(screen, "Continue")) << screen;
+  // Its records are the record book, this season's final table first; back, its final hub.
   again.OnKey(Char('r'));
+  screen = Screen(again);
+  for (const char* shown : {"Records: 1 season", "Season 1: ODI, seed 9", "Champion: ", " >  "}) {
+    EXPECT_TRUE(Shows(screen, shown)) << shown << "\n" << screen;
+  }
+  again.OnKey(K(KeyKind::Escape));
   screen = Screen(again);
   EXPECT_TRUE(Shows(screen, "ODI season, seed 9: you are Australia")) << screen;
   EXPECT_TRUE(Shows(screen, "Champion: ")) << screen;
@@ -358,6 +366,28 @@ TEST_F(SeasonFlowTest, AFinishedSeasonOffersItsRecordsOrANewOne) {
   Screen(fresh);
   fresh.OnKey(Char('n'));
   EXPECT_TRUE(Shows(Screen(fresh), "Season: choose a competition"));
+}
+
+// A book that cannot be read when a finished season's records are asked for is set aside,
+// the season entered in a new one, and that is said over the book, not left for the hub.
+TEST_F(SeasonFlowTest, ItsRecordsSayABookSetAside) {
+  {
+    terminal::SeasonFlow first(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9}, 9);
+    ASSERT_TRUE(Shows(SimulateToTheEnd(first), "Champion: "));
+  }
+  const std::filesystem::path book = folder_.path() / "records.json";
+  std::ofstream(book) << "{ not a book";
+  terminal::SeasonFlow again(Store(), std::nullopt, 7);
+  Screen(again);
+  again.OnKey(Char('r'));
+  std::string screen = Screen(again);
+  EXPECT_TRUE(Shows(screen, "Records: 1 season")) << screen;
+  EXPECT_TRUE(Shows(screen, "The record book cannot be read: it is not JSON")) << screen;
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "records.json.damaged"));
+  again.OnKey(K(KeyKind::Escape));
+  screen = Screen(again);
+  EXPECT_TRUE(Shows(screen, "[n] New season")) << screen;
+  EXPECT_FALSE(Shows(screen, "cannot be read")) << screen;  // said once
 }
 
 TEST_F(SeasonFlowTest, ASmallTerminalAsksToBeEnlargedAndOnlyQCounts) {

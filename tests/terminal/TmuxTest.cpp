@@ -711,7 +711,7 @@ std::string SimulateSeason(TmuxPane& pane) {
 
 // A career of two seasons at 80x24 as a new user plays it: each season simulated to its end
 // from the hub, its records from the finished hub, a second season, and the book from the
-// mode menu of a new launch and from `dicecricket records`.
+// mode menu of a new launch, from the finished season's offer and from `dicecricket records`.
 TEST(Tmux, ACareerOfTwoSeasonsIsInTheRecordsFromTheHubAndTheMenu) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
   testing_support::TempFolder data;
@@ -766,6 +766,16 @@ TEST(Tmux, ACareerOfTwoSeasonsIsInTheRecordsFromTheHubAndTheMenu) {
   EXPECT_NE(screen.find("Season 1: ODI, seed 42"), std::string::npos) << screen;
   again.Keys({"Escape"});
   again.WaitFor("[s] Season");
+
+  // The finished season offered again: its records are the book, and back, its final hub.
+  TmuxPane offered(80, 24, env + Game("season"));
+  offered.WaitFor("[r] Its records: the final table");
+  offered.Keys({"r"});
+  screen = offered.WaitFor("Records: 2 seasons");
+  EXPECT_NE(screen.find("Season 2: ODI, seed "), std::string::npos) << screen;
+  offered.Keys({"Escape"});
+  screen = offered.WaitFor("[n] New season");
+  EXPECT_NE(screen.find("Champion: "), std::string::npos) << screen;
 
   TmuxPane printed(80, 24, "sh -c " + Quote(env + Game("records") + " | head -1; exec cat"));
   printed.WaitFor("Records: 2 seasons played");
