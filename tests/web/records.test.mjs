@@ -35,15 +35,23 @@ async function freshPage(context, url) {
 }
 
 // An ODI season of side `team` (the fewest matches of any competition) simulated to its end
-// from the hub by taps; the finished hub shows.
-async function simulateSeason(page, team) {
+// from the hub by taps; the finished hub shows. `scorecard`: a played match's scorecard is
+// looked at on the way, as a player follows his season.
+async function simulateSeason(page, team, { scorecard = false } = {}) {
   await tapSeason(page, 'competition', 3);
   await tapSeason(page, 'team', team);
   await page.locator('#scene[data-scene="season-hub"]').waitFor();
   for (let taps = 0; taps < 10; ++taps) {
     if (await seasonButton(page, 'newSeason').count()) return;
     await tapSeason(page, 'simulate');
-    await page.locator('#scene [data-season="change"]').waitFor();
+    // What the match changed, or at the end how the season ended, said once.
+    await page.locator('#scene [data-season="change"], #scene [data-season="newSeason"]').first().waitFor();
+    if (scorecard && taps === 0) {
+      await tapSeason(page, 'match');
+      await page.locator('#scene .book table.figures').first().waitFor();
+      await tapSeason(page, 'back');
+      await page.locator('#scene[data-scene="season-hub"]').waitFor();
+    }
   }
   await seasonButton(page, 'newSeason').waitFor();
 }
@@ -97,9 +105,9 @@ test('a career of two seasons by touch: each season enters the book once, the Re
   await page.locator('#scene[data-scene="season-hub"]').waitFor();
   assert.deepEqual(await seasonButton(page, 'records').boundingBox(), box);
 
-  // A second season, then the book from the mode menu.
+  // A second season, a scorecard looked at on the way, then the book from the mode menu.
   await tapSeason(page, 'newSeason');
-  await simulateSeason(page, 5);
+  await simulateSeason(page, 5, { scorecard: true });
   const book = await storedBook(page);
   assert.equal(book.played, 2);
   assert.equal(book.competitions.odi.seasons, 2);
