@@ -1,7 +1,7 @@
 // The record book on a phone: a career of two seasons played to their ends by taps, each
 // entering the book once; the Records screen from the finished hub and from the mode menu, its
-// pages by touch, axe clean with thumb-sized controls; and a book that cannot be read kept
-// aside and said.
+// pages by touch, axe clean with thumb-sized controls; a book that cannot be read kept aside
+// and said; and a menu that holds still with Records on it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { kPhone, openSeason, serverAndBrowser, violations } from './support.mjs';
@@ -141,4 +141,31 @@ test('a record book that cannot be read is kept aside, said, and a new one begun
   assert.equal((await storedBook(page)).played, 1);
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+// Runs in the page: the box of every control of the menu, the page scrolled to its top (the
+// page's foot under it is not the menu's).
+function menuBoxes() {
+  scrollTo(0, 0);
+  return Object.fromEntries([...document.querySelectorAll('#scene button, #scene a[href]')]
+      .filter((el) => el.getClientRects().length > 0)
+      .map((el) => [el.dataset.widget ?? el.dataset.season,
+                    ['x', 'y', 'width', 'height'].map((k) => Math.round(el.getBoundingClientRect()[k])).join(',')]));
+}
+
+test('the mode menu holds still with Records on it: as it first shows, once its banner comes and back from the book', async () => {
+  for (const viewport of [{ width: 390, height: 844 }, { width: 360, height: 640 }]) {
+    const context = await env.browser.newContext({ ...kPhone, viewport });
+    const { page, errors } = await freshPage(context, env.server.url);
+    const first = await page.evaluate(menuBoxes);
+    assert.ok('season' in first && 'records' in first, JSON.stringify(first));
+    await page.locator('#scene', { hasText: 'Test ad: ' }).waitFor();
+    assert.deepEqual(await page.evaluate(menuBoxes), first, `${viewport.width}x${viewport.height}: its banner came`);
+    await openRecords(page);
+    await tapSeason(page, 'recordsBack');
+    await page.locator('#scene [data-season="records"]').waitFor();
+    assert.deepEqual(await page.evaluate(menuBoxes), first, `${viewport.width}x${viewport.height}: back from the book`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
 });
