@@ -1,13 +1,14 @@
 // A whole season as `dicecricket season` plays it: every league and play-off match through
-// the session on one game, the table and the play-offs; and many seasons on many threads, as
-// `--seasons` plays them, each thread the same number of seasons so that perfect scaling
-// keeps the time per iteration flat.
+// the session on one game, the table and the play-offs; a slice of the hub's title race; and
+// many seasons on many threads, as `--seasons` plays them, each thread the same number of seasons
+// so that perfect scaling keeps the time per iteration flat.
 #include <thread>
 
 #include <benchmark/benchmark.h>
 
 #include "season/Leaders.h"
 #include "season/SeasonOdds.h"
+#include "season/TitleRace.h"
 #include "session/MatchPlayer.h"
 
 namespace bench {
@@ -28,6 +29,29 @@ void BM_Season(benchmark::State& state, session::Competition competition) {
 BENCHMARK_CAPTURE(BM_Season, IPL, session::Competition::IPL)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Season, BBL, session::Competition::BBL)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Season, ODI, session::Competition::ODI)->Unit(benchmark::kMillisecond);
+
+// The hub's title race: one worker's slice of continuations, the rest of the season played on
+// at the level of the score, from the season's start (the longest race) and from half way.
+void BM_TitleRace(benchmark::State& state, session::Competition competition, bool halfWay) {
+  session::MatchPlayer player;
+  const season::SeasonResult played = season::PlaySeason(player, competition, 7);
+  const std::size_t from = halfWay ? played.matches.size() / 2 : 0;
+  const season::TitleRaceRequest request =
+      season::TitleRaceAfter({competition, 7}, played.matches, from);
+  std::uint64_t first = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        season::PlayTitleRace(request, first, season::kTitleRaceSlice).continuations);
+    first += season::kTitleRaceSlice;
+  }
+  state.SetItemsProcessed(state.iterations() * season::kTitleRaceSlice);
+}
+BENCHMARK_CAPTURE(BM_TitleRace, IPLStart, session::Competition::IPL, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TitleRace, IPLHalfWay, session::Competition::IPL, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TitleRace, TestStart, session::Competition::Test, false)
+    ->Unit(benchmark::kMillisecond);
 
 constexpr int kSeasonsPerThread = 32;
 

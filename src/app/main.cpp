@@ -23,6 +23,7 @@
 #include "headless/ScriptDriver.h"
 #include "headless/Stats.h"
 #include "platform/ShownWord.h"
+#include "season/CaptainSetting.h"
 #include "season/RecordsCommand.h"
 #include "season/SeasonCommand.h"
 #include "session/Advice.h"
@@ -129,11 +130,18 @@ void AddCaptainOptions(CLI::App& command, std::array<std::optional<std::string>,
 }
 
 // `season COMPETITION --team TEAM` and `season` alone: the player's season in the terminal,
-// a new one or the saved one. What only a simulated season prints is refused with them.
+// a new one (with the Captain setting of --captain and --opponent) or the saved one. What only
+// a simulated season prints is refused with them.
 int RunPlayersSeason(const std::optional<std::string>& competitionWord,
                      const std::optional<std::string>& teamWord,
                      [[maybe_unused]] const std::optional<std::uint64_t>& seed,
-                     const season::SeasonCommandOptions& printed) {
+                     const season::SeasonCommandOptions& printed, bool captain,
+                     const std::optional<std::string>& opponentWord) {
+  if ((captain || opponentWord) && !teamWord) {
+    std::cerr << "dicecricket: --captain and --opponent set a new season's captains: give a "
+                 "COMPETITION and --team\n";
+    return kUsageError;
+  }
   if (printed.first || printed.tally) {
     std::cerr << "dicecricket: --first and --tally go with --seasons: give a COMPETITION "
                  "without --team\n";
@@ -147,6 +155,16 @@ int RunPlayersSeason(const std::optional<std::string>& competitionWord,
   if (teamWord && !competitionWord) {
     std::cerr << "dicecricket: --team needs the COMPETITION it plays in\n";
     return kUsageError;
+  }
+  [[maybe_unused]] season::CaptainSetting captains{captain, session::CaptainLevel::Dice};
+  if (opponentWord) {
+    const auto level = session::ParseCaptainLevel(*opponentWord);
+    if (!level) {
+      std::cerr << "dicecricket: --opponent: unknown level '" << platform::ShownWord(*opponentWord)
+                << "'; choose dice, steady or shrewd\n";
+      return kUsageError;
+    }
+    captains.opponent = *level;
   }
   std::optional<std::pair<session::Competition, int>> side;
   if (competitionWord) {
@@ -166,7 +184,7 @@ int RunPlayersSeason(const std::optional<std::string>& competitionWord,
   }
 #ifdef DICECRICKET_TERMINAL_SEASON
   std::optional<terminal::NewSeason> start;
-  if (side) start = terminal::NewSeason{side->first, side->second, SeedOrFresh(seed)};
+  if (side) start = terminal::NewSeason{side->first, side->second, SeedOrFresh(seed), captains};
   return terminal::RunTerminalSeason(start, SeedOrFresh(seed), std::cerr);
 #else
   std::cerr << "dicecricket: this build has no terminal season; 'dicecricket season "
@@ -224,13 +242,20 @@ int Run(int argc, char** argv) {
       "  bowler N           bowler card N (1 to 6) for the over about to start\n"
       "  advice             print each option's chance of the choice the player may make now\n"
       "                     as one line of JSON (one line for each, when he has two)\n"
+      "  journal            print everything done to the match so far (the script's own\n"
+      "                     game, or the season's match) as one line of JSON, as a save\n"
+      "                     keeps it\n"
       "  season new COMPETITION TEAM [SEED]   start the player's season\n"
+      "  season captain on|off   whether the player captains his side in his matches\n"
+      "  season opponent dice|steady|shrewd   the computer's captain of every other side\n"
+      "                     (both before the season's first match)\n"
       "  season next        simulate up to the player's next match and toss for it\n"
       "  season toss bat|field   call the toss the player's side won; the match opens\n"
       "  season simulate    play the player's next match out at once\n"
       "  season done        record the finished match (or its decided super over)\n"
       "  season bowl        bowl a ball of the super over\n"
-      "  season dump|hub|superover   print the season, the hub or the super over as JSON\n"
+      "  season dump|hub|superover   print the season, the hub or the super over as JSON;\n"
+      "                     the dump and the hub with the title race worked out first\n"
       "  records            print the record book of the seasons finished in the script as JSON");
 
   std::string competition, team1, team2;
@@ -340,6 +365,22 @@ int Run(int argc, char** argv) {
       ->type_name("N");
   std::optional<std::string> seasonFirst;
   addShardOptions(seasonCommand, seasonFirst, seasonOptions.tally, "seasons (with --seasons)");
+  seasonCommand->footer(
+      "Your season's hub shows the title race from here: each side's chance of the title and of\n"
+      "the play-offs, the rest of the season played on 1000 times from the matches played, with\n"
+      "dice of its own and the season's rules, worked out off the screen; t opens it with the\n"
+      "season's story (the table after each round, your title chance after each match).");
+  bool seasonCaptain = false;
+  std::optional<std::string> seasonOpponent;
+  seasonCommand->add_flag("--captain", seasonCaptain,
+                          "With --team: captain the side in the matches you play (its intent, "
+                          "its plan and its bowlers: 'dicecricket captain' says how)");
+  seasonCommand
+      ->add_option("--opponent", seasonOpponent,
+                   "With --team: the computer's captain of every other side of the season, and "
+                   "of yours where you do not captain it: dice (the default: the game as it "
+                   "always was), steady or shrewd")
+      ->type_name("LEVEL");
 
   std::vector<std::string> tallies;
   bool mergeJson = false;
@@ -466,13 +507,16 @@ int Run(int argc, char** argv) {
       return headless::RunStats(statsCompetition, statsTeam1, statsTeam2, statsOptions, std::cout,
                                 std::cerr, ErrIsTerminal());
     }
-    if (*seasonCommand && seasonCompetition && !seasonTeam) {
+    if (*seasonCommand && seasonCompetition && !seasonTeam && !seasonCaptain && !seasonOpponent) {
       seasonOptions.seed = seed;
       seasonOptions.build = build;
       seasonOptions.showProgress = ErrIsTerminal();
       return season::RunSeasonCommand(*seasonCompetition, seasonOptions, std::cout, std::cerr);
     }
-    if (*seasonCommand) return RunPlayersSeason(seasonCompetition, seasonTeam, seed, seasonOptions);
+    if (*seasonCommand) {
+      return RunPlayersSeason(seasonCompetition, seasonTeam, seed, seasonOptions, seasonCaptain,
+                              seasonOpponent);
+    }
     if (*sim) {
       return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(seed), std::cout,
                                      std::cerr, cricsheetFile, simForecast, captains);

@@ -59,12 +59,6 @@ std::optional<session::Competition> ReadCompetition(std::string_view word, std::
 
 }  // namespace
 
-std::string CaptainWords(const QuickMatch& match) {
-  if (!session::HasCaptains(match)) return {};
-  return " --captain1 " + std::string(session::NameOf(match.captains[0])) + " --captain2 " +
-         std::string(session::NameOf(match.captains[1]));
-}
-
 std::optional<session::PolicyName> ReadCaptainWord(std::string_view option, std::string_view word,
                                                    std::ostream& err) {
   const auto name = session::ParsePolicy(word);

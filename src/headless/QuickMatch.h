@@ -23,10 +23,6 @@ using session::QuickMatch;
 std::string PlayQuickMatch(const QuickMatch& match, std::string* cricsheet = nullptr,
                            const std::string& date = {}, bool forecast = false);
 
-// The options that name a match's computer captains, " --captain1 steady --captain2 dice",
-// or nothing when both are the dice: what a `sim` line that replays the match adds.
-std::string CaptainWords(const QuickMatch& match);
-
 // The computer captain a `--captain1` or `--captain2` word names, or nothing after a
 // one-line error on `err`.
 std::optional<session::PolicyName> ReadCaptainWord(std::string_view option, std::string_view word,

@@ -19,6 +19,7 @@
 #include "session/AdviceJson.h"
 #include "session/Cricsheet.h"
 #include "session/ForecastJson.h"
+#include "session/Journal.h"
 #include "session/MatchPlayer.h"
 #include "session/QuickMatch.h"
 #include "session/Seed.h"
@@ -65,7 +66,9 @@ class Driver {
       : out_(out),
         framesLeft_(limits.frameBudget),
         continuationsLeft_(limits.continuationBudget),
-        session_(seed, {}, session::Session::Log::Kept) {}
+        session_(seed, {}, session::Session::Log::Kept) {
+    session_.Keep(&journal_);
+  }
 
   void Run(const std::vector<std::string>& words) {
     const std::string& command = words[0];
@@ -74,6 +77,7 @@ class Driver {
     if (command == "select") return Select(words);
     if (command == "dice") return Dice(words);
     if (command == "dump") return Dump(words);
+    if (command == "journal") return PrintJournal(words);
     if (command == "scorebook") return ExportScorebook(words);
     if (command == "forecast") return Forecast(words);
     if (command == "season") return Season(words);
@@ -132,6 +136,14 @@ class Driver {
   void Dump(const std::vector<std::string>& words) {
     ExpectArguments(words, 0, 0);
     out_ << Game().Dump().dump() << '\n';
+  }
+
+  // Everything done to the game the commands play, from its start: what a save keeps of it.
+  void PrintJournal(const std::vector<std::string>& words) {
+    ExpectArguments(words, 0, 0);
+    const session::Journal& journal =
+        campaign_ && campaign_->step() == season::Step::Playing ? campaign_->journal() : journal_;
+    out_ << journal.ToJson().dump() << '\n';
   }
 
   void ExportScorebook(const std::vector<std::string>& words) {
@@ -254,8 +266,8 @@ class Driver {
     out_ << season::RecordsJson(season::ViewOf(book_)).dump() << '\n';
   }
 
-  // season new COMPETITION TEAM [SEED] | next | toss bat|field | simulate | done | bowl |
-  // dump | hub | superover
+  // season new COMPETITION TEAM [SEED] | captain on|off | opponent dice|steady|shrewd | next |
+  // toss bat|field | simulate | done | bowl | dump | hub | superover
   void Season(const std::vector<std::string>& words) {
     ExpectArguments(words, 1, 4);
     try {
@@ -282,16 +294,19 @@ class Driver {
       }
       return campaign_->CallToss(words[2] == "bat");
     }
+    if (action == "captain" || action == "opponent") return SeasonCaptains(words);
     if (words.size() > 2) throw ScriptError("'season " + action + "' takes no argument");
     if (action == "next") return campaign_->Next();
     if (action == "simulate") return campaign_->SimulateNext();
     if (action == "done") return campaign_->Done();
     if (action == "bowl") return campaign_->BowlSuperOver();
     if (action == "dump") {
+      WorkOutTitleRaces(season::Campaign::Races::FromHere);
       out_ << campaign_->SeasonDump().dump() << '\n';
       return;
     }
     if (action == "hub") {
+      WorkOutTitleRaces(season::Campaign::Races::Shown);
       out_ << season::HubJson(campaign_->hub()).dump() << '\n';
       return;
     }
@@ -302,9 +317,16 @@ class Driver {
     Unknown(action);
   }
 
+  // The title races the season's dump or hub shows, worked out before it is printed (within
+  // the continuations the run may still play).
+  void WorkOutTitleRaces(season::Campaign::Races races) {
+    const auto left = static_cast<std::uint64_t>(std::max(continuationsLeft_, 0LL));
+    continuationsLeft_ -= static_cast<long long>(campaign_->WorkOutTitleRaces(races, left));
+  }
+
   static bool SeasonAction(const std::string& action) {
-    for (const char* known :
-         {"next", "toss", "simulate", "done", "bowl", "dump", "hub", "superover"}) {
+    for (const char* known : {"captain", "opponent", "next", "toss", "simulate", "done", "bowl",
+                              "dump", "hub", "superover"}) {
       if (action == known) return true;
     }
     return false;
@@ -312,6 +334,23 @@ class Driver {
 
   [[noreturn]] static void Unknown(const std::string& action) {
     throw ScriptError("unknown season command '" + platform::ShownWord(action) + "'");
+  }
+
+  // season captain on|off: whether the player captains his side in his matches; season
+  // opponent LEVEL: the computer's captain of every other side. Both before the first match.
+  void SeasonCaptains(const std::vector<std::string>& words) {
+    season::CaptainSetting captains = campaign_->captains();
+    if (words[1] == "captain") {
+      if (words.size() != 3 || (words[2] != "on" && words[2] != "off")) {
+        throw ScriptError("'season captain' takes on or off");
+      }
+      captains.captain = words[2] == "on";
+    } else {
+      const auto level = words.size() == 3 ? session::ParseCaptainLevel(words[2]) : std::nullopt;
+      if (!level) throw ScriptError("'season opponent' takes dice, steady or shrewd");
+      captains.opponent = *level;
+    }
+    campaign_->SetCaptains(captains);
   }
 
   void NewSeason(const std::vector<std::string>& words) {
@@ -338,6 +377,7 @@ class Driver {
   std::ostream& out_;
   long long framesLeft_;
   long long continuationsLeft_;
+  session::Journal journal_;  // declared before the game that keeps it
   session::Session session_;
   std::unique_ptr<season::Campaign> campaign_;
   season::RecordBook book_;

@@ -10,7 +10,8 @@ inline constexpr int kScriptError = 2;
 
 // How much one run may do. The driver itself has no budget; a fuzzer gives one so that a run
 // stays fast: past it, `frame` commands are still read and checked but run no more frames,
-// and `forecast` commands are checked but play and print nothing.
+// `forecast` commands are checked but play and print nothing, and the title races of `season
+// hub` and `season dump` that the continuations left do not reach are printed as not worked out.
 struct ScriptLimits {
   long long frameBudget = std::numeric_limits<long long>::max();
   long long continuationBudget = std::numeric_limits<long long>::max();

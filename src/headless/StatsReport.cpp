@@ -11,6 +11,7 @@
 #include "headless/StatsRun.h"
 #include "platform/Format.h"
 #include "platform/Ordinal.h"
+#include "session/QuickMatch.h"
 
 namespace headless {
 
@@ -61,7 +62,7 @@ std::string ReplayCommand(const StatsReport& report, std::uint64_t index) {
   return Format("dicecricket sim %s %d %d --seed %llu", competition.c_str(), report.fixture.team1,
                 report.fixture.team2,
                 static_cast<unsigned long long>(DerivedSeed(report.fixture.seed, index))) +
-         CaptainWords(report.fixture);
+         session::CaptainWords(report.fixture.captains);
 }
 
 std::uint64_t Outcomes(const Tally& tally, Outcome outcome) {

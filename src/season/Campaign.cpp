@@ -41,6 +41,32 @@ std::vector<SuperOverBatter> SuperOverCard(const SuperOverInnings& over, int str
 
 }  // namespace
 
+SeasonOptions Campaign::State::simulation() const {
+  SeasonOptions options;
+  options.captains = session::PolicyOf(captains.opponent);
+  return options;
+}
+
+void Campaign::State::CaptainsOfMine(MatchResult& match) const {
+  match.captains = ComputerCaptains(captains);
+  match.playerCaptained = captains.captain;
+  if (captains.captain) {
+    match.captains[match.batFirst == team ? 0 : 1] = session::PolicyName::Dice;
+  }
+}
+
+void Campaign::State::SetCaptainsOn(session::Session& on, const MatchResult& match,
+                                    bool byHand) const {
+  if (byHand) {
+    if (captains.on()) {
+      on.Captains().SetMode(PlayersSides(captains, match.batFirst == team), captains.opponent);
+    }
+  } else if (session::HasCaptains(match.captains)) {
+    on.Captains().SetCaptains({false, session::MakePolicy(match.captains[0])},
+                              {false, session::MakePolicy(match.captains[1])});
+  }
+}
+
 void Campaign::State::Derive(std::optional<int> shown) {
   ahead = RunTo(std::nullopt);
   soFar = ahead.stoppedAt && shown ? RunTo(*shown) : ahead;
@@ -60,8 +86,8 @@ SeasonSoFar Campaign::State::RunTo(std::optional<int> last) {
         if (found == simulated.end() || found->second.fixture.home != fixture.home ||
             found->second.fixture.away != fixture.away) {
           found = simulated
-                      .insert_or_assign(fixture.number,
-                                        PlayFixture(player, draws(), fixture, superOversRule))
+                      .insert_or_assign(fixture.number, PlayFixture(player, draws(), fixture,
+                                                                    superOversRule, simulation()))
                       .first;
         }
         return found->second;
@@ -86,11 +112,13 @@ void Campaign::State::Moved() {
 }
 
 void Campaign::State::OpenMatch() {
-  const MatchResult& match = *current;
+  MatchResult& match = *current;
+  CaptainsOfMine(match);
   game = std::make_unique<session::Session>(
       match.seed, session::Settings{},
       keepLog ? session::Session::Log::Kept : session::Session::Log::Dropped);
   try {
+    SetCaptainsOn(*game, match, /*byHand=*/true);
     session::PickTeams(*game, {competition, match.batFirst, match.batSecond, match.seed});
   } catch (const session::MatchError& e) {
     game.reset();
@@ -187,16 +215,20 @@ void Campaign::State::Record() {
 }
 
 Campaign::Campaign(session::Competition competition, int team, std::uint64_t seed,
-                   SeedStreams streams)
+                   CaptainSetting captains, SeedStreams streams)
     : state_(std::make_unique<State>()) {
   if (team < 0 || team >= session::kTeamsPerCompetition) {
     throw CampaignError("the team must be from 0 to " +
                         std::to_string(session::kTeamsPerCompetition - 1));
   }
+  if (captains.on() && streams == SeedStreams::SeasonSeedOnly) {
+    throw CampaignError("a season begun by an older build plays on without captains");
+  }
   state_->competition = competition;
   state_->team = team;
   state_->seed = seed;
   state_->streams = streams;
+  state_->captains = captains;
   state_->Derive(0);
   if (!state_->ahead.stoppedAt) state_->step = Step::Finished;
 }
@@ -213,6 +245,23 @@ session::Competition Campaign::competition() const { return state_->competition;
 int Campaign::team() const { return state_->team; }
 std::uint64_t Campaign::seed() const { return state_->seed; }
 Step Campaign::step() const { return state_->step; }
+const CaptainSetting& Campaign::captains() const { return state_->captains; }
+
+void Campaign::SetCaptains(const CaptainSetting& captains) {
+  State& s = *state_;
+  if (s.step != Step::Hub || !s.mine.empty()) {
+    throw CampaignError("the Captain setting is made before the season's first match");
+  }
+  if (captains.on() && s.streams == SeedStreams::SeasonSeedOnly) {
+    throw CampaignError("a season begun by an older build plays on without captains");
+  }
+  if (captains == s.captains) return;
+  s.captains = captains;
+  // Every match so far is played again with the season's new captains.
+  s.simulated.clear();
+  s.Derive(0);
+  s.Moved();
+}
 
 void Campaign::Next() {
   State& s = *state_;
@@ -241,6 +290,7 @@ void Campaign::SimulateNext() {
     if (s.step == Step::Toss) entry.call.reset();  // the engine's own call, as from the hub
     MatchResult tossed = TossedFixture(s.current->fixture, s.draws());
     if (entry.call) season::CallToss(tossed, *entry.call);
+    tossed.captains = ComputerCaptains(s.captains);
     entry.simulated = true;
     entry.journal = {};
     s.current = PlayTossed(s.player, s.competition, std::move(tossed), s.ahead.superOversAtStop);
@@ -251,7 +301,7 @@ void Campaign::SimulateNext() {
   if (s.step == Step::Playing) throw CampaignError("cannot simulate a match already begun");
   s.Check(Step::Hub, "simulate the next match");
   const Fixture fixture = s.NextFixture();
-  s.current = PlayFixture(s.player, s.draws(), fixture, s.ahead.superOversAtStop);
+  s.current = PlayFixture(s.player, s.draws(), fixture, s.ahead.superOversAtStop, s.simulation());
   s.mine.push_back({fixture.number, std::nullopt, true, {}, false, {}});
   s.Record();
   s.Moved();
@@ -279,6 +329,10 @@ session::Session& Campaign::game() {
 const session::Session& Campaign::game() const {
   if (state_->step != Step::Playing) throw CampaignError("no match is on");
   return *state_->game;
+}
+const session::Journal& Campaign::journal() const {
+  if (state_->step != Step::Playing) throw CampaignError("no match is on");
+  return state_->mine.back().journal;
 }
 
 bool Campaign::MatchOver() const {
@@ -366,15 +420,18 @@ std::unique_ptr<session::Session> Campaign::PlayedMatch(int number) const {
   const State& s = *state_;
   if (number < 1 || number > static_cast<int>(s.soFar.season.matches.size())) return nullptr;
   const MatchResult& match = s.soFar.season.matches[static_cast<std::size_t>(number - 1)];
-  const session::QuickMatch quick{s.competition, match.batFirst, match.batSecond, match.seed};
+  const session::QuickMatch quick{s.competition, match.batFirst, match.batSecond, match.seed,
+                                  match.captains};
   auto game = std::make_unique<session::Session>(match.seed);
   try {
     for (const PlayerMatch& entry : s.mine) {
       if (entry.number != number || entry.simulated) continue;
+      s.SetCaptainsOn(*game, match, /*byHand=*/true);
       session::PickTeams(*game, quick);
       entry.journal.ReplayOn(*game);
       return game;
     }
+    s.SetCaptainsOn(*game, match, /*byHand=*/false);
     session::PlayMatchOn(*game, quick, [](const session::InningsEnd&) {});
   } catch (const std::exception& e) {
     throw CampaignError("match " + std::to_string(number) + " cannot be played again: " + e.what());

@@ -8,13 +8,16 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "season/CaptainSetting.h"
 #include "season/Draws.h"
 #include "season/Hub.h"
 #include "season/Season.h"
 #include "season/SuperOverPlay.h"
+#include "season/TitleRace.h"
 #include "session/Competitions.h"
 #include "session/Journal.h"
 
@@ -44,10 +47,11 @@ struct LoadLimits {
 // (the seed, the side, the toss calls and those journals) brings back the very same season.
 class Campaign {
  public:
-  // Refuses (CampaignError) a team index outside 0 to 7. `streams`: how the match seeds are
-  // drawn from the season seed (a season saved in format 1 keeps the old way).
+  // Refuses (CampaignError) a team index outside 0 to 7. `captains`: the season's Captain
+  // setting (season/CaptainSetting.h). `streams`: how the match seeds are drawn from the season
+  // seed (a season saved in format 1 keeps the old way, with no Captain setting).
   Campaign(session::Competition competition, int team, std::uint64_t seed,
-           SeedStreams streams = SeedStreams::WithCompetition);
+           CaptainSetting captains = {}, SeedStreams streams = SeedStreams::WithCompetition);
   ~Campaign();
   Campaign(const Campaign&) = delete;
   Campaign& operator=(const Campaign&) = delete;
@@ -74,6 +78,11 @@ class Campaign {
   std::uint64_t seed() const;
   Step step() const;
 
+  // The season's Captain setting; a new one is taken in the hub before the player's first
+  // match (the season so far played again with it), refused (CampaignError) after it.
+  const CaptainSetting& captains() const;
+  void SetCaptains(const CaptainSetting& captains);
+
   // Hub: simulates the matches before the player's next one, then tosses: on to Toss when
   // the player's side won it, else (the other side's choice made) Playing, the match open at
   // its scoreboard with the side batting first as the first team.
@@ -83,9 +92,13 @@ class Campaign {
   void SimulateNext();
   // Toss: the player's call; on to Playing.
   void CallToss(bool bat);
-  // Playing: the match, to play with the session's presses, picks and frames.
+  // Playing: the match, to play with the session's presses, picks and frames, and Captain
+  // mode's choices (game().Captains(): set by the season's setting as the match opens, before
+  // its first ball, and then the player's alone to change).
   session::Session& game();
   const session::Session& game() const;
+  // Playing: everything done to the match so far, as its save keeps it.
+  const session::Journal& journal() const;
   // Playing: whether the match is over (its result shows).
   bool MatchOver() const;
   // Playing: what the forecast plays on once the match ends level, its super overs from their
@@ -112,6 +125,23 @@ class Campaign {
   // The season as far as the player sees it (the whole of it once Finished): every match
   // played, the tables and the champions, for what keeps score beyond one season.
   const SeasonResult& results() const;
+  // The title race after the first `played` matches of the season (at most those played so
+  // far), for a front end to play on off the frame, in slices or whole.
+  TitleRaceRequest TitleRaceJob(std::size_t played) const;
+  // The races the hub shows that are not worked out yet, by matches played: the one from here
+  // first, then the one before the player's last match, then before the season and after each
+  // of his matches. None once every one is known.
+  std::vector<std::size_t> TitleRacesWanted() const;
+  // A race worked out from TitleRaceJob(played): the hub shows it from now on. Refuses
+  // (CampaignError) a count past the matches played and a tally that is not the whole race.
+  void KnowTitleRace(std::size_t played, const TitleRaceTally& tally);
+  // Works out here and now the races the hub wants (or only the one from here, that the
+  // season's dump shows), while `continuations` allow (each race is TitleRaceJob's n of them);
+  // returns those played. The driver's way: a screen never waits.
+  enum class Races { Shown, FromHere };
+  std::uint64_t WorkOutTitleRaces(Races races = Races::Shown,
+                                  std::uint64_t continuations = UINT64_MAX);
+
   // A played match at its end on a session of its own, for its scorecard and charts; null
   // for a match not yet played. CampaignError when it cannot be played again.
   std::unique_ptr<session::Session> PlayedMatch(int number) const;

@@ -103,6 +103,39 @@ Json MatchesJson(const std::vector<HubMatch>& matches) {
   return out;
 }
 
+// [{"team", "title", "playoffs"}] in the table's order, or null until worked out; `texts`
+// adds each chance as the hub writes it, for a front end to show.
+Json OddsJson(const HubRace& race, bool texts = false) {
+  if (race.odds.empty()) return nullptr;
+  Json out = Json::array();
+  for (const HubOdds& odds : race.odds) {
+    Json entry{{"team", odds.team}, {"title", odds.title}, {"playoffs", odds.playoffs}};
+    if (texts) {
+      entry["titleText"] = ChanceText(odds.title);
+      entry["playoffsText"] = ChanceText(odds.playoffs);
+    }
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+Json StoryJson(const HubStory& story) {
+  Json sides = Json::array();
+  for (const StorySide& side : story.sides) {
+    sides.push_back(
+        Json{{"team", side.team}, {"yours", side.yours}, {"positions", side.positions}});
+  }
+  Json chances = Json::array();
+  for (const StoryChance& chance : story.chances) {
+    chances.push_back(Json{{"match", chance.match},
+                           {"stage", chance.stage},
+                           {"title", chance.title ? Json(*chance.title) : Json(nullptr)},
+                           {"titleText", chance.title ? ChanceText(*chance.title) : ""}});
+  }
+  return Json{
+      {"rounds", story.rounds}, {"sides", std::move(sides)}, {"chances", std::move(chances)}};
+}
+
 }  // namespace
 
 HubView BuildHub(const Campaign::State& state) {
@@ -112,6 +145,7 @@ HubView BuildHub(const Campaign::State& state) {
   hub.competition = CompetitionWord(state.competition);
   hub.seed = std::to_string(state.seed);
   hub.you = TeamName(state.competition, state.team);
+  hub.captains = state.captains;
   if (state.ahead.stoppedAt) hub.next = ToPlayLine(state, *state.ahead.stoppedAt);
   hub.canSimulate = state.step == Step::Hub || state.MatchUnbegun();
   if (state.current) {
@@ -148,6 +182,8 @@ HubView BuildHub(const Campaign::State& state) {
     for (int team : season.champions) hub.champions.push_back(TeamName(state.competition, team));
     hub.finish = FinishOf(state);
   }
+  hub.race = RaceOf(state);
+  hub.story = StoryOf(state);
   return hub;
 }
 
@@ -202,28 +238,36 @@ nlohmann::ordered_json HubJson(const HubView& hub) {
     }
     return out;
   };
-  return Json{{"step", StepWord(hub.step)},
-              {"competition", hub.competition},
-              {"seed", hub.seed},
-              {"you", hub.you},
-              {"next", hub.next ? MatchJson(*hub.next) : Json(nullptr)},
-              {"toss", hub.toss},
-              {"canSimulate", hub.canSimulate},
-              {"table", std::move(table)},
-              {"rateTitle", hub.rateTitle},
-              {"tieBreaks", hub.tieBreaks},
-              {"lastResults", MatchesJson(hub.lastResults)},
-              {"bracket", MatchesJson(hub.bracket)},
-              {"fixtures", MatchesJson(hub.fixtures)},
-              {"leaders",
-               {{"runs", leaders(hub.leaders.runs)},
-                {"wickets", leaders(hub.leaders.wickets)},
-                {"highestScore", leaders(hub.leaders.highestScore)},
-                {"bestBowling", leaders(hub.leaders.bestBowling)},
-                {"sixes", leaders(hub.leaders.sixes)}}},
-              {"change", hub.change},
-              {"champions", hub.champions},
-              {"finish", hub.finish}};
+  Json json{{"step", StepWord(hub.step)},
+            {"competition", hub.competition},
+            {"seed", hub.seed},
+            {"you", hub.you},
+            {"next", hub.next ? MatchJson(*hub.next) : Json(nullptr)},
+            {"toss", hub.toss},
+            {"canSimulate", hub.canSimulate},
+            {"table", std::move(table)},
+            {"rateTitle", hub.rateTitle},
+            {"tieBreaks", hub.tieBreaks},
+            {"lastResults", MatchesJson(hub.lastResults)},
+            {"bracket", MatchesJson(hub.bracket)},
+            {"fixtures", MatchesJson(hub.fixtures)},
+            {"leaders",
+             {{"runs", leaders(hub.leaders.runs)},
+              {"wickets", leaders(hub.leaders.wickets)},
+              {"highestScore", leaders(hub.leaders.highestScore)},
+              {"bestBowling", leaders(hub.leaders.bestBowling)},
+              {"sixes", leaders(hub.leaders.sixes)}}},
+            {"change", hub.change},
+            {"champions", hub.champions},
+            {"finish", hub.finish},
+            {"odds", OddsJson(hub.race, true)},
+            {"race", hub.race.line},
+            {"story", StoryJson(hub.story)}};
+  if (hub.captains.on()) {
+    json["captains"] = Json{{"captain", hub.captains.captain},
+                            {"opponent", session::NameOf(hub.captains.opponent)}};
+  }
+  return json;
 }
 
 nlohmann::ordered_json Campaign::SeasonDump() const {
@@ -250,7 +294,8 @@ nlohmann::ordered_json Campaign::SeasonDump() const {
               {"matches", std::move(matches)},
               {"table", std::move(whole["table"])},
               {"champion", s.soFar.stoppedAt ? Json(nullptr) : std::move(whole["champion"])},
-              {"leaders", std::move(whole["leaders"])}};
+              {"leaders", std::move(whole["leaders"])},
+              {"odds", OddsJson(RaceOf(s))}};
 }
 
 }  // namespace season

@@ -13,7 +13,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Goes up whenever a save of an older build would no longer replay the same season. Format 1
-// drew the match seeds from the season seed alone; format 2 mixes in the competition.
+// drew the match seeds from the season seed alone; format 2 mixes in the competition; format 3
+// is format 2 with a Captain setting, so that a build without captains refuses it. A season
+// without one is saved in format 2, as it always was.
+constexpr int kCaptainsFormat = 3;
 constexpr int kSaveFormat = 2;
 constexpr int kSeasonSeedOnlyFormat = 1;
 constexpr std::string_view kSaveKind = "dicecricket season";
@@ -68,9 +71,10 @@ std::unique_ptr<Campaign> RefusingEveryFault(Load load) {
 }  // namespace
 
 // The save: {"kind": "dicecricket season", "format": 2, "competition": "ipl", "team": 5,
-// "teamName": "Royals", "seed": "42", "matches": [MATCH, ...]}, the player's matches in the
-// order played: {"number", "call": "bat"|"field"|null, "simulated": true} (simulated from the
-// hub, or from the toss he called) or
+// "teamName": "Royals", "seed": "42", "matches": [MATCH, ...]}, in format 3 with "captains":
+// {"captain": true, "opponent": "dice"|"steady"|"shrewd"} before "matches"; the player's
+// matches in the order played: {"number", "call": "bat"|"field"|null, "simulated": true}
+// (simulated from the hub, or from the toss he called) or
 // {"number", "call", "journal": [...], "stage": "playing"|"superOver"|"recorded",
 // "superOver": [["p", "ball"], ["d", 2], ...]}. Everything else is worked out again from the
 // seed.
@@ -89,15 +93,20 @@ std::string SaveText(const Campaign::State& state) {
     }
     matches.push_back(std::move(match));
   }
-  const int format =
-      state.streams == SeedStreams::SeasonSeedOnly ? kSeasonSeedOnlyFormat : kSaveFormat;
-  const Json save{{"kind", kSaveKind},
-                  {"format", format},
-                  {"competition", CompetitionWord(state.competition)},
-                  {"team", state.team},
-                  {"teamName", TeamName(state.competition, state.team)},
-                  {"seed", std::to_string(state.seed)},
-                  {"matches", std::move(matches)}};
+  const int format = state.streams == SeedStreams::SeasonSeedOnly ? kSeasonSeedOnlyFormat
+                     : state.captains.on()                        ? kCaptainsFormat
+                                                                  : kSaveFormat;
+  Json save{{"kind", kSaveKind},
+            {"format", format},
+            {"competition", CompetitionWord(state.competition)},
+            {"team", state.team},
+            {"teamName", TeamName(state.competition, state.team)},
+            {"seed", std::to_string(state.seed)}};
+  if (format == kCaptainsFormat) {
+    save["captains"] = Json{{"captain", state.captains.captain},
+                            {"opponent", session::NameOf(state.captains.opponent)}};
+  }
+  save["matches"] = std::move(matches);
   return save.dump() + "\n";
 }
 
@@ -125,10 +134,10 @@ std::unique_ptr<Campaign> Campaign::Load(std::string_view saved, const LoadLimit
       Refuse("it is not a saved season");
     }
     const long long format = save["format"].Whole(0, INT32_MAX);
-    if (format != kSaveFormat && format != kSeasonSeedOnlyFormat) {
+    if (format != kSaveFormat && format != kSeasonSeedOnlyFormat && format != kCaptainsFormat) {
       Refuse("it was written by a build of another save format (" + std::to_string(format) +
-             "; this build reads " + std::to_string(kSeasonSeedOnlyFormat) + " and " +
-             std::to_string(kSaveFormat) + ")");
+             "; this build reads " + std::to_string(kSeasonSeedOnlyFormat) + " to " +
+             std::to_string(kCaptainsFormat) + ")");
     }
     const SeedStreams streams = format == kSeasonSeedOnlyFormat ? SeedStreams::SeasonSeedOnly
                                                                 : SeedStreams::WithCompetition;
@@ -136,11 +145,18 @@ std::unique_ptr<Campaign> Campaign::Load(std::string_view saved, const LoadLimit
     if (!competition) Refuse("its competition is unknown");
     const int team = static_cast<int>(save["team"].Whole(0, session::kTeamsPerCompetition - 1));
     const std::uint64_t seed = SeedOf(save["seed"].Text(kLongestWord));
+    CaptainSetting captains;
+    if (format == kCaptainsFormat) {
+      const session::SavedValue setting = save["captains"];
+      captains.captain = setting["captain"].Flag();
+      captains.opponent = static_cast<session::CaptainLevel>(
+          setting["opponent"].Word(session::CaptainLevelNames()));
+    }
     const std::vector<session::SavedValue> matches =
         save["matches"].Named("the save").Items(kMostMatches, "match");
 
     session::Journal::Budget budget = limits.budget;
-    auto campaign = std::make_unique<Campaign>(*competition, team, seed, streams);
+    auto campaign = std::make_unique<Campaign>(*competition, team, seed, captains, streams);
     Campaign::State& s = *campaign->state_;
     for (std::size_t i = 0; i < matches.size(); ++i) {
       if (limits.stopped && limits.stopped()) throw session::ReplayStopped();

@@ -11,6 +11,7 @@
 #include "season/Draws.h"
 #include "season/Season.h"
 #include "season/SuperOver.h"
+#include "season/TitleRace.h"
 #include "session/Journal.h"
 #include "session/MatchPlayer.h"
 #include "session/Session.h"
@@ -35,6 +36,7 @@ struct Campaign::State {
   int team = 0;
   std::uint64_t seed = 0;
   SeedStreams streams = SeedStreams::WithCompetition;
+  CaptainSetting captains;
   Step step = Step::Hub;
   bool keepLog = false;
   std::function<void(const std::string&)> saver;
@@ -56,8 +58,18 @@ struct Campaign::State {
 
   std::string change;                  // what the last match of the player's moved
   mutable std::optional<HubView> hub;  // worked out when first asked after a move
+  // The title races worked out, by matches played: a season's first matches never change.
+  std::map<std::size_t, TitleRace> races;
 
   SeasonSeed draws() const { return {competition, seed, streams}; }
+  // How the matches the player does not play are played: with the season's computer captains.
+  SeasonOptions simulation() const;
+  // The captains of the player's match `match` (tossed): the player's side his own when he
+  // captains, every other side the computer's at the season's level.
+  void CaptainsOfMine(MatchResult& match) const;
+  // Sets the captains of `match` on `on`, at its mode menu: for a match of the player's
+  // played by hand (`byHand`), Captain mode as the season set it; else its computer captains.
+  void SetCaptainsOn(session::Session& on, const MatchResult& match, bool byHand) const;
   // Runs the season again as far as the player's next match, simulating what it must, and
   // shows it as far as match `shown` (nothing: all of it).
   void Derive(std::optional<int> shown);
@@ -82,6 +94,11 @@ inline constexpr std::string_view kSuperOverBall = "ball";
 // The save's own shape, kept beside the steps that fill it.
 std::string SaveText(const Campaign::State& state);
 HubView BuildHub(const Campaign::State& state);
+// The title race from the races known, and the season's story, as the hub shows them.
+HubRace RaceOf(const Campaign::State& state);
+HubStory StoryOf(const Campaign::State& state);
+// The races the hub shows, by matches played, known or not, in the order they are wanted.
+std::vector<std::size_t> RacesShown(const Campaign::State& state);
 // "Royals 3rd to 2nd, 10 to 12 points, NRR +0.104 to +0.227", or the play-off step taken.
 std::string ChangeLine(const Campaign::State& state, const SeasonSoFar& before,
                        const SeasonSoFar& after, const MatchResult& match);

@@ -41,6 +41,9 @@ struct Fixture {
 using Groups = std::array<std::array<int, 4>, 2>;
 Groups DrawGroups(std::uint64_t seasonSeed);
 
+// The league is played in rounds: every side plays once in each run of this many league matches.
+inline constexpr int kMatchesPerRound = session::kTeamsPerCompetition / 2;
+
 // The league (or group) matches of a season, numbered from 1:
 //   IPL: every pair home and away, 56 matches in fourteen rounds;
 //   BBL: every pair once and a return for each pair of neighbours (k, k+1) and opposites

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "season/Fixtures.h"
+#include "session/Captains.h"
 #include "session/MatchCard.h"
 
 namespace season {
@@ -45,6 +46,10 @@ struct MatchResult {
   int batFirst = 0;  // team index of the side that batted first, the game's first team
   int batSecond = 1;
   std::uint64_t seed = 0;
+  // The computer's captain of the side batting first and of the other (dice: none), and
+  // whether the player captained his side by hand.
+  std::array<session::PolicyName, 2> captains{session::PolicyName::Dice, session::PolicyName::Dice};
+  bool playerCaptained = false;
   session::MatchCard card;  // the scorebook's figures, its sides first and second
   std::vector<InningsScore> innings;
   std::vector<SuperOverPair> superOvers;  // in the order played; the last one decided it

@@ -103,23 +103,22 @@ void ScoreFromCard(MatchResult& match, session::MatchCard card) {
 
 MatchResult PlayFixture(session::MatchPlayer& player, const SeasonSeed& season,
                         const Fixture& fixture, bool superOvers, const SeasonOptions& options) {
-  return PlayTossed(player, season.competition, TossedFixture(fixture, season), superOvers,
-                    options);
+  MatchResult tossed = TossedFixture(fixture, season);
+  tossed.captains = {options.captains, options.captains};
+  return PlayTossed(player, season.competition, std::move(tossed), superOvers, options);
 }
 
 MatchResult PlayTossed(session::MatchPlayer& player, session::Competition competition,
                        MatchResult match, bool superOvers, const SeasonOptions& options) {
   std::optional<session::MatchCard> card;
-  player.Play(
-      {competition, match.batFirst, match.batSecond, match.seed},
-      [&](const session::InningsEnd& end) {
-        if (!end.matchOver) return;
-        card = session::ReadMatchCard(end.game.scene());
-        if (options.cricsheetDate) {
-          match.cricsheet =
-              session::MatchCricsheet(end.game.scene(), *options.cricsheetDate).value_or("");
-        }
-      });
+  player.Play({competition, match.batFirst, match.batSecond, match.seed, match.captains},
+              [&](const session::InningsEnd& end) {
+                if (!end.matchOver) return;
+                card = session::ReadMatchCard(end.game.scene());
+                if (options.cricsheet) {
+                  match.cricsheet = options.cricsheet(end.game.scene()).value_or("");
+                }
+              });
   if (!card) throw session::MatchError("the match keeps no scorebook");
   ScoreFromCard(match, std::move(*card));
   if (!match.winner && superOvers) {

@@ -10,6 +10,11 @@
 #include "season/Fixtures.h"
 #include "season/MatchResult.h"
 #include "season/Table.h"
+#include "session/Captains.h"
+
+namespace platform {
+class Platform;
+}
 
 namespace session {
 class MatchPlayer;
@@ -19,8 +24,13 @@ namespace season {
 
 // What a season keeps beyond its numbers.
 struct SeasonOptions {
-  // The date the Cricsheet lines are dated; nothing: no Cricsheet lines are kept.
-  std::optional<std::string> cricsheetDate;
+  // Writes a finished match's Cricsheet line from its scene; none: no Cricsheet lines are kept.
+  // Set by CricsheetOptions (SeasonExport.h), so that a season played without an export (the
+  // page's) carries no Cricsheet writer at all.
+  std::function<std::optional<std::string>(const platform::Platform& scene)> cricsheet;
+  // The computer's captain of every side of every match (dice: none, the season as it always
+  // was).
+  session::PolicyName captains = session::PolicyName::Dice;
 };
 
 // A whole season once played.
@@ -72,7 +82,8 @@ SeasonResult PlaySeason(session::MatchPlayer& player, session::Competition compe
 // them. `superOvers`: whether a tie is settled by super overs.
 MatchResult PlayFixture(session::MatchPlayer& player, const SeasonSeed& season,
                         const Fixture& fixture, bool superOvers, const SeasonOptions& options = {});
-// The same from the toss made (TossedFixture, with any call of the player's).
+// The same from the toss made (TossedFixture, with any call of the player's), with the
+// match's own captains.
 MatchResult PlayTossed(session::MatchPlayer& player, session::Competition competition,
                        MatchResult match, bool superOvers, const SeasonOptions& options = {});
 

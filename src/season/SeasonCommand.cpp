@@ -143,8 +143,9 @@ int RunSeasonCommand(std::string_view competitionWord, const SeasonCommandOption
   SeasonOptions play;
   if (options.cricsheetDir) {
     std::string error;
-    play.cricsheetDate = session::ExportDate(error);
-    if (!play.cricsheetDate || !CheckExportFolder(*options.cricsheetDir, error)) {
+    const std::optional<std::string> date = session::ExportDate(error);
+    if (date) play = CricsheetOptions(*date);
+    if (!date || !CheckExportFolder(*options.cricsheetDir, error)) {
       err << "dicecricket: " << error << '\n';
       return 2;
     }

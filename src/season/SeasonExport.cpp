@@ -12,6 +12,7 @@
 #include "platform/ShownWord.h"
 #include "platform/WholeFile.h"
 #include "season/SeasonText.h"
+#include "session/MatchCard.h"
 
 namespace season {
 
@@ -87,6 +88,14 @@ bool WriteWholeFile(const std::string& path, const std::string& text, std::strin
 }
 
 }  // namespace
+
+SeasonOptions CricsheetOptions(const std::string& date) {
+  SeasonOptions options;
+  options.cricsheet = [date](const platform::Platform& scene) {
+    return session::MatchCricsheet(scene, date);
+  };
+  return options;
+}
 
 std::string SeasonCricsheet(session::Competition competition, const MatchResult& match) {
   Json doc = Json::parse(match.cricsheet);

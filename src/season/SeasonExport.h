@@ -10,8 +10,11 @@ namespace season {
 // archive writes it (a league match {name, match_number (and group)}, a play-off {name,
 // stage}: "Qualifier 1", "Eliminator", ..., "Semi Final", "Final"), the toss, and any super
 // overs, as innings marked "super_over" with the outcome {"result": "tie", "eliminator": the
-// winner}. Needs the match's Cricsheet line (SeasonOptions::cricsheetDate).
+// winner}. Needs the match's Cricsheet line (CricsheetOptions).
 std::string SeasonCricsheet(session::Competition competition, const MatchResult& match);
+
+// A season's options that keep each match's Cricsheet line, dated `date`.
+SeasonOptions CricsheetOptions(const std::string& date);
 
 // Whether `dir` is a directory the export can write into, with no .json entry that is not a
 // regular file (a FIFO, a folder); else false with `error` set.

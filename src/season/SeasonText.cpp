@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <ostream>
 
+#include "platform/FixedDecimal.h"
 #include "platform/Format.h"
+#include "session/QuickMatch.h"
 
 namespace season {
 
@@ -142,17 +144,20 @@ std::string ReplayLine(session::Competition competition, const MatchResult& matc
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
     return name;
   };
+  if (match.playerCaptained) return {};
   return "dicecricket sim " + CompetitionWord(competition) + " " + word(match.batFirst) + " " +
-         word(match.batSecond) + " --seed " + std::to_string(match.seed);
+         word(match.batSecond) + " --seed " + std::to_string(match.seed) +
+         session::CaptainWords(match.captains);
 }
 
 std::string RateText(const TableRow& row, const PointsRules& rules) {
-  return rules.byPercentage ? Format("%.2f", PointsShare(row, rules).Value() * 100.0)
+  return rules.byPercentage ? platform::FixedDecimal<2>(PointsShare(row, rules).Value() * 100.0)
                             : SignedThreeDecimals(NetRunRate(row).Value());
 }
 
 std::string ScoreText(int runs, int wickets, int balls) {
-  return Format("%d/%d (%d.%d)", wickets, runs, balls / 6, balls % 6);
+  return std::to_string(wickets) + "/" + std::to_string(runs) + " (" + std::to_string(balls / 6) +
+         "." + std::to_string(balls % 6) + ")";
 }
 
 std::string TossLine(session::Competition competition, const MatchResult& match) {

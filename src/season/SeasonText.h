@@ -13,7 +13,9 @@ std::string CompetitionWord(session::Competition competition);
 // The team's display name: "Super Kings", "New Zealand".
 std::string TeamName(session::Competition competition, int team);
 // The command that replays the match: "dicecricket sim ipl SuperKings Royals --seed 42", the
-// side that batted first first, names without their spaces.
+// side that batted first first, names without their spaces, and its computer captains
+// ("--captain1 steady --captain2 steady") when it had any; nothing for a match the player
+// captained, as no command plays his choices again.
 std::string ReplayLine(session::Competition competition, const MatchResult& match);
 // The table's last column: the net run rate "+0.412", or the Tests' percentage "58.33".
 std::string RateText(const TableRow& row, const PointsRules& rules);

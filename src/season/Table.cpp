@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "platform/FixedDecimal.h"
 
 namespace season {
 
@@ -56,10 +57,9 @@ Ratio PointsShare(const TableRow& row, const PointsRules& rules) {
 }
 
 std::string SignedThreeDecimals(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%+.3f", value);
-  if (std::string(text) == "-0.000") return "+0.000";
-  return text;
+  const std::string text = platform::FixedDecimal<3>(value);
+  if (text == "-0.000") return "+0.000";
+  return text[0] == '-' ? text : "+" + text;
 }
 
 LeagueTable::LeagueTable(session::Competition competition, std::span<const int> teams, char group)

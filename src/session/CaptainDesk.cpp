@@ -6,6 +6,7 @@
 #include "core/InningsCounts.h"
 #include "platform/Platform.h"
 #include "result/Scorebook.h"
+#include "session/Journal.h"
 #include "session/MatchState.h"
 #include "session/Record.h"
 #include "session/Refusal.h"
@@ -77,14 +78,14 @@ void CaptainDesk::SetMode(Captained player, CaptainLevel opponent) {
   for (int side = 0; side < 2; ++side) {
     SideCaptain& captain = sides[static_cast<std::size_t>(side)];
     captain.player = PlayerCaptains(player, side);
-    if (!captain.player && opponent != CaptainLevel::Dice) {
-      captain.computer =
-          MakePolicy(opponent == CaptainLevel::Steady ? PolicyName::Steady : PolicyName::Shrewd);
-    }
+    if (!captain.player) captain.computer = MakePolicy(PolicyOf(opponent));
   }
   SetCaptains(std::move(sides[0]), std::move(sides[1]));
   player_ = player;
   opponent_ = opponent;
+  if (journal_ != nullptr) {
+    journal_->Add(Journal::Entry::Kind::Mode, NameOf(player), static_cast<long long>(opponent));
+  }
 }
 
 bool CaptainDesk::InPlay(int& batting) const {
@@ -136,12 +137,18 @@ void CaptainDesk::ChooseIntent(Intent intent) {
   const int batting = PlayersSide(/*batting=*/true);
   captaincy_.intents[static_cast<std::size_t>(batting)] = GameIntent(intent);
   Note(/*overStart=*/false);
+  if (journal_ != nullptr) {
+    journal_->Add(Journal::Entry::Kind::Intent, {}, static_cast<long long>(intent));
+  }
 }
 
 void CaptainDesk::ChoosePlan(Plan plan) {
   const int batting = PlayersSide(/*batting=*/false);
   captaincy_.plans[static_cast<std::size_t>(1 - batting)] = GamePlan(plan);
   Note(/*overStart=*/false);
+  if (journal_ != nullptr) {
+    journal_->Add(Journal::Entry::Kind::Plan, {}, static_cast<long long>(plan));
+  }
 }
 
 void CaptainDesk::ChooseBowler(int card) {
@@ -165,6 +172,7 @@ void CaptainDesk::ChooseBowler(int card) {
                        : std::string("he bowled the last one")));
   }
   captaincy_.nextBowler = card;
+  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Bowler, {}, card);
 }
 
 void CaptainDesk::AskComputers(bool overStart) {

@@ -16,6 +16,8 @@ class Platform;
 
 namespace session {
 
+class Journal;
+
 // Captain mode's working part behind the session: who captains each side, the computer's
 // captains asked inside the frame at every over and after every wicket, the player's choices
 // checked before they count, and the record of the choices made in the match.
@@ -30,13 +32,19 @@ class CaptainDesk {
   CaptainDesk(const CaptainDesk&) = delete;
   CaptainDesk& operator=(const CaptainDesk&) = delete;
 
+  // From now on the mode set and every choice made through SetMode and the Choose calls is
+  // added to `journal` (nothing: none is kept), as the session keeps its presses.
+  void Keep(Journal* journal) { journal_ = journal; }
+
   // Who captains each side from the next match on; refused while a match is on (from its
-  // first scoreboard to the menu).
+  // first scoreboard to the menu). Kept in no journal: the computer's captains of `sim` and
+  // `stats`, not a player's setting.
   void SetCaptains(SideCaptain first, SideCaptain second);
   // The same as a player sets it: the sides he captains, the computer's level for the others.
   void SetMode(Captained player, CaptainLevel opponent);
   CaptainView View() const;
-  // The player's choices, each refused in one line when it is not his to make now.
+  // The player's choices, each refused in one line when it is not his to make now, and
+  // then neither made nor journalled.
   void ChooseIntent(Intent intent);
   void ChoosePlan(Plan plan);
   void ChooseBowler(int card);
@@ -67,6 +75,7 @@ class CaptainDesk {
   std::unique_ptr<Asker> asker_;
   mutable std::vector<ChoiceMade> made_;
   mutable std::uint32_t madeFor_ = 0;  // the captaincy's match count `made_` belongs to
+  Journal* journal_ = nullptr;
 };
 
 }  // namespace session

@@ -1,17 +1,8 @@
 #include "session/CaptainJson.h"
 
-#include <cctype>
 #include <string>
 
 namespace session {
-
-namespace {
-std::string Lower(std::string_view word) {
-  std::string lower(word);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-}  // namespace
 
 nlohmann::ordered_json CaptainJson(const CaptainView& view) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
@@ -19,8 +10,8 @@ nlohmann::ordered_json CaptainJson(const CaptainView& view) {
   json["opponent"] = std::string(NameOf(view.opponent));
   json["inPlay"] = view.inPlay;
   json["batting"] = view.batting;
-  json["intent"] = Lower(NameOf(view.intent));
-  json["plan"] = Lower(NameOf(view.plan));
+  json["intent"] = std::string(WordOf(view.intent));
+  json["plan"] = std::string(WordOf(view.plan));
   json["intentIsPlayers"] = view.intentIsPlayers;
   json["planIsPlayers"] = view.planIsPlayers;
   json["bowlerDue"] = view.bowlerDue;

@@ -104,6 +104,8 @@ std::string_view NameOf(Captained captained) {
   return kCaptainedNames[static_cast<std::size_t>(captained)];
 }
 std::string_view NameOf(CaptainLevel level) { return kLevelNames[static_cast<std::size_t>(level)]; }
+std::span<const std::string_view> CaptainedNames() { return kCaptainedNames; }
+std::span<const std::string_view> CaptainLevelNames() { return kLevelNames; }
 bool PlayerCaptains(Captained captained, int side) {
   return captained == Captained::Both ||
          (side == 0 ? captained == Captained::First : captained == Captained::Second);
@@ -113,6 +115,18 @@ std::optional<PolicyName> ParsePolicy(std::string_view word) {
   return Named<PolicyName>(word, kPolicyNames);
 }
 std::string_view NameOf(PolicyName name) { return kPolicyNames[static_cast<std::size_t>(name)]; }
+
+PolicyName PolicyOf(CaptainLevel level) {
+  switch (level) {
+    case CaptainLevel::Steady:
+      return PolicyName::Steady;
+    case CaptainLevel::Shrewd:
+      return PolicyName::Shrewd;
+    case CaptainLevel::Dice:
+      break;
+  }
+  return PolicyName::Dice;
+}
 
 std::unique_ptr<CaptainPolicy> MakePolicy(PolicyName name) {
   switch (name) {

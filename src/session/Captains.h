@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ std::optional<Captained> ParseCaptained(std::string_view word);
 std::optional<CaptainLevel> ParseCaptainLevel(std::string_view word);
 std::string_view NameOf(Captained captained);  // "none", "1", "2", "both"
 std::string_view NameOf(CaptainLevel level);   // "dice", "steady", "shrewd"
+// Those names in the order of the settings, for a reader of saved words.
+std::span<const std::string_view> CaptainedNames();
+std::span<const std::string_view> CaptainLevelNames();
 // Whether the player captains side 0 (the first team) or 1.
 bool PlayerCaptains(Captained captained, int side);
 
@@ -71,6 +75,8 @@ std::optional<PolicyName> ParsePolicy(std::string_view word);
 std::string_view NameOf(PolicyName name);
 // The captain of that name; nothing for dice.
 std::unique_ptr<CaptainPolicy> MakePolicy(PolicyName name);
+// The captain a level plays as: dice, steady or shrewd.
+PolicyName PolicyOf(CaptainLevel level);
 // The steady captain's rule of thumb, in words for the help.
 std::string SteadyRule();
 

@@ -19,6 +19,8 @@ static_assert(static_cast<int>(Format::Test) == static_cast<int>(cricket::Format
 constexpr std::array<std::string_view, 3> kFormatNames{"T20", "ODI", "Test"};
 constexpr std::array<std::string_view, kOptions> kIntentNames{"Defend", "Normal", "Attack"};
 constexpr std::array<std::string_view, kOptions> kPlanNames{"Contain", "Normal", "Attack"};
+constexpr std::array<std::string_view, kOptions> kIntentWords{"defend", "normal", "attack"};
+constexpr std::array<std::string_view, kOptions> kPlanWords{"contain", "normal", "attack"};
 
 template <class Option>
 std::optional<Option> ParseOption(std::string_view word,
@@ -141,6 +143,11 @@ Format FormatOf(Competition competition) {
 std::string_view NameOf(Format format) { return kFormatNames[static_cast<std::size_t>(format)]; }
 std::string_view NameOf(Intent intent) { return kIntentNames[static_cast<std::size_t>(intent)]; }
 std::string_view NameOf(Plan plan) { return kPlanNames[static_cast<std::size_t>(plan)]; }
+
+std::string_view WordOf(Intent intent) { return kIntentWords[static_cast<std::size_t>(intent)]; }
+std::string_view WordOf(Plan plan) { return kPlanWords[static_cast<std::size_t>(plan)]; }
+std::span<const std::string_view> IntentWords() { return kIntentWords; }
+std::span<const std::string_view> PlanWords() { return kPlanWords; }
 
 std::optional<Intent> ParseIntent(std::string_view word) {
   return ParseOption<Intent>(word, kIntentNames);

@@ -29,6 +29,12 @@ std::string_view NameOf(Plan plan);
 // "Attack"); nothing when it is none of them.
 std::optional<std::size_t> NamedAmong(std::string_view word,
                                       std::span<const std::string_view> names);
+// The options as the driver's commands, the dump and a saved journal name them: "defend",
+// "normal", "attack"; "contain", "normal", "attack". Each list is in the options' order.
+std::string_view WordOf(Intent intent);
+std::string_view WordOf(Plan plan);
+std::span<const std::string_view> IntentWords();
+std::span<const std::string_view> PlanWords();
 // The option a word names, in any case ("attack", "Defend"); nothing for any other word.
 std::optional<Intent> ParseIntent(std::string_view word);
 std::optional<Plan> ParsePlan(std::string_view word);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Random.h"
+#include "session/ForecastDice.h"
 #include "session/PlayOn.h"
 #include "session/Refusal.h"
 #include "session/Seed.h"
@@ -23,32 +23,6 @@ constexpr int kMinTestSize = 100;
 constexpr int kMaxTestSize = 100'000;
 // The normal quantile of a two-sided 95 % interval.
 constexpr double kZ95 = 1.959964;
-// Names the forecast's own seeds apart from every match seed ("fcast" in ASCII).
-constexpr std::uint64_t kForecastStream = 0x6663617374ULL;
-
-// The forecast's own dice: PCG32 on a stream of its own, drawn into a range by a multiply
-// (Lemire's method), which needs a division only once in millions of draws, where the
-// match's dice divide twice a draw. Uniform all the same, and the same on every build.
-class ForecastDice final : public platform::RandomSource {
- public:
-  explicit ForecastDice(std::uint64_t seed) : generator_(seed, kForecastStream) {}
-  int Range(int min, int max) override {
-    if (max <= min) return min;
-    const auto bound = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
-    std::uint64_t product = std::uint64_t{generator_.Next()} * bound;
-    if (static_cast<std::uint32_t>(product) < bound) {
-      const std::uint32_t threshold = -bound % bound;
-      while (static_cast<std::uint32_t>(product) < threshold) {
-        product = std::uint64_t{generator_.Next()} * bound;
-      }
-    }
-    return static_cast<int>(static_cast<std::int64_t>(min) +
-                            static_cast<std::int64_t>(product >> 32));
-  }
-
- private:
-  platform::Pcg32 generator_;
-};
 
 // The half-width of the normal approximation's 95 % interval of a share of n.
 double HalfWidth(double share, int n) {

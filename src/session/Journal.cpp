@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Widgets.h"
+#include "session/Captains.h"
 #include "session/SavedValue.h"
 #include "session/Session.h"
 
@@ -34,9 +35,10 @@ struct KindWord {
   std::string_view word;
 };
 // The entries' words in a saved journal: short, as a match keeps hundreds of them.
-constexpr KindWord kKindWords[] = {{Kind::Frames, "f"},  {Kind::Press, "p"},
-                                   {Kind::Select, "s"},  {Kind::Die, "d"},
-                                   {Kind::PlayOut, "o"}, {Kind::StopPlayOut, "x"}};
+constexpr KindWord kKindWords[] = {
+    {Kind::Frames, "f"},  {Kind::Press, "p"},       {Kind::Select, "s"}, {Kind::Die, "d"},
+    {Kind::PlayOut, "o"}, {Kind::StopPlayOut, "x"}, {Kind::Mode, "c"},   {Kind::Intent, "i"},
+    {Kind::Plan, "l"},    {Kind::Bowler, "b"}};
 
 std::string_view WordOf(Kind kind) {
   for (const KindWord& k : kKindWords) {
@@ -49,6 +51,17 @@ std::string_view WordOf(Kind kind) {
 constexpr std::size_t kLongestId = 64;
 // Frames run between two looks at whether a replay is to stop: a few milliseconds.
 constexpr long long kFramesBetweenLooks = 100'000;
+constexpr int kBowlerCards = 6;
+
+// The setting or option numbered `count` of an entry, refused for a number none has (a journal
+// made in code, not read).
+template <typename Option>
+Option OptionAt(long long count, std::size_t options, const char* what) {
+  if (count < 0 || count >= static_cast<long long>(options)) {
+    throw Refusal(std::string("a journalled ") + what + " is none of the game's");
+  }
+  return static_cast<Option>(count);
+}
 
 }  // namespace
 
@@ -70,6 +83,20 @@ nlohmann::json Journal::ToJson() const {
         break;
       case Kind::PlayOut:
       case Kind::StopPlayOut:
+        break;
+      case Kind::Mode:
+        line.push_back(entry.id);
+        line.push_back(NameOf(
+            OptionAt<CaptainLevel>(entry.count, CaptainLevelNames().size(), "computer's level")));
+        break;
+      case Kind::Intent:
+        line.push_back(WordOf(OptionAt<Intent>(entry.count, kOptions, "intent")));
+        break;
+      case Kind::Plan:
+        line.push_back(WordOf(OptionAt<Plan>(entry.count, kOptions, "plan")));
+        break;
+      case Kind::Bowler:
+        line.push_back(entry.count);
         break;
     }
     out.push_back(std::move(line));
@@ -127,6 +154,28 @@ Journal Journal::FromJson(const SavedValue& json, Budget& budget) {
       case Kind::PlayOut:
       case Kind::StopPlayOut:
         break;
+      case Kind::Mode:
+        entry.id = CaptainedNames()
+            [part(1, "sides").Named("the sides of " + line.name()).Word(CaptainedNames())];
+        entry.count = static_cast<long long>(part(2, "level")
+                                                 .Named("the computer's level of " + line.name())
+                                                 .Word(CaptainLevelNames()));
+        size = 3;
+        break;
+      case Kind::Intent:
+        entry.count = static_cast<long long>(
+            part(1, "intent").Named("the intent of " + line.name()).Word(IntentWords()));
+        size = 2;
+        break;
+      case Kind::Plan:
+        entry.count = static_cast<long long>(
+            part(1, "plan").Named("the plan of " + line.name()).Word(PlanWords()));
+        size = 2;
+        break;
+      case Kind::Bowler:
+        entry.count = part(1, "card").Named("the bowler of " + line.name()).Whole(1, kBowlerCards);
+        size = 2;
+        break;
     }
     if (parts.size() != size) line.Refuse("has more than it should");
     journal.entries_.push_back(std::move(entry));
@@ -175,6 +224,25 @@ void Journal::ReplayOn(Session& game, const std::function<bool()>& stopped) cons
         break;
       case Kind::StopPlayOut:
         game.StopPlayOut();
+        break;
+      case Kind::Mode: {
+        const std::optional<Captained> sides = ParseCaptained(entry.id);
+        if (!sides) throw Refusal("a journalled Captain mode names no sides of the game's");
+        game.Captains().SetMode(
+            *sides,
+            OptionAt<CaptainLevel>(entry.count, CaptainLevelNames().size(), "computer's level"));
+        break;
+      }
+      case Kind::Intent:
+        game.Captains().ChooseIntent(OptionAt<Intent>(entry.count, kOptions, "intent"));
+        break;
+      case Kind::Plan:
+        game.Captains().ChoosePlan(OptionAt<Plan>(entry.count, kOptions, "plan"));
+        break;
+      case Kind::Bowler:
+        // A card outside 1 to 6 is refused by the desk as a player's would be.
+        game.Captains().ChooseBowler(
+            static_cast<int>(std::clamp<long long>(entry.count, 0, kBowlerCards + 1)));
         break;
     }
   }

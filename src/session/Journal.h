@@ -20,15 +20,30 @@ struct ReplayStopped : std::runtime_error {
 };
 
 // What a player did to one match, in order: the frames run, the buttons pressed, the picks
-// made, the dice queued and the simulate runs started or stopped. Played again on a new session of
-// the same seed it brings the match to exactly where it was, so a saved match needs nothing else.
+// made, the dice queued, the simulate runs started or stopped, and Captain mode's setting and
+// choices. Played again on a new session of the same seed it brings the match to exactly where
+// it was, choices and all, so a saved match needs nothing else.
 class Journal {
  public:
   struct Entry {
-    enum class Kind { Frames, Press, Select, Die, PlayOut, StopPlayOut };
+    // Mode: CaptainDesk::SetMode; Intent, Plan, Bowler: the player's choices.
+    enum class Kind {
+      Frames,
+      Press,
+      Select,
+      Die,
+      PlayOut,
+      StopPlayOut,
+      Mode,
+      Intent,
+      Plan,
+      Bowler
+    };
     Kind kind = Kind::Frames;
-    std::string id;       // the widget pressed or set
-    long long count = 0;  // frames run, the option picked or the die queued
+    std::string id;  // the widget pressed or set; the sides the player captains ("both")
+    // Frames run, the option picked, the die queued, the computer's level (CaptainLevel), the
+    // intent or plan chosen (Intent, Plan) or the bowler card.
+    long long count = 0;
 
     bool operator==(const Entry&) const = default;
   };
@@ -52,7 +67,8 @@ class Journal {
     long long frames = 60LL * 60 * 60 * 24 * 7;
   };
 
-  // [["f", 12], ["p", "bowl"], ["s", "team1", 3], ["d", 4], ["o"], ["x"]]
+  // [["f", 12], ["p", "bowl"], ["s", "team1", 3], ["d", 4], ["o"], ["x"], ["c", "2", "steady"],
+  // ["i", "attack"], ["l", "contain"], ["b", 3]]
   nlohmann::json ToJson() const;
   // Throws SaveRefusal with one line for anything that is not a journal, or one that would
   // take more entries or frames than are left in `budget` (which it charges).

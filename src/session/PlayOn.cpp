@@ -87,14 +87,14 @@ bool BeginNextInnings(MatchState& state) {
 }
 
 namespace {
-// Plays the match on to its end with each ball from `roll(innings)`.
+// Plays the state on to its end in place, each ball from `roll(innings)`.
 template <class Roll>
-Verdict PlayOnWith(MatchState state, Roll&& roll) {
+void PlayToEnd(MatchState& state, Roll&& roll) {
   state.verdict = JudgeState(state);
   while (!state.decided()) {
     if (InningsOver(state)) {
       // The last innings over always decides the match; this is only a guard.
-      if (!BeginNextInnings(state)) return Verdict::Tie;
+      if (!BeginNextInnings(state)) state.verdict = Verdict::Tie;
       continue;
     }
     const Standing standing = StandingOf(state);
@@ -103,24 +103,31 @@ Verdict PlayOnWith(MatchState state, Roll&& roll) {
       Add(state, standing, roll(state.innings));
     }
   }
-  return state.verdict;
 }
 }  // namespace
 
+MatchState PlayOut(MatchState state, platform::RandomSource& random) {
+  const Competition competition = state.competition;
+  PlayToEnd(state, [&](int) { return RollInningsBall(competition, random); });
+  return state;
+}
+
 Verdict PlayOn(MatchState state, platform::RandomSource& random) {
   const Competition competition = state.competition;
-  return PlayOnWith(std::move(state), [&](int) { return RollInningsBall(competition, random); });
+  PlayToEnd(state, [&](int) { return RollInningsBall(competition, random); });
+  return state.verdict;
 }
 
 Verdict PlayOn(MatchState state, platform::RandomSource& random, Intent intent, Plan plan) {
   const Competition competition = state.competition;
   int chosen = 0;  // the innings the choices are for: the first with a ball bowled here
-  return PlayOnWith(std::move(state), [&](int innings) {
+  PlayToEnd(state, [&](int innings) {
     if (chosen == 0) chosen = innings;
     const bool weighed = innings == chosen;
     return RollChoiceBall(competition, weighed ? intent : Intent::Normal,
                           weighed ? plan : Plan::Normal, random);
   });
+  return state.verdict;
 }
 
 }  // namespace session

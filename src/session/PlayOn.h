@@ -19,7 +19,10 @@ void AddBall(MatchState& state, const LooseBall& ball);
 // game starts it: from nothing, and the verdict it brings (a chase already won). False when
 // there is no next innings.
 bool BeginNextInnings(MatchState& state);
-// Plays the match on to its end with the competition's dice drawn from `random`.
+// Plays the match on to its end with the competition's dice drawn from `random`: the state at
+// its end, every innings' total and the verdict.
+MatchState PlayOut(MatchState state, platform::RandomSource& random);
+// The same, for the verdict alone.
 Verdict PlayOn(MatchState state, platform::RandomSource& random);
 // The same with the innings in play (the next one when it is over) rolled with the dice of the
 // batting side's `intent` and the fielding side's `plan`, and every innings after it with

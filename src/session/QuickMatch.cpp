@@ -20,6 +20,12 @@ std::string Folded(std::string_view word) {
 
 }  // namespace
 
+std::string CaptainWords(const std::array<PolicyName, 2>& captains) {
+  if (!HasCaptains(captains)) return {};
+  return " --captain1 " + std::string(NameOf(captains[0])) + " --captain2 " +
+         std::string(NameOf(captains[1]));
+}
+
 std::optional<session::Competition> ParseCompetition(std::string_view word) {
   for (const session::CompetitionInfo& info : session::AllCompetitions()) {
     if (Folded(info.name) == Folded(word)) return info.id;

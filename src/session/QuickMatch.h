@@ -22,9 +22,13 @@ struct QuickMatch {
 };
 
 // Whether a computer captain other than the dice captains a side of the match.
-inline bool HasCaptains(const QuickMatch& match) {
-  return match.captains[0] != PolicyName::Dice || match.captains[1] != PolicyName::Dice;
+inline bool HasCaptains(const std::array<PolicyName, 2>& captains) {
+  return captains[0] != PolicyName::Dice || captains[1] != PolicyName::Dice;
 }
+inline bool HasCaptains(const QuickMatch& match) { return HasCaptains(match.captains); }
+// " --captain1 steady --captain2 dice", what a `sim` or `stats` command line adds for them;
+// nothing when both are dice.
+std::string CaptainWords(const std::array<PolicyName, 2>& captains);
 
 // The competition named by "test", "odi", "bbl" or "ipl", in any case.
 std::optional<session::Competition> ParseCompetition(std::string_view word);

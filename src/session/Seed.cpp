@@ -1,7 +1,9 @@
 #include "session/Seed.h"
 
 #include <charconv>
-#include <random>
+#include <stdexcept>
+
+#include <unistd.h>
 
 #include "platform/Random.h"
 
@@ -32,9 +34,14 @@ std::uint64_t DerivedSeed(std::uint64_t runSeed, std::uint64_t index) {
 }
 
 std::uint64_t FreshSeed() {
-  std::random_device device;
-  const std::uint64_t high = device();
-  return (high << 32 | device()) % kShortSeeds;
+  // The system's own random bytes (crypto.getRandomValues in the browser), read directly rather
+  // than through std::random_device, whose way of reporting a failure brings the C library's
+  // table of error texts into the browser module.
+  std::uint64_t bytes = 0;
+  if (::getentropy(&bytes, sizeof bytes) != 0) {
+    throw std::runtime_error("the system gives no random bytes for a fresh seed");
+  }
+  return bytes % kShortSeeds;
 }
 
 std::uint64_t NextMatchSeed(std::uint64_t seed) {

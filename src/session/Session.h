@@ -58,10 +58,13 @@ class Session {
   // Queues a die as dice().Queue does, and keeps it in the journal.
   void QueueDie(int value);
 
-  // From now on every frame run, press, pick, queued die and simulate run started or stopped
-  // through this door is added to `journal` (nothing: none is kept). The journal must outlive
-  // its use here.
-  void Keep(Journal* journal) { journal_ = journal; }
+  // From now on every frame run, press, pick, queued die, simulate run started or stopped and
+  // Captain mode set or choice made through this door is added to `journal` (nothing: none is
+  // kept). The journal must outlive its use here.
+  void Keep(Journal* journal) {
+    journal_ = journal;
+    captains_->Keep(journal);
+  }
 
   // Refuses a frame count outside 1 to kMaxFrames.
   static void CheckFrameCount(long long count);

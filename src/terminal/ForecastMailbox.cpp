@@ -1,5 +1,6 @@
 #include "terminal/ForecastMailbox.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -40,7 +41,28 @@ std::vector<ForecastAnswer> ForecastMailbox::TakeAnswers() {
   return std::exchange(answers_, {});
 }
 
-std::optional<ForecastJob> ForecastMailbox::TakeLocked() {
+void ForecastMailbox::QueueRace(RaceJob job) {
+  {
+    const std::lock_guard lock(mutex_);
+    job.generation = raceGeneration_;
+    races_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void ForecastMailbox::ClearRaces() {
+  const std::lock_guard lock(mutex_);
+  ++raceGeneration_;
+  races_.clear();
+  raceAnswers_.clear();
+}
+
+std::vector<RaceAnswer> ForecastMailbox::TakeRaceAnswers() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(raceAnswers_, {});
+}
+
+std::optional<MailboxJob> ForecastMailbox::TakeLocked() {
   if (board_) return std::exchange(board_, std::nullopt);
   while (!worm_.empty()) {
     ForecastJob job = std::move(worm_.front());
@@ -48,10 +70,15 @@ std::optional<ForecastJob> ForecastMailbox::TakeLocked() {
     if (!lastBoard_ || lastBoard_->job.request != job.request) return job;
     answers_.push_back({job, lastBoard_->forecast});
   }
+  if (!races_.empty()) {
+    RaceJob job = std::move(races_.front());
+    races_.pop_front();
+    return job;
+  }
   return std::nullopt;
 }
 
-std::optional<ForecastJob> ForecastMailbox::WaitForJob() {
+std::optional<MailboxJob> ForecastMailbox::WaitForJob() {
   std::unique_lock lock(mutex_);
   for (;;) {
     if (closed_) return std::nullopt;
@@ -60,7 +87,7 @@ std::optional<ForecastJob> ForecastMailbox::WaitForJob() {
   }
 }
 
-std::optional<ForecastJob> ForecastMailbox::TryTakeJob() {
+std::optional<MailboxJob> ForecastMailbox::TryTakeJob() {
   const std::lock_guard lock(mutex_);
   if (closed_) return std::nullopt;
   return TakeLocked();
@@ -74,11 +101,36 @@ void ForecastMailbox::Answer(const ForecastJob& job, const session::Forecast& fo
   answers_.push_back({job, forecast});
 }
 
-void ForecastMailbox::Work(const ForecastJob& job) {
+void ForecastMailbox::Answer(RaceJob job) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (job.generation != raceGeneration_) return;
+    if (job.tally.continuations < static_cast<std::uint64_t>(job.request->n)) {
+      // The rest of the race goes first among the races, so that each comes back whole in turn.
+      races_.push_front(std::move(job));
+    } else {
+      raceAnswers_.push_back({job.played, job.tally});
+      return;
+    }
+  }
+  wake_.notify_one();
+}
+
+void ForecastMailbox::Work(const MailboxJob& job) {
   try {
-    Answer(job, session::WorkOut(job.request));
+    if (const auto* forecast = std::get_if<ForecastJob>(&job)) {
+      Answer(*forecast, session::WorkOut(forecast->request));
+      return;
+    }
+    RaceJob race = std::get<RaceJob>(job);
+    const std::uint64_t done = race.tally.continuations;
+    const std::uint64_t left = static_cast<std::uint64_t>(race.request->n) - done;
+    race.tally.Merge(season::PlayTitleRace(*race.request, done,
+                                           std::min<std::uint64_t>(left, season::kTitleRaceSlice)));
+    Answer(std::move(race));
   } catch (const std::exception&) {
-    // Only a state no match can reach is refused: it stays without a forecast.
+    // Only a state no match can reach is refused (a season's matches not its own among them):
+    // it stays without an answer.
   }
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <variant>
 #include <vector>
 
+#include "season/TitleRace.h"
 #include "session/Forecast.h"
 #include "session/ForecastRequest.h"
 
@@ -27,11 +31,30 @@ struct ForecastAnswer {
   session::Forecast forecast;
 };
 
+// A season's title race, played on a slice of continuations at a time: `tally` holds those
+// played so far.
+struct RaceJob {
+  std::size_t played = 0;  // the race's place in the season: after this many matches
+  std::shared_ptr<const season::TitleRaceRequest> request;
+  season::TitleRaceTally tally;
+  // Filled in by the mailbox, to tell a race of a season left behind.
+  std::uint64_t generation = 0;
+};
+
+struct RaceAnswer {
+  std::size_t played = 0;
+  season::TitleRaceTally tally;  // every continuation of the race
+};
+
+// What the worker is handed: a forecast, or a slice of a title race.
+using MailboxJob = std::variant<ForecastJob, RaceJob>;
+
 // Where the game and the forecast's worker meet; nothing but plain copies crosses it, under one
 // mutex that neither side holds while a forecast is worked out, so the game's frame never
 // waits for one. The scoreboard's forecast is only ever for the newest state: a newer one
 // replaces one still waiting, and the answer for one made stale while it was worked out is
-// dropped. The worm's overs wait in order behind it.
+// dropped. The worm's overs wait in order behind it, and a season's title races behind them, a
+// slice at a time, so that a match's forecast posted meanwhile waits for one slice at most.
 class ForecastMailbox {
  public:
   // The game's side.
@@ -39,27 +62,36 @@ class ForecastMailbox {
   void PostBoard(ForecastJob job);
   // One over's state for the worm, worked out after every scoreboard forecast.
   void QueueWorm(ForecastJob job);
-  // Forgets every job and answer: a new match begins.
+  // Forgets every forecast job and answer: a new match begins. Title races go on.
   void Clear();
   // The answers worked out since the last call, oldest first.
   std::vector<ForecastAnswer> TakeAnswers();
+  // A title race to play on, behind every forecast.
+  void QueueRace(RaceJob job);
+  // Forgets every title race still to come: another season.
+  void ClearRaces();
+  // The title races played through since the last call.
+  std::vector<RaceAnswer> TakeRaceAnswers();
 
   // The worker's side.
   // The next job, the scoreboard's first, waiting for one; nothing once closed.
-  std::optional<ForecastJob> WaitForJob();
+  std::optional<MailboxJob> WaitForJob();
   // The next job if one waits, without waiting: for working jobs by hand.
-  std::optional<ForecastJob> TryTakeJob();
+  std::optional<MailboxJob> TryTakeJob();
   // Files the answer of a job taken, unless a newer state or a new match made it stale.
   void Answer(const ForecastJob& job, const session::Forecast& forecast);
+  // Files a race with one more slice played: back in line when continuations are left, else
+  // its answer; dropped when its season was left meanwhile.
+  void Answer(RaceJob job);
   // Works out a job taken and files its answer; a state the rules refuse gets none.
-  void Work(const ForecastJob& job);
+  void Work(const MailboxJob& job);
   // Works out every waiting job on the calling thread; returns how many.
   int WorkAll();
   // Wakes the worker for good: no more jobs are handed out.
   void Close();
 
  private:
-  std::optional<ForecastJob> TakeLocked();
+  std::optional<MailboxJob> TakeLocked();
 
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -71,6 +103,9 @@ class ForecastMailbox {
   // The last scoreboard forecast worked out, stale or not: the worm's over that ends on its
   // state reuses it.
   std::optional<ForecastAnswer> lastBoard_;
+  std::deque<RaceJob> races_;
+  std::vector<RaceAnswer> raceAnswers_;
+  std::uint64_t raceGeneration_ = 0;  // goes up with every season left
   bool closed_ = false;
 };
 

@@ -40,6 +40,9 @@ class LiveForecast {
   // Goes up whenever the worm gains a point.
   std::uint64_t wormRevision() const { return wormRevision_; }
 
+  // Where the forecasts meet their worker, for other work off the frame (a season's title race).
+  ForecastMailbox& mailbox() { return mailbox_; }
+
  private:
   // Shows the forecasts that are back: the scoreboard's, if still for the match's state, and
   // the worm's.

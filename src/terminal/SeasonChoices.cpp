@@ -11,13 +11,12 @@ using season::Step;
 std::vector<Choice> HubActions(const season::HubView& hub) {
   if (hub.step == Step::Finished) {
     return {{'n', "New season"}, {'f', "Fixtures/results"}, {'c', "Scorecard"}, {'g', "Charts"},
-            {'l', "Leaders"},    {'r', "Records"},          {'q', "Quit"}};
+            {'l', "Leaders"},    {'t', "Title race"},       {'r', "Records"},   {'q', "Quit"}};
   }
   // A match left for the hub waits where it was: Play goes back to it.
   const char* play = hub.step == Step::Playing ? "Back to the match" : "Play";
-  return {{'p', play},        {'s', "Simulate"}, {'f', "Fixtures/results"},
-          {'c', "Scorecard"}, {'g', "Charts"},   {'l', "Leaders"},
-          {'q', "Quit"}};
+  return {{'p', play},     {'s', "Simulate"}, {'f', "Fixtures/results"}, {'c', "Scorecard"},
+          {'g', "Charts"}, {'l', "Leaders"},  {'t', "Title race"},       {'q', "Quit"}};
 }
 
 std::vector<Choice> CompetitionChoices() {

@@ -15,6 +15,7 @@
 #include "terminal/SeasonSheets.h"
 #include "terminal/StopSignals.h"
 #include "terminal/Text.h"
+#include "terminal/TitleRaceSheet.h"
 
 namespace terminal {
 
@@ -43,7 +44,8 @@ SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start
       books_(store_.Beside(season::kRecordBookName, season::kRecordBookFile)),
       nextSeed_(seed),
       pageDoor_(std::make_unique<NoDoor>()),
-      forecast_(forecasts) {
+      forecast_(forecasts),
+      race_(forecast_.mailbox()) {
   // Ctrl-C stops a long load at once and leaves the season, the save as it is.
   if (!stopRequested) stopRequested = [] { return CaughtStopSignal() != 0; };
   season::SavedSeason saved = season::LoadSaved(store_, stopRequested);
@@ -55,7 +57,7 @@ SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start
   state_.status = Sentence(saved.notice);
   notice_ = state_.status;
   if (!saved.campaign) {
-    if (start) Begin(start->competition, start->team, start->seed);
+    if (start) Begin(*start);
     return;
   }
   // A season is saved: it is never replaced without a yes.
@@ -91,14 +93,16 @@ void SeasonFlow::SetLook(bool colours, bool unicode) {
   dirty_ = true;
 }
 
-void SeasonFlow::Begin(session::Competition competition, int team, std::uint64_t seed) {
-  campaign_ = std::make_unique<season::Campaign>(competition, team, seed);
-  nextSeed_ = session::NextMatchSeed(seed);
+void SeasonFlow::Begin(const NewSeason& start) {
+  campaign_ =
+      std::make_unique<season::Campaign>(start.competition, start.team, start.seed, start.captains);
+  nextSeed_ = session::NextMatchSeed(start.seed);
   notice_.clear();
   Open();
 }
 
 void SeasonFlow::Open() {
+  race_.Restart();
   // Saved at once, so that a relaunch finds the season, and after every move from here on.
   season::SaveInto(*campaign_, store_, [this](const std::string& error) {
     // Said where the player is looking: on the match's bottom row while one is on.
@@ -165,7 +169,14 @@ void SeasonFlow::Follow() {
   if (screen_ != before) focus_ = 0;
 }
 
+void SeasonFlow::UpdateRace() {
+  if (!campaign_ || !race_.Update(*campaign_)) return;
+  hub_ = campaign_->hub();
+  if (screen_ != Screen::Match && screen_ != Screen::Page) dirty_ = true;
+}
+
 void SeasonFlow::RunFrame() {
+  UpdateRace();
   // A played match's charts gain its win chance as the forecasts come back.
   if (screen_ == Screen::Page && played_) forecast_.Update(*played_);
   if (screen_ != Screen::Match || !campaign_) return;
@@ -174,8 +185,15 @@ void SeasonFlow::RunFrame() {
 }
 
 void SeasonFlow::WorkForecasts() {
-  if (screen_ == Screen::Page && played_) forecast_.WorkByHand(*played_);
-  if (screen_ == Screen::Match && campaign_) forecast_.WorkByHand(campaign_->game());
+  UpdateRace();
+  if (screen_ == Screen::Page && played_) {
+    forecast_.WorkByHand(*played_);
+  } else if (screen_ == Screen::Match && campaign_) {
+    forecast_.WorkByHand(campaign_->game());
+  } else {
+    forecast_.mailbox().WorkAll();
+  }
+  UpdateRace();
 }
 
 bool SeasonFlow::Changed() const {
@@ -257,6 +275,10 @@ void SeasonFlow::Draw(Canvas& canvas) {
     case Screen::Leaders:
       sheet::DrawLeaders(context, hub_, campaign_->competition(), scroll_);
       state.keys = {{"Up/Down: scroll"}, {"Esc: hub", keys::kEscape}, {"q: quit", 'q'}};
+      break;
+    case Screen::TitleRace:
+      sheet::DrawTitleRace(context, hub_);
+      state.keys = {{"Esc: hub", keys::kEscape}, {"q: quit", 'q'}};
       break;
     case Screen::Toss: {
       const season::HubMatch next = hub_.next.value_or(season::HubMatch{});

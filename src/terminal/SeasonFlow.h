@@ -13,6 +13,7 @@
 #include "terminal/Controls.h"
 #include "terminal/Front.h"
 #include "terminal/LiveForecast.h"
+#include "terminal/LiveTitleRace.h"
 #include "terminal/RecordsScreen.h"
 #include "terminal/SeasonStart.h"
 
@@ -42,8 +43,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
   SeasonFlow& operator=(const SeasonFlow&) = delete;
 
   void SetLook(bool colours, bool unicode);
-  // Works out the forecasts still to come in the player's match here and now (for a flow made
-  // with LiveForecast::Run::ByHand).
+  // Works out the forecasts still to come in the player's match, and the hub's title races,
+  // here and now (for a flow made with LiveForecast::Run::ByHand).
   void WorkForecasts();
   // The player went back from the season to the mode menu.
   bool Left() const { return screen_ == Screen::Left; }
@@ -72,7 +73,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
     Hub,
     Fixtures,
     Leaders,
-    Page,  // a played match's scorecard or charts
+    TitleRace,  // every side's chances from here and the season's story
+    Page,       // a played match's scorecard or charts
     Toss,
     Match,
     SuperOver,
@@ -82,8 +84,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
 
   // Where the campaign stands after an action: its toss, its match, its super over, or the hub.
   void Follow();
-  // Starts a new season of the side.
-  void Begin(session::Competition competition, int team, std::uint64_t seed);
+  // Starts a new season of the side, with its Captain setting.
+  void Begin(const NewSeason& start);
   // Opens the hub of the campaign in hand, saving it into the store from now on; a save that
   // fails is said once. A finished season loaded here enters the record book unless it is
   // there already.
@@ -159,6 +161,11 @@ class SeasonFlow final : public Front, private ControlsDoor {
   // Who wins from here in the player's match, worked out off the frame as in a single match.
   LiveForecast forecast_;
   std::uint64_t drawnWorm_ = 0;  // the worm's revision at the last draw
+  // The hub's title race, worked out on the same thread behind the match's forecasts.
+  LiveTitleRace race_;
+  // Hands the title races back to the campaign and asks for those still wanted; a race back
+  // redraws the hub.
+  void UpdateRace();
 };
 
 }  // namespace terminal

@@ -86,7 +86,7 @@ Outcome SeasonFlow::OnKey(const Key& key) {
     state_.status.clear();
     if (yes && replaceWith_) {
       saved_.reset();
-      Begin(replaceWith_->competition, replaceWith_->team, replaceWith_->seed);
+      Begin(*replaceWith_);
     } else if (yes || replaceWith_) {
       // Continued, or kept rather than replaced: the saved season plays on.
       ContinueSaved();
@@ -116,6 +116,13 @@ Outcome SeasonFlow::OnKey(const Key& key) {
     }
     if (key.kind == KeyKind::Up || key.kind == KeyKind::Down) {
       scroll_ = std::clamp(scroll_ + (key.kind == KeyKind::Up ? -1 : 1), 0, 30);
+      return Outcome::Moved;
+    }
+    return Ignore(keys::KeyName(key) + " does nothing here; Esc returns to the hub");
+  }
+  if (screen_ == Screen::TitleRace) {
+    if (key.kind == KeyKind::Escape || IsChar(key, 't')) {
+      screen_ = Screen::Hub;
       return Outcome::Moved;
     }
     return Ignore(keys::KeyName(key) + " does nothing here; Esc returns to the hub");
@@ -195,7 +202,7 @@ Outcome SeasonFlow::OnHubKey(int key) {
       return Outcome::Moved;
     }
     case Screen::Team:
-      Begin(picked_, key - '1', nextSeed_);
+      Begin({picked_, key - '1', nextSeed_, {}});
       return Outcome::Acted;
     case Screen::Toss:
       return Try([&] { campaign_->CallToss(key == 'b'); });
@@ -235,6 +242,9 @@ Outcome SeasonFlow::OnHubKey(int key) {
     case 'l':
       screen_ = Screen::Leaders;
       scroll_ = 0;
+      return Outcome::Moved;
+    case 't':
+      screen_ = Screen::TitleRace;
       return Outcome::Moved;
     case 'r':
       return OpenRecords();

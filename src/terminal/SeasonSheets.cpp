@@ -6,6 +6,7 @@
 #include "season/SeasonText.h"
 #include "terminal/BigText.h"
 #include "terminal/Text.h"
+#include "terminal/TitleRaceSheet.h"
 
 namespace terminal::sheet {
 
@@ -222,6 +223,16 @@ int DrawLeadersBeside(DrawContext& context, const HubView& hub, session::Competi
   return r;
 }
 
+// The columns of each side's chances beside its row in the table: " Title P-off".
+constexpr int kOddsWidth = 12;
+std::string OddsHeading() { return Fit("Title", 6, Align::Right) + Fit("P-off", 6, Align::Right); }
+// A side's chances in those columns, blank until they are worked out.
+std::string OddsCells(const season::HubOdds* odds) {
+  if (odds == nullptr) return {};
+  return Fit(season::ChanceText(odds->title), 6, Align::Right) +
+         Fit(season::ChanceText(odds->playoffs), 6, Align::Right);
+}
+
 // The matches that fit whole under a heading from the row, the newest or the first; returns
 // the rows taken.
 int DrawMatches(DrawContext& context, const std::string& heading,
@@ -366,19 +377,31 @@ void DrawHub(DrawContext& context, const HubView& hub, session::Competition comp
   // What the last match moved, on a row kept for it until the season is over.
   if (!hub.change.empty()) PutCentred(context, row, hub.change);
   if (hub.step != season::Step::Finished) ++row;
-  // While the player's match is on, its toss; else a blank row above the table.
-  if (!hub.toss.empty()) PutCentred(context, row, hub.toss);
+  // While the player's match is on, its toss; else the title race from here, worked out or
+  // not (its own page has it all the time).
+  if (!hub.toss.empty()) {
+    PutCentred(context, row, hub.toss);
+  } else {
+    PutCentred(context, row, hub.race.line.empty() ? kRacePending : hub.race.line,
+               Style{.dim = hub.race.line.empty()});
+  }
   row += 1;
 
   // The table, and the leaders beside it where there is room, else under the results.
   bool groups = false;
   for (const season::HubRow& line : hub.table) groups = groups || line.group != 0;
-  const int tableW = Columns(TableHeading(hub.rateTitle, groups));
+  // Each side's chances beside its row, where they leave the leaders their room.
+  const std::string heading = TableHeading(hub.rateTitle, groups);
+  const bool odds = context.width - Columns(heading) - kOddsWidth - kGap >= kLeaderColumn;
+  const int tableW = Columns(heading) + (odds ? kOddsWidth : 0);
   const bool beside = context.width - tableW - kGap >= kLeaderColumn;
   const int tableTop = row;
-  Put(context, row++, 0, TableHeading(hub.rateTitle, groups), Style{.dim = true});
-  for (const season::HubRow& line : hub.table) {
-    Put(context, row++, 0, TableLine(line, groups), Style{.bold = line.yours});
+  Put(context, row++, 0, heading + (odds ? OddsHeading() : ""), Style{.dim = true});
+  for (std::size_t i = 0; i < hub.table.size(); ++i) {
+    const season::HubRow& line = hub.table[i];
+    const season::HubOdds* chances = i < hub.race.odds.size() ? &hub.race.odds[i] : nullptr;
+    Put(context, row++, 0, TableLine(line, groups) + (odds ? OddsCells(chances) : ""),
+        Style{.bold = line.yours});
   }
   const int below = actionsRow - 1;  // a blank row above the actions
   if (beside) {

@@ -182,6 +182,28 @@ TEST(CommandLine, NumbersAreDecimalAndRefusedInTheProgramsOwnWords) {
   EXPECT_EQ(marked.dumps.size(), 1u);
 }
 
+// --captain and --opponent set the Captain setting of a new season played in the terminal:
+// anywhere else, or with a level there is none of, they are one line and exit 2.
+TEST(CommandLine, TheSeasonsCaptainOptionsGoWithANewSeasonsTeam) {
+  const std::string alone =
+      "--captain and --opponent set a new season's captains: give a COMPETITION and --team";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"season", "ipl", "--captain"}, alone},
+      {{"season", "--opponent", "steady"}, alone},
+      {{"season", "ipl", "--seasons", "3", "--opponent", "dice"}, alone},
+      {{"season", "ipl", "--team", "0", "--opponent", "clever"},
+       "--opponent: unknown level 'clever'; choose dice, steady or shrewd"},
+  };
+  for (const auto& c : cases) {
+    const auto run = RunProgram(c.arguments);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_EQ(run.err, "dicecricket: " + c.message + "\n");
+  }
+}
+
 // A bad word is shown escaped and cut, in the driver and on the command line alike.
 TEST(CommandLine, BadWordsAreShownEscapedAndCut) {
   const std::string huge(1 << 20, 'x');

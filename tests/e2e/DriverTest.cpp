@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "common/Driver.h"
 #include "common/Script.h"
@@ -26,7 +27,8 @@ TEST(Driver, StartsAtTheModeMenuBeforeAnyFrame) {
 }
 
 TEST(Driver, ReadsScriptsFromAFileOrStandardInput) {
-  const std::string path = ::testing::TempDir() + "dicecricket-script.txt";
+  const std::string path =
+      ::testing::TempDir() + "dicecricket-script-" + std::to_string(::getpid()) + ".txt";
   {
     std::FILE* f = std::fopen(path.c_str(), "w");
     std::fputs("press t20\ndump\n", f);

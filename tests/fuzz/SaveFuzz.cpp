@@ -1,9 +1,10 @@
 // libFuzzer over what the program reads back of its own saving, the saved files a player can
 // hand it: a season's save (its first byte anything but 'J'), as the terminal and the page load
 // it, (first byte 'J') the page's saved single match, its seed and actions played through the
-// calls the page's module makes, or (first byte 'R') the player's record book, read and shown
-// as the Records screens show it. The rest of the input is the file. Any crash, leak or
-// undefined behaviour is a fault; a file that is not a save is only refused.
+// calls the page's module makes, (first byte 'R') a title race as the page's forecast worker is
+// handed one, and the tally it hands back, or (first byte 'B') the player's record book, read
+// and shown as the Records screens show it. The rest of the input is the file. Any crash, leak
+// or undefined behaviour is a fault; a file that is not a save is only refused.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "season/Campaign.h"
 #include "season/RecordBook.h"
 #include "season/RecordsView.h"
+#include "season/TitleRaceJson.h"
 #include "session/Refusal.h"
 #include "session/SavedValue.h"
 #include "session/Seed.h"
@@ -105,6 +107,20 @@ void ReadBook(std::string_view text) {
   }
 }
 
+// A title race: a request that reads plays one continuation (its matches refused if they are
+// not the season's own); else it is read as a tally.
+void PlayRace(std::string_view text) {
+  try {
+    const season::TitleRaceRequest request = season::ParseRequest(text);
+    season::PlayTitleRace(request, 0, 1);
+  } catch (const season::TitleRaceError&) {
+    try {
+      season::ParseTally(text);
+    } catch (const season::TitleRaceError&) {
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -113,6 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (data[0] == 'J') {
     ReplayPageMatch(text);
   } else if (data[0] == 'R') {
+    PlayRace(text);
+  } else if (data[0] == 'B') {
     ReadBook(text);
   } else {
     LoadSeason(text);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "common/Driver.h"
 #include "result/Scorebook.h"
@@ -389,7 +390,8 @@ TEST_F(DatedExport, ATestWonByAnInningsRecordsNoFourthInnings) {
 }
 
 TEST_F(DatedExport, AFileIsWrittenWholeBesideTheScorecard) {
-  const fs::path dir = fs::path(::testing::TempDir()) / "cricsheet-export";
+  const fs::path dir =
+      fs::path(::testing::TempDir()) / ("cricsheet-export-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path file = dir / "match.json";
@@ -410,7 +412,8 @@ TEST_F(DatedExport, AFileIsWrittenWholeBesideTheScorecard) {
 // A path that cannot be written, or a date that cannot be read, is one line and status 2
 // before any match is played; a file already there is left as it was.
 TEST_F(DatedExport, BadPathsAndDatesStopBeforeTheMatch) {
-  const fs::path dir = fs::path(::testing::TempDir()) / "cricsheet-bad";
+  const fs::path dir =
+      fs::path(::testing::TempDir()) / ("cricsheet-bad-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   for (const std::string& path :

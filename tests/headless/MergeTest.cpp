@@ -101,9 +101,9 @@ TEST_F(Merge, ShardsOfAnySizeInAnyOrderMergeIntoTheWholeRunInEveryCompetition) {
 
 // A run with computer captains merges into its report, captains' line and all.
 TEST_F(Merge, ShardsOfARunWithCaptainsMergeIntoItsReport) {
-  const Command run{{"stats", "bbl", "0", "5", "--seed", "9", "--captain1", "steady",
-                     "--captain2", "attack"},
-                    "--matches"};
+  const Command run{
+      {"stats", "bbl", "0", "5", "--seed", "9", "--captain1", "steady", "--captain2", "attack"},
+      "--matches"};
   const std::string a = Shard(run, 0, 7), b = Shard(run, 7, 5);
   ExpectTheSame(run, 0, 12, {b, a});
 }

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -10,6 +12,8 @@
 #include "season/Campaign.h"
 #include "season/Draws.h"
 #include "season/SeasonCommand.h"
+#include "session/Journal.h"
+#include "session/Session.h"
 
 namespace {
 
@@ -35,6 +39,24 @@ TEST(ScriptLimits, AContinuationBudgetStopsForecastsButNotTheChecks) {
   EXPECT_EQ(nlohmann::json::parse(out.str())["n"], 30);  // the one line printed
   EXPECT_EQ(err.str(),
             "dicecricket: line 7: the number of continuations must be from 1 to 100000\n");
+}
+
+// And for the hub's title races: past the budget the hub prints them as not worked out.
+TEST(ScriptLimits, AContinuationBudgetLeavesTheTitleRaceOut) {
+  const auto hub = [](long long budget) {
+    std::istringstream script("season new bbl 3 5\nseason simulate\nseason hub\n");
+    std::ostringstream out, err;
+    headless::ScriptLimits limits;
+    limits.continuationBudget = budget;
+    EXPECT_EQ(headless::RunScript(script, out, err, 1, limits), 0) << err.str();
+    return nlohmann::json::parse(out.str());
+  };
+  EXPECT_TRUE(hub(999)["odds"].is_null());
+  EXPECT_EQ(hub(999)["race"], "");
+  // The race from here comes first: its odds are out once the budget reaches one race.
+  EXPECT_EQ(hub(1000)["odds"].size(), 8u);
+  EXPECT_EQ(hub(1000)["race"], "");  // the one before the player's match is still to come
+  EXPECT_NE(hub(1'000'000)["race"], "");
 }
 
 struct Ran {
@@ -77,6 +99,12 @@ TEST(ScriptSeason, AWholeSeasonOfSimulatedMatchesIsTheSeasonCommandsSeason) {
   ASSERT_TRUE(season.has_value());
   EXPECT_EQ((*season)["you"], "Royals");
   season->erase("you");
+  // The race is run: the champion's title is certain, and no other side's.
+  ASSERT_EQ((*season)["odds"].size(), 8u);
+  for (const nlohmann::json& odds : (*season)["odds"]) {
+    EXPECT_EQ(odds["title"], odds["team"] == expected["champion"] ? 1.0 : 0.0) << odds;
+  }
+  season->erase("odds");
   EXPECT_EQ(*season, expected);
   EXPECT_EQ(expected["matches"].size(), 60u);
 }
@@ -136,12 +164,55 @@ TEST(ScriptSeason, EveryBadSeasonLineIsOneErrorWithItsLineNumber) {
       {"season new ipl 1 7\nseason bowl\n", "line 2: cannot bowl a super over ball in the hub"},
       {"season new ipl 1 7\nseason superover\n", "line 2: no super over is on"},
       {"season new ipl 1 7\nseason dump now\n", "line 2: 'season dump' takes no argument"},
+      {"season captain on\n",
+       "line 1: no season: start one with 'season new COMPETITION TEAM [SEED]'"},
+      {"season new ipl 1 7\nseason captain maybe\n", "line 2: 'season captain' takes on or off"},
+      {"season new ipl 1 7\nseason opponent\n",
+       "line 2: 'season opponent' takes dice, steady or shrewd"},
+      {"season new ipl 1 7\nseason opponent clever\n",
+       "line 2: 'season opponent' takes dice, steady or shrewd"},
+      {"season new ipl 1 7\nseason next\nseason opponent steady\n",
+       "line 3: the Captain setting is made before the season's first match"},
+      {"season new ipl 0 7\nseason next\ncaptain both\n",
+       "line 3: Captain mode is set before the match starts"},
   };
   for (const auto& c : cases) {
     const Ran ran = RunLines(c.script);
     EXPECT_EQ(ran.status, headless::kScriptError) << c.script;
     EXPECT_EQ(ran.err, std::string("dicecricket: ") + c.error + "\n") << c.script;
   }
+}
+
+// The recorded Captain mode match (the player's fielding plans, his bowler and his batting
+// intents against a Steady captain) played by the driver with its journal printed at every
+// dump: the journal played again on a new session of the script's seed comes to each dump.
+TEST(ScriptJournal, ACaptainedMatchPlaysAgainFromItsJournalDumpForDump) {
+  std::ifstream file(std::filesystem::path(DICECRICKET_GOLDEN_DIR) / "bbl_captain.script");
+  std::string script;
+  for (std::string line; std::getline(file, line);) {
+    script += line + "\n";
+    if (line == "dump") script += "journal\n";
+  }
+  constexpr std::uint64_t kSeed = 7;  // the golden's
+  const Ran ran = RunLines(script, kSeed);
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  std::istringstream lines(ran.out);
+  session::Session again(kSeed, {}, session::Session::Log::Kept);
+  std::size_t replayed = 0;
+  int dumps = 0;
+  for (std::string dump, journal; std::getline(lines, dump) && std::getline(lines, journal);) {
+    const nlohmann::json entries = nlohmann::json::parse(journal);
+    ASSERT_GE(entries.size(), replayed);
+    const nlohmann::json since(entries.begin() + static_cast<std::ptrdiff_t>(replayed),
+                               entries.end());
+    session::Journal::FromJson(since).ReplayOn(again);
+    replayed = entries.size();
+    EXPECT_EQ(nlohmann::json::parse(again.Dump().dump()), nlohmann::json::parse(dump))
+        << "dump " << dumps;
+    ++dumps;
+  }
+  EXPECT_EQ(dumps, 7);
+  EXPECT_FALSE(again.Captains().ChoicesMade().empty());
 }
 
 // BBL seed 27: Thunder's first match, played as the engine plays it, is tied. Played here by

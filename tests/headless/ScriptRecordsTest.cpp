@@ -16,10 +16,13 @@ namespace {
 
 using nlohmann::json;
 
+// The book is held to the seasons' results; their title races are not worked out.
 std::vector<json> RunLines(const std::string& lines, int& status) {
   std::istringstream script(lines);
   std::ostringstream out, err;
-  status = headless::RunScript(script, out, err, 1);
+  headless::ScriptLimits limits;
+  limits.continuationBudget = 0;
+  status = headless::RunScript(script, out, err, 1, limits);
   std::vector<json> printed;
   std::istringstream in(out.str());
   for (std::string line; std::getline(in, line);) printed.push_back(json::parse(line));

@@ -7,6 +7,7 @@
 #include "common/SeasonMoves.h"
 #include "season/Campaign.h"
 #include "season/Draws.h"
+#include "season/Season.h"
 #include "season/SeasonJson.h"
 #include "session/MatchPlayer.h"
 #include "session/Session.h"
@@ -28,8 +29,10 @@ void OpenAsTheEngineWould(season::Campaign& campaign) {
   }
 }
 
+// The season as `season --json` prints it: without the player's side and the title race.
 Json WithoutYou(Json dump) {
   dump.erase("you");
+  dump.erase("odds");
   return dump;
 }
 
@@ -84,6 +87,9 @@ TEST(Campaign, ActionsOutOfTurnAreRefused) {
 
 // Plays `presses` presses of the player's match on from where it stands, then stops.
 void PressSome(session::Session& game, int presses);
+// The same as his side's captain: each ball first the choices that are his, a bowler picked at
+// each over and an intent or plan changed now and then.
+void CaptainSome(session::Session& game, int presses);
 
 // Simulate plays the player's match out from its toss as it was made while no ball is bowled,
 // his own call kept, and the save brings it back so; a match begun is refused.
@@ -133,6 +139,28 @@ void PressSome(session::Session& game, int presses) {
       game.Press(*bowl);
       --presses;
     }
+  }
+}
+
+void CaptainSome(session::Session& game, int presses) {
+  constexpr session::Intent kIntents[] = {session::Intent::Attack, session::Intent::Defend,
+                                          session::Intent::Normal};
+  constexpr session::Plan kPlans[] = {session::Plan::Contain, session::Plan::Attack,
+                                      session::Plan::Normal};
+  for (int press = 0; press < presses && game.Result() == nullptr; ++press) {
+    const session::CaptainView view = game.Captains().View();
+    if (view.bowlerDue) {
+      // The highest card free to bowl, so that it is never the dice's own pick by chance alone.
+      for (int card = 6; card >= 1; --card) {
+        if (view.mayBowl[static_cast<std::size_t>(card - 1)]) {
+          game.Captains().ChooseBowler(card);
+          break;
+        }
+      }
+    }
+    if (press % 5 == 0 && view.intentIsPlayers) game.Captains().ChooseIntent(kIntents[press % 3]);
+    if (press % 5 == 0 && view.planIsPlayers) game.Captains().ChoosePlan(kPlans[press % 3]);
+    PressSome(game, 1);
   }
 }
 
@@ -203,46 +231,84 @@ TEST(Campaign, ALoadedSeasonPlaysOnAsIfNeverSaved) {
     int team;
     std::uint64_t seed;
     std::function<void(season::Campaign&)> before;  // what was done before the save
+    season::CaptainSetting captains;
   };
   const Case cases[] = {
-      {"hub", Competition::IPL, 5, 3,
+      {"hub",
+       Competition::IPL,
+       5,
+       3,
        [](season::Campaign& c) {
          c.SimulateNext();
          OpenAsTheEngineWould(c);
          PlayToResult(c.game());
          c.Done();
-       }},
-      {"mid-match", Competition::IPL, 5, 3,
+       },
+       {}},
+      {"mid-match",
+       Competition::IPL,
+       5,
+       3,
        [](season::Campaign& c) {
          OpenAsTheEngineWould(c);
          PressSome(c.game(), 40);
-       }},
-      {"toss", Competition::BBL, 0, 4,
+       },
+       {}},
+      // Royals captained by the player against Steady sides, his choices made in the match.
+      {"captained mid-match",
+       Competition::IPL,
+       5,
+       3,
+       [](season::Campaign& c) {
+         c.SimulateNext();
+         OpenAsTheEngineWould(c);
+         CaptainSome(c.game(), 150);
+       },
+       {true, session::CaptainLevel::Steady}},
+      {"toss",
+       Competition::BBL,
+       0,
+       4,
        [](season::Campaign& c) {
          for (int i = 0; i < 20 && c.step() == season::Step::Hub; ++i) {
            c.Next();
            if (c.step() == season::Step::Toss) return;
            FinishMatch(c);
          }
-       }},
-      {"super over", Competition::BBL, kThunder, kTiedSeed,
+       },
+       {}},
+      {"super over",
+       Competition::BBL,
+       kThunder,
+       kTiedSeed,
        [](season::Campaign& c) {
          ToTheSuperOver(c);
          c.BowlSuperOver();
          c.BowlSuperOver();
-       }},
+       },
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    season::Campaign played(c.competition, c.team, c.seed);
+    season::Campaign played(c.competition, c.team, c.seed, c.captains);
     c.before(played);
     const std::string save = played.Save();
     const std::unique_ptr<season::Campaign> loaded = season::Campaign::Load(save);
     ASSERT_EQ(loaded->step(), played.step());
     EXPECT_EQ(loaded->Save(), save);
     EXPECT_EQ(season::HubJson(loaded->hub()), season::HubJson(played.hub()));
+    EXPECT_EQ(loaded->captains(), c.captains);
     if (played.step() == season::Step::Playing) {
-      EXPECT_EQ(loaded->game().Dump()["scene"], played.game().Dump()["scene"]);
+      EXPECT_EQ(loaded->game().Dump(), played.game().Dump());
+      const std::vector<session::ChoiceMade>& made = played.game().Captains().ChoicesMade();
+      EXPECT_EQ(loaded->game().Captains().ChoicesMade(), made);
+      if (c.captains.captain) {
+        // The player's own choices are among them: bowlers he picked, intents or plans.
+        EXPECT_GT(made.size(), 10u);
+        EXPECT_NE(save.find("[\"b\","), std::string::npos);
+        EXPECT_TRUE(save.find("[\"i\",") != std::string::npos ||
+                    save.find("[\"l\",") != std::string::npos);
+      }
     }
     for (season::Campaign* campaign : {&played, loaded.get()}) {
       FinishMatch(*campaign);
@@ -300,6 +366,17 @@ TEST(Campaign, ASaveThatCannotBeLoadedIsRefusedInOneLine) {
   for (int i = 0; i < 4; ++i) {
     tooManyFrames["matches"][0]["journal"].push_back(Json::array({"f", 10'000'000}));
   }
+  Json choiceOff = good;  // a choice in a season whose matches have no captains
+  choiceOff["matches"][0]["journal"].push_back(Json::array({"i", "attack"}));
+  Json noSuchBowler = good;
+  noSuchBowler["matches"][0]["journal"].push_back(Json::array({"b", 7}));
+  Json captained = good;
+  captained["format"] = 3;
+  const auto withCaptains = [&](Json captains) {
+    Json save = captained;
+    save["captains"] = std::move(captains);
+    return save.dump();
+  };
   const std::string team = "its \"team\" is not a whole number from 0 to 7";
   const struct {
     std::string text;
@@ -309,8 +386,19 @@ TEST(Campaign, ASaveThatCannotBeLoadedIsRefusedInOneLine) {
       {"{\"kind\": \"dicecricket season\", \"format\": 1", "it is not JSON"},
       {"[1, 2]", "it is not a saved season"},
       {"{\"kind\": 0}", "it is not a saved season"},
-      {with("format", 3), "another save format (3; this build reads 1 and 2)"},
+      {with("format", 4), "another save format (4; this build reads 1 to 3)"},
       {with("format", "one"), "its \"format\" is not a whole number"},
+      {with("format", 3), "it has no \"captains\""},
+      {withCaptains("on"), "its \"captains\" is not an object"},
+      {withCaptains({{"captain", "yes"}, {"opponent", "steady"}}),
+       "the \"captain\" of its \"captains\" is neither true nor false"},
+      {withCaptains({{"captain", true}, {"opponent", "clever"}}),
+       "the \"opponent\" of its \"captains\" is none of \"dice\", \"steady\", \"shrewd\""},
+      {withCaptains({{"captain", true}}), "its \"captains\" has no \"opponent\""},
+      {choiceOff.dump(), "does not replay (Captain mode is off: no side has a captain)"},
+      {noSuchBowler.dump(),
+       "of the \"journal\" of match 1 of the save is not a whole number "
+       "from 1 to 6"},
       {with("format", 1e300), "its \"format\" is not a whole number"},
       {with("competition", "cup"), "its competition is unknown"},
       {with("competition", 3), "its \"competition\" is not text"},
@@ -653,6 +741,114 @@ TEST(Campaign, ASuperOverPlayedByQueuedDice) {
   const Json match = again.SeasonDump()["matches"][0];
   EXPECT_EQ(match["winner"], second);
   EXPECT_EQ(match["superOvers"][0][1]["runs"], 4);
+}
+
+// Royals' IPL season of seed 3 as the builds before the Captain setting saved it (format 2):
+// match 3 simulated from the hub, match 8 part played (a die queued, thirty balls bowled, then
+// simulated on), written by the same moves as TodaysMoves below.
+constexpr const char* kFormatTwoSave = R"(
+    {"kind":"dicecricket season","format":2,"competition":"ipl","team":5,
+    "teamName":"Royals","seed":"3","matches":[{"number":3,"call":null,"simulated":true},
+    {"number":8,"call":null,"journal":[["d",4],["f",1],["p","bowl"],["f",1],["p","bowl"],
+    ["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],
+    ["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],
+    ["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],
+    ["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],
+    ["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],
+    ["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],
+    ["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],["f",1],["p","bowl"],
+    ["o"],["f",20]],"stage":"playing","superOver":[]}]}
+)";
+
+void TodaysMoves(season::Campaign& campaign) {
+  campaign.SimulateNext();
+  campaign.Next();
+  if (campaign.step() == season::Step::Toss) campaign.CallToss(true);
+  session::Session& game = campaign.game();
+  game.QueueDie(4);
+  for (int i = 0; i < 30; ++i) {
+    game.RunFrames(1);
+    if (const platform::Button* bowl = game.Bowl()) game.Press(*bowl);
+  }
+  game.SimulateToEnd();
+  game.RunFrames(20);
+}
+
+// A save of the format before the Captain setting loads as a season without one and saves
+// again byte for byte; the same moves today save the very same bytes, and the two play on alike.
+TEST(CampaignCaptains, ASaveOfTheFormatBeforeThemLoadsAndPlaysOnAsItDid) {
+  const std::string saved = Json::parse(kFormatTwoSave).dump() + "\n";
+  const std::unique_ptr<season::Campaign> loaded = season::Campaign::Load(saved);
+  EXPECT_EQ(loaded->captains(), season::CaptainSetting{});
+  EXPECT_EQ(loaded->Save(), saved);
+  season::Campaign today(Competition::IPL, 5, 3);
+  TodaysMoves(today);
+  EXPECT_EQ(today.Save(), saved);
+  EXPECT_FALSE(season::HubJson(today.hub()).contains("captains"));
+  for (season::Campaign* campaign : {loaded.get(), &today}) {
+    FinishMatch(*campaign);
+    while (campaign->step() == season::Step::Hub) campaign->SimulateNext();
+  }
+  EXPECT_EQ(loaded->SeasonDump(), today.SeasonDump());
+}
+
+// Every side the player does not captain plays at the season's level in every match: a season
+// of simulated matches with Steady sides is the season engine's with Steady captains, and each
+// match's replay line names them.
+TEST(CampaignCaptains, EverySideThePlayerDoesNotCaptainPlaysAtTheSeasonsLevel) {
+  const season::CaptainSetting steady{false, session::CaptainLevel::Steady};
+  season::Campaign campaign(Competition::IPL, 3, 7, steady);
+  while (campaign.step() == season::Step::Hub) campaign.SimulateNext();
+  ASSERT_EQ(campaign.step(), season::Step::Finished);
+  session::MatchPlayer player;
+  season::SeasonOptions options;
+  options.captains = session::PolicyName::Steady;
+  const Json engine = season::SeasonJson(season::PlaySeason(player, Competition::IPL, 7, options));
+  EXPECT_EQ(WithoutYou(campaign.SeasonDump()), engine);
+  EXPECT_NE(engine, EngineSeason(Competition::IPL, 7));
+  for (const season::HubMatch& match : campaign.hub().fixtures) {
+    EXPECT_NE(match.replay.find(" --captain1 steady --captain2 steady"), std::string::npos)
+        << match.replay;
+  }
+  const Json hub = season::HubJson(campaign.hub());
+  EXPECT_EQ(hub["captains"], (Json{{"captain", false}, {"opponent", "steady"}}));
+}
+
+// The setting is taken before the first match (the season so far played again with it, as if
+// it had been set from the start) and refused after it; in the player's match it is on the
+// session before the first ball, his side his own, and no command may change it there.
+TEST(CampaignCaptains, TheSettingIsMadeBeforeTheFirstMatchAndHoldsInIt) {
+  const season::CaptainSetting shrewd{true, session::CaptainLevel::Shrewd};
+  season::Campaign setLater(Competition::IPL, 5, 3);
+  setLater.SetCaptains(shrewd);
+  season::Campaign setAtStart(Competition::IPL, 5, 3, shrewd);
+  EXPECT_EQ(season::HubJson(setLater.hub()), season::HubJson(setAtStart.hub()));
+  EXPECT_EQ(setLater.Save(), setAtStart.Save());
+  EXPECT_EQ(Json::parse(setLater.Save())["format"], 3);
+
+  OpenAsTheEngineWould(setLater);
+  EXPECT_THROW(setLater.SetCaptains({}), season::CampaignError);
+  EXPECT_THROW(
+      season::Campaign(Competition::IPL, 5, 3, shrewd, season::SeedStreams::SeasonSeedOnly),
+      season::CampaignError);
+  session::CaptainDesk& desk = setLater.game().Captains();
+  const session::CaptainView view = desk.View();
+  EXPECT_TRUE(view.on);
+  EXPECT_EQ(view.opponent, session::CaptainLevel::Shrewd);
+  EXPECT_TRUE(view.player == session::Captained::First ||
+              view.player == session::Captained::Second);
+  EXPECT_THROW(desk.SetMode(session::Captained::Both, session::CaptainLevel::Dice),
+               session::Refusal);
+  CaptainSome(setLater.game(), 40);
+  FinishMatch(setLater);
+  // No command replays the player's own choices: his match has no replay line.
+  int mine = 0;
+  for (const season::HubMatch& match : setLater.hub().fixtures) {
+    if (!match.played || !match.yours) continue;
+    ++mine;
+    EXPECT_EQ(match.replay, "");
+  }
+  EXPECT_EQ(mine, 1);
 }
 
 }  // namespace

@@ -120,4 +120,23 @@ TEST(Fixtures, TheOdiGroupsAreDrawnBySeedAndEachPlaysARoundRobin) {
   EXPECT_GT(draws.size(), 10u);  // the seed does decide
 }
 
+// The league is played in rounds: each run of kMatchesPerRound matches has every side once,
+// which the season's story counts its rounds by.
+TEST(Fixtures, EverySidePlaysOnceInEachRound) {
+  for (const Competition competition :
+       {Competition::IPL, Competition::BBL, Competition::ODI, Competition::Test}) {
+    for (const std::uint64_t seed : {1u, 7u, 99u}) {
+      const std::vector<Fixture> league = LeagueFixtures(competition, seed);
+      ASSERT_EQ(league.size() % season::kMatchesPerRound, 0u);
+      for (std::size_t from = 0; from < league.size(); from += season::kMatchesPerRound) {
+        std::set<int> sides;
+        for (std::size_t i = from; i < from + season::kMatchesPerRound; ++i) {
+          sides.insert({league[i].home, league[i].away});
+        }
+        EXPECT_EQ(sides.size(), 8u) << "the round from match " << from + 1;
+      }
+    }
+  }
+}
+
 }  // namespace

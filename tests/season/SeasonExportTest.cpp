@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "season/SeasonCommand.h"
 #include "season/SeasonExport.h"
@@ -18,8 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
+// A folder of this test process's own: builds tested at once on one machine never share one.
 fs::path FreshDir(const std::string& name) {
-  const fs::path dir = fs::path(::testing::TempDir()) / name;
+  const fs::path dir = fs::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -148,8 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A tied match's super overs become innings of their own, marked, with the eliminator.
 TEST(Export, SuperOversAreInningsMarkedAsSuch) {
   session::MatchPlayer player;
-  season::SeasonOptions options;
-  options.cricsheetDate = "2026-12-24";
+  const season::SeasonOptions options = season::CricsheetOptions("2026-12-24");
   season::MatchResult match = season::PlayFixture(
       player, {session::Competition::IPL, 3}, {7, season::Stage::Final, 0, 2, 5}, true, options);
   // Made a tie after the fact: one pair of super overs that the batting-second side won.

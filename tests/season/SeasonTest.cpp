@@ -270,8 +270,7 @@ TEST(Toss, TheTossIsItsOwnDrawAndDecidesWhoBatsFirst) {
 // record, its line, its JSON and its Cricsheet file, as the match's own scorecard has them.
 TEST(Innings, ATestWonByAnInningsIsToldWithTheThreeInningsPlayed) {
   session::MatchPlayer player;
-  season::SeasonOptions options;
-  options.cricsheetDate = "2026-01-02";
+  const season::SeasonOptions options = season::CricsheetOptions("2026-01-02");
   int found = 0;
   for (std::uint64_t seed = 1; seed <= 40 && found < 3; ++seed) {
     const auto result = season::PlaySeason(player, Competition::Test, seed, options);

@@ -98,6 +98,22 @@ TEST(Journal, WhatIsNotAJournalIsRefusedInOneLine) {
       {R"([["s", "team1"]])", "entry 1 of a match's journal lacks its number"},
       {R"([["o", 1]])", "entry 1 of a match's journal has more than it should"},
       {R"([["s", "team1", 1, 2]])", "entry 1 of a match's journal holds more than 3 items"},
+      {R"([["c", "3", "dice"]])",
+       "the sides of entry 1 of a match's journal is none of \"none\", \"1\", \"2\", \"both\""},
+      {R"([["c", "both"]])", "entry 1 of a match's journal lacks its level"},
+      {R"([["c", "both", "clever"]])",
+       "the computer's level of entry 1 of a match's journal is none of \"dice\", \"steady\", "
+       "\"shrewd\""},
+      {R"([["i", "Attack"]])",
+       "the intent of entry 1 of a match's journal is none of \"defend\", \"normal\", "
+       "\"attack\""},
+      {R"([["l", 2]])",
+       "the plan of entry 1 of a match's journal is none of \"contain\", \"normal\", \"attack\""},
+      {R"([["l", "attack", 2]])", "entry 1 of a match's journal has more than it should"},
+      {R"([["b", 7]])",
+       "the bowler of entry 1 of a match's journal is not a whole number from 1 to 6"},
+      {R"([["b", "3"]])",
+       "the bowler of entry 1 of a match's journal is not a whole number from 1 to 6"},
   };
   for (const auto& c : cases) {
     try {
@@ -153,6 +169,60 @@ TEST(Journal, AReplayStopsWhenAskedEvenInsideALongRunOfFrames) {
   const auto ran = kept.game.Dump()["frame"].get<std::uint64_t>() - framesBefore;
   EXPECT_GT(ran, 0u);
   EXPECT_LE(ran, 300'000u) << "frames run before the fourth look";
+}
+
+// Captain mode as set and each choice made are kept as they were made; a choice refused is
+// neither made nor kept.
+TEST(Journal, KeepsCaptainModeAndTheChoicesMadeAndNoneRefused) {
+  session::Session game(11);
+  Journal journal;
+  game.Keep(&journal);
+  game.Captains().SetMode(session::Captained::Second, session::CaptainLevel::Steady);
+  session::PickTeams(game, {session::Competition::BBL, 2, 5, 11});
+  const std::size_t picked = journal.entries().size();
+  EXPECT_THROW(game.Captains().ChooseIntent(session::Intent::Attack), session::Refusal);
+  EXPECT_THROW(game.Captains().ChooseBowler(7), session::Refusal);
+  game.Captains().ChooseBowler(3);
+  game.Captains().ChoosePlan(session::Plan::Contain);
+  ASSERT_EQ(journal.entries().size(), picked + 2);
+  EXPECT_EQ(journal.entries()[0], (Journal::Entry{Kind::Mode, "2", 1}));
+  EXPECT_EQ(journal.entries()[picked], (Journal::Entry{Kind::Bowler, {}, 3}));
+  EXPECT_EQ(journal.entries()[picked + 1], (Journal::Entry{Kind::Plan, {}, 0}));
+  const nlohmann::json json = journal.ToJson();
+  EXPECT_EQ(json[0], nlohmann::json::parse(R"(["c", "2", "steady"])"));
+  EXPECT_EQ(json[picked + 1], nlohmann::json::parse(R"(["l", "contain"])"));
+  EXPECT_EQ(Journal::FromJson(json).entries(), journal.entries());
+}
+
+// A journal's choice that is not the player's to make where it stands refuses the replay with
+// the line the player would have been told.
+TEST(Journal, AChoiceThatIsNotThePlayersRefusesTheReplayInOneLine) {
+  const std::string teams = R"(["p", "t20"], ["f", 1], ["p", "bbl"], ["f", 1],
+      ["s", "team1", 2], ["s", "team2", 5], ["p", "continue"])";
+  std::string anOver;
+  for (int ball = 0; ball < 6; ++ball) anOver += R"(, ["f", 1], ["p", "bowl"])";
+  const struct {
+    std::string journal;
+    const char* said;
+  } cases[] = {
+      {"[" + teams + R"(, ["i", "attack"]])", "Captain mode is off: no side has a captain"},
+      {R"([["c", "1", "dice"], )" + teams + R"(, ["l", "attack"]])",
+       "the player does not captain the fielding side"},
+      {R"([["c", "both", "dice"], )" + teams + R"(, ["c", "1", "dice"]])",
+       "Captain mode is set before the match starts"},
+      {R"([["c", "both", "dice"], )" + teams + R"(, ["b", 1])" + anOver + R"(, ["b", 1]])",
+       "bowler 1 may not bowl the next over: he bowled the last one"},
+  };
+  for (const auto& c : cases) {
+    session::Session game(11);
+    const Journal journal = Journal::FromJson(nlohmann::json::parse(c.journal));
+    try {
+      journal.ReplayOn(game);
+      ADD_FAILURE() << "replayed: " << c.journal;
+    } catch (const session::Refusal& e) {
+      EXPECT_EQ(std::string(e.what()), c.said) << c.journal;
+    }
+  }
 }
 
 TEST(Journal, AReplayRefusesWhatTheMatchRefuses) {

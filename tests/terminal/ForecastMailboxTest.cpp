@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "season/Season.h"
+#include "session/MatchPlayer.h"
 #include "terminal/ForecastMailbox.h"
 #include "terminal/ForecastWorker.h"
 
@@ -93,9 +95,63 @@ TEST(ForecastMailbox, AStateTheRulesRefuseGetsNoAnswer) {
   EXPECT_EQ(RunsOf(mailbox.TakeAnswers()), std::vector<int>{10});
 }
 
-// The worker thread goes away cleanly with work still waiting and posts still coming (run
-// under ThreadSanitizer too): closing wakes it, and it finishes the forecast in hand.
+// A season's title race: the BBL of seed 3 after ten matches, played on 60 times.
+terminal::RaceJob Race() {
+  session::MatchPlayer player;
+  const season::SeasonResult played = season::PlaySeason(player, session::Competition::BBL, 3);
+  auto request = std::make_shared<season::TitleRaceRequest>(
+      season::TitleRaceAfter({session::Competition::BBL, 3}, played.matches, 10));
+  request->n = 60;
+  return {10, std::move(request), {}};
+}
+
+// A title race waits behind every forecast and is played a slice at a time, so a scoreboard
+// state posted while it is under way is worked out before its next slice; it comes back whole,
+// the very race played in one go, and a new match leaves it going.
+TEST(ForecastMailbox, ATitleRaceIsPlayedASliceAtATimeBehindTheForecasts) {
+  ForecastMailbox mailbox;
+  const terminal::RaceJob race = Race();
+  mailbox.QueueRace(race);
+  mailbox.QueueWorm(Job(Chase(3, 6), 0));
+  auto taken = mailbox.TryTakeJob();
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_TRUE(std::holds_alternative<ForecastJob>(*taken));  // the worm's over first
+  mailbox.Work(*taken);
+  taken = mailbox.TryTakeJob();
+  ASSERT_TRUE(taken.has_value());
+  ASSERT_TRUE(std::holds_alternative<terminal::RaceJob>(*taken));
+  mailbox.PostBoard(Job(Chase(20, 8)));
+  mailbox.Work(*taken);  // one slice; the rest waits its turn
+  EXPECT_TRUE(mailbox.TakeRaceAnswers().empty());
+  mailbox.Clear();
+  taken = mailbox.TryTakeJob();
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_TRUE(std::holds_alternative<terminal::RaceJob>(*taken));
+  mailbox.Work(*taken);
+  EXPECT_EQ(mailbox.WorkAll(), 1);  // 60 continuations: three slices in all
+  const auto answers = mailbox.TakeRaceAnswers();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].played, 10u);
+  EXPECT_EQ(answers[0].tally, season::PlayTitleRace(*race.request, 0, 60));
+}
+
+// Another season drops its races, the one in hand among them.
+TEST(ForecastMailbox, AnotherSeasonDropsTheRacesStillToCome) {
+  ForecastMailbox mailbox;
+  mailbox.QueueRace(Race());
+  const auto taken = mailbox.TryTakeJob();
+  ASSERT_TRUE(taken.has_value());
+  mailbox.ClearRaces();
+  mailbox.Work(*taken);
+  EXPECT_EQ(mailbox.WorkAll(), 0);
+  EXPECT_TRUE(mailbox.TakeRaceAnswers().empty());
+}
+
+// The worker thread goes away cleanly with work still waiting and posts still coming, title
+// races among them (run under ThreadSanitizer too): closing wakes it, and it finishes the
+// forecast or slice in hand.
 TEST(ForecastWorker, StopsCleanlyWithWorkStillWaiting) {
+  const terminal::RaceJob kRace = Race();
   for (int round = 0; round < 20; ++round) {
     ForecastMailbox mailbox;
     terminal::ForecastWorker worker(mailbox);
@@ -105,6 +161,9 @@ TEST(ForecastWorker, StopsCleanlyWithWorkStillWaiting) {
       for (const ForecastAnswer& answer : mailbox.TakeAnswers()) {
         EXPECT_EQ(answer.forecast.n, 200);
       }
+      if (ball % 10 == 0) mailbox.QueueRace(kRace);
+      if (ball == 25) mailbox.ClearRaces();
+      mailbox.TakeRaceAnswers();
     }
   }
 }

@@ -81,7 +81,7 @@ class SeasonFlowTest : public testing::Test {
   season::SeasonStore Store() {
     return season::SeasonStore(folder_.path().string(), "season.json");
   }
-  terminal::NewSeason Royals() { return {session::Competition::IPL, 5, 42}; }
+  terminal::NewSeason Royals() { return {session::Competition::IPL, 5, 42, {}}; }
 
   testing_support::TempFolder folder_;
 };
@@ -97,6 +97,30 @@ TEST_F(SeasonFlowTest, SimulateMovesTheTableAndSaysWhatChanged) {
   EXPECT_NE(YourLastResult(screen), "") << screen;
   EXPECT_TRUE(Shows(screen, "Royals ")) << screen;
   EXPECT_TRUE(Shows(screen, " points")) << screen;
+}
+
+// The hub never waits for the title race: it says it is being worked out, and shows the
+// player's chances, then and before his last match, once they are back. t opens every side's
+// chances and the season's story; Esc goes back.
+TEST_F(SeasonFlowTest, TheHubShowsTheTitleRaceOnceWorkedOutAndTOpensIt) {
+  terminal::SeasonFlow flow(Store(), Royals(), 42, terminal::LiveForecast::Run::ByHand);
+  flow.RunFrame();
+  EXPECT_TRUE(Shows(Screen(flow), "Title race: working it out")) << Screen(flow);
+  flow.OnKey(Char('s'));
+  flow.RunFrame();
+  EXPECT_TRUE(Shows(Screen(flow), "Title race: working it out")) << Screen(flow);
+  flow.WorkForecasts();
+  std::string screen = Screen(flow);
+  EXPECT_TRUE(Shows(screen, "Title ") && Shows(screen, "% (was ")) << screen;
+  EXPECT_EQ(flow.OnKey(Char('t')), Outcome::Moved);
+  screen = Screen(flow);
+  for (const char* shown : {"Title race: Royals (marked >)", "% (was ", "Play-offs", "Round", "1st",
+                            "8th", "Super Kings", "Esc: hub"}) {
+    EXPECT_TRUE(Shows(screen, shown)) << shown << "\n" << screen;
+  }
+  EXPECT_FALSE(Shows(screen, "...")) << screen;
+  EXPECT_EQ(flow.OnKey(K(KeyKind::Escape)), Outcome::Moved);
+  EXPECT_TRUE(Shows(Screen(flow), "[t] Title race")) << Screen(flow);
 }
 
 // Play opens the toss or the match; the match's own menu button waits in the hub, and Play
@@ -200,7 +224,8 @@ TEST_F(SeasonFlowTest, AFinishedSeasonEntersTheRecordBookOnce) {
         .book.played();
   };
   {
-    terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::ODI, 2, 11}, 11);
+    terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::ODI, 2, 11, {}},
+                              11);
     for (int match = 0; match < 10 && !Shows(Screen(flow), "[n] New season"); ++match) {
       flow.OnKey(Char('s'));
     }
@@ -302,7 +327,7 @@ TEST_F(SeasonFlowTest, CtrlCWhileTheSaveLoadsLeavesItAsItWas) {
   const terminal::StopSignals signals;
   std::raise(SIGINT);
   ASSERT_EQ(terminal::CaughtStopSignal(), SIGINT);
-  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 9}, 9);
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 9, {}}, 9);
   EXPECT_TRUE(flow.Left());
   std::ifstream in(folder_.path() / "season.json");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
@@ -325,7 +350,7 @@ TEST_F(SeasonFlowTest, AStoreThatCannotWriteIsSaidOnceAndPlayGoesOn) {
 // Simulated to its end, the season's hub heads with the champion and the player's finish,
 // and offers a new season in place of the matches.
 TEST_F(SeasonFlowTest, AtTheEndTheChampionTheFinishAndANewSeason) {
-  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9}, 9);
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9, {}}, 9);
   const std::string screen = SimulateToTheEnd(flow);
   ASSERT_TRUE(Shows(screen, "Champion: ")) << screen;
   EXPECT_TRUE(Shows(screen, "Leaders")) << screen;
@@ -340,7 +365,8 @@ TEST_F(SeasonFlowTest, AtTheEndTheChampionTheFinishAndANewSeason) {
 // new season.
 TEST_F(SeasonFlowTest, AFinishedSeasonOffersItsRecordsOrANewOne) {
   {
-    terminal::SeasonFlow first(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9}, 9);
+    terminal::SeasonFlow first(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9, {}},
+                               9);
     ASSERT_TRUE(Shows(SimulateToTheEnd(first), "Champion: "));
   }
   terminal::SeasonFlow again(Store(), std::nullopt, 7);
@@ -372,7 +398,8 @@ TEST_F(SeasonFlowTest, AFinishedSeasonOffersItsRecordsOrANewOne) {
 // the season entered in a new one, and that is said over the book, not left for the hub.
 TEST_F(SeasonFlowTest, ItsRecordsSayABookSetAside) {
   {
-    terminal::SeasonFlow first(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9}, 9);
+    terminal::SeasonFlow first(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9, {}},
+                               9);
     ASSERT_TRUE(Shows(SimulateToTheEnd(first), "Champion: "));
   }
   const std::filesystem::path book = folder_.path() / "records.json";
@@ -407,7 +434,7 @@ TEST_F(SeasonFlowTest, ASmallTerminalAsksToBeEnlargedAndOnlyQCounts) {
 // the saved season and plays it on.
 TEST_F(SeasonFlowTest, ANewSeasonReplacesTheSavedOneOnlyAfterAYes) {
   { terminal::SeasonFlow first(Store(), Royals(), 42); }
-  const terminal::NewSeason capitals{session::Competition::IPL, 1, 43};
+  const terminal::NewSeason capitals{session::Competition::IPL, 1, 43, {}};
   terminal::SeasonFlow kept(Store(), capitals, 43);
   std::string screen = Screen(kept);
   EXPECT_TRUE(Shows(screen, "Start the new season in place of your saved IPL season with Royals?"))
@@ -471,7 +498,7 @@ std::string PlayBySimulate(terminal::SeasonFlow& flow) {
 // batting first as they chose at the toss: the match goes on to its super over, ball by ball,
 // then back to the hub with its result.
 TEST_F(SeasonFlowTest, ATiedMatchGoesOnToItsSuperOverBallByBall) {
-  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 27}, 27,
+  terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::BBL, 0, 27, {}}, 27,
                             terminal::LiveForecast::Run::ByHand);
   Screen(flow);
   flow.OnKey(Char('p'));
@@ -550,7 +577,7 @@ TEST(SeasonEntry, CtrlCWhileTheSaveLoadsFromTheMenuQuits) {
   ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
   {
     terminal::TerminalShell first(5, session::Settings{}, true,
-                                  terminal::NewSeason{session::Competition::IPL, 5, 42});
+                                  terminal::NewSeason{session::Competition::IPL, 5, 42, {}});
     first.OnKey(Char('s'));
   }
   const std::filesystem::path save = folder.path() / "dicecricket" / "season.json";

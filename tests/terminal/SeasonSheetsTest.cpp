@@ -107,15 +107,17 @@ TEST(SeasonHub, ShowsTheSeasonAtAGlanceAt80x24AndLarger) {
     EXPECT_LT(RowOf(drawn, "[q] Quit"), rows - 1) << drawn.text;
     for (const char* text :
          {"IPL season, seed 42: you are Royals", "Next: match 15, League, v Capitals (away)",
-          "Royals 3rd to 2nd, 6 to 8 points, NRR +0.104 to +0.412", "NRR  Leaders", "V. Chundawat",
-          "518", "102 (44)", "5/13", "Last results", "[p] Play", "[s] Simulate",
-          "[f] Fixtures/results", "[c] Scorecard", "[g] Charts", "[l] Leaders",
+          "Royals 3rd to 2nd, 6 to 8 points, NRR +0.104 to +0.412", "V. Chundawat", "518",
+          "102 (44)", "5/13", "Last results", "[p] Play", "[s] Simulate", "[f] Fixtures/results",
+          "[c] Scorecard", "[g] Charts", "[l] Leaders",
           "Riders 7/105 (10.2) beat Hyderabad 6/102 (20.0) by 3 wickets"}) {
       EXPECT_NE(RowOf(drawn, text), -1) << text << "\n" << drawn.text;
     }
     for (const HubRow& row : MidSeason().table) {
       EXPECT_NE(RowOf(drawn, row.team), -1) << row.team << "\n" << drawn.text;
     }
+    // The leaders stand beside the table, from its heading down.
+    EXPECT_EQ(RowOf(drawn, "  Leaders"), RowOf(drawn, "Pts")) << drawn.text;
     // The player's side and his match are marked.
     const int royals = RowOf(drawn, " 2  Royals");
     ASSERT_NE(royals, -1) << drawn.text;

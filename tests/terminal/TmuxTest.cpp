@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "common/TempFolder.h"
@@ -622,6 +623,63 @@ TEST(Tmux, SeasonMatchPlayedIsThereAfterARelaunch) {
   again.Keys({"y"});
   screen = again.WaitFor("IPL season, seed 42: you are Royals");
   EXPECT_EQ(YourLastResult(screen), played) << screen;
+}
+
+// The hub's title race comes from the forecast's thread while the hub goes on answering keys:
+// a new user's season at 80x24, two matches simulated, the player's chances then and before his
+// last match on the hub, and t opening every side's chances and the season's story.
+TEST(Tmux, TheForecastThreadWorksOutTheHubsTitleRace) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempFolder data;
+  ASSERT_FALSE(data.path().empty());
+  const std::string env = "XDG_DATA_HOME=" + Quote(data.path().string()) + " ";
+  TmuxPane pane(80, 24,
+                "sh -c " + Quote(env + Game("season bbl --team 3 --seed 5") +
+                                 "; echo \"exit status $?\"; exec cat"));
+  pane.WaitFor("BBL season, seed 5: you are Renegades");
+  pane.Keys({"s"});
+  pane.WaitFor("Renegades ");
+  pane.Keys({"s"});
+  std::string screen = pane.WaitUntil(
+      [](const std::string& s) {
+        return s.find("Title ") != std::string::npos && s.find("% (was ") != std::string::npos &&
+               s.find("working it out") == std::string::npos;
+      },
+      "the title race");
+  EXPECT_EQ(SplitLines(screen).size(), 24u) << screen;
+  EXPECT_NE(screen.find("[t] Title race"), std::string::npos) << screen;
+  pane.Keys({"t"});
+  screen = pane.WaitFor("Title race: Renegades (marked >)");
+  for (const char* shown : {"Play-offs", "Round   0   1   2", "1st", "8th", "Ren", "Esc: hub"}) {
+    EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+  }
+  pane.Keys({"Escape"});
+  pane.WaitFor("[t] Title race");
+  pane.Keys({"q"});
+  pane.WaitFor("exit status 0");
+}
+
+// `season COMPETITION --team T --captain --opponent LEVEL` starts the season with that Captain
+// setting: its hub shows, and the save it keeps from the start carries the setting.
+TEST(Tmux, ASeasonStartedWithItsCaptainsSavesThem) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempFolder data;
+  ASSERT_FALSE(data.path().empty());
+  const std::string env = "XDG_DATA_HOME=" + Quote(data.path().string()) + " ";
+  TmuxPane pane(80, 24,
+                "sh -c " + Quote(env +
+                                 Game("season ipl --team Royals --seed 42 --captain "
+                                      "--opponent steady") +
+                                 "; echo \"exit status $?\"; exec cat"));
+  pane.WaitFor("IPL season, seed 42: you are Royals");
+  pane.Keys({"q"});
+  pane.WaitFor("exit status 0");
+  std::ifstream file(data.path() / "dicecricket" / "season.json");
+  std::stringstream saved;
+  saved << file.rdbuf();
+  const nlohmann::json save = nlohmann::json::parse(saved.str());
+  EXPECT_EQ(save["format"], 3);
+  EXPECT_EQ(save["captains"], nlohmann::json::parse(R"({"captain": true, "opponent": "steady"})"));
 }
 
 // A long run on a terminal shows its progress on standard error, in place, while its standard

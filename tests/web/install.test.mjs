@@ -118,8 +118,10 @@ test('a new build installs beside the old one and takes over at the next launch'
     writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const kVersion = "[^"]*"/, 'const kVersion = "next"'));
     await page.reload();
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    // The new build installs and waits while the old one runs the page.
-    await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null);
+    // The new build installs and waits while the old one runs the page: waited for as both, its
+    // worker waiting and its cache beside the old one, which the page may see in either order.
+    await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null &&
+                                            (await caches.keys()).includes('dicecricket-next'));
     assert.deepEqual((await caches(page)).sort(), [first, 'dicecricket-next'].sort());
     // The next launch: the old build has no page left, the new one takes over and clears up.
     // The launch waits until it has, watched from a page no worker controls.

@@ -34,8 +34,20 @@ async function startSeason(page, competition, team) {
   await page.locator('#scene[data-scene="season-hub"]').waitFor();
 }
 
-// What the hub shows, read in one go.
-function hubState(page) {
+// Whether the hub shows its title race whole: every race it asked the forecast's worker for is
+// back and drawn.
+function raceShown() {
+  const hub = window.dicecricket.game.season.hub();
+  const line = document.querySelector('#scene [data-season="race"]');
+  return hub !== null && hub.odds !== null && hub.race !== '' &&
+         hub.story.chances.every((chance) => chance.title !== null) && line?.dataset.state === 'shown';
+}
+
+// What the hub shows, read in one go; on the hub, once its title race is back (`race`), so
+// that two reads of one season compare alike.
+async function hubState(page, { race = true } = {}) {
+  const onHub = await page.evaluate(() => document.getElementById('scene').dataset.scene === 'season-hub');
+  if (race && onHub) await page.waitForFunction(raceShown);
   return page.evaluate(() => ({ hub: window.dicecricket.game.season.hub(),
                                 text: document.getElementById('scene').innerText }));
 }
@@ -143,11 +155,58 @@ test('a season: simulate from the hub, play a match by taps, reload in the match
   await page.close();
 });
 
+test("the hub's title race: worked out on the worker and filled in where it stands, nothing moving", async () => {
+  const { page, errors } = await freshPage(`${env.server.url}?season=44`);
+  await startSeason(page, 1, 2);
+  for (let match = 0; match < 3; ++match) {
+    const played = (await hubState(page, { race: false })).hub.fixtures.filter((m) => m.played).length;
+    await tapSeason(page, 'simulate');
+    await page.waitForFunction((n) => window.dicecricket.game.season.hub().fixtures
+        .filter((m) => m.played).length > n, played);
+  }
+  const { hub } = await hubState(page);
+  assert.match(hub.race, /^Title (<1|>99|\d+)% \(was (<1|>99|\d+)%\)/);
+  assert.equal(await page.locator('#scene [data-season="race"]').textContent(), hub.race);
+  // Every side's chances in the table's order: one title and four play-off places among them.
+  const rows = await page.locator('#scene .season-odds tbody tr').allInnerTexts();
+  assert.equal(rows.length, 8);
+  hub.odds.forEach((odds, i) => {
+    assert.deepEqual(rows[i].split(/\s*\t\s*|\n/).filter(Boolean), [odds.team, odds.titleText, odds.playoffsText]);
+  });
+  const sum = (key) => hub.odds.reduce((total, odds) => total + odds[key], 0);
+  assert.ok(Math.abs(sum('title') - 1) < 1e-9 && Math.abs(sum('playoffs') - 4) < 1e-9);
+  // The story: the places after each round, and the player's title chance at each of his matches.
+  const story = await page.locator('#scene [data-season="story"] svg.chart').count();
+  assert.equal(story, 2);
+  const points = await page.locator('#scene [data-season="story"] polyline.chance').getAttribute('points');
+  assert.equal(points.split(' ').length, hub.story.chances.length);
+  // While the race is worked out its parts keep their room: no button of the hub moves when it
+  // comes.
+  const places = await page.evaluate(async () => {
+    const { drawHub } = await import('./seasonHub.js');
+    const root = document.getElementById('scene');
+    const shown = window.dicecricket.game.season.hub();
+    const waiting = { ...shown, odds: null, race: '',
+                      story: { ...shown.story, chances: shown.story.chances.map((c) => ({ ...c, title: null })) } };
+    const boxes = () => [...root.querySelectorAll('button')].map((b) => JSON.stringify(b.getBoundingClientRect()));
+    drawHub(root, waiting, 'IPL', {});
+    const before = boxes();
+    drawHub(root, shown, 'IPL', {});
+    const after = boxes();
+    window.dicecricket.season.show('hub');
+    return { before, after };
+  });
+  assert.ok(places.before.length > 5);
+  assert.deepEqual(places.after, places.before);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('a season simulated to its end: the champion, how the side finished, the leaders, New season', async () => {
   const { page, errors } = await freshPage(`${env.server.url}?season=3`);
   await startSeason(page, 0, 1);
   for (let match = 0; match < 40 && (await seasonButton(page, 'newSeason').count()) === 0; ++match) {
-    const played = (await hubState(page)).hub.fixtures.filter((m) => m.played).length;
+    const played = (await hubState(page, { race: false })).hub.fixtures.filter((m) => m.played).length;
     await tapSeason(page, 'simulate');
     await page.waitForFunction((n) => {
       const hub = window.dicecricket.game.season.hub();
@@ -326,9 +385,10 @@ test('a saved season that does not load is kept aside, said in one line, and a n
       localStorage.setItem(`${key}.on`, '1');
     }, [kSeasonKey, damaged]);
     await page.goto(env.server.url);
-    await page.locator('#notice', { hasText: 'The saved season could not be loaded' }).waitFor();
+    await page.locator('#notice', { hasText: 'The saved season cannot be loaded' }).waitFor();
     const notice = await page.locator('#notice').textContent();
     assert.doesNotMatch(notice, /\n/);
+    assert.equal(notice.match(/cannot be loaded/gi).length, 1, notice);
     assert.match(notice, said);
     assert.equal(await page.evaluate((key) => localStorage.getItem(key), kDamagedKey), damaged);
     assert.equal(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey), null);

@@ -11,6 +11,7 @@ import { niceScale, wormPoints } from '../../src/web/page/charts.js';
 import { diceFaces, diceLabel, diceValues } from '../../src/web/page/dice.js';
 import { momentOf } from '../../src/web/page/moments.js';
 import { addressIn } from '../../src/web/page/render.js';
+import { damagedSeasonNotice } from '../../src/web/page/seasonStore.js';
 import { acceptedEncodings, encodedCopy, resolveInside } from '../../src/web/server/serve.mjs';
 
 // Frames played in one second of display refreshes at `hz`.
@@ -184,6 +185,19 @@ test('the journal survives storage that refuses to write', () => {
   new Journal(storage, kGame, '7').add(3, 's', 'team2', 1);
   assert.deepEqual(parseJournal(Journal.load(storage), kGame).journal,
                    { seed: '7', frame: 3, entries: [[3, 's', 'team2', 1]] });
+});
+
+test('a season that does not load is said once, in one line, whatever refused it', () => {
+  const tail = '; it is kept aside, and a new season can start.';
+  for (const [refused, why] of [
+    ['the saved season cannot be loaded: it is not JSON', 'it is not JSON'],
+    ['internal error: std::bad_alloc', 'internal error: std::bad_alloc'],
+    ['memory access out of bounds\n    at wasm-function[12]', 'memory access out of bounds at wasm-function[12]'],
+  ]) {
+    const notice = damagedSeasonNotice(refused);
+    assert.equal(notice, `The saved season cannot be loaded: ${why}${tail}`);
+    assert.equal(notice.match(/cannot be loaded/g).length, 1, notice);
+  }
 });
 
 test('chart scales end on a round number with at most five steps', () => {

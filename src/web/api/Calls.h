@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "season/Campaign.h"
 #include "session/Refusal.h"
@@ -16,24 +17,16 @@ inline constexpr int kDone = 0;
 inline constexpr int kFault = 1;
 inline constexpr int kRefused = 2;
 
+// Runs `run(request)` as Guarded says; the one place that catches for every call.
+int GuardedRun(std::string& error, void (*run)(void* request), void* request);
+
 // Runs `request`: kDone, or kRefused with the game's one line in `error`, or kFault for a
 // fault of the game itself.
 template <class Request>
 int Guarded(std::string& error, Request&& request) {
-  error.clear();
-  try {
-    request();
-    return kDone;
-  } catch (const session::Refusal& e) {
-    error = e.what();
-    return kRefused;
-  } catch (const season::CampaignError& e) {
-    error = e.what();
-    return kRefused;
-  } catch (const std::exception& e) {
-    error = std::string("internal error: ") + e.what();
-    return kFault;
-  }
+  return GuardedRun(
+      error, [](void* call) { (*static_cast<std::remove_reference_t<Request>*>(call))(); },
+      &request);
 }
 
 // The seed the page names: a fresh one for '', nothing (with `error` set) for a bad word.

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "season/Campaign.h"
+#include "season/TitleRaceJson.h"
 #include "session/Competitions.h"
 #include "session/Session.h"
 #include "web/api/Calls.h"
@@ -209,6 +210,68 @@ EMSCRIPTEN_KEEPALIVE const char* dc_season_match_overs(int number) {
     const std::unique_ptr<session::Session> match = web.campaign->PlayedMatch(number);
     text = page::OverJobs(match.get(), 0).dump();
   });
+  return Hand(std::move(text));
+}
+
+// The title races the hub shows that are not worked out yet, for the forecast's worker:
+// [{"played", "job"}], the one from here first; [] with no season.
+EMSCRIPTEN_KEEPALIVE const char* dc_season_race_jobs() {
+  Json jobs = Json::array();
+  Attempt([&jobs](WebSeason& web) {
+    for (std::size_t played : web.campaign->TitleRacesWanted()) {
+      jobs.push_back(Json{{"played", played},
+                          {"job", season::RequestJson(web.campaign->TitleRaceJob(played))}});
+    }
+  });
+  return Hand(jobs.dump());
+}
+
+// A race the worker played through (dc_race_slice's tally with every continuation in): the hub
+// shows it from now on. Refused for a tally of another season, or one not whole.
+EMSCRIPTEN_KEEPALIVE int dc_season_race_answer(const char* tally) {
+  return Attempt([tally](WebSeason& web) {
+    season::NamedTally named;
+    try {
+      named = season::ParseTally(tally != nullptr ? tally : "");
+    } catch (const season::TitleRaceError& e) {
+      throw season::CampaignError(e.what());
+    }
+    if (named.seed != web.campaign->TitleRaceJob(named.played).seed) {
+      throw season::CampaignError("the title race is not this season's");
+    }
+    web.campaign->KnowTitleRace(named.played, named.tally);
+  });
+}
+
+// Plays up to `count` more continuations of a race job (from dc_season_race_jobs) onto its
+// tally so far ("null" for none yet) and hands the new tally out; '' when refused. Needs no
+// season: the forecast's worker loads the module for it alone.
+EMSCRIPTEN_KEEPALIVE const char* dc_race_slice(const char* job, const char* tally, int count) {
+  std::string text;
+  Attempt(
+      [&](WebSeason&) {
+        try {
+          const season::TitleRaceRequest request = season::ParseRequest(job != nullptr ? job : "");
+          season::NamedTally named{request.played.size(), request.seed, {}};
+          const std::string so = tally != nullptr ? tally : "null";
+          if (so != "null") {
+            const season::NamedTally given = season::ParseTally(so);
+            if (given.played != named.played || given.seed != named.seed) {
+              throw season::TitleRaceError("the tally is not the race's");
+            }
+            named.tally = given.tally;
+          }
+          const auto n = static_cast<std::uint64_t>(request.n);
+          const std::uint64_t done = std::min(named.tally.continuations, n);
+          const std::uint64_t slice =
+              std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max(count, 1)), n - done);
+          named.tally.Merge(season::PlayTitleRace(request, done, slice));
+          text = season::TallyJson(named).dump();
+        } catch (const season::TitleRaceError& e) {
+          throw season::CampaignError(e.what());
+        }
+      },
+      false);
   return Hand(std::move(text));
 }
 

@@ -7,7 +7,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include "session/Cricsheet.h"
 #include "session/Session.h"
 #include "web/api/Calls.h"
 #include "web/api/ForecastJobJson.h"
@@ -21,7 +20,6 @@ struct WebGame {
   std::string seed;
   std::string view;
   std::string dump;
-  std::string scorebook;
   std::string forecastJobs;
   std::string forecast;
 };
@@ -105,18 +103,6 @@ EMSCRIPTEN_KEEPALIVE const char* dc_dump() {
   session::Session* game = Current();
   web.dump = game != nullptr ? game->Dump().dump() : "null";
   return web.dump.c_str();
-}
-
-// The match so far in Cricsheet's JSON format, dated today; "null" outside a match.
-EMSCRIPTEN_KEEPALIVE const char* dc_scorebook() {
-  WebGame& web = Web();
-  web.scorebook = "null";
-  const session::Session* game = Current();
-  const cricket::Scorebook* book = game != nullptr ? game->record() : nullptr;
-  std::string error;
-  const std::optional<std::string> date = session::ExportDate(error);
-  if (book != nullptr && date) web.scorebook = session::CricsheetText(*book, *date);
-  return web.scorebook.c_str();
 }
 
 // The forecast job of the state on the board, for the page's forecast worker; "null" outside

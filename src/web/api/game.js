@@ -39,8 +39,6 @@ import createDiceCricket from './dicecricket.mjs';
  *   frames, until a press stops it; 2 when there is nothing to simulate
  * @property {() => number} revision goes up when anything shown changes
  * @property {() => View} view what the scene shows
- * @property {() => object|null} scorebook the match so far in Cricsheet's JSON format, or null
- *   outside a match
  * @property {() => object} dump the whole state, as the script driver's `dump` prints it
  * @property {() => object|null} forecastJob the forecast job of the state on the board, for
  *   forecast(): {state, n, seed}; null outside a match. A season's match that ends level with
@@ -79,6 +77,14 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {(number: number) => object|null} matchView a played match's view at its end
  * @property {(number: number) => {count: number, jobs: (object|null)[]}} matchOvers the
  *   forecast jobs of the states after each over of a played match, for its win-chance chart
+ * @property {() => {played: number, job: object}[]} raceJobs the title races the hub shows that
+ *   are not worked out yet, the one from here first (by the matches played before each)
+ * @property {(tally: object) => number} raceAnswer hands a race played through (raceSlice's
+ *   tally with every continuation in) to the hub; 2 for a tally of another season
+ * @property {(job: object, tally: object|null, count: number) => object|null} raceSlice plays
+ *   up to `count` more continuations of a race job onto its tally ({played, seed,
+ *   continuations, titleHalves, playoffs}; null for none yet); needs no season (a worker's
+ *   module has none); null when refused
  * @property {() => string} error why the last refused season call was refused
  */
 
@@ -146,7 +152,6 @@ export async function createGame({ module: given } = {}) {
     simulateToEnd: module.cwrap('dc_simulate_to_end', 'number', []),
     revision: module.cwrap('dc_revision', 'number', []),
     view: module.cwrap('dc_view', 'string', []),
-    scorebook: module.cwrap('dc_scorebook', 'string', []),
     dump: module.cwrap('dc_dump', 'string', []),
     error: module.cwrap('dc_error', 'string', []),
     forecastJob: module.cwrap('dc_forecast_job', 'string', []),
@@ -196,6 +201,12 @@ export async function createGame({ module: given } = {}) {
     superOver: seasonJson('super_over'),
     matchView: ((view) => (number) => view(whole(number)))(seasonJson('match_view', ['number'])),
     matchOvers: ((overs) => (number) => overs(whole(number)))(seasonJson('match_overs', ['number'])),
+    raceJobs: seasonJson('race_jobs'),
+    raceAnswer: ((answer) => (tally) => answer(JSON.stringify(tally)))(call('race_answer', 'number', ['string'])),
+    raceSlice: ((slice) => (job, tally, count) => {
+      const text = slice(JSON.stringify(job), JSON.stringify(tally ?? null), whole(count));
+      return text === '' ? null : JSON.parse(text);
+    })(module.cwrap('dc_race_slice', 'string', ['string', 'string', 'number'])),
     error: call('error', 'string'),
   };
   const book = (name, result = 'number', args = []) => module.cwrap(`dc_records_${name}`, result, args);
@@ -218,7 +229,6 @@ export async function createGame({ module: given } = {}) {
     simulateToEnd: () => api.simulateToEnd(),
     revision: () => api.revision(),
     view: () => JSON.parse(api.view()),
-    scorebook: () => JSON.parse(api.scorebook()),
     dump: () => JSON.parse(api.dump()),
     error: () => api.error(),
     forecastJob: () => JSON.parse(api.forecastJob()),

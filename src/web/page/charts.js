@@ -101,15 +101,9 @@ export function manhattanChart(label, overs) {
   return root;
 }
 
-// The first side's win chance after each over of the match, both innings (all four in a Test),
-// as a line from 0 to 100 %; `points` holds a share from 0 to 1 for each over, or null for one
-// whose forecast is still to come, which breaks the line. `overs` is the length of the axis.
-export function winChanceChart(firstSide, points, overs) {
-  const known = points.filter((p) => p !== null && p !== undefined);
-  const latest = known.length > 0 ? `latest ${Math.round(known.at(-1) * 100)}%` : 'still being worked out';
-  const root = frame(`Win chance of ${firstSide} after each over`,
-                     `${points.length} overs of the match; ${latest}`);
-  const { x, y } = axes(root, Math.max(1, overs, points.length), 100, 'Overs of the match');
+// Shares from 0 to 1 as a line on a chart from 0 to 100 %, the i-th at x(first + i); a null
+// share (still to come) breaks the line.
+function chanceLines(root, points, x, y, first, className) {
   let run = [];
   const lines = [];
   points.forEach((share, i) => {
@@ -117,15 +111,79 @@ export function winChanceChart(firstSide, points, overs) {
       if (run.length > 0) lines.push(run);
       run = [];
     } else {
-      run.push(`${x(i + 1).toFixed(1)},${y(share * 100).toFixed(1)}`);
+      run.push(`${x(first + i).toFixed(1)},${y(share * 100).toFixed(1)}`);
     }
   });
   if (run.length > 0) lines.push(run);
-  root.append(svg('text', { x: kPad.left + 6, y: kPad.top + 14, class: 'legend series-0' }, firstSide));
   for (const line of lines) {
-    // A lone over shows as a dot.
+    // A lone point shows as a dot.
     if (line.length === 1) line.push(line[0]);
-    root.append(svg('polyline', { points: line.join(' '), class: 'worm series-0 chance' }));
+    root.append(svg('polyline', { points: line.join(' '), class: className }));
   }
+}
+
+function latestOf(points) {
+  const known = points.filter((p) => p !== null && p !== undefined);
+  return known.length > 0 ? `latest ${Math.round(known.at(-1) * 100)}%` : 'still being worked out';
+}
+
+// The first side's win chance after each over of the match, both innings (all four in a Test),
+// as a line from 0 to 100 %; `points` holds a share from 0 to 1 for each over, or null for one
+// whose forecast is still to come, which breaks the line. `overs` is the length of the axis.
+export function winChanceChart(firstSide, points, overs) {
+  const root = frame(`Win chance of ${firstSide} after each over`,
+                     `${points.length} overs of the match; ${latestOf(points)}`);
+  const { x, y } = axes(root, Math.max(1, overs, points.length), 100, 'Overs of the match');
+  root.append(svg('text', { x: kPad.left + 6, y: kPad.top + 14, class: 'legend series-0' }, firstSide));
+  chanceLines(root, points, x, y, 1, 'worm series-0 chance');
+  return root;
+}
+
+// The season's story: every side's place in the table after each round of the league, one line
+// a side, the player's drawn over the rest and named; places run down from the first at the
+// top. `sides` holds {team, yours, positions} (the hub's story), `rounds` the league's length.
+export function storyChart(sides, rounds) {
+  const places = Math.max(2, ...sides.flatMap((side) => side.positions));
+  const yours = sides.find((side) => side.yours);
+  const played = sides[0]?.positions.length ?? 0;
+  const where = sides.map((side) => `${side.team} ${side.positions.at(-1) ?? '–'}`);
+  const root = frame('Table position after each round',
+                     `${played} of ${rounds} rounds played; places now: ${where.join(', ')}`);
+  const [topX, stepX] = niceScale(Math.max(1, rounds));
+  const w = kWidth - kPad.left - kPad.right;
+  const h = kHeight - kPad.top - kPad.bottom;
+  const x = (v) => kPad.left + (v / topX) * w;
+  const y = (p) => kPad.top + ((p - 1) / (places - 1)) * h;
+  for (let p = 1; p <= places; ++p) {
+    root.append(svg('line', { x1: kPad.left, x2: kWidth - kPad.right, y1: y(p), y2: y(p), class: 'grid' }));
+    root.append(svg('text', { x: kPad.left - 4, y: y(p) + 5, class: 'tick', 'text-anchor': 'end' }, String(p)));
+  }
+  for (let v = 0; v <= topX; v += stepX) {
+    root.append(svg('text', { x: x(v), y: kHeight - 16, class: 'tick', 'text-anchor': 'middle' }, String(v)));
+  }
+  root.append(svg('text', { x: kWidth / 2, y: kHeight - 1, class: 'axis', 'text-anchor': 'middle' }, 'Rounds'));
+  for (const side of [...sides.filter((s) => !s.yours), ...(yours ? [yours] : [])]) {
+    const points = side.positions.map((p, i) => `${x(i + 1).toFixed(1)},${y(p).toFixed(1)}`);
+    if (points.length === 0) continue;
+    // A lone round shows as a dot.
+    if (points.length === 1) points.push(points[0]);
+    root.append(svg('polyline', { points: points.join(' '), class: side.yours ? 'story yours' : 'story' }));
+  }
+  if (yours) {
+    root.append(svg('text', { x: kWidth - kPad.right - 4, y: kPad.top + 14, class: 'legend yours',
+                              'text-anchor': 'end' }, yours.team));
+  }
+  return root;
+}
+
+// The player's title chance before the season and after each of his matches, from 0 to 100 %;
+// `chances` holds {match, stage, title} (the hub's story), title null while it is worked out.
+export function titleChanceChart(team, chances) {
+  const points = chances.map((c) => c.title);
+  const root = frame(`Title chance of ${team} after each of its matches`,
+                     `${Math.max(0, chances.length - 1)} matches played; ${latestOf(points)}`);
+  const { x, y } = axes(root, Math.max(1, chances.length - 1), 100, 'Matches played');
+  root.append(svg('text', { x: kPad.left + 6, y: kPad.top + 14, class: 'legend yours' }, team));
+  chanceLines(root, points, x, y, 0, 'worm chance yours');
   return root;
 }

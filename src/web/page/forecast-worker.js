@@ -1,26 +1,50 @@
 // The forecast's worker: a game of its own, off the page's thread, working out one forecast at
 // a time. The scoreboard's comes first, and a newer one replaces one still waiting (only the
-// ball on the board matters); the worm's overs wait in order behind it.
+// ball on the board matters); the worm's overs wait in order behind it, and a season's title
+// races behind them, played a slice of continuations a task so that a forecast posted
+// meanwhile waits for one slice at most.
 // Messages in: first {kind: 'module', module}, the game module the page compiled (the worker
-// compiles its own only when given none), then {kind: 'board'|'worm', key, index?, job} and
-// {kind: 'clear'}; out: 'ready', 'failed' and each answer {kind, key, index, forecast}
-// (forecast null when refused).
+// compiles its own only when given none), then {kind: 'board'|'worm', key, index?, job},
+// {kind: 'race', key, played, job}, {kind: 'clear'} (the forecasts) and {kind: 'clearRaces'};
+// out: 'ready', 'failed', each answer {kind, key, index, forecast} (forecast null when
+// refused) and each race played through {kind: 'race', key, played, tally} (tally null when
+// refused).
 import { createGame } from './game.js';
+
+// The continuations of a title race played in one task.
+const kRaceSlice = 25;
 
 let game = null;
 let board = null;
 const worm = [];
+const races = [];
 let scheduled = false;
 
 function schedule() {
-  if (scheduled || game === null || (board === null && worm.length === 0)) return;
+  if (scheduled || game === null || (board === null && worm.length === 0 && races.length === 0)) return;
   scheduled = true;
   // One forecast a task, so that a newer scoreboard state posted meanwhile is read first.
   setTimeout(workOne, 0);
 }
 
+// One slice of the first race waiting; the race goes back to the head of its line until every
+// continuation is in.
+function raceSlice() {
+  const race = races[0];
+  race.tally = game.season.raceSlice(race.job, race.tally, kRaceSlice);
+  if (race.tally !== null && race.tally.continuations < race.job.n) return;
+  races.shift();
+  postMessage({ kind: 'race', key: race.key, played: race.played, tally: race.tally,
+                error: race.tally === null ? game.season.error() : '' });
+}
+
 function workOne() {
   scheduled = false;
+  if (board === null && worm.length === 0 && races.length > 0) {
+    raceSlice();
+    schedule();
+    return;
+  }
   const task = board ?? worm.shift();
   if (task === board) board = null;
   if (task === undefined || task === null) return;
@@ -47,9 +71,10 @@ self.addEventListener('message', (event) => {
   if (task?.kind === 'module') load(task.module);
   else if (task?.kind === 'board') board = task;
   else if (task?.kind === 'worm') worm.push(task);
+  else if (task?.kind === 'race') races.push({ ...task, tally: null });
   else if (task?.kind === 'clear') {
     board = null;
     worm.length = 0;
-  }
+  } else if (task?.kind === 'clearRaces') races.length = 0;
   schedule();
 });

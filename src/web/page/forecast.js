@@ -22,6 +22,11 @@ export class ForecastMeter {
     this.firstSide = '';
     this.overs = 0;
     this.recorded = null;  // the chart of a recorded match being worked out
+    // A season's title races: which season they are for, those on their way by the matches
+    // played before each, and who hears of each one back.
+    this.raceSeason = 0;
+    this.racesQueued = new Set();
+    this.onRace = () => {};
     this.failed = false;
     this.ready = false;  // the worker has its game
     try {
@@ -98,9 +103,35 @@ export class ForecastMeter {
     });
   }
 
+  // The season's title races still wanted (the game's raceJobs(), {played, job} each), worked
+  // out behind every forecast; `onRace(played, tally)` hears of each one played through. A race
+  // already on its way is not asked for twice.
+  races(jobs, onRace) {
+    this.onRace = onRace;
+    if (this.failed) return;
+    for (const { played, job } of jobs) {
+      if (this.racesQueued.has(played)) continue;
+      this.racesQueued.add(played);
+      this.worker.postMessage({ kind: 'race', key: `race:${this.raceSeason}`, played, job });
+    }
+  }
+
+  // Another season: no race of the one before comes back.
+  clearRaces() {
+    this.raceSeason += 1;
+    this.racesQueued.clear();
+    this.worker?.postMessage({ kind: 'clearRaces' });
+  }
+
   answer(message) {
     if (message.kind === 'failed') return this.fail();
     if (message.kind === 'ready') this.ready = true;
+    if (message.kind === 'race') {
+      if (message.key !== `race:${this.raceSeason}`) return;
+      this.racesQueued.delete(message.played);
+      if (message.tally) this.onRace(message.played, message.tally);
+      return;
+    }
     if (message.kind === 'board' && message.key === this.key && message.forecast) {
       this.show(message.forecast);
     } else if (message.kind === 'worm' && message.key === `${this.match}` && message.forecast) {

@@ -4,9 +4,9 @@
 // The season is saved after every press, toss call and match, and resumed on the next visit.
 import { ScorebookPanel } from './book.js';
 import { RecordBook, drawRecords } from './records.js';
-import { SeasonStore } from './seasonStore.js';
+import { damagedSeasonNotice, SeasonStore } from './seasonStore.js';
 import { drawCompetitions, drawFixtures, drawHub, drawLeaders, drawPlayedMatch, drawSuperOver, drawTeams,
-         drawToss } from './seasonHub.js';
+         drawToss, updateRace } from './seasonHub.js';
 
 const kMenuScene = 'GameMode';
 // The address's part that seeds the next new season (a decimal seed), for a season to share.
@@ -98,7 +98,7 @@ export class Season {
     if (refused !== null) {
       this.game.end();
       this.store.setAside(saved);
-      this.page.notify(`The saved season could not be loaded (${refused}): it is kept aside, and a new season can start.`);
+      this.page.notify(damagedSeasonNotice(refused));
       this.show('competitions');
       return true;
     }
@@ -131,6 +131,7 @@ export class Season {
 
   // Into the season: the single match's save and seed bar are left as they are, hidden.
   enter() {
+    this.page.forecast.clearRaces();
     // Until a screen is drawn the board is the season's: no frame runs, no scene is drawn.
     this.screen = 'loading';
     this.page.boardChanged();
@@ -149,6 +150,7 @@ export class Season {
     this.persist();
     this.kept = this.game.save() || null;
     this.game.end();
+    this.page.forecast.clearRaces();
     this.store.setInSeason(false);
     this.screen = null;
     byId('share').hidden = false;
@@ -248,12 +250,24 @@ export class Season {
         break;
       }
       default:
-        drawHub(root, hub, title, on);
+        drawHub(root, hub, title, on, { race: !this.page.forecast.failed });
     }
     root.dataset.scene = `season-${screen}`;
     root.removeAttribute('aria-busy');
-    if (hub) this.showSeedBar(hub.seed);
+    if (hub) {
+      this.showSeedBar(hub.seed);
+      this.askRaces();
+    }
     this.page.screenDrawn();
+  }
+
+  // The hub's title races still wanted go to the forecast's worker; each one back is handed to
+  // the game and, while the hub is shown, filled in where it stands.
+  askRaces() {
+    this.page.forecast.races(this.game.raceJobs(), (played, tally) => {
+      if (!this.active || this.game.raceAnswer(tally) !== 0) return;
+      if (this.screen === 'hub') updateRace(byId('scene'), this.hub());
+    });
   }
 
   showSeedBar(seed = this.game.hub()?.seed) {
@@ -280,6 +294,7 @@ export class Season {
       },
       team: (index) => {
         this.followed = null;
+        this.page.forecast.clearRaces();
         if (this.attempt(this.game.start(this.competition, index, this.seed))) {
           this.seed = '';
           this.show('hub');
@@ -310,6 +325,7 @@ export class Season {
       },
       newSeason: () => {
         this.game.end();
+        this.page.forecast.clearRaces();
         this.store.clear();
         this.show('competitions');
       },

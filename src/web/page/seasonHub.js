@@ -4,6 +4,7 @@
 // game's; the page only lays them out. Each button carries data-season = its action, and the
 // actions sit in one row at the top of the screen whatever it shows, so none moves under the
 // thumb from one screen to the next.
+import { storyChart, titleChanceChart } from './charts.js';
 
 function el(tag, attrs = {}, text = null) {
   const e = document.createElement(tag);
@@ -97,6 +98,57 @@ function tableOf(hub) {
   return parts;
 }
 
+export const kRacePending = 'Title race: working it out…';
+
+// Each side's chance of the title and of the play-offs from here, in the table's order: a row
+// for every side from the start, "…" until the race is worked out, so nothing under it moves
+// when it comes.
+function oddsTable(hub) {
+  const table = el('table', { class: 'figures season-odds', 'data-season': 'odds' });
+  table.append(el('caption', { class: 'visually-hidden' }, 'Title race'));
+  const head = el('tr');
+  for (const [title, num] of [['Team'], ['Title', true], ['Play-offs', true]]) {
+    head.append(el('th', { scope: 'col', class: num ? 'num' : undefined }, title));
+  }
+  table.createTHead().append(head);
+  const body = table.createTBody();
+  hub.table.forEach((row, i) => {
+    const odds = hub.odds?.[i] ?? null;
+    const tr = el('tr', { 'aria-current': row.yours ? 'true' : undefined });
+    tr.append(el('th', { scope: 'row' }, row.team));
+    for (const [chance, text] of [[odds?.title, odds?.titleText], [odds?.playoffs, odds?.playoffsText]]) {
+      const cell = el('td', { class: 'num' });
+      cell.append(el('span', {}, odds ? text : '…'));
+      const meter = el('span', { class: 'odds-bar', 'aria-hidden': 'true' });
+      meter.style.setProperty('--share', String(odds ? chance : 0));
+      cell.append(meter);
+      tr.append(cell);
+    }
+    body.append(tr);
+  });
+  return table;
+}
+
+// The season's story: where every side stood after each round, and the player's title chance
+// before the season and after each of his matches.
+function storyCharts(hub) {
+  const box = el('div', { class: 'season-story', 'data-season': 'story' });
+  box.append(storyChart(hub.story.sides, hub.story.rounds), titleChanceChart(hub.you, hub.story.chances));
+  return box;
+}
+
+// The title race's parts of a hub drawn before its races were all back, filled in where they
+// stand: the line, each side's chances and the story. Nothing else of the hub is redrawn.
+export function updateRace(root, hub) {
+  const line = root.querySelector('[data-season="race"]');
+  if (line) {
+    line.textContent = hub.race || kRacePending;
+    line.dataset.state = hub.race ? 'shown' : 'pending';
+  }
+  root.querySelector('[data-season="odds"]')?.replaceWith(oddsTable(hub));
+  root.querySelector('[data-season="story"]')?.replaceWith(storyCharts(hub));
+}
+
 // The leaders' lists, with the figure each is ranked by; `count` lines of each, under headings
 // of `level`.
 const kLeaderLists = [
@@ -137,8 +189,9 @@ export function drawTeams(root, competition, on) {
 }
 
 // The hub, and at the end of the season its last word; the step says what Play does. `title`
-// names the competition.
-export function drawHub(root, hub, title, on) {
+// names the competition; `race` whether the title race is worked out at all (a page without a
+// forecast's worker leaves it out).
+export function drawHub(root, hub, title, on, { race = true } = {}) {
   const finished = hub.step === 'finished';
   const first = finished ? button('newSeason', 'New season', on, { key: 'n' })
       : button('play', { hub: 'Play', toss: 'Toss', playing: 'Continue match', superOver: 'Continue super over' }[hub.step] ?? 'Play',
@@ -154,6 +207,10 @@ export function drawHub(root, hub, title, on) {
   ]);
   const parts = [heading(`${hub.you}: ${title} season`, `Seed ${hub.seed}`), actions];
   if (hub.change) parts.push(el('p', { class: 'season-change', 'data-season': 'change' }, hub.change));
+  if (race) {
+    parts.push(el('p', { class: 'season-race', 'data-season': 'race', 'aria-live': 'polite',
+                         'data-state': hub.race ? 'shown' : 'pending' }, hub.race || kRacePending));
+  }
   if (finished) {
     const champions = hub.champions.length > 1 ? `Champions: ${hub.champions.join(', ')}` : `Champion: ${hub.champions[0] ?? ''}`;
     parts.push(section('Season over', el('p', { 'data-season': 'champion' }, champions),
@@ -166,6 +223,10 @@ export function drawHub(root, hub, title, on) {
     parts.push(section('Next match', ...next));
   }
   parts.push(section('Table', ...tableOf(hub)));
+  if (race) {
+    parts.push(section('Title race', oddsTable(hub)));
+    parts.push(section('Season story', storyCharts(hub)));
+  }
   if (hub.lastResults.length > 0) parts.push(section('Last results', matchList(hub.lastResults, on, 'Last results')));
   if (hub.bracket.length > 0) parts.push(section('Play-offs', matchList(hub.bracket, on, 'Play-offs')));
   parts.push(section('Leaders', ...leadersOf(hub.leaders, finished ? 5 : 1)));

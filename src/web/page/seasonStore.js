@@ -10,6 +10,17 @@ export const kDamagedKey = 'dicecricket.season.damaged';
 // Whether the page was last in the season ('1') or in a single match: where a reload resumes.
 export const kInSeasonKey = 'dicecricket.season.on';
 
+// The game's own refusal of a save already says what it is ("the saved season cannot be loaded:
+// it is not JSON"); a fault of the module says only what broke. Either is said once, in one line.
+const kCannotLoad = 'the saved season cannot be loaded: ';
+
+// The one line that tells the player a save was set aside, from why it did not load.
+export function damagedSeasonNotice(refused) {
+  const line = String(refused).replace(/\s+/g, ' ').trim();
+  const why = line.startsWith(kCannotLoad) ? line.slice(kCannotLoad.length) : line;
+  return `The saved season cannot be loaded: ${why}; it is kept aside, and a new season can start.`;
+}
+
 export class SeasonStore {
   // `warn(line)` is called once, on the first write the storage refuses.
   constructor(storage, warn) {

@@ -5,7 +5,7 @@
 //   glue and the .wasm), copied beside the page.
 //   --minify: this esbuild (Debian's) bundles the page's scripts into one file for the page
 //   and one for the forecast's worker, the game module staying a file of its own that both
-//   load, and minifies them, the module's scripts and the style sheets: the same code without
+//   load, and its style sheets into one, and minifies them, the module's scripts and the style sheets: the same code without
 //   its comments and spaces, in a few files, for a third of the bytes.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -78,10 +78,14 @@ function runEsbuild(options) {
 }
 
 // The scripts that start from the site's own files: the page's (index.html loads it) and the
-// forecast's worker (forecast.js starts it). The game module is one both load.
-const kEntries = ['main.js', 'forecast-worker.js'];
-const kShared = ['game.js', 'dicecricket.mjs'];
+// forecast's worker (forecast.js starts it), and the page's style sheets (page.css imports
+// them). The game module is one both scripts load: game.js, with emscripten's loader bundled
+// into it, beside dicecricket.wasm.
+const kEntries = ['main.js', 'forecast-worker.js', 'page.css'];
+const kShared = ['game.js'];
 if (esbuild !== null) {
+  runEsbuild(['--bundle', '--format=esm', '--outfile=game.js', 'game.js']);
+  rmSync(path.join(out, 'dicecricket.mjs'));
   const meta = path.join(out, 'bundles.json');
   runEsbuild(['--bundle', '--format=esm', ...kShared.map((file) => `--external:./${file}`),
               `--metafile=${meta}`, '--outdir=.', ...kEntries]);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/Player.h"
-#include "core/Tags.h"
 #include "core/InningsCounts.h"
+#include "core/Tags.h"
 #include "match/InningsAutoPlay.h"
 
 namespace {
