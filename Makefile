@@ -56,14 +56,14 @@ test-asan:
 	ctest --preset asan -j $(JOBS)
 
 # `stats` and `season --seasons` on four threads (and the sharing of a run over threads with its
-# progress), and the terminal's forecast worker beside the game, under ThreadSanitizer: any data
-# race between the threads fails it.
+# progress), and the terminal's forecast worker beside the game (the advice of Captain mode's
+# choices too), under ThreadSanitizer: any data race between the threads fails it.
 test-tsan:
 	$(call install,$(PLAY_PACKAGES) $(TEST_PACKAGES))
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS)
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/terminal_thread_tests --gtest_brief=1 \
-	  --gtest_filter='ForecastMailbox.*:ForecastWorker.*:LiveForecastGame.*:Tmux.TheForecast*'
+	  --gtest_filter='ForecastMailbox.*:ForecastWorker.*:LiveForecastGame.*:Tmux.TheForecast*:Tmux.CaptainMode*'
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/platform_thread_tests --gtest_brief=1
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats bbl 0 5 --matches 300 --threads 4 --seed 1 >/dev/null
 	TSAN_OPTIONS=halt_on_error=1 ./build-tsan/dicecricket stats test 0 5 --matches 16 --threads 4 --seed 1 >/dev/null
@@ -94,10 +94,10 @@ NODE_MODULE_RULES = $(shell node --no-experimental-detect-module -e '' 2>/dev/nu
 
 # The phone page in Debian's Chromium: whole matches checked against the native program's
 # dumps, resuming, offline play, installability, axe-core, the forecast's meter, the season, the
-# record book and a board whose controls hold still.
+# record book, a board whose controls hold still and Captain mode by touch.
 test-web: build web-test-tools
 	cd tests/web && node $(NODE_MODULE_RULES) --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs \
-	  forecast.test.mjs season.test.mjs records.test.mjs board.test.mjs
+	  forecast.test.mjs season.test.mjs records.test.mjs board.test.mjs captain.test.mjs
 
 # The phone page's figures in headless Chromium: what a first visit downloads, load times.
 bench-web: web-test-tools

@@ -26,13 +26,12 @@
 #include "season/CaptainSetting.h"
 #include "season/RecordsCommand.h"
 #include "season/SeasonCommand.h"
-#include "session/Advice.h"
+#include "session/CaptainHelp.h"
 #include "session/Captains.h"
 #include "session/Choices.h"
 #include "session/QuickMatch.h"
 #include "session/Seed.h"
 #include "session/ShardStamp.h"
-#include "session/Shrewd.h"
 #ifdef DICECRICKET_TERMINAL
 #include "terminal/TerminalApp.h"
 // The player's season on the terminal, in a build whose terminal has its screens.
@@ -495,10 +494,7 @@ int Run(int argc, char** argv) {
     if (*merge) return headless::RunMerge(tallies, mergeJson, std::cout, std::cerr);
     if (*records) return season::RunRecordsCommand(recordsJson, std::cout, std::cerr);
     if (*captain) {
-      std::cout << session::ChoiceTableText() << '\n'
-                << session::SteadyRule() << '\n'
-                << session::AdviceRule() << '\n'
-                << session::ShrewdRule();
+      std::cout << session::CaptainHelp();
       return 0;
     }
     if (*stats) {

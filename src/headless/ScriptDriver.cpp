@@ -16,6 +16,7 @@
 #include "season/RecordStore.h"
 #include "season/RecordsView.h"
 #include "session/Advice.h"
+#include "session/AdviceDue.h"
 #include "session/AdviceJson.h"
 #include "session/Cricsheet.h"
 #include "session/ForecastJson.h"
@@ -242,13 +243,10 @@ class Driver {
     if (view.player == session::Captained::None) {
       throw ScriptError("the player captains no side: no advice is his to take");
     }
-    const std::optional<session::MatchState> state = game.State();
-    if (!view.inPlay || !state) throw ScriptError("no choice is due: no innings is in play");
-    const int batting = state->innings % 2 == 1 ? 0 : 1;
-    for (const bool intent : {true, false}) {
-      if (!(intent ? view.intentIsPlayers : view.planIsPlayers)) continue;
-      const session::Advice advice =
-          session::AdviceFrom(*state, intent ? batting : 1 - batting, view.intent, view.plan);
+    const std::vector<session::AdviceAsk> due = session::AdviceDue(game);
+    if (due.empty()) throw ScriptError("no choice is due: no innings is in play");
+    for (const session::AdviceAsk& ask : due) {
+      const session::Advice advice = session::AdviceFrom(ask.state, ask.side, ask.intent, ask.plan);
       out_ << session::AdviceJson(advice).dump() << '\n';
     }
   }

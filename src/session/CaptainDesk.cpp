@@ -42,7 +42,7 @@ class CaptainDesk::Asker : public cricket::Captaincy::Captains {
  public:
   explicit Asker(CaptainDesk& desk) : desk_(desk) {}
   void Choose(cricket::Captaincy&, cricket::CaptainMoment moment) override {
-    desk_.AskComputers(moment == cricket::CaptainMoment::OverStart);
+    desk_.OnMoment(moment == cricket::CaptainMoment::OverStart);
   }
 
  private:
@@ -113,11 +113,11 @@ CaptainView CaptainDesk::View() const {
   view.planIsPlayers = sides_[static_cast<std::size_t>(1 - batting)].player;
   const cricket::InningsCounts* innings = cricket::InningsInCharge(scene_);
   view.bowlerDue = view.planIsPlayers && innings->OverChangeDue();
-  if (view.bowlerDue) {
-    for (int card = 1; card <= kBowlerCards; ++card) {
-      view.mayBowl[static_cast<std::size_t>(card - 1)] = innings->MayBowlNext(card);
-    }
+  if (!view.planIsPlayers) return view;
+  for (int card = 1; card <= kBowlerCards; ++card) {
+    view.mayBowlNextOver[static_cast<std::size_t>(card - 1)] = innings->MayBowlNext(card);
   }
+  if (view.bowlerDue) view.mayBowl = view.mayBowlNextOver;
   return view;
 }
 
@@ -160,19 +160,48 @@ void CaptainDesk::ChooseBowler(int card) {
   if (card < 1 || card > kBowlerCards) {
     throw Refusal("bowler " + std::to_string(card) + " is not a bowler card (1 to 6)");
   }
-  if (!innings.MayBowlNext(card)) {
-    const int quota = innings.rules().overQuota;
-    const std::optional<InningsNumbers> numbers =
-        NumbersOf(*RecordOf(scene_), innings.InningsNumber());
-    const int overs =
-        numbers ? numbers->bowlers[static_cast<std::size_t>(card - 1)].balls / kBallsPerOver : 0;
-    throw Refusal("bowler " + std::to_string(card) + " may not bowl the next over: " +
-                  (quota > 0 && overs >= quota
-                       ? "he has bowled his " + std::to_string(quota) + " overs"
-                       : std::string("he bowled the last one")));
+  RefuseUnlessMayBowl(card, "he bowled the last one");
+  captaincy_.nextBowler = card;
+  heldFor_ = innings.InningsNumber();
+  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Bowler, {}, card);
+}
+
+void CaptainDesk::HoldBowler(int card) {
+  PlayersSide(/*batting=*/false);
+  const cricket::InningsCounts& innings = *cricket::InningsInCharge(scene_);
+  if (card < 0 || card > kBowlerCards) {
+    throw Refusal("bowler " + std::to_string(card) + " is not a bowler card (1 to 6, or 0)");
+  }
+  if (card != 0) {
+    RefuseUnlessMayBowl(
+        card, innings.OverChangeDue() ? "he bowled the last one" : "he is bowling this one");
   }
   captaincy_.nextBowler = card;
-  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Bowler, {}, card);
+  heldFor_ = innings.InningsNumber();
+  if (journal_ != nullptr) journal_->Add(Journal::Entry::Kind::Hold, {}, card);
+}
+
+void CaptainDesk::RefuseUnlessMayBowl(int card, const std::string& bowlingNow) const {
+  const cricket::InningsCounts& innings = *cricket::InningsInCharge(scene_);
+  if (innings.MayBowlNext(card)) return;
+  const int quota = innings.rules().overQuota;
+  const std::optional<InningsNumbers> numbers =
+      NumbersOf(*RecordOf(scene_), innings.InningsNumber());
+  const int overs =
+      numbers ? numbers->bowlers[static_cast<std::size_t>(card - 1)].balls / kBallsPerOver : 0;
+  throw Refusal("bowler " + std::to_string(card) + " may not bowl the next over: " +
+                (quota > 0 && overs >= quota
+                     ? "he has bowled his " + std::to_string(quota) + " overs"
+                     : bowlingNow));
+}
+
+void CaptainDesk::OnMoment(bool overStart) {
+  // A bowler held for an innings that ended before its over changed is for no over now.
+  if (overStart && captaincy_.nextBowler != 0) {
+    const cricket::InningsCounts* innings = cricket::InningsInCharge(scene_);
+    if (innings == nullptr || innings->InningsNumber() != heldFor_) captaincy_.nextBowler = 0;
+  }
+  AskComputers(overStart);
 }
 
 void CaptainDesk::AskComputers(bool overStart) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "session/Captains.h"
@@ -48,13 +49,25 @@ class CaptainDesk {
   void ChooseIntent(Intent intent);
   void ChoosePlan(Plan plan);
   void ChooseBowler(int card);
+  // The bowler card (1 to 6) the player holds for the next over while this one is bowled, or
+  // 0 to let the dice choose: at the change, by hand or in a simulate run, the over is his if
+  // he may bowl it then; a hold for an innings that ends first is dropped. Refused in one line
+  // when the player does not captain the field in play, or the bowler may not bowl the next
+  // over (he bowls this one, or has bowled his quota).
+  void HoldBowler(int card);
   // Every choice made in the match on the scene, in order; none outside a match.
   const std::vector<ChoiceMade>& ChoicesMade() const;
 
  private:
   class Asker;  // the computer's captains, as the game asks them
+  // What the game asks as an over starts or after a wicket: a stale hold let go, and each
+  // side's computer captain asked.
+  void OnMoment(bool overStart);
   // Asks each side's computer captain, as an over starts or after a wicket.
   void AskComputers(bool overStart);
+  // Refuses a card that may not bowl the next over, saying why: his quota bowled, or
+  // `bowlingNow` (he has the ball as the change is made, or this over).
+  void RefuseUnlessMayBowl(int card, const std::string& bowlingNow) const;
   // Whether an innings is in play with the match undecided, and the side batting in it.
   bool InPlay(int& batting) const;
   // Notes the choices standing now: always as an over starts (with the bowler picked for
@@ -76,6 +89,7 @@ class CaptainDesk {
   mutable std::vector<ChoiceMade> made_;
   mutable std::uint32_t madeFor_ = 0;  // the captaincy's match count `made_` belongs to
   Journal* journal_ = nullptr;
+  int heldFor_ = 0;  // the innings the bowler picked or held for the next over is for
 };
 
 }  // namespace session

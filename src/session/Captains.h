@@ -103,6 +103,10 @@ struct CaptainView {
   bool bowlerDue = false;
   std::array<bool, 6> mayBowl{};
   int nextBowler = 0;  // the card picked for the over about to start; 0: the dice choose
+  // While the player captains the field in play: who may bowl the next over, by card, so a
+  // front end can offer the pick while this over is bowled and make it at the change (filled
+  // whether or not the change is due; `mayBowl` only while it is).
+  std::array<bool, 6> mayBowlNextOver{};
 };
 
 // A choice as it was made, for the scorecards: in innings `innings`, as over `over` (from 0)

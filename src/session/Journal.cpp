@@ -38,7 +38,7 @@ struct KindWord {
 constexpr KindWord kKindWords[] = {
     {Kind::Frames, "f"},  {Kind::Press, "p"},       {Kind::Select, "s"}, {Kind::Die, "d"},
     {Kind::PlayOut, "o"}, {Kind::StopPlayOut, "x"}, {Kind::Mode, "c"},   {Kind::Intent, "i"},
-    {Kind::Plan, "l"},    {Kind::Bowler, "b"}};
+    {Kind::Plan, "l"},    {Kind::Bowler, "b"},      {Kind::Hold, "h"}};
 
 std::string_view WordOf(Kind kind) {
   for (const KindWord& k : kKindWords) {
@@ -96,6 +96,7 @@ nlohmann::json Journal::ToJson() const {
         line.push_back(WordOf(OptionAt<Plan>(entry.count, kOptions, "plan")));
         break;
       case Kind::Bowler:
+      case Kind::Hold:
         line.push_back(entry.count);
         break;
     }
@@ -176,6 +177,10 @@ Journal Journal::FromJson(const SavedValue& json, Budget& budget) {
         entry.count = part(1, "card").Named("the bowler of " + line.name()).Whole(1, kBowlerCards);
         size = 2;
         break;
+      case Kind::Hold:
+        entry.count = part(1, "card").Named("the bowler of " + line.name()).Whole(0, kBowlerCards);
+        size = 2;
+        break;
     }
     if (parts.size() != size) line.Refuse("has more than it should");
     journal.entries_.push_back(std::move(entry));
@@ -243,6 +248,10 @@ void Journal::ReplayOn(Session& game, const std::function<bool()>& stopped) cons
         // A card outside 1 to 6 is refused by the desk as a player's would be.
         game.Captains().ChooseBowler(
             static_cast<int>(std::clamp<long long>(entry.count, 0, kBowlerCards + 1)));
+        break;
+      case Kind::Hold:
+        game.Captains().HoldBowler(
+            static_cast<int>(std::clamp<long long>(entry.count, -1, kBowlerCards + 1)));
         break;
     }
   }

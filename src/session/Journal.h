@@ -26,7 +26,7 @@ struct ReplayStopped : std::runtime_error {
 class Journal {
  public:
   struct Entry {
-    // Mode: CaptainDesk::SetMode; Intent, Plan, Bowler: the player's choices.
+    // Mode: CaptainDesk::SetMode; Intent, Plan, Bowler, Hold: the player's choices.
     enum class Kind {
       Frames,
       Press,
@@ -37,12 +37,13 @@ class Journal {
       Mode,
       Intent,
       Plan,
-      Bowler
+      Bowler,
+      Hold
     };
     Kind kind = Kind::Frames;
     std::string id;  // the widget pressed or set; the sides the player captains ("both")
     // Frames run, the option picked, the die queued, the computer's level (CaptainLevel), the
-    // intent or plan chosen (Intent, Plan) or the bowler card.
+    // intent or plan chosen (Intent, Plan) or the bowler card (Bowler; Hold, 0 for the dice).
     long long count = 0;
 
     bool operator==(const Entry&) const = default;
@@ -68,7 +69,7 @@ class Journal {
   };
 
   // [["f", 12], ["p", "bowl"], ["s", "team1", 3], ["d", 4], ["o"], ["x"], ["c", "2", "steady"],
-  // ["i", "attack"], ["l", "contain"], ["b", 3]]
+  // ["i", "attack"], ["l", "contain"], ["b", 3], ["h", 5]]
   nlohmann::json ToJson() const;
   // Throws SaveRefusal with one line for anything that is not a journal, or one that would
   // take more entries or frames than are left in `budget` (which it charges).

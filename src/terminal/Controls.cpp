@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
+#include "terminal/CaptainSeat.h"
 #include "terminal/ControlKeys.h"
 #include "terminal/SceneQueries.h"
 
@@ -29,7 +30,35 @@ bool IsInterrupt(const Key& key) {
 void Controls::Draw(Canvas& canvas) {
   Sync();
   UpdateHints();
+  const CaptainSeat* seat = door_.Captain();
+  state_.captain = seat != nullptr ? seat->Board() : std::nullopt;
+  state_.captainSetting = seat != nullptr ? seat->Setting() : std::nullopt;
   map_ = DrawScene(platform_, state_, canvas);
+}
+
+bool Controls::CaptainChanged() const {
+  const CaptainSeat* seat = door_.Captain();
+  if (seat == nullptr) return false;
+  return seat->Board() != state_.captain || seat->Setting() != state_.captainSetting;
+}
+
+std::optional<Outcome> Controls::OnCaptainKey(int key) {
+  CaptainSeat* seat = door_.Captain();
+  if (seat == nullptr) return std::nullopt;
+  const std::optional<CaptainAnswer> answer = seat->OnKey(key);
+  if (!answer) return std::nullopt;
+  if (!answer->taken) return Ignore(answer->message);
+  state_.status = answer->message;
+  return Outcome::Acted;
+}
+
+Outcome Controls::OnBowlerClick(int card) {
+  CaptainSeat* seat = door_.Captain();
+  if (seat == nullptr) return Outcome::Ignored;
+  const CaptainAnswer answer = seat->PickBowler(card);
+  if (!answer.taken) return Ignore(answer.message);
+  state_.status = answer.message;
+  return Outcome::Acted;
 }
 
 void Controls::Sync() {
@@ -105,6 +134,7 @@ Outcome Controls::OnKey(const Key& key) {
         }
       }
       const int letter = keys::Lower(key.ch);
+      if (const std::optional<Outcome> captain = OnCaptainKey(letter)) return *captain;
       if (letter == keys::kPlayOut && door_.CanPlayOut()) {
         return PlayOutInnings();
       }
@@ -269,6 +299,7 @@ Outcome Controls::OnClick(int row, int col) {
     return Outcome::Moved;
   }
   if (hit == nullptr) return Outcome::Ignored;
+  if (hit->kind == HitKind::Bowler) return OnBowlerClick(hit->option);
   const std::string id = hit->id;
   state_.focus = id;
   return Activate(id);

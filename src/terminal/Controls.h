@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ class Platform;
 }  // namespace platform
 
 namespace terminal {
+
+class CaptainSeat;
 
 enum class KeyKind {
   Char,  // a printable character, in `ch`
@@ -61,13 +64,17 @@ class ControlsDoor {
   virtual bool StartPlayOut() { return false; }
   virtual bool PlayingOut() const { return false; }
   virtual void StopPlayOut() {}
+  // Captain mode's seat of the match the controls play, or nothing where there is none.
+  virtual CaptainSeat* Captain() { return nullptr; }
+  virtual const CaptainSeat* Captain() const { return nullptr; }
 };
 
 // Turns keys and clicks into presses and selections on the scene's widgets, and keeps the
 // focus and the open dropdown list. Reads widgets only; never touches the game's components.
 // Leaving a match still in play, by quitting or for the menu, waits for a yes; `e` plays
 // the innings out through the auto play, which any later key stops; `c` and `g` show the
-// scorecard and the charts of the match in place of the scoreboard.
+// scorecard and the charts of the match in place of the scoreboard. Captain mode's keys and
+// clicks go to the door's seat, and its choices and setting are drawn as the seat has them.
 class Controls {
  public:
   Controls(const platform::Platform& scene, ControlsDoor& door) : platform_(scene), door_(door) {}
@@ -85,6 +92,9 @@ class Controls {
   // Handles a notch of the mouse wheel, Up or Down: it scrolls a page of the match and does
   // nothing elsewhere.
   Outcome OnWheel(KeyKind way);
+  // Whether Captain mode's choices or setting have changed since the last draw (a choice
+  // made, advice come back), which the game's revision does not tell.
+  bool CaptainChanged() const;
 
  private:
   // What a yes to the question on the bottom row carries out.
@@ -117,6 +127,10 @@ class Controls {
   Outcome Pick(std::string id, int option);
   // Leaves everything as it is and says why on the bottom row.
   Outcome Ignore(std::string message);
+  // A key of Captain mode's controls, or a click on a bowler's row: the game's own outcome,
+  // or nothing when the key is none of theirs.
+  std::optional<Outcome> OnCaptainKey(int key);
+  Outcome OnBowlerClick(int card);
 
   const platform::Platform& platform_;
   ControlsDoor& door_;

@@ -17,6 +17,14 @@ void ForecastMailbox::PostBoard(ForecastJob job) {
   wake_.notify_one();
 }
 
+void ForecastMailbox::PostAdvice(std::vector<session::AdviceAsk> asks) {
+  {
+    const std::lock_guard lock(mutex_);
+    advice_ = AdviceJob{std::move(asks), ++adviceTicket_, generation_};
+  }
+  wake_.notify_one();
+}
+
 void ForecastMailbox::QueueWorm(ForecastJob job) {
   {
     const std::lock_guard lock(mutex_);
@@ -34,11 +42,19 @@ void ForecastMailbox::Clear() {
   worm_.clear();
   answers_.clear();
   lastBoard_.reset();
+  ++adviceTicket_;
+  advice_.reset();
+  adviceAnswers_.clear();
 }
 
 std::vector<ForecastAnswer> ForecastMailbox::TakeAnswers() {
   const std::lock_guard lock(mutex_);
   return std::exchange(answers_, {});
+}
+
+std::vector<AdviceAnswer> ForecastMailbox::TakeAdvice() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(adviceAnswers_, {});
 }
 
 void ForecastMailbox::QueueRace(RaceJob job) {
@@ -63,7 +79,16 @@ std::vector<RaceAnswer> ForecastMailbox::TakeRaceAnswers() {
 }
 
 std::optional<MailboxJob> ForecastMailbox::TakeLocked() {
-  if (board_) return std::exchange(board_, std::nullopt);
+  if (advice_) {
+    MailboxJob job = std::move(*advice_);
+    advice_.reset();
+    return job;
+  }
+  if (board_) {
+    MailboxJob job = std::move(*board_);
+    board_.reset();
+    return job;
+  }
   while (!worm_.empty()) {
     ForecastJob job = std::move(worm_.front());
     worm_.pop_front();
@@ -101,6 +126,12 @@ void ForecastMailbox::Answer(const ForecastJob& job, const session::Forecast& fo
   answers_.push_back({job, forecast});
 }
 
+void ForecastMailbox::Answer(const AdviceJob& job, std::vector<AdviceAnswer> advice) {
+  const std::lock_guard lock(mutex_);
+  if (job.generation != generation_ || job.ticket != adviceTicket_) return;
+  adviceAnswers_ = std::move(advice);
+}
+
 void ForecastMailbox::Answer(RaceJob job) {
   {
     const std::lock_guard lock(mutex_);
@@ -117,20 +148,38 @@ void ForecastMailbox::Answer(RaceJob job) {
 }
 
 void ForecastMailbox::Work(const MailboxJob& job) {
+  std::visit([this](const auto& taken) { Work(taken); }, job);
+}
+
+void ForecastMailbox::Work(const ForecastJob& job) {
   try {
-    if (const auto* forecast = std::get_if<ForecastJob>(&job)) {
-      Answer(*forecast, session::WorkOut(forecast->request));
-      return;
+    Answer(job, session::WorkOut(job.request));
+  } catch (const std::exception&) {
+    // Only a state no match can reach is refused: it stays without an answer.
+  }
+}
+
+void ForecastMailbox::Work(const AdviceJob& job) {
+  std::vector<AdviceAnswer> advice;
+  for (const session::AdviceAsk& ask : job.asks) {
+    try {
+      advice.push_back({ask, session::AdviceFrom(ask.state, ask.side, ask.intent, ask.plan)});
+    } catch (const std::exception&) {
+      // Only a state no match can reach is refused: its choice stays without advice.
     }
-    RaceJob race = std::get<RaceJob>(job);
+  }
+  Answer(job, std::move(advice));
+}
+
+void ForecastMailbox::Work(RaceJob race) {
+  try {
     const std::uint64_t done = race.tally.continuations;
     const std::uint64_t left = static_cast<std::uint64_t>(race.request->n) - done;
     race.tally.Merge(season::PlayTitleRace(*race.request, done,
                                            std::min<std::uint64_t>(left, season::kTitleRaceSlice)));
     Answer(std::move(race));
   } catch (const std::exception&) {
-    // Only a state no match can reach is refused (a season's matches not its own among them):
-    // it stays without an answer.
+    // A season's matches not its own are refused: the race stays without an answer.
   }
 }
 

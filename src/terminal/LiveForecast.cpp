@@ -1,5 +1,7 @@
 #include "terminal/LiveForecast.h"
 
+#include <algorithm>
+
 namespace terminal {
 
 LiveForecast::LiveForecast(Run run) : run_(run) {
@@ -18,7 +20,17 @@ void LiveForecast::Update(session::Session& game) {
       QueueOvers(session::StatesAfterEachOver(*book), game.seed());
     }
   }
+  // A choice changes no widget, so the advice is looked at every frame.
+  PostAdvice(game);
   ShowAnswers(game);
+}
+
+void LiveForecast::PostAdvice(const session::Session& game) {
+  std::vector<session::AdviceAsk> due = session::AdviceDue(game);
+  if (due == adviceDue_) return;
+  adviceDue_ = std::move(due);
+  advice_.clear();
+  if (!adviceDue_.empty()) mailbox_.PostAdvice(adviceDue_);
 }
 
 void LiveForecast::WorkByHand(session::Session& game) {
@@ -26,7 +38,21 @@ void LiveForecast::WorkByHand(session::Session& game) {
   ShowAnswers(game);
 }
 
+std::vector<session::Advice> LiveForecast::AdviceFor(
+    const std::vector<session::AdviceAsk>& due) const {
+  std::vector<session::Advice> found;
+  for (const AdviceAnswer& answer : advice_) {
+    if (std::find(due.begin(), due.end(), answer.ask) != due.end()) found.push_back(answer.advice);
+  }
+  return found;
+}
+
 void LiveForecast::ShowAnswers(session::Session& game) {
+  for (AdviceAnswer& answer : mailbox_.TakeAdvice()) {
+    if (std::find(adviceDue_.begin(), adviceDue_.end(), answer.ask) != adviceDue_.end()) {
+      advice_.push_back(std::move(answer));
+    }
+  }
   for (const ForecastAnswer& answer : mailbox_.TakeAnswers()) {
     const auto over = static_cast<std::size_t>(answer.job.over);
     if (answer.job.over < 0) {
@@ -74,6 +100,8 @@ void LiveForecast::Restart(std::optional<session::MatchState> superOversAhead) {
   overs_.clear();
   worm_.clear();
   ++wormRevision_;
+  adviceDue_.clear();
+  advice_.clear();
 }
 
 }  // namespace terminal

@@ -15,7 +15,9 @@ namespace terminal {
 // change the newest state goes to the worker, and its forecast is shown on the scoreboard once
 // it is back, unless the match has moved on (then the label stays hidden until the forecast of
 // the new state is back). The state after each over goes to the worker too, for the charts'
-// worm of the first side's win chance.
+// worm of the first side's win chance. In Captain mode the advice of the choices that are the
+// player's goes to the worker too, whenever the state or the choices standing change, and is
+// kept only while it is for exactly the match as it stands.
 class LiveForecast {
  public:
   // Where the forecasts are worked out: on a thread of their own, or only when asked to by
@@ -39,6 +41,10 @@ class LiveForecast {
   const std::vector<std::optional<double>>& worm() const { return worm_; }
   // Goes up whenever the worm gains a point.
   std::uint64_t wormRevision() const { return wormRevision_; }
+  // The advice back for those of `due` it has, each for exactly that state and those choices
+  // standing: a choice whose advice is still being worked out, or was for the match as it
+  // stood before, has none.
+  std::vector<session::Advice> AdviceFor(const std::vector<session::AdviceAsk>& due) const;
 
   // Where the forecasts meet their worker, for other work off the frame (a season's title race).
   ForecastMailbox& mailbox() { return mailbox_; }
@@ -52,6 +58,8 @@ class LiveForecast {
   // Queues the overs bowled since the last call; starts the worm again if the match's overs
   // are not the ones queued before.
   void QueueOvers(const std::vector<session::MatchState>& overs, std::uint64_t matchSeed);
+  // Hands the advice due over when it has changed, dropping what was back for the old.
+  void PostAdvice(const session::Session& game);
 
   Run run_;
   ForecastMailbox mailbox_;
@@ -62,6 +70,8 @@ class LiveForecast {
   std::vector<session::MatchState> overs_;
   std::vector<std::optional<double>> worm_;
   std::uint64_t wormRevision_ = 0;
+  std::vector<session::AdviceAsk> adviceDue_;
+  std::vector<AdviceAnswer> advice_;
 };
 
 }  // namespace terminal

@@ -7,6 +7,7 @@
 #include "session/LayoutWords.h"
 #include "session/Record.h"
 #include "session/ScorebookView.h"
+#include "terminal/CaptainBlocks.h"
 #include "terminal/DrawContext.h"
 #include "terminal/MatchPages.h"
 #include "terminal/MenuBlocks.h"
@@ -57,7 +58,12 @@ int DrawBlock(DrawContext& context, const GameObject& group, int row, Detail det
   if (word == layout::kBattingCard || word == layout::kBowlingCard) {
     return view::DrawCards(context, group, row);
   }
-  if (word == layout::kResult) return view::DrawResult(context, group, row);
+  if (word == layout::kResult) {
+    const int rows = view::DrawResult(context, group, row);
+    // The choices stand in the result's rows, which are free until the match is decided.
+    if (context.state.captain) view::DrawCaptainRows(context, *context.state.captain, row);
+    return rows;
+  }
   if (word == layout::kSituation) return view::DrawSituation(context, group, row);
   if (word == layout::kButtons) return context.DrawBar(group, row, Style{});
   if (word == layout::kFooter) return context.DrawBar(group, row, Style{.dim = true});
@@ -172,10 +178,14 @@ ViewMap DrawScene(const platform::Platform& platform, const ViewState& state, Ca
   const int room = canvas.rows() - 1;  // the bottom row holds hints, note and banner
   const Detail detail = ChooseDetail(context, blocks, room);
   int row = std::max(0, (room - Total(context, blocks, detail)) / 2);
+  int lastRow = row - 1;  // the last row a block took
   for (const GameObject* block : blocks) {
     if (row >= room) break;
-    row += DrawBlock(context, *block, row, detail) + detail.gap;
+    const int taken = DrawBlock(context, *block, row, detail);
+    lastRow = row + taken - 1;
+    row += taken + detail.gap;
   }
+  if (state.captainSetting) view::DrawCaptainSetting(context, *state.captainSetting, lastRow + 1);
   view::DrawBottomRow(context, banners);
   view::DrawOpenList(context, platform);
   if (const GameObject* overlay = view::FindGroup(context.groups, layout::kOverlay)) {

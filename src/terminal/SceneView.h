@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "terminal/Canvas.h"
+#include "terminal/CaptainBoard.h"
 
 namespace platform {
 class Platform;
@@ -47,9 +48,14 @@ struct ViewState {
   // The first side's win chance after each over of the match, from 0 to 1, for the charts;
   // nothing for an over whose forecast is still to come.
   std::vector<std::optional<double>> forecastWorm;
+  // Captain mode's choices on the board while an innings is in play, and its setting on the
+  // team selection; nothing where they do not show.
+  std::optional<CaptainBoard> captain;
+  std::optional<CaptainSetting> captainSetting;
 };
 
-enum class HitKind { Button, Dropdown, Option, Key };
+// A bowler's row on the card, which a captain picks for the next over, is a Bowler hit.
+enum class HitKind { Button, Dropdown, Option, Key, Bowler };
 
 // A clickable stretch of one row.
 struct Hit {
@@ -57,8 +63,11 @@ struct Hit {
   int col = 0;
   int width = 0;
   HitKind kind = HitKind::Button;
-  std::string id;   // the widget's id
-  int option = -1;  // the option, for an entry of an open dropdown list; the key, for a hint
+  std::string id;  // the widget's id
+  // The option, for an entry of an open dropdown list; the key, for a hint; the bowler card
+  // (1 to 6), for a bowler.
+  int option = -1;
+  friend bool operator==(const Hit&, const Hit&) = default;
 };
 
 // Where the last draw put the clickable widgets.

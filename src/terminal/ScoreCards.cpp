@@ -5,6 +5,7 @@
 
 #include "platform/Widgets.h"
 #include "session/LayoutWords.h"
+#include "terminal/CaptainBlocks.h"
 #include "terminal/Palette.h"
 #include "terminal/SceneQueries.h"
 #include "terminal/Text.h"
@@ -156,22 +157,49 @@ void DrawBatting(DrawContext& context, const CardsPlan& plan, int row, int col) 
   }
 }
 
-// One row a bowler; the one with the ball this over is marked and reversed.
+// The bowler card (1 to 6) of a bowler's row, "bowler3"; 0 for any other.
+int CardNumber(const GameObject& row) {
+  const std::string& id = row.name();
+  constexpr std::string_view kPrefix = "bowler";
+  if (id.size() != kPrefix.size() + 1 || id.compare(0, kPrefix.size(), kPrefix) != 0) return 0;
+  const int card = id.back() - '0';
+  return card >= 1 && card <= 6 ? card : 0;
+}
+
+// One row a bowler; the one with the ball this over is marked and reversed. While the player
+// captains the field, the bowler he holds for the next over is marked '>', and a click on
+// any who may bowl it holds him.
 void DrawBowling(DrawContext& context, const CardsPlan& plan, int row, int col) {
   if (plan.bowlers.empty()) return;
   const Columns3& w = plan.bowl;
   context.canvas.Write(
       row, col, "  " + Fit("Bowler", w.name) + " " + Fit("W/R (Ov)", w.figures, Align::Right),
       Heading());
+  const std::optional<CaptainBoard>& captain = context.state.captain;
+  const bool picks = captain && captain->picksBowler;
   for (std::size_t i = 0; i < plan.bowlers.size(); ++i) {
     const CardRow& r = plan.bowlers[i];
+    const int y = row + 1 + static_cast<int>(i);
     // The tag is the platform's cue for the bowler with the ball this over; once the
     // innings is over it points at an over that never comes.
     const bool current = !context.inningsOver && r.row->tag() == session::layout::kCurrentBowlerTag;
-    const std::string line = std::string(current ? "* " : "  ") + Fit(ShownText(r.name), w.name) +
-                             " " + Fit(ShownText(r.figures), w.figures, Align::Right);
-    context.canvas.Write(row + 1 + static_cast<int>(i), col, line,
-                         current ? Style{.bold = true, .reverse = true} : Style{});
+    const int card = CardNumber(*r.row);
+    const bool held = picks && card != 0 && captain->nextBowler == card;
+    const std::string line = std::string(current ? "* "
+                                         : held  ? "> "
+                                                 : "  ") +
+                             Fit(ShownText(r.name), w.name) + " " +
+                             Fit(ShownText(r.figures), w.figures, Align::Right);
+    context.canvas.Write(y, col, line,
+                         current ? Style{.bold = true, .reverse = true} : Style{.bold = held});
+    if (picks && card != 0 && captain->mayBowl[static_cast<std::size_t>(card - 1)]) {
+      context.map.hits.push_back({y, col, plan.bowlWidth(), HitKind::Bowler, {}, card});
+    }
+  }
+  // The next over's bowler, a row clear of the last bowler, where the batting card leaves room.
+  const int next = static_cast<int>(plan.bowlers.size()) + 2;
+  if (picks && next <= static_cast<int>(plan.batters.size())) {
+    DrawNextBowler(context, *captain, row + next, col + 2, plan.bowlWidth() - 2);
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "terminal/CaptainBoard.h"
 #include "terminal/ControlKeys.h"
+#include "terminal/Text.h"
 
 namespace terminal::sheet {
 
@@ -35,6 +37,12 @@ std::vector<Choice> TeamChoices(session::Competition competition) {
     choices.push_back({'1' + static_cast<int>(i), std::string(names[i])});
   }
   return choices;
+}
+
+std::vector<Choice> SeasonCaptainChoices(const season::CaptainSetting& setting) {
+  return {
+      {kCaptainedKey, std::string("You captain your side: ") + (setting.captain ? "yes" : "no ")},
+      {kLevelKey, "Computer captains: " + Fit(LevelName(setting.opponent), 6)}};
 }
 
 std::vector<Choice> FinishedSeasonChoices() {

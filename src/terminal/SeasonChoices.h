@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "season/CaptainSetting.h"
 #include "season/Hub.h"
 #include "season/SuperOverPlay.h"
 #include "session/Competitions.h"
@@ -17,6 +18,9 @@ std::vector<Choice> HubActions(const season::HubView& hub);
 std::vector<Choice> CompetitionChoices();
 // The competition's sides, 1 to 8 in team order.
 std::vector<Choice> TeamChoices(session::Competition competition);
+// A new season's Captain setting: whether the player captains his side, and the computer's
+// level for every side he does not; each the same width whatever it says, so nothing moves.
+std::vector<Choice> SeasonCaptainChoices(const season::CaptainSetting& setting);
 // A saved season that is over: its records (the record book, then its final hub) or a new
 // season.
 std::vector<Choice> FinishedSeasonChoices();

@@ -148,6 +148,7 @@ void SeasonFlow::Follow() {
     screen_ = Screen::Hub;
   }
   if (screen_ == Screen::Match && (before != Screen::Match || match_ == nullptr)) {
+    seat_ = std::make_unique<CaptainSeat>(campaign_->game(), forecast_, /*offersSetting=*/false);
     match_ =
         std::make_unique<Controls>(campaign_->game().scene(), static_cast<ControlsDoor&>(*this));
     forecast_.Restart(campaign_->SuperOversAhead());
@@ -165,7 +166,10 @@ void SeasonFlow::Follow() {
       match_->state().status = hub_.toss;
     }
   }
-  if (screen_ != Screen::Match) match_.reset();
+  if (screen_ != Screen::Match) {
+    match_.reset();
+    seat_.reset();
+  }
   if (screen_ != before) focus_ = 0;
 }
 
@@ -200,7 +204,8 @@ bool SeasonFlow::Changed() const {
   if (dirty_) return true;
   if (screen_ == Screen::Page) return forecast_.wormRevision() != drawnWorm_;
   return screen_ == Screen::Match && campaign_ &&
-         (campaign_->game().revision() != drawn_ || forecast_.wormRevision() != drawnWorm_);
+         (campaign_->game().revision() != drawn_ || forecast_.wormRevision() != drawnWorm_ ||
+          match_->CaptainChanged());
 }
 
 void SeasonFlow::Draw(Canvas& canvas) {
@@ -257,7 +262,7 @@ void SeasonFlow::Draw(Canvas& canvas) {
     case Screen::Team:
       sheet::DrawChoices(context,
                          std::string(session::InfoOf(picked_).name) + " season: choose your side",
-                         {}, sheet::TeamChoices(picked_), focus_);
+                         {}, TeamScreenChoices(), focus_);
       state.keys = {
           {"Tab/arrows: move"}, {"Enter: pick"}, {"Esc: back", keys::kEscape}, {"q: quit", 'q'}};
       break;

@@ -10,11 +10,13 @@
 #include "season/Campaign.h"
 #include "season/SeasonStore.h"
 #include "terminal/Canvas.h"
+#include "terminal/CaptainSeat.h"
 #include "terminal/Controls.h"
 #include "terminal/Front.h"
 #include "terminal/LiveForecast.h"
 #include "terminal/LiveTitleRace.h"
 #include "terminal/RecordsScreen.h"
+#include "terminal/SeasonSheets.h"
 #include "terminal/SeasonStart.h"
 
 namespace session {
@@ -117,6 +119,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
 
   // The choices of the screen shown, and the key that each types.
   std::vector<int> ChoiceKeys() const;
+  // The sides to choose from for a new season, and its Captain setting.
+  std::vector<sheet::Choice> TeamScreenChoices() const;
   // Whether the saved season on offer is over: its records or a new season, not a yes or no.
   bool OffersFinished() const;
   // The saved season on offer, continued (or its records shown).
@@ -129,6 +133,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
   bool StartPlayOut() override;
   bool PlayingOut() const override;
   void StopPlayOut() override;
+  CaptainSeat* Captain() override { return seat_.get(); }
+  const CaptainSeat* Captain() const override { return seat_.get(); }
 
   season::SeasonStore store_;
   season::SeasonStore books_;  // the record book beside the season's save
@@ -140,12 +146,14 @@ class SeasonFlow final : public Front, private ControlsDoor {
   Screen screen_ = Screen::Competition;
   Screen pageFrom_ = Screen::Hub;  // where a page of a played match goes back to
   session::Competition picked_ = session::Competition::IPL;
+  season::CaptainSetting captains_;  // the Captain setting of the next season begun here
   int focus_ = 0;
   int selected_ = 0;    // the fixture selected in the list
   int scroll_ = 0;      // the leaders' first row
   ViewState state_;     // the season's own screens' bottom row and look
   std::string notice_;  // why the saved season could not be offered, until a new one starts
   std::unique_ptr<Controls> match_;           // the match's controls, while it is on
+  std::unique_ptr<CaptainSeat> seat_;         // the player's seat in it
   std::unique_ptr<session::Session> played_;  // a played match shown on its pages
   std::unique_ptr<ControlsDoor> pageDoor_;    // where its pages' presses go: nowhere
   std::unique_ptr<Controls> page_;

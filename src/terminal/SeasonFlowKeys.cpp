@@ -37,6 +37,14 @@ Outcome SeasonFlow::Try(Action action) {
   return Outcome::Acted;
 }
 
+std::vector<Choice> SeasonFlow::TeamScreenChoices() const {
+  std::vector<Choice> choices = sheet::TeamChoices(picked_);
+  for (Choice& setting : sheet::SeasonCaptainChoices(captains_)) {
+    choices.push_back(std::move(setting));
+  }
+  return choices;
+}
+
 std::vector<int> SeasonFlow::ChoiceKeys() const {
   std::vector<Choice> choices;
   switch (screen_) {
@@ -47,7 +55,7 @@ std::vector<int> SeasonFlow::ChoiceKeys() const {
       choices = sheet::CompetitionChoices();
       break;
     case Screen::Team:
-      choices = sheet::TeamChoices(picked_);
+      choices = TeamScreenChoices();
       break;
     case Screen::Hub:
       choices = sheet::HubActions(hub_);
@@ -202,7 +210,15 @@ Outcome SeasonFlow::OnHubKey(int key) {
       return Outcome::Moved;
     }
     case Screen::Team:
-      Begin({picked_, key - '1', nextSeed_, {}});
+      if (key == kCaptainedKey) {
+        captains_.captain = !captains_.captain;
+        return Outcome::Moved;
+      }
+      if (key == kLevelKey) {
+        captains_.opponent = NextLevel(captains_.opponent);
+        return Outcome::Moved;
+      }
+      Begin({picked_, key - '1', nextSeed_, captains_});
       return Outcome::Acted;
     case Screen::Toss:
       return Try([&] { campaign_->CallToss(key == 'b'); });

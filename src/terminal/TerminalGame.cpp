@@ -12,7 +12,10 @@ std::string SeedNote(std::uint64_t seed) { return "seed " + std::to_string(seed)
 
 TerminalGame::TerminalGame(std::uint64_t seed, session::Settings settings,
                            LiveForecast::Run forecasts)
-    : game_(seed, std::move(settings)), controls_(game_.scene(), *this), forecast_(forecasts) {
+    : game_(seed, std::move(settings)),
+      controls_(game_.scene(), *this),
+      forecast_(forecasts),
+      captain_(game_, forecast_, /*offersSetting=*/true) {
   controls_.state().note = SeedNote(seed);
 }
 
@@ -35,7 +38,8 @@ void TerminalGame::FollowMenu() {
 }
 
 bool TerminalGame::Changed() const {
-  return !everDrawn_ || game_.revision() != drawn_ || forecast_.wormRevision() != drawnWorm_;
+  return !everDrawn_ || game_.revision() != drawn_ || forecast_.wormRevision() != drawnWorm_ ||
+         controls_.CaptainChanged();
 }
 
 void TerminalGame::Draw(Canvas& canvas) {

@@ -4,13 +4,15 @@
 
 #include "session/Session.h"
 #include "terminal/Canvas.h"
+#include "terminal/CaptainSeat.h"
 #include "terminal/Controls.h"
 #include "terminal/LiveForecast.h"
 
 namespace terminal {
 
 // One game in the terminal: the shared game session, the controls, which press and pick
-// through it, and the live forecast of the match. Knows whether the screen needs drawing again.
+// through it, the live forecast of the match, and the player's seat in Captain mode, set on
+// the team selection. Knows whether the screen needs drawing again.
 class TerminalGame final : private ControlsDoor {
  public:
   TerminalGame(std::uint64_t seed, session::Settings settings,
@@ -45,10 +47,13 @@ class TerminalGame final : private ControlsDoor {
   bool StartPlayOut() override { return game_.StartPlayOut(); }
   bool PlayingOut() const override { return game_.PlayingOut(); }
   void StopPlayOut() override { game_.StopPlayOut(); }
+  CaptainSeat* Captain() override { return &captain_; }
+  const CaptainSeat* Captain() const override { return &captain_; }
 
   session::Session game_;
   Controls controls_;
   LiveForecast forecast_;
+  CaptainSeat captain_;
   std::uint64_t drawn_ = 0;      // the game's revision at the last draw
   std::uint64_t drawnWorm_ = 0;  // the forecast worm's revision at the last draw
   bool everDrawn_ = false;

@@ -1,3 +1,5 @@
+#include <variant>
+
 #include <gtest/gtest.h>
 
 #include "season/Season.h"
@@ -147,9 +149,41 @@ TEST(ForecastMailbox, AnotherSeasonDropsTheRacesStillToCome) {
   EXPECT_TRUE(mailbox.TakeRaceAnswers().empty());
 }
 
-// The worker thread goes away cleanly with work still waiting and posts still coming, title
-// races among them (run under ThreadSanitizer too): closing wakes it, and it finishes the
-// forecast or slice in hand.
+session::AdviceAsk Ask(const MatchState& state, session::Intent intent) {
+  return {state, 1, intent, session::Plan::Normal};
+}
+
+// The advice of the choices posted last is worked out before any forecast; advice posted
+// again while one is worked out makes that one stale, and a new match drops it.
+TEST(ForecastMailbox, TheNewestAdviceComesFirstAndAStaleOneNever) {
+  ForecastMailbox mailbox;
+  mailbox.PostBoard(Job(Chase(10, 6)));
+  mailbox.PostAdvice({Ask(Chase(10, 6), session::Intent::Normal)});
+  mailbox.PostAdvice({Ask(Chase(10, 6), session::Intent::Attack)});
+  auto taken = mailbox.TryTakeJob();
+  ASSERT_TRUE(taken && std::holds_alternative<terminal::AdviceJob>(*taken));
+  mailbox.Work(*taken);
+  auto advice = mailbox.TakeAdvice();
+  ASSERT_EQ(advice.size(), 1u);
+  EXPECT_EQ(advice[0].ask, Ask(Chase(10, 6), session::Intent::Attack));
+  EXPECT_EQ(advice[0].advice,
+            session::AdviceFrom(Chase(10, 6), 1, session::Intent::Attack, session::Plan::Normal));
+  EXPECT_EQ(mailbox.WorkAll(), 1) << "the scoreboard's forecast after it";
+  EXPECT_TRUE(mailbox.TakeAdvice().empty());
+
+  mailbox.PostAdvice({Ask(Chase(14, 7), session::Intent::Normal)});
+  taken = mailbox.TryTakeJob();
+  mailbox.PostAdvice({Ask(Chase(20, 8), session::Intent::Normal)});
+  mailbox.Work(*taken);
+  EXPECT_TRUE(mailbox.TakeAdvice().empty());
+  mailbox.Clear();
+  EXPECT_EQ(mailbox.WorkAll(), 0);
+  EXPECT_TRUE(mailbox.TakeAdvice().empty());
+}
+
+// The worker thread goes away cleanly with work still waiting and posts still coming, advice
+// and title races among them (run under ThreadSanitizer too): closing wakes it, and it finishes
+// the forecast or slice in hand.
 TEST(ForecastWorker, StopsCleanlyWithWorkStillWaiting) {
   const terminal::RaceJob kRace = Race();
   for (int round = 0; round < 20; ++round) {
@@ -157,7 +191,9 @@ TEST(ForecastWorker, StopsCleanlyWithWorkStillWaiting) {
     terminal::ForecastWorker worker(mailbox);
     for (int ball = 0; ball < 30; ++ball) {
       mailbox.PostBoard(Job(Chase(ball, ball)));
+      mailbox.PostAdvice({Ask(Chase(ball, ball), session::Intent::Defend)});
       mailbox.QueueWorm(Job(Chase(ball, ball), ball));
+      mailbox.TakeAdvice();
       for (const ForecastAnswer& answer : mailbox.TakeAnswers()) {
         EXPECT_EQ(answer.forecast.n, 200);
       }

@@ -70,6 +70,15 @@ class TmuxPane {
     for (const auto& key : keys) line += " " + Quote(key);
     Tmux(line);
   }
+  // A left click at the cell (from 0), as the terminal reports it: the X10 mouse sequences
+  // of a press and a release.
+  void Click(int row, int col) {
+    const auto at = [&](int button) {
+      return std::string("\x1b[M") + static_cast<char>(32 + button) + static_cast<char>(33 + col) +
+             static_cast<char>(33 + row);
+    };
+    Tmux("send-keys -t game -l " + Quote(at(0) + at(3)));
+  }
   void Resize(int cols, int rows) {
     Tmux("resize-window -t game -x " + std::to_string(cols) + " -y " + std::to_string(rows));
   }
@@ -840,3 +849,208 @@ TEST(Tmux, ACareerOfTwoSeasonsIsInTheRecordsFromTheHubAndTheMenu) {
 }
 
 }  // namespace
+
+namespace captain {
+
+// Where the text first shows on the screen: its row and column, or (-1, -1).
+std::pair<int, int> Where(const std::string& screen, const std::string& text) {
+  const auto lines = SplitLines(screen);
+  for (std::size_t r = 0; r < lines.size(); ++r) {
+    if (const auto c = lines[r].find(text); c != std::string::npos) {
+      return {static_cast<int>(r), static_cast<int>(c)};
+    }
+  }
+  return {-1, -1};
+}
+
+// Clicks the first place the text shows, failing the test where it does not.
+void ClickOn(TmuxPane& pane, const std::string& screen, const std::string& text) {
+  const auto [row, col] = Where(screen, text);
+  ASSERT_NE(row, -1) << text << " is not on\n" << screen;
+  pane.Click(row, col + 1);
+}
+
+// Waits for the chance beside the option of that key: "[6] Contain 71%".
+std::string WaitForAdvice(TmuxPane& pane, const std::string& button) {
+  const std::regex advised(std::regex_replace(button, std::regex(R"([\[\]])"), R"(\$&)") +
+                           R"( \d+%)");
+  return pane.WaitUntil([&](const std::string& s) { return std::regex_search(s, advised); },
+                        button + " with its chance");
+}
+
+// The bowlers on the bowling card who may be held for the next over: every one but the bowler
+// with the ball ('*'), each as the card shows his name.
+std::vector<std::string> OtherBowlers(const std::string& screen) {
+  const auto lines = SplitLines(screen);
+  const auto [heading, col] = Where(screen, "Bowler  ");
+  std::vector<std::string> names;
+  if (heading < 0) return names;
+  for (int r = heading + 1; r <= heading + 6 && r < static_cast<int>(lines.size()); ++r) {
+    const std::string& line = lines[static_cast<std::size_t>(r)];
+    if (static_cast<int>(line.size()) <= col ||
+        line.compare(static_cast<std::size_t>(col) - 2, 2, "  ") != 0) {
+      continue;
+    }
+    const std::string rest = line.substr(static_cast<std::size_t>(col));
+    names.push_back(rest.substr(0, rest.find("  ")));
+  }
+  return names;
+}
+
+// Holds a bowler for the next over with a click on his row, simulates the over and sees him
+// take the ball.
+void HoldABowlerByClickAndSeeHimBowl(TmuxPane& pane) {
+  std::string screen = pane.WaitFor("[v] Next over: dice");
+  pane.Keys({"v"});
+  screen = pane.WaitUntil(
+      [](const std::string& s) {
+        return s.find("[v] Next over: ") != std::string::npos &&
+               s.find("[v] Next over: dice") == std::string::npos;
+      },
+      "a bowler held by v");
+  const std::vector<std::string> others = OtherBowlers(screen);
+  ASSERT_GE(others.size(), 2u) << screen;
+  const std::string pick = others.back();
+  ClickOn(pane, screen, "  " + pick);
+  screen = pane.WaitFor("> " + pick);
+  EXPECT_NE(screen.find("Next over: " + pick.substr(0, 10)), std::string::npos) << screen;
+  pane.Keys({"s"});
+  pane.WaitFor("* " + pick);
+}
+
+// Plays the innings out with e and waits for its end: the next innings or the result.
+std::string PlayOut(TmuxPane& pane) {
+  pane.Keys({"e"});
+  return pane.WaitUntil(
+      [](const std::string& s) {
+        return s.find("[n] Next innings") != std::string::npos ||
+               s.find(" won by ") != std::string::npos || s.find("Match tied") != std::string::npos;
+      },
+      "the innings played out");
+}
+
+}  // namespace captain
+
+// A whole match in Captain mode at 80x24, as a new user plays it: the setting on the team
+// selection, the intent by its key and by a click while his side bats, the plan by key and
+// click and a bowler held by v and by a click while it fields, each option's chance beside
+// it, and the result in the choices' rows at the end, the buttons where they always were.
+TEST(Tmux, CaptainModeMatchPlayedByKeysAndClicksAt80x24) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  using namespace captain;
+  TmuxPane pane(80, 24,
+                "sh -c " + Quote(Game("--seed 2024") + "; echo \"exit status $?\"; exec cat"));
+  pane.WaitFor("Choose a competition");
+  pane.Keys({"2"});
+  pane.WaitFor("[i] IPL");
+  pane.Keys({"b"});
+  pane.WaitFor("You captain          neither side");
+  pane.Keys({"Tab", "Enter", "Down", "Enter"});  // the Heat second
+  pane.WaitFor("[ Heat");
+  pane.Keys({"p"});
+  std::string screen = pane.WaitFor("Beside each option");
+  EXPECT_NE(screen.find("You captain          Strikers (bats first)"), std::string::npos) << screen;
+  ClickOn(pane, screen, "[o] Computer captains");
+  pane.WaitFor("Steady, a rule of thumb");
+  pane.Keys({"c"});
+
+  screen = WaitForAdvice(pane, "[1] Attack");
+  EXPECT_NE(screen.find("Heat field"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("(Steady captain)"), std::string::npos) << screen;
+  EXPECT_EQ(SplitLines(screen).size(), 24u) << screen;
+  const int bar = Where(screen, "[b] Bowl").first;
+  const int choices = Where(screen, "Strikers bat").first;
+  EXPECT_EQ(choices, bar - 2) << "in the result's rows\n" << screen;
+  pane.Keys({"1"});
+  pane.WaitFor("Strikers bat: Attack, from the next ball");
+  screen = pane.WaitFor("* [1] Attack");
+  ClickOn(pane, screen, "[3] Defend");
+  pane.WaitFor("* [3] Defend");
+  pane.Keys({"b", "b", "2"});
+  screen = WaitForAdvice(pane, "[3] Defend");
+  EXPECT_NE(screen.find("* [2] Normal"), std::string::npos) << screen;
+  EXPECT_EQ(Where(screen, "[b] Bowl").first, bar);
+  screen = PlayOut(pane);
+  ASSERT_NE(screen.find("[n] Next innings"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Strikers bat"), std::string::npos) << "no choice between the innings";
+  pane.Keys({"n"});
+  pane.WaitFor("[x] Close ad");
+  pane.Keys({"x"});
+
+  screen = WaitForAdvice(pane, "[6] Contain");
+  EXPECT_NE(screen.find("Heat bat"), std::string::npos) << screen;
+  pane.Keys({"6"});
+  screen = pane.WaitFor("* [6] Contain");
+  ClickOn(pane, screen, "[4] Attack");
+  pane.WaitFor("* [4] Attack");
+  HoldABowlerByClickAndSeeHimBowl(pane);
+
+  screen = PlayOut(pane);
+  ASSERT_EQ(screen.find("[n] Next innings"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Heat bat"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("[v] Next over"), std::string::npos) << screen;
+  const int result = std::max(Where(screen, " won by ").first, Where(screen, "Match tied").first);
+  EXPECT_TRUE(result == choices || result == choices + 1) << screen;
+  EXPECT_EQ(Where(screen, "[m] Menu").first, bar) << screen;
+  pane.Keys({"q"});
+  pane.WaitFor("exit status 0");
+}
+
+// A season match in Captain mode: the setting on the screen that picks the side (the side
+// picked by a click), the player's choices on the match's board by key and by click, a bowler
+// held while his side fields, the computer's Shrewd captain on the other side, and the match
+// recorded on the hub.
+TEST(Tmux, CaptainModeSeasonMatchPlayedByKeysAndClicks) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  using namespace captain;
+  testing_support::TempFolder data;
+  ASSERT_FALSE(data.path().empty());
+  const std::string env = "XDG_DATA_HOME=" + Quote(data.path().string()) + " ";
+  TmuxPane pane(80, 24,
+                "sh -c " + Quote(env + Game("--seed 42") + "; echo \"exit status $?\"; exec cat"));
+  pane.WaitFor("[s] Season");
+  pane.Keys({"s"});
+  pane.WaitFor("Season: choose a competition");
+  pane.Keys({"b"});
+  pane.WaitFor("[p] You captain your side: no");
+  pane.Keys({"p", "o", "o"});
+  std::string screen = pane.WaitFor("[o] Computer captains: Shrewd");
+  EXPECT_NE(screen.find("[p] You captain your side: yes"), std::string::npos) << screen;
+  ClickOn(pane, screen, "[6] Scorchers");
+  pane.WaitFor("BBL season, seed 42: you are Scorchers");
+  pane.Keys({"p"});
+  screen = pane.WaitUntil(
+      [](const std::string& s) {
+        return s.find("[b] Bat") != std::string::npos || s.find("[b] Bowl") != std::string::npos;
+      },
+      "the toss or the match");
+  if (screen.find("[b] Bat") != std::string::npos) pane.Keys({"f"});
+  for (int innings = 1; innings <= 2; ++innings) {
+    screen = pane.WaitUntil(
+        [](const std::string& s) {
+          return std::regex_search(s, std::regex(R"(\[[14]\] Attack \d+%)"));
+        },
+        "the player's options with their chances");
+    EXPECT_NE(screen.find("(Shrewd captain)"), std::string::npos) << screen;
+    const bool fielding = screen.find("Scorchers field  ") != std::string::npos &&
+                          screen.find("[4] Attack") != std::string::npos;
+    pane.Keys({fielding ? "5" : "3"});
+    screen = pane.WaitFor(fielding ? "* [5] Normal" : "* [3] Defend");
+    ClickOn(pane, screen, fielding ? "[6] Contain" : "[2] Normal");
+    pane.WaitFor(fielding ? "* [6] Contain" : "* [2] Normal");
+    if (fielding) HoldABowlerByClickAndSeeHimBowl(pane);
+    screen = PlayOut(pane);
+    if (innings == 1) {
+      ASSERT_NE(screen.find("[n] Next innings"), std::string::npos) << screen;
+      pane.Keys({"n"});
+      pane.WaitFor("[x] Close ad");
+      pane.Keys({"x"});
+    }
+  }
+  ASSERT_NE(screen.find(" won by "), std::string::npos) << "seed 42 plays no tie\n" << screen;
+  pane.Keys({"m"});
+  screen = pane.WaitFor("[p] Play");
+  EXPECT_NE(YourLastResult(screen), "") << screen;
+  pane.Keys({"q"});
+  pane.WaitFor("exit status 0");
+}

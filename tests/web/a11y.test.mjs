@@ -19,17 +19,30 @@ function smallTargets(page) {
       .map(({ el, box }) => `${el.dataset.widget ?? el.id ?? el.tagName}: ${box.width}x${box.height}`));
 }
 
-test('menu, team selection, scoreboard, scorecard and result pass axe, with thumb-sized controls', async () => {
+// A phone at the page's address with `query`: `check(screen)` keeps every axe violation (of any
+// impact, in both colour schemes) and every small target on the screen as it stands, and
+// `finish()` holds the phone to none found and no error thrown, and closes it.
+async function checkedPhone(query) {
   const context = await env.browser.newContext(kPhone);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${env.server.url}?seed=2024`);
+  await page.goto(`${env.server.url}${query}`);
   const found = [];
   const check = async (screen) => {
     found.push(...(await violations(page, screen, { anyImpact: true })));
     found.push(...(await smallTargets(page)).map((t) => `${screen}: small target ${t}`));
   };
+  const finish = async () => {
+    assert.deepEqual(found, []);
+    assert.deepEqual(errors, [], 'errors on the page');
+    await context.close();
+  };
+  return { page, check, finish };
+}
+
+test('menu, team selection, scoreboard, scorecard and result pass axe, with thumb-sized controls', async () => {
+  const { page, check, finish } = await checkedPhone('?seed=2024');
   await page.locator('[data-widget="test"]').waitFor();
   await page.locator('[data-widget="ad.banner"]').waitFor();
   await check('menu');
@@ -55,22 +68,11 @@ test('menu, team selection, scoreboard, scorecard and result pass axe, with thum
   await page.locator('#tool-card').tap();
   await playToResult(page);
   await check('result');
-  assert.deepEqual(found, []);
-  assert.deepEqual(errors, [], 'errors on the page');
-  await context.close();
+  await finish();
 });
 
 test('the screens of a season pass axe, with thumb-sized controls', async () => {
-  const context = await env.browser.newContext(kPhone);
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${env.server.url}?season=5`);
-  const found = [];
-  const check = async (screen) => {
-    found.push(...(await violations(page, screen, { anyImpact: true })));
-    found.push(...(await smallTargets(page)).map((t) => `${screen}: small target ${t}`));
-  };
+  const { page, check, finish } = await checkedPhone('?season=5');
   const season = (action, index = 0) => page.locator(`#scene [data-season="${action}"]`).nth(index).tap();
   await openSeason(page);
   await check('season: competitions');
@@ -89,9 +91,26 @@ test('the screens of a season pass axe, with thumb-sized controls', async () => 
   await season('hub');
   await season('leaders');
   await check('season: leaders');
-  assert.deepEqual(found, []);
-  assert.deepEqual(errors, [], 'errors on the page');
-  await context.close();
+  await finish();
+});
+
+test('Captain mode\'s setting, its help and its board pass axe, with thumb-sized controls', async () => {
+  const { page, check, finish } = await checkedPhone('?seed=2024');
+  await tap(page, 't20');
+  await tap(page, 'bbl');
+  await page.locator('#captain-match-player').selectOption('both');
+  await page.locator('.captain-help summary').tap();
+  await page.locator('.captain-help pre').first().waitFor();
+  await check('team selection with Captain mode and its help');
+  await tap(page, 'continue');
+  await tap(page, 'bowl');
+  await settle(page);
+  await page.waitForFunction(() => /%$/.test(document.querySelector('#captain .captain-chance').textContent));
+  await check('scoreboard in Captain mode');
+  await page.locator('#captain .captain-choice button').first().tap();
+  await page.locator('#captain-bowler').selectOption({ index: 1 });
+  await check('scoreboard in Captain mode, a choice made and a bowler picked');
+  await finish();
 });
 
 test('each ball and the result are announced politely', async () => {
@@ -179,6 +198,9 @@ test('the small faults measured on a phone: "not out" contrast, chart type, card
     await page.locator('#book').waitFor({ state: 'hidden' });
   }
   await page.setViewportSize({ width: 844, height: 390 });
+  // The page lays the board out for a phone on its side once it hears of the turn: the meter
+  // moves out of the score's panel, over the cards.
+  await page.waitForFunction(() => document.getElementById('forecast').previousElementSibling?.matches('.g-header'));
   await page.evaluate(() => scrollTo({ top: 0 }));
   const inView = await page.evaluate(() => {
     const bar = document.querySelector('.g-buttons').getBoundingClientRect();

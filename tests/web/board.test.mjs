@@ -43,13 +43,17 @@ function watchControls(page) {
     const boxesOf = new Function(`return (${boxesSource})();`);
     const p = window.dicecricket;
     const last = new Map();
-    const watched = { states: 0, scenes: new Set(), chase: false, moves: [] };
+    const watched = { states: 0, scenes: new Set(), chase: false, moves: [], cut: new Set() };
     window.watched = watched;
     const look = () => {
       watched.states += 1;
       watched.scenes.add(p.view.scene);
       watched.chase ||= p.renderer.widget('chase') !== null;
       const score = p.renderer.widget('scoreline')?.textContent;
+      // Captain mode's texts each keep to their room.
+      for (const el of document.querySelectorAll('#captain:not([hidden]) :is(.captain-standing, .captain-label, .captain-option, .captain-chance)')) {
+        if (el.scrollWidth > el.clientWidth + 1) watched.cut.add(`${el.className} "${el.textContent}"`);
+      }
       for (const [id, box] of Object.entries(boxesOf())) {
         const seen = last.get(id);
         if (seen !== undefined && seen.box !== box) watched.moves.push(`${id} ${seen.box} at ${seen.score}, ${box} at ${score}`);
@@ -65,6 +69,12 @@ function watchControls(page) {
     const show = p.forecast.show.bind(p.forecast);
     p.forecast.show = (forecast) => {
       show(forecast);
+      look();
+    };
+    // Captain mode's chances come from the worker too.
+    const answer = p.captain.answer.bind(p.captain);
+    p.captain.answer = (key, advice) => {
+      answer(key, advice);
       look();
     };
     look();
@@ -166,20 +176,30 @@ async function toTheChase(page) {
   assert.ok(await firstBallBowled(), 'the chase has begun');
 }
 
+// Plays the match of seed 2024 from the menu to its result at `viewport` while watching its
+// controls (in Captain mode as `captain` sets it, its choices tapped before every ball bowled),
+// and checks that none moved; resolves to the page at the result.
+async function playWatched(viewport, captain = null) {
+  const page = await phonePage(viewport);
+  const name = `${sizeName(viewport)}${captain ? `, Captain mode ${captain.join(' ')}` : ''}`;
+  // The chase of this one wraps "Target 125: need 13 runs from 36 balls" at 14.1 on a narrow
+  // board, and the rates come at the first ball of each innings.
+  await page.goto(`${env.server.url}?seed=2024`);
+  await startMatch(page, ['t20', 'bbl'], 4, 6, captain);
+  await watchControls(page);
+  await playToResult(page, { bowlEach: captain ? 9 : 3, auto: true, choose: captain !== null });
+  await settle(page);
+  const watched = await page.evaluate(() => ({ ...window.watched, scenes: [...window.watched.scenes], cut: [...window.watched.cut] }));
+  assert.deepEqual(watched.moves, [], `${name}: controls moved`);
+  assert.deepEqual(watched.cut, [], `${name}: Captain mode's texts cut short`);
+  assert.ok(watched.chase && watched.scenes.includes('InningsTwo') && watched.states > 200,
+            `${name}: the whole match was watched (${watched.states} states)`);
+  return page;
+}
+
 test('no control moves across a whole match, upright, small and on its side', async () => {
   for (const viewport of kSizes) {
-    const page = await phonePage(viewport);
-    // The chase of this one wraps "Target 125: need 13 runs from 36 balls" at 14.1 on a narrow
-    // board, and the rates come at the first ball of each innings.
-    await page.goto(`${env.server.url}?seed=2024`);
-    await startMatch(page, ['t20', 'bbl'], 4, 6);
-    await watchControls(page);
-    await playToResult(page, { bowlEach: 3, auto: true });
-    await settle(page);
-    const watched = await page.evaluate(() => ({ ...window.watched, scenes: [...window.watched.scenes] }));
-    assert.deepEqual(watched.moves, [], `${sizeName(viewport)}: controls moved`);
-    assert.ok(watched.chase && watched.scenes.includes('InningsTwo') && watched.states > 200,
-              `${sizeName(viewport)}: the whole match was watched (${watched.states} states)`);
+    const page = await playWatched(viewport);
     // A further line of the result (who was the player of the match) has its row under the
     // result, and the panel stays in view above the action bar.
     const view = await page.evaluate(() => window.dicecricket.view);
@@ -190,6 +210,21 @@ test('no control moves across a whole match, upright, small and on its side', as
     assert.ok(result.panel.top >= 0 && result.panel.bottom <= result.barTop &&
               result.message.bottom <= result.further.top && result.further.bottom <= result.actions.top,
               `${sizeName(viewport)}: the further line lies under the result, all in view ${JSON.stringify(result)}`);
+    await done(page);
+  }
+});
+
+// Captain mode keeps a row for every choice it can give and the bowler's whenever it is on: the
+// player's side batting then fielding, both sides at once, choices, bowlers and chances coming
+// and going ball by ball move nothing.
+test('no control moves across a whole match in Captain mode, its choices tapped ball by ball', async () => {
+  const cases = [[kSizes[0], ['both', 'dice']], [kSizes[1], ['1', 'shrewd']], [kSizes[2], ['2', 'steady']]];
+  for (const [viewport, captain] of cases) {
+    const page = await playWatched(viewport, captain);
+    const journal = await page.evaluate(() => window.dicecricket.journal.entries.map((e) => e[1]));
+    for (const kind of ['c', 'i', 'l', 'b']) {
+      assert.ok(journal.includes(kind), `${sizeName(viewport)}: a choice of kind '${kind}' was made by taps`);
+    }
     await done(page);
   }
 });

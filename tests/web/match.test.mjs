@@ -1,21 +1,13 @@
 // Whole matches played on the phone page in Chromium, checked against the native script driver.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { closePhonePage, kPhone, nativeDump, newPhonePage, playToResult, shownTexts, settle, snapshot, startMatch,
-         serverAndBrowser, tap } from './support.mjs';
+import { assertSameAsNative, closePhonePage, kPhone, nativeDump, newPhonePage, playToResult, shownTexts, settle,
+         snapshot, startMatch, serverAndBrowser, tap } from './support.mjs';
 
 const env = serverAndBrowser();
 
 const phonePage = (options) => newPhonePage(env.browser, options);
 const done = closePhonePage;
-
-// The page shows exactly the labels the native game shows at the same frame, text for text.
-function assertSameAsNative(shot) {
-  const native = shownTexts(nativeDump(shot));
-  const page = Object.fromEntries(Object.entries(shot.texts).filter(([id]) => id in native));
-  assert.deepEqual(page, native);
-  assert.deepEqual(Object.keys(native).filter((id) => !(id in shot.texts)), [], 'labels the page leaves out');
-}
 
 test('a BBL match by taps from the menu to the result shows what the native game shows', async () => {
   const page = await phonePage();

@@ -1,9 +1,10 @@
 // The player's season on a phone: started from the mode menu by taps, a match simulated from the
-// hub and one played ball by ball, resumed after a reload in the match and in the hub, played on
-// offline, and kept safe when the storage refuses it or holds a save that does not load.
+// hub and one played ball by ball, resumed after a reload in the match and in the hub, one in
+// Captain mode, played on offline, and kept safe when the storage refuses it or holds a save that
+// does not load.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchPersistent, openSeason, playToResult, serverAndBrowser, tap } from './support.mjs';
+import { captainTaps, launchPersistent, openSeason, playToResult, serverAndBrowser, settle, tap } from './support.mjs';
 
 const env = serverAndBrowser(launchPersistent);
 
@@ -198,6 +199,60 @@ test("the hub's title race: worked out on the worker and filled in where it stan
   });
   assert.ok(places.before.length > 5);
   assert.deepEqual(places.after, places.before);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// The choices of the player's match on as the season's save keeps them: each [kind, word] of
+// its journal's intents ('i'), plans ('l') and bowlers ('b').
+async function savedChoices(page) {
+  const save = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey));
+  return save.matches.at(-1).journal.filter(([kind]) => 'ilb'.includes(kind));
+}
+
+test('a season in Captain mode: its setting at the start, the player\'s choices in his match kept through a reload', async () => {
+  const { page, errors } = await freshPage(`${env.server.url}?season=44`);
+  await openSeason(page);
+  await tapSeason(page, 'competition', 1);
+  await page.locator('#captain-season-opponent').selectOption('steady');
+  await page.locator('#captain-season-player').selectOption('on');
+  await tapSeason(page, 'team', 2);
+  await page.locator('#scene[data-scene="season-hub"]').waitFor();
+  const { hub } = await hubState(page);
+  assert.deepEqual(hub.captains, { captain: true, opponent: 'steady' });
+  assert.equal(await page.locator('#scene [data-season="captains"]').textContent(),
+               "Captain mode: you captain Punjab, the computer's sides Steady");
+
+  // His own match: the board offers him his side's choices, the other side's captain is Steady.
+  await openMatch(page);
+  const view = await page.evaluate(() => window.dicecricket.game.captain.view());
+  assert.equal(view.opponent, 'steady');
+  assert.equal(view.player, (await page.locator('#scene [data-widget="team.batting"]').textContent()) === 'Punjab' ? '1' : '2');
+  assert.ok(await captainTaps(page, 0) > 0, 'a choice by taps');
+  for (let ball = 0; ball < 3; ++ball) await tap(page, 'bowl');
+  await captainTaps(page, 2);
+  await tap(page, 'bowl');
+  await settle(page);
+  const choices = await savedChoices(page);
+  assert.ok(choices.length >= 2, `the save keeps the choices: ${JSON.stringify(choices)}`);
+  const before = { score: await scoreline(page), view: await page.evaluate(() => window.dicecricket.game.captain.view()),
+                   pressed: await page.locator('#captain button[aria-pressed="true"]').allTextContents() };
+  await page.reload();
+  await page.locator('#scene [data-widget="scoreline"]', { hasText: before.score }).waitFor();
+  await settle(page);
+  assert.deepEqual(await page.evaluate(() => window.dicecricket.game.captain.view()), before.view);
+  assert.deepEqual(await page.locator('#captain button[aria-pressed="true"]').allTextContents(), before.pressed);
+  assert.deepEqual(await savedChoices(page), choices);
+
+  // On to the result by taps, choosing as he goes, and back to the season with it.
+  await playToResult(page, { bowlEach: 8, choose: true });
+  await page.locator('#result-season').tap();
+  // This one ends level: its super over played out first.
+  assert.equal(await drawnScene(page), 'season-superOver');
+  await tapSeason(page, 'playOut');
+  await tapSeason(page, 'done');
+  await page.locator('#scene[data-scene="season-hub"] [data-season="change"]').waitFor();
+  assert.ok((await hubState(page)).hub.fixtures.find((m) => m.number === hub.next.number).played);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -130,7 +130,13 @@ export function snapshot(page) {
 }
 
 // Plays the journal through the native script driver and returns its dump at `frame`.
-export function nativeDump({ seed, entries, frame }) {
+export function nativeDump(journal) {
+  return JSON.parse(nativeScript(journal, ['dump']).at(-1));
+}
+
+// Plays the journal through the native script driver, then the driver's `commands` at
+// `frame`; returns the lines it printed.
+export function nativeScript({ seed, entries, frame }, commands) {
   const lines = [];
   let at = 0;
   for (const [f, kind, id, index] of entries) {
@@ -138,12 +144,28 @@ export function nativeDump({ seed, entries, frame }) {
     at = f;
     if (kind === 'p') lines.push(`press ${id}`);
     else if (kind === 's') lines.push(`select ${id} ${index}`);
+    // Captain mode: its setting, the player's intent and plan, his bowler.
+    else if (kind === 'c') lines.push(`captain ${id}`, `opponent ${index}`);
+    else if (kind === 'i') lines.push(`intent ${id}`);
+    else if (kind === 'l') lines.push(`plan ${id}`);
+    else if (kind === 'b') lines.push(`bowler ${id}`);
     else throw new Error(`the driver has no command for journal entry "${kind}"`);
   }
   if (frame > at) lines.push(`frame ${frame - at}`);
-  lines.push('dump');
+  lines.push(...commands);
   const out = execFileSync(kNative, ['script', '--seed', seed], { input: lines.join('\n') + '\n' });
-  return JSON.parse(out.toString());
+  return out.toString().trimEnd().split('\n');
+}
+
+// The page shows exactly the labels the native game shows at the same frame, text for text;
+// returns the native dump.
+export function assertSameAsNative(shot) {
+  const dump = nativeDump(shot);
+  const native = shownTexts(dump);
+  const page = Object.fromEntries(Object.entries(shot.texts).filter(([id]) => id in native));
+  assert.deepEqual(page, native);
+  assert.deepEqual(Object.keys(native).filter((id) => !(id in shot.texts)), [], 'labels the page leaves out');
+  return dump;
 }
 
 // The texts of the shown labels of a driver dump, as the page shows them.
@@ -166,10 +188,32 @@ function matchState(page) {
   });
 }
 
+// Captain mode's choices by taps, as a player makes them: in each row of choices that is his
+// now, option `n` (of three, Attack first), and, while he captains the field, the first bowler
+// listed for the next over. Returns how many taps and picks were made.
+export async function captainTaps(page, n) {
+  // Taps just after the controls changed are let go by, as a finger's would be: wait them out.
+  await page.waitForFunction(() => !window.dicecricket.guard.active());
+  const rows = page.locator('#captain .captain-choice');
+  let made = 0;
+  for (let r = 0; r < (await rows.count()); ++r) {
+    const button = rows.nth(r).locator('button').nth(n % 3);
+    if (!(await button.isEnabled())) continue;
+    await button.tap({ timeout: 2000 }).then(() => ++made, () => {});
+  }
+  const bowler = page.locator('#captain-bowler');
+  if (await bowler.isEnabled() && (await bowler.locator('option').count()) > 1 && (await bowler.inputValue()) === '0') {
+    await bowler.selectOption({ index: 1 + (n % ((await bowler.locator('option').count()) - 1)) });
+    ++made;
+  }
+  return made;
+}
+
 // Plays the match on to its result by taps: `bowlFirst` balls with Bowl (and the first
 // `bowlEach` of every innings), then Simulate runs (or, with `auto`, simulate to the end of each
-// innings), Next innings, and closing the ad.
-export async function playToResult(page, { bowlFirst = 0, bowlEach = 0, auto = false, keys = false } = {}) {
+// innings), Next innings, and closing the ad. With `choose`, Captain mode's choices are tapped
+// before every Bowl (captainTaps, the option changing ball by ball).
+export async function playToResult(page, { bowlFirst = 0, bowlEach = 0, auto = false, keys = false, choose = false } = {}) {
   // A tap can meet the ad that has just covered the scene: look again and go on.
   const press = async (id, key) => (keys ? page.keyboard.press(key) : tap(page, id, { timeout: 2000 }).catch(() => {}));
   let bowled = 0;
@@ -183,7 +227,10 @@ export async function playToResult(page, { bowlFirst = 0, bowlEach = 0, auto = f
     const revision = await page.evaluate(() => window.dicecricket.game.revision());
     if (s.close) await press('ad.close', 'x');
     else if (s.next) await press('next', 'n');
-    else if (s.bowl && (bowled < bowlFirst || inningsBowled < bowlEach)) await press('bowl', 'b'), ++bowled, ++inningsBowled;
+    else if (s.bowl && (bowled < bowlFirst || inningsBowled < bowlEach)) {
+      if (choose) await captainTaps(page, bowled);
+      await press('bowl', 'b'), ++bowled, ++inningsBowled;
+    }
     else if (auto && s.auto) {
       // Simulating to the end plays one ball a frame: wait for the innings to end (or an ad to
       // cover it) rather than pressing again, which would stop the run and journal a fresh one.
@@ -204,11 +251,16 @@ export async function playToResult(page, { bowlFirst = 0, bowlEach = 0, auto = f
     scoreline: shot.texts.scoreline, actions: shot.entries.length })}`);
 }
 
-// From the menu to the scoreboard of a competition with two chosen teams, by taps.
-export async function startMatch(page, path, team1, team2) {
+// From the menu to the scoreboard of a competition with two chosen teams, by taps; `captain`,
+// [sides, level] as the journal names them, sets Captain mode on the way.
+export async function startMatch(page, path, team1, team2, captain = null) {
   for (const id of path) await tap(page, id);
   await page.locator('[data-widget="team1"]').selectOption({ index: team1 });
   await page.locator('[data-widget="team2"]').selectOption({ index: team2 });
+  if (captain !== null) {
+    await page.locator('#captain-match-opponent').selectOption(captain[1]);
+    await page.locator('#captain-match-player').selectOption(captain[0]);
+  }
   await tap(page, 'continue');
   await page.locator('[data-widget="scoreline"]').waitFor();
 }

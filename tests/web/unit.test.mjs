@@ -40,10 +40,16 @@ const kGame = 'g1';
 const good = { v: 1, game: kGame, seed: '2024', frame: 90,
                entries: [[0, 'p', 't20'], [3, 'p', 'bbl'], [5, 's', 'team1', 4], [40, 'e']] };
 const variant = (change) => JSON.stringify({ ...good, ...change });
+// A match in Captain mode: its setting twice on the team selection, then an intent, a plan and
+// a bowler given at an over change, with the press that ended the over.
+const kCaptainEntries = [[0, 'p', 't20'], [3, 'p', 'bbl'], [4, 'c', 'both', 'dice'], [4, 'c', '1', 'shrewd'],
+                         [9, 'p', 'continue'], [20, 'i', 'attack'], [30, 'p', 'bowl'], [30, 'b', 6],
+                         [40, 'l', 'contain'], [44, 'i', 'defend'], [50, 'e']];
 
 test('a journal is used only when it is whole and of this build', () => {
   assert.deepEqual(parseJournal(JSON.stringify(good), kGame).journal,
-                   { seed: '2024', frame: 90, entries: good.entries });
+                   { seed: '2024', frame: 90, entries: good.entries, pick: 0 });
+  assert.equal(parseJournal(variant({ pick: 4 }), kGame).journal.pick, 4);
   const cases = [
     ['not JSON', '{"v":1,', 'corrupt'],
     ['null', 'null', 'corrupt'],
@@ -57,6 +63,19 @@ test('a journal is used only when it is whole and of this build', () => {
     ['an unknown action', variant({ entries: [[1, 'x', 'a']] }), 'corrupt'],
     ['a widget id with markup', variant({ entries: [[1, 'p', '<img>']] }), 'corrupt'],
     ['a negative index', variant({ entries: [[1, 's', 'team1', -1]] }), 'corrupt'],
+    // Captain mode's entries take only the words and cards the game names.
+    ['a captain of no side', variant({ entries: [[1, 'c', '3', 'dice']] }), 'corrupt'],
+    ['a computer level unknown', variant({ entries: [[1, 'c', '1', 'clever']] }), 'corrupt'],
+    ['a plan for an intent', variant({ entries: [[1, 'i', 'contain']] }), 'corrupt'],
+    ['an intent for a plan', variant({ entries: [[1, 'l', 'defend']] }), 'corrupt'],
+    ['a choice in capitals', variant({ entries: [[1, 'i', 'Attack']] }), 'corrupt'],
+    ['bowler card 0', variant({ entries: [[1, 'b', 0]] }), 'corrupt'],
+    ['bowler card 7', variant({ entries: [[1, 'b', 7]] }), 'corrupt'],
+    ['a bowler card as text', variant({ entries: [[1, 'b', '3']] }), 'corrupt'],
+    ['a choice with a word too many', variant({ entries: [[1, 'l', 'attack', 'now']] }), 'corrupt'],
+    ['a kind from the prototype', variant({ entries: [[1, 'toString']] }), 'corrupt'],
+    ['a bowler wanted past card 6', variant({ pick: 7 }), 'corrupt'],
+    ['a bowler wanted by name', variant({ pick: 'B. Lee' }), 'corrupt'],
     ['end before the last action', variant({ frame: 39 }), 'corrupt'],
     // More frames after the last action than the game can use: a replay would only stall.
     ['end far past the last action', variant({ frame: 40 + kSettleFrames + 1 }), 'corrupt'],
@@ -65,6 +84,7 @@ test('a journal is used only when it is whole and of this build', () => {
     ['twenty million characters', variant({}) + ' '.repeat(2e7), 'corrupt'],
   ];
   assert.equal(parseJournal(variant({ frame: 40 + kSettleFrames }), kGame).error, undefined);
+  assert.deepEqual(parseJournal(variant({ entries: kCaptainEntries }), kGame).journal?.entries, kCaptainEntries);
   for (const [name, text, error] of cases) assert.equal(parseJournal(text, kGame).error, error, name);
 });
 
@@ -77,6 +97,12 @@ function recordingGame(refuse = null) {
     press: (id) => (calls.push(`press ${id}`), id === refuse ? 2 : 0),
     select: (id, i) => (calls.push(`select ${id} ${i}`), 0),
     simulateToEnd: () => (calls.push('simulate to end'), 0),
+    captain: {
+      mode: (who, level) => (calls.push(`captain ${who} ${level}`), 0),
+      intent: (word) => (calls.push(`intent ${word}`), 0),
+      plan: (word) => (calls.push(`plan ${word}`), 0),
+      bowler: (card) => (calls.push(`bowler ${card}`), 0),
+    },
   };
 }
 
@@ -88,6 +114,12 @@ test('a journal replays its actions at their frames and ends at the saved frame'
   const refusing = recordingGame('bbl');
   assert.deepEqual(await replay(refusing, good), [3, 'p', 'bbl']);
   assert.equal(refusing.calls.at(-1), 'press bbl');
+  const captained = recordingGame();
+  assert.equal(await replay(captained, { entries: kCaptainEntries, frame: 50 }), null);
+  assert.deepEqual(captained.calls, ['press t20', 'frame 3', 'press bbl', 'frame 1', 'captain both dice',
+                                     'captain 1 shrewd', 'frame 5', 'press continue', 'frame 11', 'intent attack',
+                                     'frame 10', 'press bowl', 'bowler 6', 'frame 10', 'plan contain', 'frame 4',
+                                     'intent defend', 'frame 6', 'simulate to end']);
 });
 
 test('a long replay lets the page run between slices of frames', async () => {
@@ -111,6 +143,11 @@ test('a save keeps no frames past the time the game needs to settle', () => {
   journal.save(100 + 60 * 60 * 60);  // an hour with the page open
   const { journal: saved } = parseJournal(Journal.load(storage), kGame);
   assert.equal(saved.frame, 100 + kSettleFrames);
+  // The bowler wanted for the next over is kept with it, and only while there is one.
+  journal.setPick(3, 120);
+  assert.equal(parseJournal(Journal.load(storage), kGame).journal.pick, 3);
+  journal.setPick(0, 130);
+  assert.equal(JSON.parse(Journal.load(storage)).pick, undefined);
 });
 
 test('a shared link packs the seed\'s actions compactly and unpacks them as they were', () => {
@@ -122,13 +159,35 @@ test('a shared link packs the seed\'s actions compactly and unpacks them as they
   assert.ok(packed.length < 500, `${packed.length} characters for 125 actions`);
   assert.deepEqual(unpackActions('2024', packed).journal, { seed: '2024', entries, frame });
   assert.deepEqual(unpackActions('9', packActions([], 0)).journal, { seed: '9', entries: [], frame: 0 });
+  // Captain mode's choices go in a few bytes each, beside the presses of the same link.
+  const captained = packActions(kCaptainEntries, 60);
+  assert.deepEqual(unpackActions('2024', captained).journal, { seed: '2024', entries: kCaptainEntries, frame: 60 });
+  const choices = kCaptainEntries.filter((e) => 'cilb'.includes(e[1]));
+  const without = packActions(kCaptainEntries.filter((e) => !choices.includes(e)), 60);
+  assert.ok(captained.length - without.length <= 4 * choices.length,
+            `${captained.length - without.length} characters for ${choices.length} choices`);
+  // A link shared before Captain mode came plays as it always did.
+  assert.deepEqual(unpackActions('2024', kOldLink.packed).journal, { seed: '2024', ...kOldLink.journal });
+  const link = (text) => btoa(text).replace(/=+$/, '');
   const damaged = [['empty', ''], ['not base64url', 'AB+/'], ['cut short', packed.slice(0, 20)],
-                   // One id, 'bowl', then a press of the second id, which the link never named.
-                   ['an id past the table', btoa('\x01\x04bowl\x00\x03\x00').replace(/=+$/, '')],
+                   // One id, 'bowl', then a code past its press and selection and Captain mode's four.
+                   ['a code past the table', link('\x01\x04bowl\x00\x07\x00\x00')],
+                   // Captain mode's setting numbered past the last (both sides, Shrewd: 11).
+                   ['a setting past the last', link('\x01\x04bowl\x00\x03\x0c\x00')],
+                   ['an intent past Attack', link('\x00\x00\x02\x03\x00')],
+                   ['bowler card 7', link('\x00\x00\x04\x07\x00')],
                    ['far too many frames', packActions([[0, 'p', 'bowl']], 1e9)]];
   for (const [name, text] of damaged) assert.equal(unpackActions('1', text).error, 'corrupt', name);
   assert.equal(unpackActions('x1', packed).error, 'corrupt', 'a seed that is no seed');
 });
+
+// An IPL match's first balls as a page shared them before Captain mode came.
+const kOldLink = {
+  packed: 'BwN0MjADaXBsBXRlYW0xBXRlYW0yCGNvbnRpbnVlBGJvd2wIc2ltdWxhdGUbASEDAAYCAAgDOAk7CwkLCg0QCwc',
+  journal: { entries: [[27, 'p', 't20'], [60, 'p', 'ipl'], [60, 's', 'team1', 2], [60, 's', 'team2', 3],
+                       [116, 'p', 'continue'], [175, 'p', 'bowl'], [184, 'p', 'bowl'], [194, 'p', 'simulate'],
+                       [210, 'p', 'bowl']], frame: 217 },
+};
 
 // A view as the game gives it, with the dice label shown beside the commentary or not at all.
 const viewWithDice = (text) => ({ scene: 'Scoreboard', groups: [
@@ -184,7 +243,7 @@ test('the journal survives storage that refuses to write', () => {
   const storage = { setItem: (k, v) => kept.set(k, v), getItem: (k) => kept.get(k) ?? null };
   new Journal(storage, kGame, '7').add(3, 's', 'team2', 1);
   assert.deepEqual(parseJournal(Journal.load(storage), kGame).journal,
-                   { seed: '7', frame: 3, entries: [[3, 's', 'team2', 1]] });
+                   { seed: '7', frame: 3, entries: [[3, 's', 'team2', 1]], pick: 0 });
 });
 
 test('a season that does not load is said once, in one line, whatever refused it', () => {

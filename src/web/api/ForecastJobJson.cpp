@@ -9,11 +9,9 @@ namespace page {
 namespace {
 
 using Json = nlohmann::ordered_json;
-// A job is read as a season save is, from a string_view into a plain JSON object: the browser
-// module then carries one JSON reader, and a job of many keys reads in n log n, not n squared.
-using ReadJson = nlohmann::json;
 
-// A whole number of the JSON within the range, or a refusal naming the field.
+}  // namespace
+
 int WholeIn(const ReadJson& json, const char* field, int least, int most) {
   const ReadJson& value = json.at(field);
   if (!value.is_number_integer() || value.get<long long>() < least ||
@@ -50,23 +48,24 @@ session::MatchState StateOf(const ReadJson& json) {
   return state;
 }
 
-}  // namespace
-
-nlohmann::ordered_json JobJson(const session::ForecastRequest& job) {
-  const session::MatchState& state = job.state;
+nlohmann::ordered_json StateJson(const session::MatchState& state) {
   Json scores = Json::array();
   for (const session::InningsScore& score : state.scores) {
     scores.push_back({score.runs, score.wickets, score.balls});
   }
+  return {{"competition", static_cast<int>(state.competition)},
+          {"overs", state.oversPerInnings},
+          {"wickets", state.wicketsPerInnings},
+          {"inningsPerSide", state.inningsPerSide},
+          {"innings", state.innings},
+          {"scores", scores},
+          {"verdict", static_cast<int>(state.verdict)},
+          {"teams", {state.teams[0], state.teams[1]}}};
+}
+
+nlohmann::ordered_json JobJson(const session::ForecastRequest& job) {
   Json json;
-  json["state"] = {{"competition", static_cast<int>(state.competition)},
-                   {"overs", state.oversPerInnings},
-                   {"wickets", state.wicketsPerInnings},
-                   {"inningsPerSide", state.inningsPerSide},
-                   {"innings", state.innings},
-                   {"scores", scores},
-                   {"verdict", static_cast<int>(state.verdict)},
-                   {"teams", {state.teams[0], state.teams[1]}}};
+  json["state"] = StateJson(job.state);
   json["n"] = job.n;
   json["seed"] = std::to_string(job.seed);
   return json;

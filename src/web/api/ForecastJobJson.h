@@ -20,6 +20,17 @@ class Session;
 
 namespace page {
 
+// A job is read as a season save is, from a string_view into a plain JSON object: the browser
+// module then carries one JSON reader, and a job of many keys reads in n log n, not n squared.
+using ReadJson = nlohmann::json;
+
+// A whole number of the JSON within the range, or std::invalid_argument naming the field.
+int WholeIn(const ReadJson& json, const char* field, int least, int most);
+
+// The state of a job, and back (refused with std::invalid_argument naming what is wrong).
+nlohmann::ordered_json StateJson(const session::MatchState& state);
+session::MatchState StateOf(const ReadJson& json);
+
 nlohmann::ordered_json JobJson(const session::ForecastRequest& job);
 
 // The job of the JSON, or nothing with `error` saying what is wrong with it.

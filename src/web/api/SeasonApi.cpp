@@ -83,8 +83,10 @@ EMSCRIPTEN_KEEPALIVE const char* dc_season_competitions() {
 }
 
 // A new season of competition `competition` (as listed) for side `team`; a decimal seed, or
-// '' for a fresh one.
-EMSCRIPTEN_KEEPALIVE int dc_season_new(int competition, int team, const char* seed) {
+// '' for a fresh one; its Captain setting: whether the player captains his side (`captain` not
+// 0) and the computer's level for every other ("dice", "steady", "shrewd").
+EMSCRIPTEN_KEEPALIVE int dc_season_new(int competition, int team, const char* seed, int captain,
+                                       const char* opponent) {
   return Attempt(
       [&](WebSeason& web) {
         const int count = static_cast<int>(session::AllCompetitions().size());
@@ -94,9 +96,12 @@ EMSCRIPTEN_KEEPALIVE int dc_season_new(int competition, int team, const char* se
         std::string error;
         const std::optional<std::uint64_t> value = web::SeedOf(seed, error);
         if (!value) throw season::CampaignError(error);
+        const auto level = session::ParseCaptainLevel(opponent != nullptr ? opponent : "");
+        if (!level) throw season::CampaignError("the computer captains at dice, steady or shrewd");
         // Made whole before it replaces the season on: a refused start changes nothing.
         auto campaign = std::make_unique<season::Campaign>(
-            session::AllCompetitions()[static_cast<std::size_t>(competition)].id, team, *value);
+            session::AllCompetitions()[static_cast<std::size_t>(competition)].id, team, *value,
+            season::CaptainSetting{captain != 0, *level});
         web.campaign = std::move(campaign);
       },
       false);

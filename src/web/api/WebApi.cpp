@@ -9,6 +9,7 @@
 
 #include "session/Session.h"
 #include "web/api/Calls.h"
+#include "web/api/CurrentMatch.h"
 #include "web/api/ForecastJobJson.h"
 #include "web/api/SeasonMatch.h"
 
@@ -29,17 +30,16 @@ WebGame& Web() {
   return web;
 }
 
-// The match the page plays: the season's while one is on, else the single match.
-session::Session* Current() {
+}  // namespace
+
+session::Session* web::CurrentMatch() {
   if (session::Session* match = web::SeasonMatch()) return match;
   return Web().session.get();
 }
 
-// Runs the request against the game, turning a refusal into its message.
-template <class Request>
-int Attempt(Request&& request) {
+int web::OnCurrentMatch(const std::function<void(session::Session&)>& request) {
   WebGame& web = Web();
-  session::Session* game = Current();
+  session::Session* game = CurrentMatch();
   if (game == nullptr) {
     web.error = "no game: call dc_new_game first";
     return web::kRefused;
@@ -47,7 +47,7 @@ int Attempt(Request&& request) {
   return web::Guarded(web.error, [&] { request(*game); });
 }
 
-}  // namespace
+std::string& web::MatchError() { return Web().error; }
 
 extern "C" {
 
@@ -62,37 +62,37 @@ EMSCRIPTEN_KEEPALIVE int dc_new_game(const char* seed) {
 
 EMSCRIPTEN_KEEPALIVE const char* dc_seed() {
   WebGame& web = Web();
-  const session::Session* game = Current();
+  const session::Session* game = web::CurrentMatch();
   web.seed = game != nullptr ? std::to_string(game->seed()) : std::string();
   return web.seed.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int dc_frame(int count) {
-  return Attempt([count](session::Session& game) { game.RunFrames(count); });
+  return web::OnCurrentMatch([count](session::Session& game) { game.RunFrames(count); });
 }
 
 EMSCRIPTEN_KEEPALIVE int dc_press(const char* id) {
-  return Attempt([id](session::Session& game) { game.Press(id != nullptr ? id : ""); });
+  return web::OnCurrentMatch([id](session::Session& game) { game.Press(id != nullptr ? id : ""); });
 }
 
 EMSCRIPTEN_KEEPALIVE int dc_select(const char* id, int index) {
-  return Attempt(
+  return web::OnCurrentMatch(
       [id, index](session::Session& game) { game.Select(id != nullptr ? id : "", index); });
 }
 
 // Simulates to the end of the innings over the next frames; any press stops it.
 EMSCRIPTEN_KEEPALIVE int dc_simulate_to_end() {
-  return Attempt([](session::Session& game) { game.SimulateToEnd(); });
+  return web::OnCurrentMatch([](session::Session& game) { game.SimulateToEnd(); });
 }
 
 EMSCRIPTEN_KEEPALIVE double dc_revision() {
-  const session::Session* game = Current();
+  const session::Session* game = web::CurrentMatch();
   return game != nullptr ? static_cast<double>(game->revision()) : 0.0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dc_view() {
   WebGame& web = Web();
-  const session::Session* game = Current();
+  const session::Session* game = web::CurrentMatch();
   web.view = game != nullptr ? game->View().dump() : "null";
   return web.view.c_str();
 }
@@ -100,7 +100,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_view() {
 // The script driver's dump of the whole state, for tests that compare with the native game.
 EMSCRIPTEN_KEEPALIVE const char* dc_dump() {
   WebGame& web = Web();
-  session::Session* game = Current();
+  session::Session* game = web::CurrentMatch();
   web.dump = game != nullptr ? game->Dump().dump() : "null";
   return web.dump.c_str();
 }
@@ -110,7 +110,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_dump() {
 // marked "superOver": true.
 EMSCRIPTEN_KEEPALIVE const char* dc_forecast_job() {
   WebGame& web = Web();
-  const session::Session* game = Current();
+  const session::Session* game = web::CurrentMatch();
   const std::optional<session::MatchState> state = game ? game->State() : std::nullopt;
   web.forecastJobs = "null";
   if (state && session::Playable(*state)) {
@@ -129,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_forecast_job() {
 // {"count", "jobs": [job or null, ...]}; no overs outside a match.
 EMSCRIPTEN_KEEPALIVE const char* dc_forecast_overs(int from) {
   WebGame& web = Web();
-  web.forecastJobs = page::OverJobs(Current(), from).dump();
+  web.forecastJobs = page::OverJobs(web::CurrentMatch(), from).dump();
   return web.forecastJobs.c_str();
 }
 

@@ -51,6 +51,7 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {() => string} error why the last refused call was refused ('' after a done one)
  * @property {Season} season the player's season, whose match the calls above play while it is on
  * @property {Records} records the player's record book, kept by the page as text
+ * @property {Captain} captain Captain mode on the match the calls above play
  * @property {WebAssembly.Module} module the compiled module the game runs, for another thread's
  *   createGame()
  */
@@ -58,8 +59,11 @@ import createDiceCricket from './dicecricket.mjs';
 /**
  * @typedef {object} Season
  * @property {() => {name: string, teams: string[]}[]} competitions the competitions and sides
- * @property {(competition: number, team: number, seed?: string) => number} start a new season
- *   (indexes as listed; a decimal seed or '' for a fresh one); 2 when refused
+ * @property {(competition: number, team: number, seed?: string,
+ *   captains?: {captain: boolean, opponent: string}) => number} start a new season (indexes as
+ *   listed; a decimal seed or '' for a fresh one; its Captain setting: whether the player
+ *   captains his side, the computer's level for the others, off and 'dice' by default); 2 when
+ *   refused
  * @property {(saved: string) => number} load a saved season, of any size; 2 with error() saying
  *   why
  * @property {() => void} end leaves the season (its save is the page's)
@@ -97,6 +101,25 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {(book: string) => object|null} view what the Records screen shows of the book
  *   (src/season/RecordsView.h); null when the book cannot be read
  * @property {() => string} error why the last refused call was refused
+ */
+
+/**
+ * @typedef {object} Captain
+ * @property {(player: string, opponent: string) => number} mode who the player captains ('none',
+ *   '1', '2', 'both') and the computer's level for the other sides ('dice', 'steady', 'shrewd'),
+ *   set before the match starts; 2 when refused
+ * @property {() => object|null} view Captain mode as it stands: the driver dump's "captain"
+ *   fields (the choices in lower case), `on`, `mayBowlNextOver` (the cards who may bowl the next
+ *   over while the player captains the field) and `options` (each choice's names, Attack first)
+ * @property {(word: string) => number} intent the player's batting side's intent ('attack', ...)
+ * @property {(word: string) => number} plan the player's fielding side's plan
+ * @property {(card: number) => number} bowler the bowler card (1 to 6) for the over about to
+ *   start, at an over change
+ * @property {() => object[]} adviceJobs the advice of each choice the player may make now, as
+ *   jobs for advice(); none while no choice is his
+ * @property {(job: object) => object|null} advice works out a job's advice (needs no game):
+ *   {side, choice, options: [{name, win, percent}] Attack first, n, text}; null when refused
+ * @property {() => string} help Captain mode's help, as `dicecricket captain` prints it
  */
 
 /**
@@ -184,8 +207,9 @@ export async function createGame({ module: given } = {}) {
   };
   const season = {
     competitions: seasonJson('competitions'),
-    start: ((start) => (competition, team, seed = '') => start(whole(competition), whole(team), String(seed)))(
-        call('new', 'number', ['number', 'number', 'string'])),
+    start: ((start) => (competition, team, seed = '', { captain = false, opponent = 'dice' } = {}) =>
+      start(whole(competition), whole(team), String(seed), captain ? 1 : 0, String(opponent)))(
+        call('new', 'number', ['number', 'number', 'string', 'number', 'string'])),
     load,
     end: call('end', null),
     save: call('save', 'string'),
@@ -220,6 +244,20 @@ export async function createGame({ module: given } = {}) {
     view: (text) => (onHeap(text ?? '', mostBookBytes, viewBook) === 0 ? JSON.parse(bookText()) : null),
     error: book('error', 'string'),
   };
+  const captainCall = (name, result = 'number', args = []) => module.cwrap(`dc_${name}`, result, args);
+  const adviceOf = captainCall('advice', 'number', ['string']);
+  const adviceAnswer = captainCall('advice_answer', 'string');
+  const captain = {
+    mode: ((mode) => (player, opponent) => mode(String(player), String(opponent)))(
+        captainCall('captain_mode', 'number', ['string', 'string'])),
+    view: ((view) => () => JSON.parse(view()))(captainCall('captain', 'string')),
+    intent: ((intent) => (word) => intent(String(word)))(captainCall('captain_intent', 'number', ['string'])),
+    plan: ((plan) => (word) => plan(String(word)))(captainCall('captain_plan', 'number', ['string'])),
+    bowler: ((bowler) => (card) => bowler(whole(card)))(captainCall('captain_bowler', 'number', ['number'])),
+    adviceJobs: ((jobs) => () => JSON.parse(jobs()))(captainCall('advice_jobs', 'string')),
+    advice: (job) => (adviceOf(JSON.stringify(job)) === 0 ? JSON.parse(adviceAnswer()) : null),
+    help: captainCall('captain_help', 'string'),
+  };
   return {
     newGame: (seed = '') => api.newGame(String(seed)),
     seed: () => api.seed(),
@@ -236,6 +274,7 @@ export async function createGame({ module: given } = {}) {
     forecast: (job) => (api.forecast(JSON.stringify(job)) === 0 ? JSON.parse(api.forecastAnswer()) : null),
     season,
     records,
+    captain,
     module: compiled,
   };
 }

@@ -1,14 +1,15 @@
-// The forecast's worker: a game of its own, off the page's thread, working out one forecast at
-// a time. The scoreboard's comes first, and a newer one replaces one still waiting (only the
-// ball on the board matters); the worm's overs wait in order behind it, and a season's title
-// races behind them, played a slice of continuations a task so that a forecast posted
-// meanwhile waits for one slice at most.
+// The forecast's worker: a game of its own, off the page's thread, working out one answer at a
+// time. Captain mode's advice comes first (a few microseconds each), then the scoreboard's
+// forecast; a newer one of either replaces one still waiting (only the ball on the board
+// matters); the worm's overs wait in order behind them, and a season's title races behind
+// those, played a slice of continuations a task so that a forecast posted meanwhile waits for
+// one slice at most.
 // Messages in: first {kind: 'module', module}, the game module the page compiled (the worker
 // compiles its own only when given none), then {kind: 'board'|'worm', key, index?, job},
-// {kind: 'race', key, played, job}, {kind: 'clear'} (the forecasts) and {kind: 'clearRaces'};
-// out: 'ready', 'failed', each answer {kind, key, index, forecast} (forecast null when
-// refused) and each race played through {kind: 'race', key, played, tally} (tally null when
-// refused).
+// {kind: 'advice', jobs: [{key, job}]}, {kind: 'race', key, played, job}, {kind: 'clear'}
+// (the forecasts and the advice) and {kind: 'clearRaces'}; out: 'ready', 'failed', each answer
+// {kind, key, index, forecast} or {kind: 'advice', key, advice} (null when refused) and each
+// race played through {kind: 'race', key, played, tally} (tally null when refused).
 import { createGame } from './game.js';
 
 // The continuations of a title race played in one task.
@@ -16,14 +17,16 @@ const kRaceSlice = 25;
 
 let game = null;
 let board = null;
+let advice = [];
 const worm = [];
 const races = [];
 let scheduled = false;
 
 function schedule() {
-  if (scheduled || game === null || (board === null && worm.length === 0 && races.length === 0)) return;
+  if (scheduled || game === null ||
+      (board === null && advice.length === 0 && worm.length === 0 && races.length === 0)) return;
   scheduled = true;
-  // One forecast a task, so that a newer scoreboard state posted meanwhile is read first.
+  // One answer a task, so that a newer scoreboard state posted meanwhile is read first.
   setTimeout(workOne, 0);
 }
 
@@ -40,6 +43,12 @@ function raceSlice() {
 
 function workOne() {
   scheduled = false;
+  const ask = advice.shift();
+  if (ask !== undefined) {
+    const answer = game.captain.advice(ask.job);
+    postMessage({ kind: 'advice', key: ask.key, advice: answer, error: answer === null ? game.error() : '' });
+    return schedule();
+  }
   if (board === null && worm.length === 0 && races.length > 0) {
     raceSlice();
     schedule();
@@ -71,9 +80,11 @@ self.addEventListener('message', (event) => {
   if (task?.kind === 'module') load(task.module);
   else if (task?.kind === 'board') board = task;
   else if (task?.kind === 'worm') worm.push(task);
+  else if (task?.kind === 'advice') advice = task.jobs;
   else if (task?.kind === 'race') races.push({ ...task, tally: null });
   else if (task?.kind === 'clear') {
     board = null;
+    advice = [];
     worm.length = 0;
   } else if (task?.kind === 'clearRaces') races.length = 0;
   schedule();

@@ -11,9 +11,11 @@ export class ForecastMeter {
   // `root` holds the meter's bar and text; `module` is the page's compiled game module, which
   // the worker runs too rather than fetching it again; `onWorm(points, firstSide, overs)` hears
   // of each new point, `overs` the length of the match's axis.
-  constructor(root, { module = null, onWorm = () => {} } = {}) {
+  constructor(root, { module = null, onWorm = () => {}, onAdvice = () => {} } = {}) {
     this.root = root;
     this.onWorm = onWorm;
+    this.onAdvice = onAdvice;
+    this.adviceKeys = '';  // the advice jobs last handed to the worker
     this.text = root.querySelector('.forecast-text');
     this.parts = ['first', 'tie', 'second'].map((part) => root.querySelector(`.forecast-${part}`));
     this.match = 0;      // goes up with every match, to tell its answers from an older one's
@@ -53,9 +55,20 @@ export class ForecastMeter {
     this.worm = [];
     this.firstSide = '';
     this.overs = 0;
+    this.adviceKeys = '';
     this.worker?.postMessage({ kind: 'clear' });
     this.pending();
     this.tellWorm();
+  }
+
+  // Captain mode's advice for the state on the board: [{key, job}], each job worked out on the
+  // worker in place of any still waiting; `onAdvice(key, advice)` hears each answer. The same
+  // jobs again are not sent again.
+  advise(jobs) {
+    const keys = jobs.map((job) => job.key).join('\n');
+    if (keys === this.adviceKeys || this.worker === null) return;
+    this.adviceKeys = keys;
+    this.worker.postMessage({ kind: 'advice', jobs });
   }
 
   // After every redraw: `onBoard` says whether a scoreboard is shown. A changed state on the
@@ -132,6 +145,7 @@ export class ForecastMeter {
       if (message.tally) this.onRace(message.played, message.tally);
       return;
     }
+    if (message.kind === 'advice') this.onAdvice(message.key, message.advice);
     if (message.kind === 'board' && message.key === this.key && message.forecast) {
       this.show(message.forecast);
     } else if (message.kind === 'worm' && message.key === `${this.match}` && message.forecast) {

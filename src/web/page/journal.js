@@ -20,23 +20,44 @@ export const kSeed = /^\d{1,20}$/;
 // save never records more, however long the page stood open.
 export const kSettleFrames = 20000;
 
+// Captain mode's words, each list in the order a link numbers them: the sides the player
+// captains, the computer's level, the intents and the plans (as the game numbers them).
+export const kCaptained = ['none', '1', '2', 'both'];
+export const kLevels = ['dice', 'steady', 'shrewd'];
+export const kIntents = ['defend', 'normal', 'attack'];
+export const kPlans = ['contain', 'normal', 'attack'];
+const kBowlerCards = 6;
+
 // A journal entry: [frame, 'p', id] a press, [frame, 's', id, index] a selection,
-// [frame, 'e'] simulate to the end of the innings.
+// [frame, 'e'] simulate to the end of the innings; Captain mode's [frame, 'c', captained,
+// level] its setting, [frame, 'i', intent] and [frame, 'l', plan] the player's choices and
+// [frame, 'b', card] his bowler for the over about to start.
+const kEntries = {
+  p: { length: 3, valid: ([, , id]) => typeof id === 'string' && kId.test(id), play: (game, [, , id]) => game.press(id) },
+  s: { length: 4, valid: ([, , id, index]) => typeof id === 'string' && kId.test(id) && Number.isInteger(index) &&
+                                               index >= 0 && index < 1000,
+       play: (game, [, , id, index]) => game.select(id, index) },
+  e: { length: 2, valid: () => true, play: (game) => game.simulateToEnd() },
+  c: { length: 4, valid: ([, , who, level]) => kCaptained.includes(who) && kLevels.includes(level),
+       play: (game, [, , who, level]) => game.captain.mode(who, level) },
+  i: { length: 3, valid: ([, , word]) => kIntents.includes(word), play: (game, [, , word]) => game.captain.intent(word) },
+  l: { length: 3, valid: ([, , word]) => kPlans.includes(word), play: (game, [, , word]) => game.captain.plan(word) },
+  b: { length: 3, valid: ([, , card]) => Number.isInteger(card) && card >= 1 && card <= kBowlerCards,
+       play: (game, [, , card]) => game.captain.bowler(card) },
+};
+
+// Does the action of an entry (or of [frame, kind, ...] as it is about to be journaled) on the
+// game: 0 when done, else the game's refusal.
+export function play(game, entry) {
+  return kEntries[entry[1]].play(game, entry);
+}
+
 function entryIsValid(entry, previousFrame) {
   if (!Array.isArray(entry) || entry.length < 2) return false;
   const [frame, kind] = entry;
   if (!Number.isInteger(frame) || frame < previousFrame || frame > kMaxFrame) return false;
-  switch (kind) {
-    case 'p':
-      return entry.length === 3 && typeof entry[2] === 'string' && kId.test(entry[2]);
-    case 's':
-      return entry.length === 4 && typeof entry[2] === 'string' && kId.test(entry[2]) &&
-             Number.isInteger(entry[3]) && entry[3] >= 0 && entry[3] < 1000;
-    case 'e':
-      return entry.length === 2;
-    default:
-      return false;
-  }
+  const rule = Object.hasOwn(kEntries, kind) ? kEntries[kind] : null;
+  return rule !== null && entry.length === rule.length && rule.valid(entry);
 }
 
 // The journal stored as `text`, or the reason it cannot be used. `game` is the build of the
@@ -51,7 +72,11 @@ export function parseJournal(text, game) {
   }
   if (data === null || typeof data !== 'object' || data.v !== kVersion) return { error: 'corrupt' };
   if (data.game !== game) return { error: 'foreign' };
-  return checkJournal(data.seed, data.entries, data.frame);
+  // The bowler the player has picked for the next over, not yet given to it (none: 0).
+  const pick = data.pick ?? 0;
+  if (!Number.isInteger(pick) || pick < 0 || pick > kBowlerCards) return { error: 'corrupt' };
+  const checked = checkJournal(data.seed, data.entries, data.frame);
+  return checked.error ? checked : { journal: { ...checked.journal, pick } };
 }
 
 // The journal of `seed`, `entries` and end `frame`, or 'corrupt' when it cannot be one.
@@ -69,29 +94,45 @@ function checkJournal(seed, entries, frame) {
   return { journal: { seed, entries, frame } };
 }
 
+// Captain mode's actions in a link, in the order of their codes after the ids', each as the
+// number it is followed by and back.
+const kPackedChoices = [
+  { kind: 'c', pack: ([, , who, level]) => kCaptained.indexOf(who) * kLevels.length + kLevels.indexOf(level),
+    unpack: (n) => [kCaptained[Math.floor(n / kLevels.length)], kLevels[n % kLevels.length]] },
+  { kind: 'i', pack: ([, , word]) => kIntents.indexOf(word), unpack: (n) => [kIntents[n]] },
+  { kind: 'l', pack: ([, , word]) => kPlans.indexOf(word), unpack: (n) => [kPlans[n]] },
+  { kind: 'b', pack: ([, , card]) => card, unpack: (n) => [n] },
+];
+
 // A shared match in a link: the seed, then the actions packed as bytes in URL-safe base64
-// (no padding). The bytes: the count of distinct widget ids, each as its length and ASCII;
+// (no padding). The bytes: the count n of distinct widget ids, each as its length and ASCII;
 // then per action the frames since the one before and its code (0 simulate to the end,
-// 1 + 2 * id press, 2 + 2 * id selection followed by the index); last the frames from the
-// last action to the shared ball. Numbers are little-endian base-128 varints.
+// 1 + 2 * id press, 2 + 2 * id selection followed by the index, and from 1 + 2 * n on Captain
+// mode's setting, intent, plan and bowler, each followed by its number); last the frames from
+// the last action to the shared ball. Numbers are little-endian base-128 varints.
 export function packActions(entries, frame) {
   const bytes = [];
   const number = (n) => {
     for (; n >= 0x80; n = Math.floor(n / 0x80)) bytes.push((n % 0x80) | 0x80);
     bytes.push(n);
   };
-  const ids = [...new Set(entries.filter((e) => e[1] !== 'e').map((e) => e[2]))];
+  const ids = [...new Set(entries.filter((e) => e[1] === 'p' || e[1] === 's').map((e) => e[2]))];
   number(ids.length);
   for (const id of ids) {
     number(id.length);
     for (const c of id) bytes.push(c.charCodeAt(0));
   }
   let at = 0;
-  for (const [f, kind, id, index] of entries) {
+  for (const entry of entries) {
+    const [f, kind, id, index] = entry;
     number(f - at);
     at = f;
+    const choice = kPackedChoices.findIndex((c) => c.kind === kind);
     if (kind === 'e') {
       number(0);
+    } else if (choice >= 0) {
+      number(1 + 2 * ids.length + choice);
+      number(kPackedChoices[choice].pack(entry));
     } else {
       number(1 + 2 * ids.indexOf(id) + (kind === 's' ? 1 : 0));
       if (kind === 's') number(index);
@@ -135,8 +176,12 @@ export function unpackActions(seed, packed) {
       frame += number();
       if (at === bytes.length) break;
       const code = number();
+      const choice = kPackedChoices[code - 1 - 2 * ids.length];
       if (code === 0) {
         entries.push([frame, 'e']);
+      } else if (code > 2 * ids.length) {
+        if (choice === undefined) throw new Error('no such code');
+        entries.push([frame, choice.kind, ...choice.unpack(number())]);
       } else {
         const id = ids[Math.floor((code - 1) / 2)];
         if (id === undefined) throw new Error('no id');
@@ -152,12 +197,13 @@ export function unpackActions(seed, packed) {
 // Keeps one match's journal and writes it to storage; storage that fails (full, private mode)
 // only costs the resume, never the match.
 export class Journal {
-  constructor(storage, game, seed, entries = [], frame = 0) {
+  constructor(storage, game, seed, entries = [], frame = 0, pick = 0) {
     this.storage = storage;
     this.game = game;
     this.seed = seed;
     this.entries = entries;
     this.frame = frame;
+    this.pick = pick;
   }
 
   // Records an action taken at `frame` and saves.
@@ -166,12 +212,19 @@ export class Journal {
     this.save(frame);
   }
 
+  // Keeps the bowler the player has picked for the next over (0: none) and saves.
+  setPick(card, frame) {
+    if (card === this.pick) return;
+    this.pick = card;
+    this.save(frame);
+  }
+
   // Saves the journal with the game's current frame, so the replay ends where play stopped;
   // the frames after the game has settled change nothing and are not kept.
   save(frame) {
     this.frame = Math.min(frame, (this.entries.at(-1)?.[0] ?? 0) + kSettleFrames);
-    const text = JSON.stringify(
-        { v: kVersion, game: this.game, seed: this.seed, entries: this.entries, frame: this.frame });
+    const text = JSON.stringify({ v: kVersion, game: this.game, seed: this.seed, entries: this.entries,
+                                  frame: this.frame, ...(this.pick !== 0 ? { pick: this.pick } : {}) });
     try {
       this.storage.setItem(kJournalKey, text);
     } catch {
@@ -232,10 +285,7 @@ export async function replay(game, journal, pause = nextTask) {
   for (const entry of journal.entries) {
     if (entry[0] > frame) await runFrames(entry[0] - frame);
     frame = entry[0];
-    const status = entry[1] === 'p'   ? game.press(entry[2])
-                   : entry[1] === 's' ? game.select(entry[2], entry[3])
-                                      : game.simulateToEnd();
-    if (status !== 0) return entry;
+    if (play(game, entry) !== 0) return entry;
   }
   if (journal.frame > frame) await runFrames(journal.frame - frame);
   return null;

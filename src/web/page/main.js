@@ -2,10 +2,12 @@
 // keys into presses and selections. Everything the player reads comes from the game's view.
 import { createGame } from './game.js';
 import { FrameClock } from './loop.js';
-import { Journal, kSeed, kSettleFrames, packActions, parseJournal, replay, unpackActions } from './journal.js';
+import { Journal, kSeed, kSettleFrames, packActions, parseJournal, play, replay, unpackActions } from './journal.js';
 import { SceneRenderer } from './render.js';
 import { ScorebookPanel } from './book.js';
 import { ForecastMeter } from './forecast.js';
+import { CaptainPanel } from './captain.js';
+import { CaptainSetting } from './captainSetting.js';
 import { TapGuard } from './guard.js';
 import { Moments, momentOf } from './moments.js';
 import { Season } from './season.js';
@@ -14,6 +16,7 @@ import { kBuild } from './version.js';
 const kScoreboards = new Set(['Scoreboard', 'InningsTwo', 'InningsThree', 'InningsFour']);
 const kMenuScene = 'GameMode';
 const kBackButton = 'back';
+const kCaptainActions = new Set(['c', 'i', 'l', 'b']);
 // The address's part that carries a shared match's actions, beside its seed.
 const kActionsParam = 'm';
 const kDamaged = 'The saved match was damaged: it is kept aside, and a new match starts.';
@@ -52,7 +55,19 @@ class Page {
     this.forecast = new ForecastMeter($('forecast'), {
       module: game.module,
       onWorm: (points, firstSide, overs) => this.book.setWinChance(points, firstSide, overs),
+      onAdvice: (key, advice) => this.captain.answer(key, advice),
     });
+    this.captain = new CaptainPanel($('captain'), {
+      choose: (kind, word) => this.act(kind, word),
+      pick: (card) => {
+        if (!this.season.showsMatch) this.journal.setPick(card, this.frame);
+        this.givePick();
+      },
+      advise: (jobs) => this.forecast.advise(jobs),
+    });
+    // Captain mode's help, in the game's words, for the team selection and a season's start.
+    this.captainHelp = game.captain.help();
+    this.captainSetting = new CaptainSetting(this.captainHelp, (who, level) => this.act('c', who, level));
     this.guard = new TapGuard(document);
     this.moments = new Moments(localStorage);
     this.season = new Season(this, localStorage);
@@ -156,7 +171,8 @@ class Page {
     }
     this.frame = journal.frame;
     this.forecast.restart();
-    this.journal = new Journal(localStorage, kBuild.game, journal.seed, journal.entries, journal.frame);
+    this.journal = new Journal(localStorage, kBuild.game, journal.seed, journal.entries, journal.frame, journal.pick);
+    this.captain.restart(journal.pick);
     this.showSeed();
     this.redraw({ announce: false });
     return true;
@@ -170,6 +186,7 @@ class Page {
     this.frame = 0;
     this.forecast.restart();
     this.journal = new Journal(localStorage, kBuild.game, this.game.seed());
+    this.captain.restart();
     this.book.close();
     this.showSeed();
     this.redraw({ announce: false });
@@ -240,41 +257,55 @@ class Page {
     this.act('p', id);
   }
 
-  // Sends a press ('p'), selection ('s') or simulate-to-the-end ('e') to the game and
-  // journals it. Coming back to the menu from a match ends its journal and rolls a fresh
-  // seed; a press that stays on the menu (the community button) is part of this game.
-  act(kind, id, index) {
+  // Sends an action to the game and journals it, as a journal entry names it after its frame:
+  // a press ('p', id), a selection ('s', id, index), simulate to the end ('e') or one of Captain
+  // mode's ('c' its setting, 'i' an intent, 'l' a plan, 'b' a bowler). Coming back to the menu
+  // from a match ends its journal and rolls a fresh seed, Captain mode kept as it was set; a
+  // press that stays on the menu (the community button) is part of this game.
+  act(kind, ...args) {
     const before = this.view?.scene;
-    const status = kind === 'p'   ? this.game.press(id)
-                   : kind === 's' ? this.game.select(id, index)
-                                  : this.game.simulateToEnd();
-    if (status !== 0) {
+    if (play(this.game, [this.frame, kind, ...args]) !== 0) {
       this.notify(this.game.error());
       this.redraw();
       return;
     }
+    if (!this.season.showsMatch) this.journal.add(this.frame, kind, ...args);
+    // Captain mode's choices show on the board without changing the game's revision.
+    if (kCaptainActions.has(kind)) this.shownRevision = null;
+    // A press that ends an over brings its change: the player's bowler for the next over goes
+    // in before a frame lets the dice choose.
+    if (kind === 'p') this.givePick();
     if (this.season.showsMatch) {
       this.season.played();
       this.redraw();
       return;
     }
-    this.journal.add(this.frame, ...(kind === 'p' ? ['p', id] : kind === 's' ? ['s', id, index] : ['e']));
     this.updateShare();
     this.redraw();
-    if (kind === 'p' && this.view.scene === kMenuScene && before !== kMenuScene) {
-      Journal.clear(localStorage);
-      this.newMatch('');
-    }
+    if (kind === 'p' && this.view.scene === kMenuScene && before !== kMenuScene) this.freshMatch();
+  }
+
+  // The bowler the player wants for the next over, given to it while its change is due.
+  givePick() {
+    const card = this.captain.pick;
+    const captain = card === 0 ? null : this.game.captain.view();
+    if (!captain?.bowlerDue || !captain.mayBowl.includes(card)) return;
+    this.captain.setPick(0);
+    this.act('b', card);
+  }
+
+  // A new match at the menu, with a fresh seed and Captain mode as the last match had it.
+  freshMatch() {
+    const { on, player, opponent } = this.game.captain.view() ?? {};
+    Journal.clear(localStorage);
+    this.newMatch('');
+    if (on) this.act('c', player, opponent);
   }
 
   // New match on a decided match: the game's own way back to the menu.
   newMatchChosen() {
-    if (this.renderer.widget(kBackButton)) {
-      this.tap(kBackButton);
-    } else {
-      Journal.clear(localStorage);
-      this.newMatch('');
-    }
+    if (this.renderer.widget(kBackButton)) this.tap(kBackButton);
+    else this.freshMatch();
   }
 
   // Draws the view again when the game's revision says something shown has changed.
@@ -293,6 +324,8 @@ class Page {
     }
     root.removeAttribute('aria-busy');
     this.season.decorate(this.view);
+    // A single match's team selection offers Captain mode; a season's has its own setting.
+    this.captainSetting.decorate(root, this.season.active ? null : this.game.captain.view());
     // Every screen has one main heading: the scene's own, or the game's name.
     $('app-title').hidden = root.querySelector('h1') !== null;
     this.updateTools();
@@ -311,6 +344,7 @@ class Page {
     this.tools.hidden = true;
     this.resultActions.hidden = true;
     this.resultPlayer.hidden = true;
+    this.captain.root.hidden = true;
     this.book.close();
   }
 
@@ -376,6 +410,16 @@ class Page {
     const meterAfter = kSideways.matches ? header : scoreline;
     if (scoreboard && scoreline && meterAfter && meter.previousElementSibling !== meterAfter) meterAfter.after(meter);
     this.forecast.update(this.game, scoreboard && scoreline !== null);
+    // Captain mode's panel under the score (beside the meter on a phone on its side), while the
+    // match is live.
+    const live = scoreboard && header !== null && this.renderer.widget('result') === null;
+    const panel = this.captain.root;
+    const panelAfter = kSideways.matches ? meter : header;
+    if (live && panel.previousElementSibling !== panelAfter) panelAfter.after(panel);
+    const captain = live ? { ...this.game.captain.view(), adviceJobs: this.game.captain.adviceJobs() } : null;
+    const said = (id) => this.renderer.widget(id)?.textContent ?? '';
+    this.captain.update(captain, live, (card) => `${said(`bowler${card}.name`)} ${said(`bowler${card}.figures`)}`.trim(),
+                        this.forecast.match, !this.forecast.failed);
     this.book.update(scoreboard ? this.view.scorebook : null);
   }
 

@@ -3,6 +3,7 @@
 // the page as a single match is (the game module plays the season's match while it is on).
 // The season is saved after every press, toss call and match, and resumed on the next visit.
 import { ScorebookPanel } from './book.js';
+import { CaptainSetting, levelName } from './captainSetting.js';
 import { RecordBook, drawRecords } from './records.js';
 import { damagedSeasonNotice, SeasonStore } from './seasonStore.js';
 import { drawCompetitions, drawFixtures, drawHub, drawLeaders, drawPlayedMatch, drawSuperOver, drawTeams,
@@ -44,6 +45,11 @@ export class Season {
     this.onHub = null;
     this.resultButton = byId('result-season');
     this.resultButton.addEventListener('click', () => this.matchDone());
+    // The next new season's Captain setting, as the player sets it on the pick of a side.
+    this.captains = { captain: false, opponent: 'dice' };
+    this.captainSetting = new CaptainSetting(page.captainHelp, (sides, opponent) => {
+      this.captains = { captain: sides === 'on', opponent };
+    }, 'season');
   }
 
   // Whether the page is in the season (the record book opened from the mode menu is not).
@@ -159,6 +165,7 @@ export class Season {
     this.page.boardChanged();
     // A page that opened in the season has no single match yet: it starts as a visit does.
     if (this.page.journal) {
+      this.page.captain.restart(this.page.journal.pick);
       this.page.showSeed();
       this.page.redraw({ announce: false });
     } else {
@@ -199,8 +206,10 @@ export class Season {
 
   showMatch() {
     this.screen = 'match';
-    // The match's forecasts from the start: the worker may have worked on another's meanwhile.
+    // The match's forecasts from the start: the worker may have worked on another's meanwhile,
+    // and no bowler picked in another match is wanted in this one.
     this.page.forecast.restart();
+    this.page.captain.restart();
     this.markScreen(false);
     this.page.boardChanged();
     this.showSeedBar();
@@ -221,7 +230,8 @@ export class Season {
         drawCompetitions(root, this.game.competitions(), on);
         break;
       case 'teams':
-        drawTeams(root, this.game.competitions()[this.competition], on);
+        this.captainSetting.show(this.captains.captain ? 'on' : 'off', this.captains.opponent);
+        drawTeams(root, this.game.competitions()[this.competition], on, this.captainSetting.parts);
         break;
       case 'toss':
         drawToss(root, hub, on);
@@ -250,7 +260,7 @@ export class Season {
         break;
       }
       default:
-        drawHub(root, hub, title, on, { race: !this.page.forecast.failed });
+        drawHub(root, hub, title, on, { race: !this.page.forecast.failed, levelName });
     }
     root.dataset.scene = `season-${screen}`;
     root.removeAttribute('aria-busy');
@@ -295,7 +305,7 @@ export class Season {
       team: (index) => {
         this.followed = null;
         this.page.forecast.clearRaces();
-        if (this.attempt(this.game.start(this.competition, index, this.seed))) {
+        if (this.attempt(this.game.start(this.competition, index, this.seed, this.captains))) {
           this.seed = '';
           this.show('hub');
         }

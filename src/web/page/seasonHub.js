@@ -181,17 +181,30 @@ export function drawCompetitions(root, competitions, on) {
                        actionRow('Leave', [button('menu', 'Back', on)]));
 }
 
-export function drawTeams(root, competition, on) {
+// The pick of a side, with the season's Captain setting (`captainParts`) under it: set before
+// the side is picked, and kept all season.
+export function drawTeams(root, competition, on, captainParts) {
   const choices = competition.teams.map((name, i) => button('team', name, on, { arg: i }));
+  const captains = el('section', { class: 'season-part season-captains', 'aria-label': 'Captain mode' });
+  captains.append(...captainParts);
   root.replaceChildren(heading(`${competition.name} season`, 'Choose your team'),
                        actionRow('Teams', choices),
-                       actionRow('Leave', [button('competitions', 'Back', on)]));
+                       actionRow('Leave', [button('competitions', 'Back', on)]), captains);
+}
+
+// "Captain mode: you captain Stars, the computer's sides Steady": the season's setting, or
+// nothing when it is off.
+function captainsLine(hub, levelName) {
+  if (!hub.captains) return null;
+  const level = levelName(hub.captains.opponent);
+  return hub.captains.captain ? `Captain mode: you captain ${hub.you}, the computer's sides ${level}`
+                              : `Captain mode: every side ${level}`;
 }
 
 // The hub, and at the end of the season its last word; the step says what Play does. `title`
 // names the competition; `race` whether the title race is worked out at all (a page without a
-// forecast's worker leaves it out).
-export function drawHub(root, hub, title, on, { race = true } = {}) {
+// forecast's worker leaves it out); `levelName` names a computer captain's level.
+export function drawHub(root, hub, title, on, { race = true, levelName } = {}) {
   const finished = hub.step === 'finished';
   const first = finished ? button('newSeason', 'New season', on, { key: 'n' })
       : button('play', { hub: 'Play', toss: 'Toss', playing: 'Continue match', superOver: 'Continue super over' }[hub.step] ?? 'Play',
@@ -211,6 +224,8 @@ export function drawHub(root, hub, title, on, { race = true } = {}) {
     parts.push(el('p', { class: 'season-race', 'data-season': 'race', 'aria-live': 'polite',
                          'data-state': hub.race ? 'shown' : 'pending' }, hub.race || kRacePending));
   }
+  const captains = captainsLine(hub, levelName);
+  if (captains) parts.push(el('p', { class: 'season-note', 'data-season': 'captains' }, captains));
   if (finished) {
     const champions = hub.champions.length > 1 ? `Champions: ${hub.champions.join(', ')}` : `Champion: ${hub.champions[0] ?? ''}`;
     parts.push(section('Season over', el('p', { 'data-season': 'champion' }, champions),

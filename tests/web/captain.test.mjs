@@ -1,0 +1,268 @@
+// Captain mode on the phone page, by touch: the setting on the team selection, the choices and
+// the bowler on the board with the chances the game's own advice gives (worked out on the
+// worker, never those of the ball before), every choice in the saved match and the share link,
+// and the links and saved matches from before Captain mode playing as they always did.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { assertSameAsNative, captainTaps, closePhonePage, kPhone, nativeScript, newPhonePage, playToResult,
+         serverAndBrowser, settle, snapshot, startMatch, tap } from './support.mjs';
+
+const env = serverAndBrowser();
+
+const phonePage = (options) => newPhonePage(env.browser, options);
+const done = closePhonePage;
+
+// Captain mode's panel as the player sees it.
+function panel(page) {
+  return page.evaluate(() => {
+    // Kept by the page while it is out of the board.
+    const root = window.dicecricket.captain.root;
+    const bowler = root.querySelector('#captain-bowler');
+    return {
+      hidden: root.hidden || root.closest('[hidden]') !== null || !root.isConnected,
+      standing: root.querySelector('.captain-standing')?.textContent ?? null,
+      rows: [...root.querySelectorAll('.captain-choice')].map((row) => ({
+        label: row.querySelector('.captain-label').textContent,
+        options: [...row.querySelectorAll('button')].map((b) => ({
+          name: b.querySelector('.captain-option').textContent, chance: b.querySelector('.captain-chance').textContent,
+          pressed: b.getAttribute('aria-pressed') === 'true', enabled: !b.disabled })),
+      })),
+      bowler: bowler && { enabled: !bowler.disabled, value: bowler.value, options: [...bowler.options].map((o) => o.text) },
+    };
+  });
+}
+
+// The game's own state of Captain mode and its dump's, read in one go.
+const captainState = (page) => page.evaluate(() => ({ view: window.dicecricket.game.captain.view(),
+                                                      dump: window.dicecricket.game.dump().captain }));
+
+// Waits until every choice row that is the player's shows its chances.
+const chancesShown = (page) => page.waitForFunction(() => [...document.querySelectorAll('#captain .captain-chance')]
+    .every((c) => c.closest('button').disabled || /^\d+%$/.test(c.textContent)));
+
+const shown = (page, id) => page.locator(`#scene [data-widget="${id}"]`).count().then((n) => n > 0);
+
+// Bowls ball by ball, closing any ad, until the over in play ends.
+async function bowlOverOut(page) {
+  for (let ball = 0; ball < 12; ++ball) {
+    if (await shown(page, 'ad.close')) await tap(page, 'ad.close');
+    await tap(page, 'bowl');
+    await settle(page);
+    if (/\.0\)$/.test(await page.locator('[data-widget="scoreline"]').textContent())) return;
+  }
+  assert.fail('the over did not end');
+}
+
+test('a match in Captain mode by taps shows the game\'s advice, plays as the native game, and its link replays it', async () => {
+  const page = await phonePage();
+  await page.goto(`${env.server.url}?seed=2024`);
+  // The player captains the first team (batting, then fielding); a Shrewd captain the other.
+  await startMatch(page, ['t20', 'bbl'], 4, 6, ['1', 'shrewd']);
+  assert.deepEqual((await captainState(page)).view.player, '1');
+  await captainTaps(page, 0);
+  await tap(page, 'bowl');
+  await settle(page);
+  await chancesShown(page);
+  // The chances are the advice the native game gives for the same ball, option for option.
+  const shot = await snapshot(page);
+  const [advice] = nativeScript(shot, ['advice']).map((line) => JSON.parse(line));
+  const shown = await panel(page);
+  assert.equal(shown.rows.length, 1);
+  assert.equal(shown.rows[0].label, 'Intent');
+  assert.deepEqual(shown.rows[0].options.map((o) => [o.name, o.pressed]), [['Attack', true], ['Normal', false], ['Defend', false]]);
+  const answered = await page.evaluate(() => window.dicecricket.captain.rows[0].advice);
+  assert.deepEqual(answered.options.map((o) => [o.name, o.win]), advice.options.map((o) => [o.name, o.win]));
+  assert.deepEqual(shown.rows[0].options.map((o) => o.chance), answered.options.map((o) => `${o.percent}%`));
+  assert.match(answered.text, /^Attack \d+% · Normal \d+% · Defend \d+%$/);
+  assert.match(shown.standing, /^Intent: Attack · Plan: (Attack|Normal|Contain)$/);
+  assert.equal(shown.bowler.enabled, false, 'no bowler to pick while his side bats');
+
+  // The rest by taps: a choice before every ball of each innings' first overs, the bowler for
+  // the next over among them once his side fields, then Simulate.
+  await playToResult(page, { bowlEach: 14, choose: true });
+  await settle(page);
+  const end = await snapshot(page);
+  const kinds = new Set(end.entries.map((e) => e[1]));
+  assert.ok(['c', 'i', 'l', 'b'].every((kind) => kinds.has(kind)), `choices of every kind: ${[...kinds]}`);
+  const native = assertSameAsNative(end);
+  const state = await captainState(page);
+  assert.deepEqual(state.dump, native.captain);
+  assert.equal((await panel(page)).hidden, true, 'the panel gives way to the result');
+
+  // The link replays the match, choices and all, in a browser that never saw it.
+  const link = await page.locator('#share').getAttribute('href');
+  const fresh = await env.browser.newContext(kPhone);
+  const other = await fresh.newPage();
+  await other.goto(link);
+  await other.locator('[data-widget="result"]').waitFor();
+  await settle(other);
+  const replayed = await snapshot(other);
+  assert.deepEqual(replayed.texts, end.texts);
+  assert.deepEqual(replayed.entries, end.entries);
+  assert.deepEqual(await captainState(other), state);
+  await fresh.close();
+
+  // The next match keeps Captain mode as it was set.
+  await page.locator('#result-new').tap();
+  await tap(page, 't20');
+  await tap(page, 'bbl');
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('captain-match-player').value,
+                                              document.getElementById('captain-match-opponent').value]), ['1', 'shrewd']);
+  assert.deepEqual((await snapshot(page)).entries.slice(0, 1).map((e) => e.slice(1)), [['c', '1', 'shrewd']]);
+  await done(page);
+});
+
+test('a reload mid-match keeps every choice, the board shows them, and play goes on as the native game', async () => {
+  const page = await phonePage();
+  await page.goto(`${env.server.url}?seed=31`);
+  await startMatch(page, ['t20', 'ipl'], 1, 5, ['both', 'dice']);
+  // Defend and Contain, a bowler for the next over, the over bowled out, then Attack and Attack.
+  await captainTaps(page, 2);
+  await bowlOverOut(page);
+  await captainTaps(page, 0);
+  await tap(page, 'bowl');
+  await settle(page);
+  await chancesShown(page);
+  const before = { shot: await snapshot(page), state: await captainState(page), panel: await panel(page) };
+  assert.deepEqual(before.shot.entries.filter((e) => 'ilb'.includes(e[1])).map((e) => (e[1] === 'b' ? 'b' : e.slice(1).join(' '))),
+                   ['i defend', 'l contain', 'b', 'i attack', 'l attack']);
+  assert.equal(before.state.view.nextBowler, 0);
+  await page.reload();
+  await page.locator('[data-widget="scoreline"]', { hasText: before.shot.texts.scoreline }).waitFor();
+  await settle(page);
+  await chancesShown(page);
+  assert.deepEqual(await snapshot(page).then((s) => [s.entries, s.texts]), [before.shot.entries, before.shot.texts]);
+  assert.deepEqual(await captainState(page), before.state);
+  assert.deepEqual(await panel(page), before.panel);
+  await tap(page, 'bowl');
+  await tap(page, 'bowl');
+  await settle(page);
+  const after = await snapshot(page);
+  assert.deepEqual((await captainState(page)).dump, assertSameAsNative(after).captain);
+  await done(page);
+});
+
+// Holds back the advice the worker answers, so that the test decides when the panel hears it.
+function holdAdvice(page) {
+  return page.evaluate(() => {
+    const c = window.dicecricket.captain;
+    c.held = [];
+    c.realAnswer ??= c.answer.bind(c);
+    c.answer = (key, advice) => c.held.push([key, advice]);
+  });
+}
+
+test('the chances wait marked while the next ball\'s are worked out, and those of the ball before are never shown', async () => {
+  const page = await phonePage();
+  await page.goto(`${env.server.url}?seed=77`);
+  await startMatch(page, ['t20', 'bbl'], 2, 3, ['2', 'steady']);
+  await tap(page, 'bowl');
+  await settle(page);
+  await chancesShown(page);
+  const first = await panel(page);
+  assert.equal(first.rows[0].label, 'Plan');
+  const staleKey = await page.evaluate(() => window.dicecricket.captain.rows[0].key);
+  const staleAdvice = await page.evaluate(() => window.dicecricket.captain.rows[0].advice);
+
+  await holdAdvice(page);
+  await tap(page, 'bowl');
+  await settle(page);
+  await page.waitForFunction(() => window.dicecricket.captain.held.length > 0);
+  const waiting = await panel(page);
+  assert.deepEqual(waiting.rows[0].options.map((o) => o.chance), ['…', '…', '…']);
+  // The answer for the ball before comes late: it is not taken for this one.
+  await page.evaluate(([key, advice]) => window.dicecricket.captain.realAnswer(key, advice), [staleKey, staleAdvice]);
+  assert.deepEqual((await panel(page)).rows[0].options.map((o) => o.chance), ['…', '…', '…']);
+  // A choice moves the state on too: the chances of the plan standing before it are not shown.
+  await captainTaps(page, 2);
+  await page.evaluate(() => {
+    const c = window.dicecricket.captain;
+    c.answer = c.realAnswer;
+    for (const [key, advice] of c.held.splice(0)) c.answer(key, advice);
+  });
+  await chancesShown(page);
+  const answered = await page.evaluate(() => window.dicecricket.captain.rows[0]);
+  assert.match(answered.key, /"plan":0/, 'the advice is for Contain standing');
+  assert.deepEqual((await panel(page)).rows[0].options.map((o) => o.chance), answered.advice.options.map((o) => `${o.percent}%`));
+  await done(page);
+});
+
+test('a link and a saved match from before Captain mode play as they always did', async () => {
+  // An IPL match's first balls as the page shared them before Captain mode came.
+  const old = 'BwN0MjADaXBsBXRlYW0xBXRlYW0yCGNvbnRpbnVlBGJvd2wIc2ltdWxhdGUbASEDAAYCAAgDOAk7CwkLCg0QCwc';
+  const page = await phonePage();
+  await page.goto(`${env.server.url}?seed=2024&m=${old}`);
+  await page.locator('[data-widget="scoreline"]', { hasText: /\(1\.\d\)$/ }).waitFor();
+  await settle(page);
+  const linked = await snapshot(page);
+  assert.deepEqual(linked.entries.map((e) => e[1]), ['p', 'p', 's', 's', 'p', 'p', 'p', 'p', 'p']);
+  assertSameAsNative(linked);
+  assert.equal((await captainState(page)).view.on, false);
+  assert.equal((await panel(page)).hidden, true);
+
+  await done(page);
+
+  // A match saved as the page saved them before, picked up on the next visit.
+  const next = await phonePage();
+  await next.goto(`${env.server.url}?seed=8`);
+  await next.locator('[data-widget="t20"]').waitFor();
+  await next.evaluate(() => localStorage.setItem('dicecricket.journal', JSON.stringify({
+    v: 1, game: window.dicecricket.journal.game, seed: '5', frame: 140,
+    entries: [[10, 'p', 'odi'], [20, 's', 'team1', 2], [30, 'p', 'continue'], [60, 'p', 'bowl'], [90, 'p', 'bowl']] })));
+  await next.goto(env.server.url);
+  await next.locator('[data-widget="scoreline"]').waitFor();
+  await settle(next);
+  const saved = await snapshot(next);
+  assert.equal(saved.seed, '5');
+  assert.deepEqual(saved.entries.map((e) => e[0]), [10, 20, 30, 60, 90]);
+  assertSameAsNative(saved);
+  assert.equal((await panel(next)).hidden, true);
+  await done(next);
+});
+
+test('Captain mode\'s calls refuse in one line what is not the player\'s to do', async () => {
+  const page = await phonePage();
+  await page.goto(`${env.server.url}?seed=9`);
+  await page.locator('[data-widget="t20"]').waitFor();
+  const refusals = await page.evaluate(() => {
+    const { game } = window.dicecricket;
+    const tried = (call) => (call() === 0 ? 'done' : game.error());
+    return {
+      side: tried(() => game.captain.mode('3', 'dice')),
+      level: tried(() => game.captain.mode('1', 'clever')),
+      off: tried(() => game.captain.intent('attack')),
+      word: tried(() => game.captain.plan('defend')),
+      set: tried(() => game.captain.mode('2', 'steady')),
+      unplayed: tried(() => game.captain.bowler(3)),
+    };
+  });
+  assert.deepEqual(refusals, {
+    side: 'the player captains 1, 2, both or none', level: 'the computer captains at dice, steady or shrewd',
+    off: 'Captain mode is off: no side has a captain', word: 'the plan is attack, normal or contain', set: 'done',
+    unplayed: 'no innings is in play' });
+  await startMatch(page, ['t20', 'bbl'], 0, 1);
+  const inPlay = await page.evaluate(() => {
+    const { game } = window.dicecricket;
+    const tried = (call) => (call() === 0 ? 'done' : game.error());
+    const job = game.captain.adviceJobs()[0];
+    return {
+      batting: tried(() => game.captain.intent('attack')),
+      again: tried(() => game.captain.mode('1', 'dice')),
+      card: tried(() => game.captain.bowler(9)),
+      midOver: (game.press('bowl'), tried(() => game.captain.bowler(2))),
+      advice: game.captain.advice(job)?.text,
+      side: game.captain.advice({ ...job, side: 2 }) ?? game.error(),
+      option: game.captain.advice({ ...job, plan: 3 }) ?? game.error(),
+      notJson: game.captain.advice(undefined) ?? game.error(),
+    };
+  });
+  assert.equal(inPlay.batting, 'the player does not captain the batting side');
+  assert.equal(inPlay.again, 'Captain mode is set before the match starts');
+  assert.match(inPlay.card, /^no over change is due/);
+  assert.match(inPlay.midOver, /^no over change is due/);
+  assert.match(inPlay.advice, /^Attack \d+% · Normal \d+% · Contain \d+%$/);
+  assert.equal(inPlay.side, 'bad advice job: "side" must be a whole number from 0 to 1');
+  assert.equal(inPlay.option, 'bad advice job: "plan" must be a whole number from 0 to 2');
+  assert.equal(inPlay.notJson, 'an advice job is a JSON object');
+  await done(page);
+});
