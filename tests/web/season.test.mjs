@@ -2,11 +2,13 @@
 // hub and one played ball by ball, resumed after a reload in the match and in the hub, one in
 // Captain mode, played on offline, and kept safe when the storage refuses it or holds a save that
 // does not load.
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { captainTaps, launchPersistent, openSeason, playToResult, serverAndBrowser, settle, tap } from './support.mjs';
 
 const env = serverAndBrowser(launchPersistent);
+const pageSource = (name) => readFileSync(new URL(`../../src/web/page/${name}`, import.meta.url), 'utf8');
 
 const kSeasonKey = 'dicecricket.season';
 const kDamagedKey = 'dicecricket.season.damaged';
@@ -183,8 +185,11 @@ test("the hub's title race: worked out on the worker and filled in where it stan
   assert.equal(points.split(' ').length, hub.story.chances.length);
   // While the race is worked out its parts keep their room: no button of the hub moves when it
   // comes.
-  const places = await page.evaluate(async () => {
-    const { drawHub } = await import('./seasonHub.js');
+  // The page ships one bundle, so the hub's drawing is taken from its own source.
+  const places = await page.evaluate(async (sources) => {
+    const asModule = (text) => URL.createObjectURL(new Blob([text], { type: 'text/javascript' }));
+    const charts = asModule(sources.charts);
+    const { drawHub } = await import(asModule(sources.hub.replace("'./charts.js'", JSON.stringify(charts))));
     const root = document.getElementById('scene');
     const shown = window.dicecricket.game.season.hub();
     const waiting = { ...shown, odds: null, race: '',
@@ -196,7 +201,7 @@ test("the hub's title race: worked out on the worker and filled in where it stan
     const after = boxes();
     window.dicecricket.season.show('hub');
     return { before, after };
-  });
+  }, { hub: pageSource('seasonHub.js'), charts: pageSource('charts.js') });
   assert.ok(places.before.length > 5);
   assert.deepEqual(places.after, places.before);
   assert.deepEqual(errors, []);
