@@ -34,7 +34,7 @@ const std::array<Rewording, 3>& Rewordings() {
 }  // namespace
 
 std::string InOwnWords(const CLI::ParseError& error) {
-  const std::string message = error.what();
+  std::string message = error.what();
   // The parser lists the arguments left over last one first.
   static const std::regex extras(R"(^The following arguments? (?:was|were) not expected: (.*)$)");
   if (std::smatch found; std::regex_match(message, found, extras)) {

@@ -77,6 +77,7 @@ std::string FixedDecimal(double value) {
   return out;
 }
 
+template std::string FixedDecimal<1>(double value);
 template std::string FixedDecimal<2>(double value);
 template std::string FixedDecimal<3>(double value);
 

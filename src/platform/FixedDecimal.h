@@ -11,6 +11,7 @@ namespace platform {
 template <int Places>
 std::string FixedDecimal(double value);
 
+extern template std::string FixedDecimal<1>(double value);
 extern template std::string FixedDecimal<2>(double value);
 extern template std::string FixedDecimal<3>(double value);
 

@@ -225,13 +225,12 @@ WholeFile::WholeFile(std::string path) : path_(std::move(path)), target_(path_) 
     target_ = !to.empty() && to.front() == '/' ? to : FolderOf(target_) + "/" + to;
   }
   struct stat folder {};
-  if (::stat(FolderOf(target_).c_str(), &folder) != 0) {
+  // Found now, before the work of making what would be written.
+  if (::stat(FolderOf(target_).c_str(), &folder) != 0 ||
+      (S_ISDIR(folder.st_mode) && ::access(FolderOf(target_).c_str(), W_OK) != 0)) {
     Fail(std::strerror(errno));
   } else if (!S_ISDIR(folder.st_mode)) {
     Fail(std::strerror(ENOTDIR));
-  } else if (::access(FolderOf(target_).c_str(), W_OK) != 0) {
-    // Found now, before the work of making what would be written.
-    Fail(std::strerror(errno));
   }
 }
 

@@ -1,10 +1,10 @@
 #include "session/Choices.h"
 
 #include <cctype>
-#include <cstdio>
 
 #include "core/BallChances.h"
 #include "core/Choices.h"
+#include "platform/FixedDecimal.h"
 #include "setup/Competition.h"
 
 namespace session {
@@ -106,10 +106,12 @@ std::vector<ChoiceOdds> WorkOutTable() {
   return table;
 }
 
-std::string Printed(const char* format, double value) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), format, value);
-  return text.data();
+// `value` with `Places` decimals, right-aligned in `width` columns, as a table prints it.
+template <int Places>
+std::string Column(double value, std::size_t width) {
+  std::string text = platform::FixedDecimal<Places>(value);
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
 }
 
 std::string Padded(std::string_view word, std::size_t width) {
@@ -193,9 +195,9 @@ std::string ChoiceTableText() {
   for (const ChoiceOdds& odds : ChoiceTable()) {
     std::string row = "  " + Padded(NameOf(odds.format), 7) + Padded(NameOf(odds.intent), 7) +
                       Padded(NameOf(odds.plan), 8);
-    for (const double chance : odds.chances) row += Printed("%5.1f", 100 * chance);
-    row += Printed("%6.2f", odds.runsPerBall) + Printed("%6.1f", odds.ballsPerWicket) +
-           Printed("%6.1f", odds.runsPerWicket);
+    for (const double chance : odds.chances) row += Column<1>(100 * chance, 5);
+    row += Column<2>(odds.runsPerBall, 6) + Column<1>(odds.ballsPerWicket, 6) +
+           Column<1>(odds.runsPerWicket, 6);
     text += row + "\n";
   }
   text += "\nThe dice of every pair:\n\n";

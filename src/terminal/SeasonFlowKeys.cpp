@@ -70,6 +70,7 @@ std::vector<int> SeasonFlow::ChoiceKeys() const {
       break;
   }
   std::vector<int> keys;
+  keys.reserve(choices.size());
   for (const Choice& choice : choices) keys.push_back(choice.key);
   return keys;
 }

@@ -240,6 +240,7 @@ int DrawMatches(DrawContext& context, const std::string& heading,
   if (rows < 2 || matches.empty()) return 0;
   const MatchColumns columns = ColumnsOf(matches);
   std::vector<std::vector<std::string>> lines;
+  lines.reserve(matches.size());
   for (const HubMatch& match : matches) lines.push_back(MatchRows(match, columns, context.width));
   // Whole matches, as many as the rows under the heading hold.
   std::size_t from = newest ? matches.size() : 0, to = from;
@@ -441,7 +442,8 @@ void DrawFixtures(DrawContext& context, const HubView& hub, int selected) {
   const int count = static_cast<int>(lines.size());
   const int first = std::clamp(selectedRow - rows / 2, 0, std::max(0, count - rows));
   for (int i = 0; i < rows && first + i < count; ++i) {
-    const auto& [index, line] = lines[static_cast<std::size_t>(first + i)];
+    const auto& [index, line] =
+        lines[static_cast<std::size_t>(first) + static_cast<std::size_t>(i)];
     Style style = MatchStyle(hub.fixtures[static_cast<std::size_t>(index)]);
     if (index == selected) style = view::Focused(style);
     const int row = top + i;

@@ -73,6 +73,7 @@ TEST(FixedDecimal, WritesWhatPrintfWrites) {
     values.push_back(
         std::ldexp(static_cast<double>(bits >> 11), static_cast<int>(bits % 80) - 100));
   }
+  ExpectAsPrintf<1>(values);
   ExpectAsPrintf<2>(values);
   ExpectAsPrintf<3>(values);
 }

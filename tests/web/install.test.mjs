@@ -84,8 +84,19 @@ test('after one visit the game loads and plays with the server stopped', async (
   await page.goto(`${env.server.url}?seed=77`);
   await page.locator('[data-widget="test"]').waitFor();
   await installed(page);
+  // The manifest's large icons, which only installing the app asks for, are kept the first time.
+  const icons = ['icons/icon-512.png', 'icons/icon-maskable-512.png'];
+  const fetched = () => page.evaluate((urls) => Promise.all(urls.map(async (url) => {
+    const response = await fetch(url);
+    return `${response.status} ${(await response.arrayBuffer()).byteLength}`;
+  })), icons);
+  await page.reload();
+  await page.locator('[data-widget="test"]').waitFor();
+  const online = await fetched();
   await env.server.stop();
   await page.reload();
+  assert.deepEqual(await fetched(), online);
+  assert.ok(online.every((answer) => answer.startsWith('200 ')), online.join());
   await page.locator('[data-widget="t20"]').waitFor();
   await tap(page, 't20');
   await tap(page, 'bbl');

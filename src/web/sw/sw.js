@@ -5,6 +5,9 @@
 // every file as [address, its SHA-256 as a fetch's integrity].
 const kVersion = '@VERSION@';
 const kAssets = /* @ASSETS@ */ [];
+// The files only the browser asks for, when the app is installed (the manifest's large icons):
+// kept in the same cache the first time they are asked for, not on the first visit.
+const kOnRequest = /* @ON_REQUEST@ */ [];
 const kCache = `dicecricket-${kVersion}`;
 
 // A file of this build: the browser's own copy when it holds this build's (the page has just
@@ -41,5 +44,16 @@ self.addEventListener('fetch', (event) => {
   // Every address of the page (with ?seed=N or not) is the one page.
   const lookup = request.mode === 'navigate' ? caches.match('./', { cacheName: kCache })
                                               : caches.match(request, { cacheName: kCache, ignoreSearch: true });
-  event.respondWith(lookup.then((cached) => cached ?? fetch(request)));
+  event.respondWith(lookup.then((cached) => cached ?? fetchAndKeep(request)));
 });
+
+// The server's answer; a file of kOnRequest is fetched as this build's and kept.
+async function fetchAndKeep(request) {
+  const path = new URL(request.url).pathname;
+  const asset = kOnRequest.find(([url]) => new URL(url, self.location).pathname === path);
+  if (!asset) return fetch(request);
+  const response = await fetchAsset(asset);
+  const cache = await caches.open(kCache);
+  await cache.put(asset[0], response.clone());
+  return response;
+}

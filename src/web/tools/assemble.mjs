@@ -13,7 +13,7 @@ import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { writeIcons } from './icons.mjs';
+import { kIcons, writeIcons } from './icons.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const kPage = path.join(here, '..', 'page');
@@ -105,10 +105,15 @@ const assets = filesUnder(out).filter((file) => file !== kModuleType);
 const site = hashOf(out, assets);
 // The page is kept once, as './': every address of it is answered from there.
 const integrity = (file) => `sha256-${createHash('sha256').update(readFileSync(path.join(out, file))).digest('base64')}`;
-const offline = assets.map((file) => [file === 'index.html' ? './' : file, integrity(file)]);
+// The icons the page never shows (the manifest's large ones) are kept offline when the browser
+// first asks for them, installing the app: a first visit does not download them.
+const onRequest = new Set(kIcons.filter((icon) => !icon.shownByPage).map((icon) => `icons/${icon.file}`));
+const entry = (file) => [file === 'index.html' ? './' : file, integrity(file)];
+const listed = (files) => `[\n${files.map((file) => `  ${JSON.stringify(entry(file))}`).join(',\n')}\n]`;
 const worker = readFileSync(kWorker, 'utf8')
     .replace("'@VERSION@'", JSON.stringify(site))
-    .replace('/* @ASSETS@ */ []', `[\n${offline.map((entry) => `  ${JSON.stringify(entry)}`).join(',\n')}\n]`);
+    .replace('/* @ASSETS@ */ []', listed(assets.filter((file) => !onRequest.has(file))))
+    .replace('/* @ON_REQUEST@ */ []', listed(assets.filter((file) => onRequest.has(file))));
 writeFileSync(path.join(out, 'sw.js'), worker);
 // Every text file, the module and the service worker also as FILE.br and FILE.gz, which the
 // server sends to a browser that takes them; they are the same files, so the offline list

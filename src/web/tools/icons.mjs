@@ -106,11 +106,11 @@ export function drawIcon(size, maskable) {
   return encodePng(size, size, rgba);
 }
 
-// The icons the manifest names.
+// The icons the manifest names; the page's own tab and home screen icon is shown by the page.
 export const kIcons = [
-  { file: 'icon-192.png', size: 192, maskable: false },
-  { file: 'icon-512.png', size: 512, maskable: false },
-  { file: 'icon-maskable-512.png', size: 512, maskable: true },
+  { file: 'icon-192.png', size: 192, maskable: false, shownByPage: true },
+  { file: 'icon-512.png', size: 512, maskable: false, shownByPage: false },
+  { file: 'icon-maskable-512.png', size: 512, maskable: true, shownByPage: false },
 ];
 
 export function writeIcons(dir) {
