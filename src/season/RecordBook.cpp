@@ -1,7 +1,6 @@
 #include "season/RecordBook.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <tuple>
 
 #include "season/SeasonText.h"
@@ -147,8 +146,11 @@ std::string RecordBook::Fingerprint(const SeasonResult& season, int team) {
     }
     mix(match.winner ? static_cast<std::uint64_t>(*match.winner) : ~std::uint64_t{0});
   }
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  // Sixteen lower-case hex digits, written by hand: the page's module carries no printf.
+  std::string text(16, '0');
+  for (auto digit = text.rbegin(); digit != text.rend(); ++digit, hash >>= 4) {
+    *digit = "0123456789abcdef"[hash & 0xf];
+  }
   return text;
 }
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <tuple>
 
-#include "platform/Format.h"
+#include "platform/FixedDecimal.h"
 #include "season/SeasonText.h"
 
 namespace season {
@@ -14,7 +14,6 @@ namespace season {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using platform::Format;
 
 // The qualification of the averages and rates: below it a figure means little.
 constexpr int kAverageInnings = 10;
@@ -22,17 +21,20 @@ constexpr int kStrikeRateBalls = 100;
 constexpr int kBowlingAverageWickets = 10;
 constexpr int kEconomyBalls = 120;
 
-std::string Overs(int balls) { return Format("%d.%d", balls / 6, balls % 6); }
+std::string Overs(int balls) { return std::to_string(balls / 6) + "." + std::to_string(balls % 6); }
 std::string Score(int runs, bool notOut) { return std::to_string(runs) + (notOut ? "*" : ""); }
-std::string Figures(int wickets, int runs) { return Format("%d/%d", wickets, runs); }
+std::string Figures(int wickets, int runs) {
+  return std::to_string(wickets) + "/" + std::to_string(runs);
+}
 
-// A ratio as shown with `decimals` places, and as its number rounded the same; "–" and
-// nothing when it is undefined.
-std::pair<std::string, std::optional<double>> Shown(const Ratio& ratio, int decimals) {
+// A ratio as shown with `Places` decimals, and as its number rounded the same; "–" and
+// nothing when it is undefined. Written without printf, which the page's module does without.
+template <int Places>
+std::pair<std::string, std::optional<double>> Shown(const Ratio& ratio) {
   if (ratio.den == 0) return {kUndefinedFigure, std::nullopt};
-  const double scale = std::pow(10.0, decimals);
+  const double scale = std::pow(10.0, Places);
   const double value = std::round(ratio.Value() * scale) / scale;
-  return {Format("%.*f", decimals, ratio.Value()), value};
+  return {platform::FixedDecimal<Places>(ratio.Value()), value};
 }
 
 void Add(RecordRow& row, const std::string& key, const std::string& cell,
@@ -43,8 +45,9 @@ void Add(RecordRow& row, const std::string& key, const std::string& cell,
 void Add(RecordRow& row, const std::string& key, int figure) {
   Add(row, key, std::to_string(figure), figure);
 }
-void AddRatio(RecordRow& row, const std::string& key, const Ratio& ratio, int decimals) {
-  const auto [cell, figure] = Shown(ratio, decimals);
+template <int Places>
+void AddRatio(RecordRow& row, const std::string& key, const Ratio& ratio) {
+  const auto [cell, figure] = Shown<Places>(ratio);
   Add(row, key, cell, figure);
 }
 
@@ -134,7 +137,7 @@ const std::vector<CareerList>& CareerLists() {
        false,
        &PlayerRecord::runsDay,
        [](const PlayerRecord& p, RecordRow& row) {
-         AddRatio(row, "average", Ratio{p.runs, p.innings - p.notOuts}, 2);
+         AddRatio<2>(row, "average", Ratio{p.runs, p.innings - p.notOuts});
          Add(row, "innings", p.innings);
          Add(row, "notOuts", p.notOuts);
          Add(row, "runs", p.runs);
@@ -150,7 +153,7 @@ const std::vector<CareerList>& CareerLists() {
        false,
        &PlayerRecord::runsDay,
        [](const PlayerRecord& p, RecordRow& row) {
-         AddRatio(row, "strikeRate", Ratio{100LL * p.runs, p.balls}, 1);
+         AddRatio<1>(row, "strikeRate", Ratio{100LL * p.runs, p.balls});
          Add(row, "runs", p.runs);
          Add(row, "balls", p.balls);
        }},
@@ -165,7 +168,7 @@ const std::vector<CareerList>& CareerLists() {
        true,
        &PlayerRecord::figuresDay,
        [](const PlayerRecord& p, RecordRow& row) {
-         AddRatio(row, "average", Ratio{p.runsConceded, p.wickets}, 2);
+         AddRatio<2>(row, "average", Ratio{p.runsConceded, p.wickets});
          Add(row, "wickets", p.wickets);
          Add(row, "runs", p.runsConceded);
        }},
@@ -180,7 +183,7 @@ const std::vector<CareerList>& CareerLists() {
        true,
        &PlayerRecord::figuresDay,
        [](const PlayerRecord& p, RecordRow& row) {
-         AddRatio(row, "economy", Ratio{6LL * p.runsConceded, p.ballsBowled}, 2);
+         AddRatio<2>(row, "economy", Ratio{6LL * p.runsConceded, p.ballsBowled});
          Add(row, "balls", Overs(p.ballsBowled), p.ballsBowled);
          Add(row, "runs", p.runsConceded);
          Add(row, "wickets", p.wickets);

@@ -74,6 +74,32 @@ TEST(RecordBook, AFinishedSeasonEntersOnceUnlessItIsPlayedAgain) {
   EXPECT_FALSE(season::EnterFinished(book, season::Campaign(Competition::ODI, 2, 11), false));
 }
 
+// A season's fingerprint is what the books already written hold for it, so that a finished
+// season loaded again on any build is still known: sixteen lower-case hex digits, leading zeros
+// kept.
+TEST(RecordBook, ASeasonsFingerprintIsTheOneBooksAlreadyHold) {
+  season::SeasonResult season;
+  season.competition = Competition::BBL;
+  season.seed = 0xfedcba9876543210ULL;
+  season::MatchResult match;
+  match.fixture.number = 3;
+  match.seed = 77;
+  match.innings = {{0, 187, 6, 120}, {1, 150, 10, 113}};
+  match.winner = 0;
+  season.matches = {match};
+  const struct {
+    int team;
+    const char* fingerprint;
+  } cases[] = {{0, "cb9900b2be7efcb2"}, {5, "d73464d7caeeef37"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(season::RecordBook::Fingerprint(season, c.team), c.fingerprint) << c.team;
+  }
+  // An IPL season of no matches, seed 7: its fingerprint begins with a zero.
+  season::SeasonResult empty;
+  empty.seed = 7;
+  EXPECT_EQ(season::RecordBook::Fingerprint(empty, 0), "0c2c80d32fbd2063");
+}
+
 // The longest career the book lists still fits the most a book may be, and reads back; the
 // older seasons still count.
 TEST(RecordBook, TheMostSeasonsListedFitTheBookAndOlderOnesStillCount) {
