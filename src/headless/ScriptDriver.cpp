@@ -13,6 +13,8 @@
 #include "platform/ShownWord.h"
 #include "platform/Widgets.h"
 #include "season/Campaign.h"
+#include "season/RecordStore.h"
+#include "season/RecordsView.h"
 #include "session/Advice.h"
 #include "session/AdviceDue.h"
 #include "session/AdviceJson.h"
@@ -80,6 +82,7 @@ class Driver {
     if (command == "scorebook") return ExportScorebook(words);
     if (command == "forecast") return Forecast(words);
     if (command == "season") return Season(words);
+    if (command == "records") return Records(words);
     if (command == "captain") return Captain(words);
     if (command == "opponent") return Opponent(words);
     if (command == "intent") return Intent(words);
@@ -268,49 +271,62 @@ class Driver {
     return session_;
   }
 
+  // The record book of the seasons finished in this script, as `dicecricket records --json`
+  // prints a book.
+  void Records(const std::vector<std::string>& words) {
+    ExpectArguments(words, 0, 0);
+    out_ << season::RecordsJson(season::ViewOf(book_)).dump() << '\n';
+  }
+
   // season new COMPETITION TEAM [SEED] | captain on|off | opponent dice|steady|shrewd | next |
   // toss bat|field | simulate | done | bowl | dump | hub | superover
   void Season(const std::vector<std::string>& words) {
     ExpectArguments(words, 1, 4);
-    const std::string& action = words[1];
     try {
-      if (action == "new") return NewSeason(words);
-      if (!campaign_) {
-        if (!SeasonAction(action)) Unknown(action);
-        throw ScriptError("no season: start one with 'season new COMPETITION TEAM [SEED]'");
-      }
-      if (action == "toss") {
-        if (words.size() != 3 || (words[2] != "bat" && words[2] != "field")) {
-          throw ScriptError("'season toss' takes bat or field");
-        }
-        return campaign_->CallToss(words[2] == "bat");
-      }
-      if (action == "captain" || action == "opponent") return SeasonCaptains(words);
-      if (words.size() > 2) throw ScriptError("'season " + action + "' takes no argument");
-      if (action == "next") return campaign_->Next();
-      if (action == "simulate") return campaign_->SimulateNext();
-      if (action == "done") return campaign_->Done();
-      if (action == "bowl") return campaign_->BowlSuperOver();
-      if (action == "dump") {
-        WorkOutTitleRaces(season::Campaign::Races::FromHere);
-        out_ << campaign_->SeasonDump().dump() << '\n';
-        return;
-      }
-      if (action == "hub") {
-        WorkOutTitleRaces(season::Campaign::Races::Shown);
-        out_ << season::HubJson(campaign_->hub()).dump() << '\n';
-        return;
-      }
-      if (action == "superover") {
-        out_ << season::SuperOverJson(campaign_->superOver()).dump() << '\n';
-        return;
-      }
-      Unknown(action);
+      SeasonStep(words);
+      // A season played to its end enters the script's record book, once.
+      if (campaign_ && !entered_) entered_ = season::EnterFinished(book_, *campaign_, false);
     } catch (const season::CampaignError& e) {
       throw ScriptError(e.what());
     } catch (const session::MatchError& e) {
       throw ScriptError(e.what());
     }
+  }
+
+  void SeasonStep(const std::vector<std::string>& words) {
+    const std::string& action = words[1];
+    if (action == "new") return NewSeason(words);
+    if (!campaign_) {
+      if (!SeasonAction(action)) Unknown(action);
+      throw ScriptError("no season: start one with 'season new COMPETITION TEAM [SEED]'");
+    }
+    if (action == "toss") {
+      if (words.size() != 3 || (words[2] != "bat" && words[2] != "field")) {
+        throw ScriptError("'season toss' takes bat or field");
+      }
+      return campaign_->CallToss(words[2] == "bat");
+    }
+    if (action == "captain" || action == "opponent") return SeasonCaptains(words);
+    if (words.size() > 2) throw ScriptError("'season " + action + "' takes no argument");
+    if (action == "next") return campaign_->Next();
+    if (action == "simulate") return campaign_->SimulateNext();
+    if (action == "done") return campaign_->Done();
+    if (action == "bowl") return campaign_->BowlSuperOver();
+    if (action == "dump") {
+      WorkOutTitleRaces(season::Campaign::Races::FromHere);
+      out_ << campaign_->SeasonDump().dump() << '\n';
+      return;
+    }
+    if (action == "hub") {
+      WorkOutTitleRaces(season::Campaign::Races::Shown);
+      out_ << season::HubJson(campaign_->hub()).dump() << '\n';
+      return;
+    }
+    if (action == "superover") {
+      out_ << season::SuperOverJson(campaign_->superOver()).dump() << '\n';
+      return;
+    }
+    Unknown(action);
   }
 
   // The title races the season's dump or hub shows, worked out before it is printed (within
@@ -367,6 +383,7 @@ class Driver {
     }
     campaign_ = std::make_unique<season::Campaign>(*competition, *team, seed);
     campaign_->KeepLog();
+    entered_ = false;
   }
 
   std::ostream& out_;
@@ -375,6 +392,8 @@ class Driver {
   session::Journal journal_;  // declared before the game that keeps it
   session::Session session_;
   std::unique_ptr<season::Campaign> campaign_;
+  season::RecordBook book_;
+  bool entered_ = false;  // the season on has entered the book
 };
 
 }  // namespace

@@ -43,30 +43,35 @@ bool MakeFolders(const std::string& folder) {
 
 }  // namespace
 
-SeasonStore::SeasonStore(const std::string& name) : SeasonStore(DataFolder(), name) {}
+static_assert(kSeasonFile.mostBytes == Campaign::kMostSaveBytes);
 
-SeasonStore::SeasonStore(std::string folder, const std::string& name)
-    : folder_(std::move(folder)), path_(folder_.empty() ? std::string() : folder_ + "/" + name) {}
+SeasonStore::SeasonStore(const std::string& name, const StoredFile& kind)
+    : SeasonStore(DataFolder(), name, kind) {}
+
+SeasonStore::SeasonStore(std::string folder, const std::string& name, const StoredFile& kind)
+    : kind_(kind),
+      folder_(std::move(folder)),
+      path_(folder_.empty() ? std::string() : folder_ + "/" + name) {}
 
 SeasonStore::Loaded SeasonStore::Read() const {
   if (path_.empty()) return {};
   struct stat info {};
   if (::stat(path_.c_str(), &info) != 0) {
     if (errno == ENOENT) return {};
-    return {std::nullopt, SetAside("the saved season '" + path_ + "' cannot be read (" +
+    return {std::nullopt, SetAside(std::string(kind_.noun) + " '" + path_ + "' cannot be read (" +
                                    std::strerror(errno) + ")")};
   }
   if (!S_ISREG(info.st_mode)) {
     // What is not a file of ours is neither read nor moved.
-    return {std::nullopt,
-            "the saved season '" + path_ + "' is not a regular file: it is left as it is"};
+    return {std::nullopt, std::string(kind_.noun) + " '" + path_ +
+                              "' is not a regular file: it is left as it is"};
   }
-  // No more than a save may be is read: what is longer is refused, however long it is.
+  // No more than such a file may be is read: what is longer is refused, however long it is.
   std::ifstream in(path_, std::ios::binary);
-  std::string text(Campaign::kMostSaveBytes + 1, '\0');
+  std::string text(kind_.mostBytes + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (!in.is_open() || (!in.good() && !in.eof())) {
-    return {std::nullopt, SetAside("the saved season '" + path_ + "' cannot be read")};
+    return {std::nullopt, SetAside(std::string(kind_.noun) + " '" + path_ + "' cannot be read")};
   }
   text.resize(static_cast<std::size_t>(in.gcount()));
   return {std::move(text), {}};
@@ -82,26 +87,27 @@ std::string SeasonStore::SetAside(const std::string& why) const {
   if (::rename(path_.c_str(), aside.c_str()) != 0) {
     return why + "; it cannot be set aside as '" + aside + "' (" + std::strerror(errno) + ")";
   }
-  return why + "; it is kept as '" + aside + "' and a new season can start";
+  return why + "; it is kept as '" + aside + "' and " + std::string(kind_.afterwards);
 }
 
 bool SeasonStore::Write(const std::string& text, std::string& error) const {
+  const std::string cannot = "cannot " + std::string(kind_.saving);
   if (path_.empty()) {
-    error = "cannot save the season: neither XDG_DATA_HOME nor HOME names a folder";
+    error = cannot + ": neither XDG_DATA_HOME nor HOME names a folder";
     return false;
   }
   if (!MakeFolders(folder_)) {
-    error = "cannot save the season in '" + folder_ + "': " + std::strerror(errno);
+    error = cannot + " in '" + folder_ + "': " + std::strerror(errno);
     return false;
   }
   struct stat info {};
   if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    error = "cannot save the season: '" + path_ + "' is not a regular file";
+    error = cannot + ": '" + path_ + "' is not a regular file";
     return false;
   }
   platform::WholeFile file(path_);
   if (!file.ok() || !file.Write(text)) {
-    error = "cannot save the season: " + file.error();
+    error = cannot + ": " + file.error();
     return false;
   }
   return true;

@@ -1,25 +1,44 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace season {
 
 class Campaign;
 
-// Where the terminal and the driver keep the player's season: one file in
-// $XDG_DATA_HOME/dicecricket/ (a relative XDG_DATA_HOME is ignored, as the XDG rules say),
-// else ~/.local/share/dicecricket/, written whole or not at all.
+// What the player's lines call a file of the store, the most of it that is read, and what
+// comes after one that is set aside.
+struct StoredFile {
+  std::string_view noun;        // "the saved season"
+  std::string_view saving;      // "save the season"
+  std::string_view afterwards;  // "a new season can start"
+  std::size_t mostBytes;        // a file longer than this is refused unread
+};
+// The player's season (the most a save may be is Campaign::kMostSaveBytes).
+inline constexpr StoredFile kSeasonFile{"the saved season", "save the season",
+                                        "a new season can start", 2 * 1024 * 1024};
+
+// Where the terminal and the driver keep the player's season, and his record book beside it:
+// one file in $XDG_DATA_HOME/dicecricket/ (a relative XDG_DATA_HOME is ignored, as the XDG
+// rules say), else ~/.local/share/dicecricket/, written whole or not at all.
 class SeasonStore {
  public:
   // The folder from the environment; `name` is the file's name in it.
-  explicit SeasonStore(const std::string& name = "season.json");
+  explicit SeasonStore(const std::string& name = "season.json",
+                       const StoredFile& kind = kSeasonFile);
   // A store in a folder of the caller's choosing (tests).
-  SeasonStore(std::string folder, const std::string& name);
+  SeasonStore(std::string folder, const std::string& name, const StoredFile& kind = kSeasonFile);
 
   const std::string& path() const { return path_; }
+  // The store of another file in the same folder: the record book beside the season's save.
+  SeasonStore Beside(const std::string& name, const StoredFile& kind) const {
+    return SeasonStore(folder_, name, kind);
+  }
 
   // What Load found.
   struct Loaded {
@@ -28,8 +47,8 @@ class SeasonStore {
     // NAME.damaged: "the saved season '...' cannot be read; it is kept as '...' and ...".
     std::string notice;
   };
-  // Reads the file, up to Campaign::kMostSaveBytes and a byte more. A file that cannot be read
-  // is renamed NAME.damaged, never deleted.
+  // Reads the file, up to the kind's most bytes and a byte more. A file that cannot be read is
+  // renamed NAME.damaged, never deleted.
   Loaded Read() const;
   // Sets a file that was read but cannot be loaded aside as NAME.damaged (NAME.damaged.2 when
   // that is taken: nothing is ever replaced); the notice line, `why` first.
@@ -40,6 +59,7 @@ class SeasonStore {
   bool Remove() const;
 
  private:
+  StoredFile kind_;
   std::string folder_;
   std::string path_;
 };

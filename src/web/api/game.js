@@ -50,6 +50,7 @@ import createDiceCricket from './dicecricket.mjs';
  *   game: a worker loads the module for this alone); null when refused
  * @property {() => string} error why the last refused call was refused ('' after a done one)
  * @property {Season} season the player's season, whose match the calls above play while it is on
+ * @property {Records} records the player's record book, kept by the page as text
  * @property {Captain} captain Captain mode on the match the calls above play
  * @property {WebAssembly.Module} module the compiled module the game runs, for another thread's
  *   createGame()
@@ -89,6 +90,17 @@ import createDiceCricket from './dicecricket.mjs';
  *   continuations, titleHalves, playoffs}; null for none yet); needs no season (a worker's
  *   module has none); null when refused
  * @property {() => string} error why the last refused season call was refused
+ */
+
+/**
+ * @typedef {object} Records
+ * @property {(book: string, onlyIfNew: boolean) => number} enter the finished season on entered
+ *   into the book of text `book` ('' for none yet; onlyIfNew: not when the book lists it); 2 when
+ *   the book cannot be read, with error() saying why
+ * @property {() => string} text the book's new text after enter(), '' when nothing was entered
+ * @property {(book: string) => object|null} view what the Records screen shows of the book
+ *   (src/season/RecordsView.h); null when the book cannot be read
+ * @property {() => string} error why the last refused call was refused
  */
 
 /**
@@ -174,22 +186,24 @@ export async function createGame({ module: given } = {}) {
     forecastAnswer: module.cwrap('dc_forecast_answer', 'string', []),
   };
   const call = (name, result = 'number', args = []) => module.cwrap(`dc_season_${name}`, result, args);
-  // A save is handed over on the heap, never the stack (which a large one would overrun), and
-  // only when its size is one a save may have: a larger one goes as its size alone, refused.
-  const mostSaveBytes = call('most_save_bytes')();
-  const loadSaved = call('load', 'number', ['number', 'number']);
-  const load = (saved) => {
-    const text = String(saved);
+  // A save or a book is handed over on the heap, never the stack (which a large one would
+  // overrun), and only when its size is one it may have: a larger one goes as its size alone,
+  // refused.
+  const onHeap = (value, most, take) => {
+    const text = String(value);
     const bytes = module.lengthBytesUTF8(text);
-    const at = bytes <= mostSaveBytes ? module._malloc(bytes + 1) : 0;
-    if (at === 0) return loadSaved(0, bytes);
+    const at = bytes <= most ? module._malloc(bytes + 1) : 0;
+    if (at === 0) return take(0, bytes);
     try {
       module.stringToUTF8(text, at, bytes + 1);
-      return loadSaved(at, bytes);
+      return take(at, bytes);
     } finally {
       module._free(at);
     }
   };
+  const mostSaveBytes = call('most_save_bytes')();
+  const loadSaved = call('load', 'number', ['number', 'number']);
+  const load = (saved) => onHeap(saved, mostSaveBytes, loadSaved);
   const seasonJson = (name, args = []) => {
     const read = call(name, 'string', args);
     return (...values) => JSON.parse(read(...values));
@@ -222,6 +236,17 @@ export async function createGame({ module: given } = {}) {
     })(module.cwrap('dc_race_slice', 'string', ['string', 'string', 'number'])),
     error: call('error', 'string'),
   };
+  const book = (name, result = 'number', args = []) => module.cwrap(`dc_records_${name}`, result, args);
+  const mostBookBytes = book('most_bytes')();
+  const enterBook = book('enter', 'number', ['number', 'number', 'number']);
+  const viewBook = book('view', 'number', ['number', 'number']);
+  const bookText = book('text', 'string');
+  const records = {
+    enter: (text, onlyIfNew) => onHeap(text ?? '', mostBookBytes, (at, bytes) => enterBook(at, bytes, onlyIfNew ? 1 : 0)),
+    text: () => bookText(),
+    view: (text) => (onHeap(text ?? '', mostBookBytes, viewBook) === 0 ? JSON.parse(bookText()) : null),
+    error: book('error', 'string'),
+  };
   const captainCall = (name, result = 'number', args = []) => module.cwrap(`dc_${name}`, result, args);
   const adviceOf = captainCall('advice', 'number', ['string']);
   const adviceAnswer = captainCall('advice_answer', 'string');
@@ -252,6 +277,7 @@ export async function createGame({ module: given } = {}) {
     forecastOvers: (from = 0) => JSON.parse(api.forecastOvers(whole(from))),
     forecast: (job) => (api.forecast(JSON.stringify(job)) === 0 ? JSON.parse(api.forecastAnswer()) : null),
     season,
+    records,
     captain,
     module: compiled,
   };
