@@ -93,11 +93,11 @@ web-test-tools:
 NODE_MODULE_RULES = $(shell node --no-experimental-detect-module -e '' 2>/dev/null && echo --no-experimental-detect-module)
 
 # The phone page in Debian's Chromium: whole matches checked against the native program's
-# dumps, resuming, offline play, installability, axe-core, the forecast's meter, a board
-# whose controls hold still, Captain mode and the match of the day by touch.
+# dumps, resuming, offline play, installability, axe-core, the forecast's meter, the season, the
+# record book, a board whose controls hold still, Captain mode and the match of the day by touch.
 test-web: build web-test-tools
 	cd tests/web && node $(NODE_MODULE_RULES) --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs \
-	  forecast.test.mjs season.test.mjs board.test.mjs captain.test.mjs daily.test.mjs
+	  forecast.test.mjs season.test.mjs records.test.mjs board.test.mjs captain.test.mjs daily.test.mjs
 
 # The phone page's figures in headless Chromium: what a first visit downloads, load times.
 bench-web: web-test-tools

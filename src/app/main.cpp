@@ -26,6 +26,7 @@
 #include "platform/ShownWord.h"
 #include "season/CalendarDate.h"
 #include "season/CaptainSetting.h"
+#include "season/RecordsCommand.h"
 #include "season/SeasonCommand.h"
 #include "session/CaptainHelp.h"
 #include "session/Captains.h"
@@ -263,6 +264,8 @@ int Run(int argc, char** argv) {
       "  intent attack|normal|defend    the player's batting side's intent\n"
       "  plan attack|normal|contain     the player's fielding side's plan\n"
       "  bowler N           bowler card N (1 to 6) for the over about to start\n"
+      "  hold N             bowler card N (1 to 6) held for the next over while this one\n"
+      "                     is bowled, 0 to let the dice choose\n"
       "  advice             print each option's chance of the choice the player may make now\n"
       "                     as one line of JSON (one line for each, when he has two)\n"
       "  journal            print everything done to the match so far (the script's own\n"
@@ -278,7 +281,8 @@ int Run(int argc, char** argv) {
       "  season done        record the finished match (or its decided super over)\n"
       "  season bowl        bowl a ball of the super over\n"
       "  season dump|hub|superover   print the season, the hub or the super over as JSON;\n"
-      "                     the dump and the hub with the title race worked out first");
+      "                     the dump and the hub with the title race worked out first\n"
+      "  records            print the record book of the seasons finished in the script as JSON");
 
   std::string competition, team1, team2;
   std::optional<std::string> simSeed;
@@ -419,6 +423,17 @@ int Run(int argc, char** argv) {
   merge->add_option("TALLY", tallies, "The tally files of the shards, in any order")->required();
   merge->add_flag("--json", mergeJson, "Print the report as one JSON document");
 
+  bool recordsJson = false;
+  CLI::App* records = app.add_subcommand(
+      "records",
+      "Print your record book: every season you finished, the all-time records of each "
+      "competition, your sides against every opponent and the titles");
+  records->add_flag("--json", recordsJson, "Print the records as one JSON document");
+  records->footer(
+      "The book is kept in $XDG_DATA_HOME/dicecricket/records.json; a season enters it when you\n"
+      "play it to its end with a side of yours ('season COMPETITION --team TEAM'); a season\n"
+      "played without a side of yours ('season COMPETITION') does not.");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -440,12 +455,13 @@ int Run(int argc, char** argv) {
     std::cerr << "dicecricket: --seed is given twice; give it once\n";
     return kUsageError;
   }
-  if (leadingSeed && (*teams || *merge || *captain || *daily)) {
+  if (leadingSeed && (*teams || *merge || *records || *captain || *daily)) {
     std::cerr << "dicecricket: --seed has no effect on '"
-              << (*teams   ? "teams"
-                  : *merge ? "merge"
-                  : *daily ? "daily"
-                           : "captain")
+              << (*teams     ? "teams"
+                  : *merge   ? "merge"
+                  : *records ? "records"
+                  : *daily   ? "daily"
+                             : "captain")
               << "'\n";
     return kUsageError;
   }
@@ -512,6 +528,7 @@ int Run(int argc, char** argv) {
     if (*teams) return headless::RunTeamList(listed, std::cout, std::cerr);
     const session::BuildStamp build{DICECRICKET_VERSION, app::kBuildCommit};
     if (*merge) return headless::RunMerge(tallies, mergeJson, std::cout, std::cerr);
+    if (*records) return season::RunRecordsCommand(recordsJson, std::cout, std::cerr);
     if (*captain) {
       std::cout << session::CaptainHelp();
       return 0;

@@ -10,8 +10,6 @@ namespace headless {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr std::size_t kNameWidth = 18;
 constexpr std::size_t kHowOutWidth = 22;
 constexpr std::size_t kListWidth = 92;  // where a list of wickets or stands wraps
@@ -43,58 +41,51 @@ void WriteList(const std::string& heading, const std::vector<std::string>& items
   out << line << '\n';
 }
 
-void WriteBatting(const Json& f, std::ostream& out) {
+void WriteBatting(const session::ScorecardInnings& card, std::ostream& out) {
   out << "  " << Pad("Batter", kNameWidth) << Pad("How out", kHowOutWidth) << Column("R", 5)
       << Column("B", 5) << Column("4s", 5) << Column("6s", 5) << Column("SR", 8) << '\n';
-  for (const Json& line : f["batting"]) {
-    std::string row = "  " + Pad(line["name"], kNameWidth) + Pad(line["howOut"], kHowOutWidth);
-    if (line["batted"].get<bool>()) {
-      row += Column(line["runs"].get<int>(), 5) + Column(line["balls"].get<int>(), 5) +
-             Column(line["fours"].get<int>(), 5) + Column(line["sixes"].get<int>(), 5) +
-             Column(line["strikeRate"].get<std::string>(), 8);
+  for (const auto& line : card.batting) {
+    std::string row = "  " + Pad(line.name, kNameWidth) + Pad(line.howOut, kHowOutWidth);
+    if (line.batted) {
+      row += Column(line.runs, 5) + Column(line.balls, 5) + Column(line.fours, 5) +
+             Column(line.sixes, 5) + Column(line.strikeRate, 8);
     }
     while (!row.empty() && row.back() == ' ') row.pop_back();
     out << row << '\n';
   }
-  out << "  Total: " << f["totalText"].get<std::string>() << '\n';
+  out << "  Total: " << card.totalText << '\n';
 }
 
-void WriteBowling(const Json& f, std::ostream& out) {
+void WriteBowling(const session::ScorecardInnings& card, std::ostream& out) {
   out << "  " << Pad("Bowler", kNameWidth) << Column("O", 6) << Column("M", 4) << Column("R", 5)
       << Column("W", 4) << Column("Econ", 8) << '\n';
-  for (const Json& line : f["bowling"]) {
-    out << "  " << Pad(line["name"], kNameWidth) << Column(line["overs"].get<std::string>(), 6)
-        << Column(line["maidens"].get<int>(), 4) << Column(line["runs"].get<int>(), 5)
-        << Column(line["wickets"].get<int>(), 4) << Column(line["economy"].get<std::string>(), 8)
-        << '\n';
+  for (const auto& line : card.bowling) {
+    out << "  " << Pad(line.name, kNameWidth) << Column(line.overs, 6) << Column(line.maidens, 4)
+        << Column(line.runs, 5) << Column(line.wickets, 4) << Column(line.economy, 8) << '\n';
   }
 }
 
 }  // namespace
 
 void WriteScorecard(const cricket::Scorebook& book, int innings, std::ostream& out) {
-  const Json f = session::InningsView(book, innings);
-  if (f.is_null()) return;
-  out << '\n'
-      << platform::Ordinal(innings) << " innings: " << f["team"].get<std::string>() << " batting\n";
-  WriteBatting(f, out);
-  WriteBowling(f, out);
+  const auto card = session::ScorecardOf(book, innings);
+  if (!card) return;
+  out << '\n' << platform::Ordinal(innings) << " innings: " << card->team << " batting\n";
+  WriteBatting(*card, out);
+  WriteBowling(*card, out);
   std::vector<std::string> falls;
-  for (const Json& fall : f["fallOfWickets"]) falls.push_back(fall["text"]);
+  for (const auto& fall : card->fallOfWickets) falls.push_back(fall.text);
   WriteList("Fall of wickets", falls, out);
   std::vector<std::string> stands;
-  for (const Json& pair : f["partnerships"]) {
-    stands.push_back(platform::Ordinal(pair["wicket"].get<int>()) + " " +
-                     std::to_string(pair["runs"].get<int>()) + " (" +
-                     std::to_string(pair["balls"].get<int>()) + ")" +
-                     (pair["unbroken"].get<bool>() ? "*" : ""));
+  for (const auto& pair : card->partnerships) {
+    stands.push_back(platform::Ordinal(pair.wicket) + " " + std::to_string(pair.runs) + " (" +
+                     std::to_string(pair.balls) + ")" + (pair.unbroken ? "*" : ""));
   }
   WriteList("Partnerships", stands, out);
 }
 
 void WriteMargin(const cricket::Scorebook& book, std::ostream& out) {
-  const Json view = session::ScorebookView(book);
-  if (view.contains("margin")) out << view["margin"].get<std::string>() << '\n';
+  if (const auto margin = session::MarginTextOf(book)) out << *margin << '\n';
 }
 
 }  // namespace headless

@@ -14,6 +14,8 @@
 #include "platform/Widgets.h"
 #include "season/Campaign.h"
 #include "season/DailyMatch.h"
+#include "season/RecordStore.h"
+#include "season/RecordsView.h"
 #include "session/Advice.h"
 #include "session/AdviceDue.h"
 #include "session/AdviceJson.h"
@@ -82,11 +84,13 @@ class Driver {
     if (command == "forecast") return Forecast(words);
     if (command == "season") return Season(words);
     if (command == "daily") return Daily(words);
+    if (command == "records") return Records(words);
     if (command == "captain") return Captain(words);
     if (command == "opponent") return Opponent(words);
     if (command == "intent") return Intent(words);
     if (command == "plan") return Plan(words);
     if (command == "bowler") return Bowler(words);
+    if (command == "hold") return Hold(words);
     if (command == "advice") return Advice(words);
     throw ScriptError("unknown command '" + platform::ShownWord(command) + "'");
   }
@@ -227,10 +231,23 @@ class Driver {
 
   // bowler N: the player's bowler card (1 to 6) for the over about to start.
   void Bowler(const std::vector<std::string>& words) {
+    Game().Captains().ChooseBowler(BowlerCard(words, 1));
+  }
+
+  // hold N: the bowler card (1 to 6) the player holds for the next over while this one is
+  // bowled, or 0 to let the dice choose; he takes it at the change, by hand or in a simulate run.
+  void Hold(const std::vector<std::string>& words) {
+    Game().Captains().HoldBowler(BowlerCard(words, 0));
+  }
+
+  // The bowler card of a `bowler` or `hold` line, from `lowest` to 6.
+  static int BowlerCard(const std::vector<std::string>& words, int lowest) {
     ExpectArguments(words, 1, 1);
     const long long card = ParseInteger(words[1], "the bowler card");
-    if (card < 1 || card > 6) throw ScriptError("the bowler card must be from 1 to 6");
-    Game().Captains().ChooseBowler(static_cast<int>(card));
+    if (card < lowest || card > 6) {
+      throw ScriptError("the bowler card must be from " + std::to_string(lowest) + " to 6");
+    }
+    return static_cast<int>(card);
   }
 
   // advice: each option's chance of each choice the player may make now, a line for each, the
@@ -259,50 +276,63 @@ class Driver {
     return session_;
   }
 
+  // The record book of the seasons finished in this script, as `dicecricket records --json`
+  // prints a book.
+  void Records(const std::vector<std::string>& words) {
+    ExpectArguments(words, 0, 0);
+    out_ << season::RecordsJson(season::ViewOf(book_)).dump() << '\n';
+  }
+
   // season new COMPETITION TEAM [SEED] | captain on|off | opponent dice|steady|shrewd | next |
   // toss bat|field | simulate | done | bowl | dump | hub | superover
   void Season(const std::vector<std::string>& words) {
     ExpectArguments(words, 1, 4);
-    const std::string& action = words[1];
     if (daily_) throw ScriptError("the match of the day is open: 'daily close' goes back first");
     try {
-      if (action == "new") return NewSeason(words);
-      if (!campaign_) {
-        if (!SeasonAction(action)) Unknown(action);
-        throw ScriptError("no season: start one with 'season new COMPETITION TEAM [SEED]'");
-      }
-      if (action == "toss") {
-        if (words.size() != 3 || (words[2] != "bat" && words[2] != "field")) {
-          throw ScriptError("'season toss' takes bat or field");
-        }
-        return campaign_->CallToss(words[2] == "bat");
-      }
-      if (action == "captain" || action == "opponent") return SeasonCaptains(words);
-      if (words.size() > 2) throw ScriptError("'season " + action + "' takes no argument");
-      if (action == "next") return campaign_->Next();
-      if (action == "simulate") return campaign_->SimulateNext();
-      if (action == "done") return campaign_->Done();
-      if (action == "bowl") return campaign_->BowlSuperOver();
-      if (action == "dump") {
-        WorkOutTitleRaces(season::Campaign::Races::FromHere);
-        out_ << campaign_->SeasonDump().dump() << '\n';
-        return;
-      }
-      if (action == "hub") {
-        WorkOutTitleRaces(season::Campaign::Races::Shown);
-        out_ << season::HubJson(campaign_->hub()).dump() << '\n';
-        return;
-      }
-      if (action == "superover") {
-        out_ << season::SuperOverJson(campaign_->superOver()).dump() << '\n';
-        return;
-      }
-      Unknown(action);
+      SeasonStep(words);
+      // A season played to its end enters the script's record book, once.
+      if (campaign_ && !entered_) entered_ = season::EnterFinished(book_, *campaign_, false);
     } catch (const season::CampaignError& e) {
       throw ScriptError(e.what());
     } catch (const session::MatchError& e) {
       throw ScriptError(e.what());
     }
+  }
+
+  void SeasonStep(const std::vector<std::string>& words) {
+    const std::string& action = words[1];
+    if (action == "new") return NewSeason(words);
+    if (!campaign_) {
+      if (!SeasonAction(action)) Unknown(action);
+      throw ScriptError("no season: start one with 'season new COMPETITION TEAM [SEED]'");
+    }
+    if (action == "toss") {
+      if (words.size() != 3 || (words[2] != "bat" && words[2] != "field")) {
+        throw ScriptError("'season toss' takes bat or field");
+      }
+      return campaign_->CallToss(words[2] == "bat");
+    }
+    if (action == "captain" || action == "opponent") return SeasonCaptains(words);
+    if (words.size() > 2) throw ScriptError("'season " + action + "' takes no argument");
+    if (action == "next") return campaign_->Next();
+    if (action == "simulate") return campaign_->SimulateNext();
+    if (action == "done") return campaign_->Done();
+    if (action == "bowl") return campaign_->BowlSuperOver();
+    if (action == "dump") {
+      WorkOutTitleRaces(season::Campaign::Races::FromHere);
+      out_ << campaign_->SeasonDump().dump() << '\n';
+      return;
+    }
+    if (action == "hub") {
+      WorkOutTitleRaces(season::Campaign::Races::Shown);
+      out_ << season::HubJson(campaign_->hub()).dump() << '\n';
+      return;
+    }
+    if (action == "superover") {
+      out_ << season::SuperOverJson(campaign_->superOver()).dump() << '\n';
+      return;
+    }
+    Unknown(action);
   }
 
   // Whether a season's super over is what the commands play.
@@ -404,6 +434,7 @@ class Driver {
     }
     campaign_ = std::make_unique<season::Campaign>(*competition, *team, seed);
     campaign_->KeepLog();
+    entered_ = false;
   }
 
   std::ostream& out_;
@@ -413,6 +444,8 @@ class Driver {
   session::Session session_;
   std::unique_ptr<season::Campaign> campaign_;
   std::unique_ptr<season::DailyMatch> daily_;
+  season::RecordBook book_;
+  bool entered_ = false;  // the season on has entered the book
 };
 
 }  // namespace

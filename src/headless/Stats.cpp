@@ -127,6 +127,12 @@ int RunStats(std::string_view competition, std::string_view team1, std::string_v
     }
     return kStoppedEarly;
   }
+  // A run without --tally writes no tally, so none is worked out: only the report's output is
+  // checked.
+  if (!options.tally) {
+    out.flush();
+    return out ? 0 : 1;
+  }
   const session::ShardStamp stamp{"stats",
                                   options.build,
                                   fixture->competition,

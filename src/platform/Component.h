@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/Recycler.h"
 
@@ -40,11 +42,20 @@ struct FramePhase {
   friend constexpr auto operator<=>(FramePhase, FramePhase) = default;
 };
 
+class Component;
+
+// How the platform copies a component of one class, and puts a copy back in a live one's
+// place: what a scene kept for reuse needs (Platform::ReuseScenes). One for each class that
+// can be copied; see CopierOf.
+struct ComponentCopier {
+  Component* (*copy)(const Component& component);
+  void (*restore)(Component& live, const Component& copy) noexcept;
+};
+
 // Base of every game component. Only override the steps you need.
 class Component : public Recycled {
  public:
   Component() = default;
-  Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -74,6 +85,15 @@ class Component : public Recycled {
   bool asleep() const { return asleep_; }
 
  protected:
+  // Copied only by the platform, to keep a scene as it was built (see ComponentCopier): the
+  // copy belongs to the same object and kind, and is off the frame's list, as a component is
+  // when it is made.
+  Component(const Component& other)
+      : Recycled(other),
+        object_(other.object_),
+        everyFrame_(other.everyFrame_),
+        kind_(other.kind_),
+        copier_(other.copier_) {}
   // Called from Update: the step has nothing more to do until the component is woken, so the
   // frame passes it by from the next frame on.
   void Sleep() { asleep_ = true; }
@@ -96,6 +116,31 @@ class Component : public Recycled {
   std::size_t place_ = kUnplaced;
   static constexpr std::size_t kUnplaced = ~std::size_t{0};
   ComponentKind kind_ = nullptr;
+  const ComponentCopier* copier_ = nullptr;  // nothing for a class that cannot be copied
 };
+
+template <class T>
+struct CopierFor {
+  static Component* Copy(const Component& component) {
+    return new T(static_cast<const T&>(component));
+  }
+  static void Restore(Component& live, const Component& copy) noexcept {
+    T& component = static_cast<T&>(live);
+    std::destroy_at(&component);
+    std::construct_at(&component, static_cast<const T&>(copy));
+  }
+  static constexpr ComponentCopier kCopier{&Copy, &Restore};
+};
+
+// The copier of a component class, or nothing where the class cannot be copied (a scene
+// with one is then built afresh every time).
+template <class T>
+constexpr const ComponentCopier* CopierOf() {
+  if constexpr (std::is_copy_constructible_v<T>) {
+    return &CopierFor<T>::kCopier;
+  } else {
+    return nullptr;
+  }
+}
 
 }  // namespace platform

@@ -12,6 +12,14 @@ class DebugLog {
  public:
   virtual ~DebugLog() = default;
   virtual void Write(std::string_view line) = 0;
+  // Whether the lines go anywhere: a line that takes work to make up can be left unmade.
+  bool keeps() const { return keeps_; }
+
+ protected:
+  explicit DebugLog(bool keeps = true) : keeps_(keeps) {}
+
+ private:
+  bool keeps_;
 };
 
 // Keeps the lines in memory until taken. Past the cap the oldest untaken lines are dropped
@@ -41,6 +49,7 @@ class MemoryLog : public DebugLog {
 // Discards every line; for benchmarks and front ends that show no log.
 class NullLog : public DebugLog {
  public:
+  NullLog() : DebugLog(false) {}
   void Write(std::string_view) override {}
 };
 

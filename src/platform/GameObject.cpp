@@ -41,10 +41,12 @@ void GameObject::Reactivate() const {
   }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind, bool everyFrame) {
+void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind, bool everyFrame,
+                        const ComponentCopier* copier) {
   component->object_ = this;
   component->kind_ = kind;
   component->everyFrame_ = everyFrame;
+  component->copier_ = copier;
   components_.push_back(std::move(component));
   platform_->OnComponentAdded(*components_.back());
 }

@@ -13,6 +13,13 @@
 namespace platform {
 
 class Platform;
+struct KeptScene;
+
+// The state a widget holds of its own (see GameObject::SaveWidget), one kind for each widget.
+class WidgetState {
+ public:
+  virtual ~WidgetState() = default;
+};
 
 inline constexpr std::string_view kUntagged = "Untagged";
 
@@ -75,7 +82,7 @@ class GameObject : public Recycled {
     T& ref = *component;
     // Whether the class, or a class between it and Component, has a per-frame step.
     constexpr bool kEveryFrame = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-    Attach(std::move(component), KindOf<T>(), kEveryFrame);
+    Attach(std::move(component), KindOf<T>(), kEveryFrame, CopierOf<T>());
     return ref;
   }
 
@@ -102,7 +109,13 @@ class GameObject : public Recycled {
 
  private:
   friend class Platform;
-  void Attach(std::unique_ptr<Component> component, ComponentKind kind, bool everyFrame);
+  void Attach(std::unique_ptr<Component> component, ComponentKind kind, bool everyFrame,
+              const ComponentCopier* copier);
+  // What a widget holds beyond the object (its text, caption, options or colour), as it
+  // stands, and putting it back: what a scene kept for reuse needs to start again as built. A
+  // plain object holds nothing of its own.
+  virtual std::unique_ptr<WidgetState> SaveWidget() const { return nullptr; }
+  virtual void LoadWidget(const WidgetState&) {}
   void Reactivate() const;
   void ChangeShown(bool shown);
 
@@ -117,6 +130,10 @@ class GameObject : public Recycled {
   bool shown_ = true;
   bool destroyed_ = false;
   bool keepAlive_ = false;
+  // The kept scene whose description built the object, while the platform reuses scenes, and
+  // its place among that scene's objects.
+  KeptScene* home_ = nullptr;
+  std::uint32_t homeIndex_ = 0;
   // The platform's visibility count, and the count at which active_ was worked out.
   const std::uint64_t* visibility_ = &kNeverChanged;
   std::uint64_t* revision_ = nullptr;  // the platform's revision, set when it adopts the object

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/KeptScene.h"
+
 namespace platform {
 
 Platform::Platform(RandomSource& random, DebugLog& log) : random_(random), log_(log) {
@@ -14,6 +16,7 @@ Platform::Platform(RandomSource& random, DebugLog& log) : random_(random), log_(
 Platform::~Platform() {
   routines_.clear();
   objects_.clear();
+  kept_.clear();
 }
 
 void Platform::RegisterScene(std::string name, SceneBuild build) {
@@ -35,6 +38,7 @@ void Platform::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
   object->revision_ = &revision_;
   object->serial_ = nextSerial_++;
   object->parent_ = parent;
+  object->home_ = building_;
   if (parent != nullptr) {
     // Rows and groups hold a few widgets each: room for them at once, not one at a time.
     if (parent->children_.empty()) parent->children_.reserve(4);
@@ -69,7 +73,8 @@ const Platform::TagBucket* Platform::FindBucket(std::string_view tag) const {
 
 void Platform::OnTagChanged(GameObject& object, TagId oldTag) {
   assert(visiting_ == 0 && "a tag changed inside ForEachWithTag");
-  ++retagged_;
+  ++tags_[oldTag].retagged;
+  ++tags_[object.tagId_].retagged;
   // Scenes tag most objects just after making them: look from the newest end, and a newest
   // object joins its new bucket at the end.
   auto& old = tags_[oldTag].objects;
@@ -137,10 +142,10 @@ void Platform::MarkDestroyed(GameObject& object) {
   object.destroyed_ = true;
   Reshape();
   for (GameObject* child : object.children_) MarkDestroyed(*child);
-  // Routines and start steps of destroyed objects never run again (see ResumeRoutines and
-  // StartPending); they leave their lists when the objects are freed.
+  // Routines, start and per-frame steps of destroyed objects never run again (see
+  // ResumeRoutines, StartPending and RunFrame); they leave their lists when the objects are
+  // freed.
   anyDestroyed_ = true;
-  updateOrderDirty_ = true;
 }
 
 void Platform::Destroy(GameObject& object) {
@@ -157,9 +162,8 @@ void Platform::Destroy(GameObject& object) {
 void Platform::FreeDestroyed() {
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
-  // The frame list may hold freed components: the next frame builds it afresh.
-  updateOrder_.clear();
-  updateOrderDirty_ = true;
+  // The frame list keeps the others in their places: a woken step still finds its own.
+  std::erase_if(updateOrder_, [](const Component* c) { return c->gameObject().destroyed(); });
   std::erase_if(routines_,
                 [](const RunningRoutine& r) { return r.owner->gameObject().destroyed(); });
   std::erase_if(pendingStart_, [](const Component* c) { return c->gameObject().destroyed(); });
@@ -168,7 +172,20 @@ void Platform::FreeDestroyed() {
   for (TagBucket& bucket : tags_) {
     std::erase_if(bucket.objects, [](const GameObject* o) { return o->destroyed_; });
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  // An object of a kept scene is parked there for the scene's next load.
+  std::size_t live = 0;
+  for (std::unique_ptr<GameObject>& object : objects_) {
+    if (!object->destroyed_) {
+      if (&objects_[live] != &object) objects_[live] = std::move(object);
+      ++live;
+    } else if (KeptScene* home = object->home_) {
+      home->parked[object->homeIndex_] = std::move(object);
+      ++home->parkedCount;
+    } else {
+      object.reset();
+    }
+  }
+  objects_.resize(live);
 }
 
 void Platform::StartPending() {
@@ -290,12 +307,116 @@ void Platform::LoadNow(const std::string& name) {
   }
   FreeDestroyed();
   sceneName_ = name;
-  scenes_.at(name)(*this);
+  if (!Restore(name)) Build(name);
   StartPending();
   Touch();
   --busy_;
   // A start step may itself have asked for a load.
   ApplyPendingLoad();
+}
+
+void Platform::Build(const std::string& name) {
+  const SceneBuild& build = scenes_.at(name);
+  if (!reuseScenes_) {
+    build(*this);
+    return;
+  }
+  std::unique_ptr<KeptScene>& slot = kept_[name];
+  if (slot) Forget(*slot);
+  slot = std::make_unique<KeptScene>();
+  const std::size_t firstObject = objects_.size();
+  const std::size_t firstStart = pendingStart_.size();
+  building_ = slot.get();
+  try {
+    build(*this);
+  } catch (...) {
+    building_ = nullptr;
+    throw;
+  }
+  building_ = nullptr;
+  if (!Keep(*slot, firstObject, firstStart)) {
+    Forget(*slot);
+    kept_.erase(name);
+  }
+}
+
+bool Platform::Keep(KeptScene& kept, std::size_t firstObject, std::size_t firstStart) {
+  for (std::size_t i = firstObject; i < objects_.size(); ++i) {
+    GameObject& object = *objects_[i];
+    if (object.home_ != &kept) continue;
+    if (object.destroyed_) return false;
+    if (object.parent_ != nullptr && object.parent_->home_ != &kept) return false;
+    object.homeIndex_ = static_cast<std::uint32_t>(kept.objects.size());
+    KeptScene::Built& built = kept.objects.emplace_back();
+    built.object = &object;
+    built.parent = object.parent_;
+    built.tag = object.tagId_;
+    built.layout = object.layout_;
+    built.shown = object.shown_;
+    built.keepAlive = object.keepAlive_;
+    built.children = object.children_;
+    built.widget = object.SaveWidget();
+    for (const auto& component : object.components_) {
+      if (component->copier_ == nullptr) return false;
+      built.components.emplace_back(component->copier_->copy(*component));
+    }
+  }
+  for (std::size_t i = firstStart; i < pendingStart_.size(); ++i) {
+    Component* component = pendingStart_[i];
+    if (component->gameObject().home_ != &kept) return false;
+    kept.starts.push_back(component);
+  }
+  kept.parked.resize(kept.objects.size());
+  return true;
+}
+
+bool Platform::Restore(const std::string& name) {
+  if (!reuseScenes_) return false;
+  const auto found = kept_.find(name);
+  if (found == kept_.end() || !found->second->Whole()) return false;
+  KeptScene& kept = *found->second;
+  // Components are only ever added: an object with more than its build gave it is not as built.
+  for (const KeptScene::Built& built : kept.objects) {
+    if (built.object->components_.size() != built.components.size()) {
+      Forget(kept);
+      kept_.erase(found);
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < kept.objects.size(); ++i) {
+    const KeptScene::Built& built = kept.objects[i];
+    GameObject& object = *built.object;
+    object.destroyed_ = false;
+    object.keepAlive_ = built.keepAlive;
+    object.shown_ = built.shown;
+    object.tagId_ = built.tag;
+    if (object.layout_ != built.layout) object.layout_ = built.layout;
+    object.parent_ = built.parent;
+    object.children_ = built.children;
+    object.serial_ = nextSerial_++;
+    object.activeAt_ = ~std::uint64_t{0};
+    if (built.widget) object.LoadWidget(*built.widget);
+    for (std::size_t c = 0; c < built.components.size(); ++c) {
+      const Component& copy = *built.components[c];
+      copy.copier_->restore(*object.components_[c], copy);
+    }
+    tags_[object.tagId_].objects.push_back(&object);
+    objects_.push_back(std::move(kept.parked[i]));
+  }
+  kept.parkedCount = 0;
+  pendingStart_.insert(pendingStart_.end(), kept.starts.begin(), kept.starts.end());
+  updateOrderDirty_ = true;
+  Reshape();
+  ++scenesReused_;
+  return true;
+}
+
+void Platform::Forget(KeptScene& kept) {
+  for (std::unique_ptr<GameObject>& parked : kept.parked) parked.reset();
+  kept.parkedCount = 0;
+  for (const auto& object : objects_) {
+    if (object->home_ == &kept) object->home_ = nullptr;
+  }
 }
 
 }  // namespace platform

@@ -40,6 +40,15 @@ using Routine = std::function<bool()>;
 // before any per-frame step. Kept-alive objects move on unchanged and never start again.
 // Destroyed objects vanish from lookups at once and are freed after the current frame, press
 // or load.
+//
+// A platform asked to reuse scenes (ReuseScenes) keeps the objects a scene's description
+// built when they go, and a later load of that scene gives them back instead of building
+// again: each object, widget and component as the build left it (with new places in the
+// creation order, after every object made before), and then the start steps run as after a
+// build. Objects made after the build (an ad's panel) are destroyed as ever. A scene whose
+// objects are not all back (one is kept alive), or that cannot be put back as built (a
+// component that cannot be copied, one added to an object after the build, an object whose
+// parent the build did not make), is built afresh.
 class Platform {
  public:
   using SceneBuild = std::function<void(Platform&)>;
@@ -118,6 +127,12 @@ class Platform {
     }
   }
 
+  // From now on scenes are kept and given back, as the class comment says: for a game played
+  // match after match, where every load would build the same objects again.
+  void ReuseScenes() { reuseScenes_ = true; }
+  // Loads that gave a kept scene back instead of building it.
+  std::uint64_t scenesReused() const { return scenesReused_; }
+
   void RunFrame();
   void Press(Button& button);
   void StartRoutine(Component& owner, Routine routine);
@@ -138,9 +153,9 @@ class Platform {
   // Goes up with structure() and whenever an object is shown or hidden: a lookup by tag finds
   // the same until it changes, so whoever keeps what it found looks again on change.
   std::uint64_t visibility() const { return visibility_; }
-  // Goes up whenever an object's tag changes: with visibility(), a lookup by tag finds the
-  // same until either moves.
-  std::uint64_t retagged() const { return retagged_; }
+  // Goes up whenever an object takes the tag or gives it up: with visibility(), a lookup by
+  // that tag finds the same until either moves.
+  std::uint64_t retagged(TagId tag) const { return tag < tags_.size() ? tags_[tag].retagged : 0; }
 
  private:
   friend class GameObject;
@@ -148,6 +163,7 @@ class Platform {
   struct TagBucket {
     std::string tag;
     std::vector<GameObject*> objects;  // in creation order
+    std::uint64_t retagged = 0;        // objects that took or gave up the tag
   };
   static constexpr std::size_t kTaggedRoom = 16;
   static GameObject* FirstShown(const TagBucket& bucket);
@@ -176,6 +192,15 @@ class Platform {
   void StartPending();
   void ApplyPendingLoad();
   void LoadNow(const std::string& name);
+  // Builds the scene from its description, keeping what it built where scenes are reused.
+  void Build(const std::string& name);
+  // Notes what the build just made, from `firstObject` in the objects and `firstStart` in the
+  // start steps, as `kept`; false where it cannot be put back as built.
+  bool Keep(KeptScene& kept, std::size_t firstObject, std::size_t firstStart);
+  // Gives the kept scene back as built, if it is whole and can be; false otherwise.
+  bool Restore(const std::string& name);
+  // Lets a kept scene go: its parked objects are freed and its live ones are freed as others.
+  void Forget(KeptScene& kept);
   void FreeDestroyed();
   void RebuildUpdateOrder();
   void ResumeRoutines();
@@ -204,8 +229,11 @@ class Platform {
   std::uint64_t revision_ = 0;
   std::uint64_t structure_ = 0;
   std::uint64_t visibility_ = 0;
-  std::uint64_t retagged_ = 0;
   mutable int visiting_ = 0;  // inside ForEachWithTag, where tags must stay put
+  bool reuseScenes_ = false;
+  std::map<std::string, std::unique_ptr<KeptScene>, std::less<>> kept_;  // by scene name
+  KeptScene* building_ = nullptr;  // the scene whose description is building, where kept
+  std::uint64_t scenesReused_ = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,6 @@ class TextFeed;
 // source and its label know each other: whichever goes first lets go of the other.
 class TextSource {
  public:
-  TextSource(const TextSource&) = delete;
   TextSource& operator=(const TextSource&) = delete;
 
  private:
@@ -27,6 +27,8 @@ class TextSource {
   friend class TextFeed;
   friend class Label;
   TextSource() = default;
+  // A copy feeds no label: only the feed a label links to writes its text.
+  TextSource(const TextSource&) {}
   ~TextSource() = default;
   virtual void WriteText(std::string& text) const = 0;
   Label* label_ = nullptr;  // the label reading its text from here, if any
@@ -70,6 +72,8 @@ class Label : public GameObject {
   void Replace(std::string_view text);
   void Unfeed() const;
   void WriteFromSource() const;
+  std::unique_ptr<WidgetState> SaveWidget() const override;
+  void LoadWidget(const WidgetState& state) override;
   // Written on demand from the source, hence mutable: reading a label changes nothing shown.
   mutable std::string text_;
   mutable TextSource* source_ = nullptr;
@@ -84,6 +88,9 @@ template <class Numbers, void (*Write)(const Numbers&, std::string&)>
 class TextFeed final : TextSource {
  public:
   TextFeed() = default;
+  // The same numbers, feeding no label until told to.
+  TextFeed(const TextFeed&) = default;
+  TextFeed& operator=(const TextFeed&) = delete;
   ~TextFeed() {
     if (label_ == nullptr) return;
     if (label_->destroyed()) {
@@ -146,6 +153,8 @@ class Button : public GameObject {
   void SetCaption(std::string caption, char shortcut);
 
  private:
+  std::unique_ptr<WidgetState> SaveWidget() const override;
+  void LoadWidget(const WidgetState& state) override;
   RecycledVector<std::function<void()>> bindings_;
   std::string caption_;
   char shortcut_ = 0;
@@ -163,6 +172,8 @@ class Dropdown : public GameObject {
   void SetValue(int index);
 
  private:
+  std::unique_ptr<WidgetState> SaveWidget() const override;
+  void LoadWidget(const WidgetState& state) override;
   std::vector<std::string> options_;
   int value_ = 0;
 };
@@ -177,6 +188,8 @@ class Image : public GameObject {
   void SetColor(const Color& color);
 
  private:
+  std::unique_ptr<WidgetState> SaveWidget() const override;
+  void LoadWidget(const WidgetState& state) override;
   Color color_;
 };
 

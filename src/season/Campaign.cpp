@@ -409,6 +409,8 @@ void Campaign::PlayOutSuperOver() {
   s.Moved();
 }
 
+const SeasonResult& Campaign::results() const { return state_->soFar.season; }
+
 const HubView& Campaign::hub() const {
   if (!state_->hub) state_->hub = BuildHub(*state_);
   return *state_->hub;

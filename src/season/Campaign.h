@@ -15,6 +15,7 @@
 #include "season/CaptainSetting.h"
 #include "season/Draws.h"
 #include "season/Hub.h"
+#include "season/Season.h"
 #include "season/SuperOverPlay.h"
 #include "season/TitleRace.h"
 #include "session/Competitions.h"
@@ -121,6 +122,9 @@ class Campaign {
   // The season as `season --json` prints it, with "you" and the matches not yet played as
   // "result": "to play".
   nlohmann::ordered_json SeasonDump() const;
+  // The season as far as the player sees it (the whole of it once Finished): every match
+  // played, the tables and the champions, for what keeps score beyond one season.
+  const SeasonResult& results() const;
   // The title race after the first `played` matches of the season (at most those played so
   // far), for a front end to play on off the frame, in slices or whole.
   TitleRaceRequest TitleRaceJob(std::size_t played) const;

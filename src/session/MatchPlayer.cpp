@@ -23,6 +23,14 @@ std::array<std::string, 2> PickTeams(Session& game, const QuickMatch& match) {
       game.Press(presses[i]);
     }
     game.RunFrames(1);
+  } catch (const Refusal& e) {
+    throw MatchError(e.what());
+  }
+  return PickOnSelection(game, match);
+}
+
+std::array<std::string, 2> PickOnSelection(Session& game, const QuickMatch& match) {
+  try {
     std::array<std::string, 2> names;
     const int picks[2] = {match.team1, match.team2};
     const char* pickers[2] = {"team1", "team2"};
@@ -51,11 +59,9 @@ MatchPlayer::~MatchPlayer() = default;
 
 PlayedMatch MatchPlayer::Play(const QuickMatch& match, const InningsWatcher& inningsOver) {
   try {
-    if (table_) {
-      table_->game.Restart(match.seed);
-    } else {
-      table_ = std::make_unique<Table>(match.seed);
-    }
+    if (!table_) table_ = std::make_unique<Table>(match.seed);
+    // Straight to the team selection: nobody watches the menus.
+    table_->game.RestartAtSelection(match.seed, match.competition);
     // Captains made afresh for every match that has any, so that none carries anything over.
     if (HasCaptains(match) || table_->captains != match.captains) {
       table_->game.Captains().SetCaptains({false, MakePolicy(match.captains[0])},
@@ -72,35 +78,48 @@ PlayedMatch MatchPlayer::Play(const QuickMatch& match, const InningsWatcher& inn
 
 PlayedMatch MatchPlayer::PlayOn(Table& table, const QuickMatch& match,
                                 const InningsWatcher& inningsOver) {
-  return PlayMatchOn(table.game, match, inningsOver);
+  return PlayFromScoreboard(table.game, PickOnSelection(table.game, match), inningsOver);
 }
 
 PlayedMatch PlayMatchOn(Session& game, const QuickMatch& match, const InningsWatcher& inningsOver) {
-  PlayedMatch played{PickTeams(game, match), {}};
+  return PlayFromScoreboard(game, PickTeams(game, match), inningsOver);
+}
+
+PlayedMatch PlayFromScoreboard(Session& game, const std::array<std::string, 2>& teams,
+                               const InningsWatcher& inningsOver) {
+  PlayedMatch played{teams, {}};
 
   int idle = 0;
+  // The result, the next innings button and an ad show or go only with objects coming, going,
+  // showing or hiding: between such changes a simulate run's frames need not look for them.
+  std::uint64_t lookedAt = ~std::uint64_t{0};
+  const auto batting = [&played](int innings) -> const std::string& {
+    return played.teams[innings % 2 == 1 ? 0 : 1];
+  };
   for (long frame = 0;; ++frame) {
     if (frame == kMaxFrames) throw MatchError("the match did not finish");
     game.RunFrames(1);
-    const int innings = game.innings();
-    const std::string& batting = played.teams[innings % 2 == 1 ? 0 : 1];
-    if (const platform::Label* result = game.Result()) {
-      game.SettleInnings();
-      inningsOver({game, innings, batting, true});
-      played.result = result->text();
-      return played;
-    }
-    if (const platform::Button* next = game.NextInnings()) {
-      game.SettleInnings();
-      inningsOver({game, innings, batting, false});
-      game.Press(*next);
-      idle = 0;
-      continue;
-    }
-    // A player closes an ad before playing on.
-    if (const platform::Button* close = game.CloseOverlay()) {
-      game.Press(*close);
-      continue;
+    if (game.scene().visibility() != lookedAt) {
+      const int innings = game.innings();
+      if (const platform::Label* result = game.Result()) {
+        game.SettleInnings();
+        inningsOver({game, innings, batting(innings), true});
+        played.result = result->text();
+        return played;
+      }
+      if (const platform::Button* next = game.NextInnings()) {
+        game.SettleInnings();
+        inningsOver({game, innings, batting(innings), false});
+        game.Press(*next);
+        idle = 0;
+        continue;
+      }
+      // A player closes an ad before playing on.
+      if (const platform::Button* close = game.CloseOverlay()) {
+        game.Press(*close);
+        continue;
+      }
+      lookedAt = game.scene().visibility();
     }
     // Watching a simulate run: its balls come one a frame.
     if (game.Simulating()) {
@@ -114,7 +133,8 @@ PlayedMatch PlayMatchOn(Session& game, const QuickMatch& match, const InningsWat
       game.Press(*play);
       idle = 0;
     } else if (++idle >= kIdleFrames) {
-      inningsOver({game, innings, batting, true});
+      const int innings = game.innings();
+      inningsOver({game, innings, batting(innings), true});
       played.result = "no result";
       return played;
     }

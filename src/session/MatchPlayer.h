@@ -41,9 +41,10 @@ using InningsWatcher = std::function<void(const InningsEnd&)>;
 // innings' scoreboard at its end, before the next innings starts or once the result shows.
 // The same match plays the same way every time. Throws MatchError when it cannot go on.
 //
-// One player keeps one game for all its matches: after a match it goes back to the mode menu
-// and the dice start again from the next match's seed, which plays exactly the match a game
-// just made would, so a `stats` thread builds its game once. A player belongs to one thread.
+// One player keeps one game for all its matches: for every match it goes straight to the team
+// selection, as the menus would lead there (nobody watches them), and the dice start again
+// from the match's seed, which plays exactly the match a game just made plays through the
+// menus, so a `stats` thread builds its game once. A player belongs to one thread.
 class MatchPlayer {
  public:
   MatchPlayer();
@@ -63,10 +64,17 @@ class MatchPlayer {
 // The mode menu, then the T20 menu for the two leagues, then the teams, as a player goes,
 // from the mode menu of `game` to the match's first scoreboard; the sides' names.
 std::array<std::string, 2> PickTeams(Session& game, const QuickMatch& match);
+// The teams picked on the team selection that `game` shows, and continued to the first
+// scoreboard; the sides' names.
+std::array<std::string, 2> PickOnSelection(Session& game, const QuickMatch& match);
 
 // The match played as MatchPlayer plays it, on `game` at its mode menu, which is left showing
 // the result.
 PlayedMatch PlayMatchOn(Session& game, const QuickMatch& match, const InningsWatcher& inningsOver);
+
+// The match played on from its first scoreboard, where `game` stands, between the sides named.
+PlayedMatch PlayFromScoreboard(Session& game, const std::array<std::string, 2>& teams,
+                               const InningsWatcher& inningsOver);
 
 // One match on a game of its own.
 PlayedMatch PlayThroughScenes(const QuickMatch& match, const InningsWatcher& inningsOver);

@@ -11,50 +11,71 @@ namespace {
 using Json = nlohmann::ordered_json;
 namespace figures = cricket::figures;
 
-Json Batting(const figures::BattingLine& line) {
-  return Json{
-      {"name", line.name},     {"howOut", line.howOut},
-      {"runs", line.runs},     {"balls", line.balls},
-      {"fours", line.fours},   {"sixes", line.sixes},
-      {"batted", line.batted}, {"strikeRate", figures::StrikeRateText(line.runs, line.balls)}};
+ScorecardInnings CardOf(const cricket::Scorebook& book, const figures::InningsFigures& innings) {
+  ScorecardInnings card;
+  card.team = std::string(book.teamName(innings.battingSide));
+  card.totalText = figures::TotalText(innings);
+  card.batting.reserve(innings.batting.size());
+  for (const auto& line : innings.batting) {
+    card.batting.push_back({line.name, line.howOut, line.runs, line.balls, line.fours, line.sixes,
+                            line.batted, figures::StrikeRateText(line.runs, line.balls)});
+  }
+  card.bowling.reserve(innings.bowling.size());
+  for (const auto& line : innings.bowling) {
+    card.bowling.push_back({line.name, figures::OversText(line.balls), line.balls, line.maidens,
+                            line.runs, line.wickets, figures::EconomyText(line.runs, line.balls)});
+  }
+  card.fallOfWickets.reserve(innings.fallOfWickets.size());
+  for (const auto& fall : innings.fallOfWickets) {
+    card.fallOfWickets.push_back({fall.wicket, fall.score, fall.batter, fall.over, fall.ball,
+                                  figures::FallOfWicketText(fall)});
+  }
+  card.partnerships.reserve(innings.partnerships.size());
+  for (const auto& stand : innings.partnerships) {
+    card.partnerships.push_back({stand.wicket, stand.runs, stand.balls, stand.unbroken});
+  }
+  return card;
 }
 
-Json Bowling(const figures::BowlingLine& line) {
-  return Json{{"name", line.name},
-              {"overs", figures::OversText(line.balls)},
-              {"balls", line.balls},
-              {"maidens", line.maidens},
-              {"runs", line.runs},
-              {"wickets", line.wickets},
-              {"economy", figures::EconomyText(line.runs, line.balls)}};
+Json Batting(const ScorecardInnings::Batting& line) {
+  return Json{{"name", line.name},     {"howOut", line.howOut},        {"runs", line.runs},
+              {"balls", line.balls},   {"fours", line.fours},          {"sixes", line.sixes},
+              {"batted", line.batted}, {"strikeRate", line.strikeRate}};
+}
+
+Json Bowling(const ScorecardInnings::Bowling& line) {
+  return Json{{"name", line.name},       {"overs", line.overs}, {"balls", line.balls},
+              {"maidens", line.maidens}, {"runs", line.runs},   {"wickets", line.wickets},
+              {"economy", line.economy}};
 }
 
 Json Innings(const cricket::Scorebook& book, const figures::InningsFigures& innings) {
+  const ScorecardInnings card = CardOf(book, innings);
   Json out = Json::object();
   out["number"] = innings.number;
   out["battingSide"] = innings.battingSide;
-  out["team"] = std::string(book.teamName(innings.battingSide));
+  out["team"] = card.team;
   out["bowlingTeam"] = std::string(book.teamName(1 - innings.battingSide));
   out["total"] = Json{{"runs", innings.runs},
                       {"wickets", innings.wickets},
                       {"balls", innings.balls},
                       {"overs", figures::OversText(innings.balls)}};
-  out["totalText"] = figures::TotalText(innings);
+  out["totalText"] = card.totalText;
   Json& batting = out["batting"] = Json::array();
-  for (const auto& line : innings.batting) batting.push_back(Batting(line));
+  for (const auto& line : card.batting) batting.push_back(Batting(line));
   Json& bowling = out["bowling"] = Json::array();
-  for (const auto& line : innings.bowling) bowling.push_back(Bowling(line));
+  for (const auto& line : card.bowling) bowling.push_back(Bowling(line));
   Json& falls = out["fallOfWickets"] = Json::array();
-  for (const auto& fall : innings.fallOfWickets) {
+  for (const auto& fall : card.fallOfWickets) {
     falls.push_back(Json{{"wicket", fall.wicket},
                          {"score", fall.score},
                          {"batter", fall.batter},
                          {"over", fall.over},
                          {"ball", fall.ball},
-                         {"text", figures::FallOfWicketText(fall)}});
+                         {"text", fall.text}});
   }
   Json& partnerships = out["partnerships"] = Json::array();
-  for (const auto& stand : innings.partnerships) {
+  for (const auto& stand : card.partnerships) {
     partnerships.push_back(Json{{"wicket", stand.wicket},
                                 {"runs", stand.runs},
                                 {"balls", stand.balls},
@@ -89,8 +110,7 @@ Json ScorebookView(const cricket::Scorebook& book) {
   out["competition"] = std::string(book.info().name);
   out["teams"] = Json::array({std::string(book.teamName(0)), std::string(book.teamName(1))});
   out["state"] = StateName(figures::StateOf(book));
-  if (const auto margin = figures::MarginOf(book))
-    out["margin"] = figures::MarginText(book, *margin);
+  if (auto margin = MarginTextOf(book)) out["margin"] = std::move(*margin);
   if (const auto player = PlayerOfMatchOf(book)) {
     out["playerOfMatch"] = Json{{"name", player->name},
                                 {"team", std::string(book.teamName(player->side))},
@@ -103,6 +123,19 @@ Json ScorebookView(const cricket::Scorebook& book) {
     innings.push_back(Innings(book, figures::FiguresOf(book, sheet.number)));
   }
   return out;
+}
+
+std::optional<ScorecardInnings> ScorecardOf(const cricket::Scorebook& book, int number) {
+  if (figures::SheetOf(book, number) == nullptr || !figures::Played(book, number)) {
+    return std::nullopt;
+  }
+  return CardOf(book, figures::FiguresOf(book, number));
+}
+
+std::optional<std::string> MarginTextOf(const cricket::Scorebook& book) {
+  const auto margin = figures::MarginOf(book);
+  if (!margin) return std::nullopt;
+  return figures::MarginText(book, *margin);
 }
 
 Json InningsView(const cricket::Scorebook& book, int number) {

@@ -62,6 +62,18 @@ void Session::Restart(std::uint64_t seed) {
   log_.TakeDropped();
 }
 
+void Session::RestartAtSelection(std::uint64_t seed, Competition competition) {
+  table_->autoPlay.Stop();
+  seed_ = seed;
+  dice_.Reseed(seed);
+  table_->game.OpenSelection(static_cast<cricket::Competition>(competition));
+  forecastShown_ = false;
+  log_.Take();
+  log_.TakeDropped();
+  // A player presses one menu button a frame, and continues a frame after the last.
+  PlayFrames(static_cast<long long>(InfoOf(competition).menuPresses.size()));
+}
+
 bool Session::AtMenu() const { return scene_->sceneName() == cricket::scene::kGameMode; }
 
 void Session::CheckFrameCount(long long count) {
@@ -73,6 +85,10 @@ void Session::CheckFrameCount(long long count) {
 void Session::RunFrames(long long count) {
   CheckFrameCount(count);
   if (journal_ != nullptr) journal_->AddFrames(count);
+  PlayFrames(count);
+}
+
+void Session::PlayFrames(long long count) {
   cricket::InningsAutoPlay& autoPlay = table_->autoPlay;
   for (long long i = 0; i < count; ++i) {
     scene_->RunFrame();

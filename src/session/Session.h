@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "session/CaptainDesk.h"
+#include "session/Competitions.h"
 #include "session/Forecast.h"
 #include "session/Refusal.h"
 #include "session/ScriptedRandom.h"
@@ -48,6 +49,11 @@ class Session {
   // and the log's lines dropped: the next match plays exactly as in a new session of that
   // seed, without building the game again. The frame count and `revision` run on.
   void Restart(std::uint64_t seed);
+  // The same, but at the team selection of `competition`, where the mode menu's buttons would
+  // lead: the frames a player's presses through the menus take are run on the selection, so
+  // the ad service counts the frames it counts after Restart and those presses, but the menus
+  // are never built. For a match played for its record; the journal keeps none of it.
+  void RestartAtSelection(std::uint64_t seed, Competition competition);
 
   std::uint64_t seed() const { return seed_; }
   // Whether the game shows the mode menu, between matches.
@@ -161,6 +167,8 @@ class Session {
     return look_;
   }
   void LookAgain() const;
+  // Runs frames as RunFrames does, without the journal.
+  void PlayFrames(long long count);
   // Hides the forecast label once a ball or an innings has moved the match on.
   void HideStaleForecast();
   platform::GameObject& Widget(std::string_view id, platform::WidgetKind kind,

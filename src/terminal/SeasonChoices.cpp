@@ -13,7 +13,7 @@ using season::Step;
 std::vector<Choice> HubActions(const season::HubView& hub) {
   if (hub.step == Step::Finished) {
     return {{'n', "New season"}, {'f', "Fixtures/results"}, {'c', "Scorecard"}, {'g', "Charts"},
-            {'l', "Leaders"},    {'t', "Title race"},       {'q', "Quit"}};
+            {'l', "Leaders"},    {'t', "Title race"},       {'r', "Records"},   {'q', "Quit"}};
   }
   // A match left for the hub waits where it was: Play goes back to it.
   const char* play = hub.step == Step::Playing ? "Back to the match" : "Play";

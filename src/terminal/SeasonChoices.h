@@ -12,7 +12,7 @@
 // season's drawing and its keys.
 namespace terminal::sheet {
 
-// The hub's actions; finished, a new season in place of the matches.
+// The hub's actions; finished, a new season in place of the matches, and the record book.
 std::vector<Choice> HubActions(const season::HubView& hub);
 // The competitions, each by the first letter of its name.
 std::vector<Choice> CompetitionChoices();
@@ -21,7 +21,8 @@ std::vector<Choice> TeamChoices(session::Competition competition);
 // A new season's Captain setting: whether the player captains his side, and the computer's
 // level for every side he does not; each the same width whatever it says, so nothing moves.
 std::vector<Choice> SeasonCaptainChoices(const season::CaptainSetting& setting);
-// A saved season that is over: its records (the final hub) or a new season.
+// A saved season that is over: its records (the record book, then its final hub) or a new
+// season.
 std::vector<Choice> FinishedSeasonChoices();
 // The call of a toss the player's side won.
 std::vector<Choice> TossChoices();

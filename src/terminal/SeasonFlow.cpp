@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
+#include "season/RecordStore.h"
+#include "season/RecordsView.h"
 #include "season/SeasonText.h"
 #include "session/Seed.h"
 #include "session/Session.h"
@@ -39,6 +41,7 @@ SeasonFlow::SeasonFlow(season::SeasonStore store, std::optional<NewSeason> start
                        std::uint64_t seed, LiveForecast::Run forecasts,
                        std::function<bool()> stopRequested)
     : store_(std::move(store)),
+      books_(store_.Beside(season::kRecordBookName, season::kRecordBookFile)),
       nextSeed_(seed),
       pageDoor_(std::make_unique<NoDoor>()),
       forecast_(forecasts),
@@ -107,13 +110,35 @@ void SeasonFlow::Open() {
     dirty_ = true;
   });
   screen_ = Screen::Hub;
+  followed_ = campaign_->step();
+  if (followed_ == Step::Finished) KeepInBook(true);
   Follow();
+}
+
+void SeasonFlow::KeepInBook(bool onlyIfNew) {
+  const std::string said = season::KeepInBook(books_, *campaign_, onlyIfNew);
+  if (!said.empty()) state_.status = Sentence(said);
+}
+
+Outcome SeasonFlow::OpenRecords() {
+  season::LoadedBook loaded = season::LoadBook(books_);
+  // What entering the season just now had to say (a book set aside, a write that failed) is
+  // said over the book it concerns.
+  std::string notice = loaded.notice.empty() ? std::move(state_.status) : Sentence(loaded.notice);
+  state_.status.clear();
+  records_ = std::make_unique<RecordsScreen>(season::ViewOf(loaded.book), std::move(notice),
+                                             state_.colours, state_.unicode);
+  screen_ = Screen::Records;
+  return Outcome::Moved;
 }
 
 void SeasonFlow::Follow() {
   dirty_ = true;
   hub_ = campaign_->hub();
   const Step step = campaign_->step();
+  // The season's last match recorded: the season enters the record book.
+  if (step == Step::Finished && followed_ != Step::Finished) KeepInBook(false);
+  followed_ = step;
   const Screen before = screen_;
   if (step == Step::Toss) screen_ = Screen::Toss;
   if (step == Step::SuperOver) screen_ = Screen::SuperOver;
@@ -196,6 +221,10 @@ void SeasonFlow::Draw(Canvas& canvas) {
     page_->state().forecastWorm = forecast_.worm();
     page_->Draw(canvas);
     drawnWorm_ = forecast_.wormRevision();
+    return;
+  }
+  if (screen_ == Screen::Records) {
+    records_->Draw(canvas);
     return;
   }
   canvas.Clear();

@@ -15,6 +15,7 @@
 #include "terminal/Front.h"
 #include "terminal/LiveForecast.h"
 #include "terminal/LiveTitleRace.h"
+#include "terminal/RecordsScreen.h"
 #include "terminal/SeasonSheets.h"
 #include "terminal/SeasonStart.h"
 
@@ -79,6 +80,7 @@ class SeasonFlow final : public Front, private ControlsDoor {
     Toss,
     Match,
     SuperOver,
+    Records,  // the player's record book, from a finished season
     Left
   };
 
@@ -87,8 +89,13 @@ class SeasonFlow final : public Front, private ControlsDoor {
   // Starts a new season of the side, with its Captain setting.
   void Begin(const NewSeason& start);
   // Opens the hub of the campaign in hand, saving it into the store from now on; a save that
-  // fails is said once.
+  // fails is said once. A finished season loaded here enters the record book unless it is
+  // there already.
   void Open();
+  // A season just finished enters the record book beside the save; what goes wrong is said.
+  void KeepInBook(bool onlyIfNew);
+  // The record book, over the hub; what the bottom row had still to say is said on it.
+  Outcome OpenRecords();
   // Runs a campaign action; one that the campaign refuses is said on the bottom row.
   template <typename Action>
   Outcome Try(Action action);
@@ -102,6 +109,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
   // After a page's controls had a key or a click: back where it was opened from once it is
   // closed.
   Outcome AfterPageInput(Outcome outcome);
+  // After the record book had a key or a click: back to the hub once it is closed.
+  Outcome AfterRecordsInput(Outcome outcome);
   // The scorecard (or charts) of a played match, on the terminal's pages of a match.
   Outcome OpenPage(int number, Page page);
   // The player's newest played match, or 0.
@@ -128,6 +137,7 @@ class SeasonFlow final : public Front, private ControlsDoor {
   const CaptainSeat* Captain() const override { return seat_.get(); }
 
   season::SeasonStore store_;
+  season::SeasonStore books_;  // the record book beside the season's save
   std::uint64_t nextSeed_;
   std::unique_ptr<season::Campaign> campaign_;
   std::unique_ptr<season::Campaign> saved_;  // the saved season while the player is asked
@@ -147,6 +157,8 @@ class SeasonFlow final : public Front, private ControlsDoor {
   std::unique_ptr<session::Session> played_;  // a played match shown on its pages
   std::unique_ptr<ControlsDoor> pageDoor_;    // where its pages' presses go: nowhere
   std::unique_ptr<Controls> page_;
+  std::unique_ptr<RecordsScreen> records_;     // the record book, while it is shown
+  season::Step followed_ = season::Step::Hub;  // the campaign's step at the last Follow()
   std::vector<Hit> hits_;
   bool tooSmall_ = false;    // the last draw only asked for a larger terminal
   bool leaveMatch_ = false;  // the match's menu button was pressed: off to the hub

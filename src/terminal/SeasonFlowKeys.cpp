@@ -87,6 +87,7 @@ Outcome SeasonFlow::OnKey(const Key& key) {
   }
   if (screen_ == Screen::Match) return AfterMatchInput(match_->OnKey(key));
   if (screen_ == Screen::Page) return AfterPageInput(page_->OnKey(key));
+  if (screen_ == Screen::Records) return AfterRecordsInput(records_->OnKey(key));
   if (screen_ == Screen::Continue && !OffersFinished()) {
     const bool yes = IsChar(key, 'y');
     if (!yes && !IsChar(key, 'n') && key.kind != KeyKind::Escape) return Outcome::Ignored;
@@ -190,12 +191,14 @@ Outcome SeasonFlow::OnHubKey(int key) {
     case Screen::Continue:
       state_.status.clear();
       if (key == 'r') {
+        // Its records are the record book, the season's final table first; Esc goes on to its
+        // final hub.
         ContinueSaved();
-      } else {
-        saved_.reset();
-        screen_ = Screen::Competition;
-        focus_ = 0;
+        return OpenRecords();
       }
+      saved_.reset();
+      screen_ = Screen::Competition;
+      focus_ = 0;
       return Outcome::Moved;
     case Screen::Competition: {
       const auto all = session::AllCompetitions();
@@ -260,6 +263,8 @@ Outcome SeasonFlow::OnHubKey(int key) {
     case 't':
       screen_ = Screen::TitleRace;
       return Outcome::Moved;
+    case 'r':
+      return OpenRecords();
     case 'n':
       campaign_.reset();
       screen_ = Screen::Competition;
@@ -353,6 +358,13 @@ Outcome SeasonFlow::AfterPageInput(Outcome outcome) {
   return Outcome::Moved;
 }
 
+Outcome SeasonFlow::AfterRecordsInput(Outcome outcome) {
+  if (!records_->Closed()) return outcome;
+  screen_ = Screen::Hub;
+  records_.reset();
+  return Outcome::Moved;
+}
+
 Outcome SeasonFlow::AfterMatchInput(Outcome outcome) {
   if (!leaveMatch_) return outcome;
   leaveMatch_ = false;
@@ -366,6 +378,7 @@ Outcome SeasonFlow::OnClick(int row, int col) {
   dirty_ = true;
   if (screen_ == Screen::Match) return AfterMatchInput(match_->OnClick(row, col));
   if (screen_ == Screen::Page) return AfterPageInput(page_->OnClick(row, col));
+  if (screen_ == Screen::Records) return AfterRecordsInput(records_->OnClick(row, col));
   if (tooSmall_) return Outcome::Ignored;
   for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
     if (it->row != row || col < it->col || col >= it->col + it->width) continue;
@@ -387,6 +400,7 @@ Outcome SeasonFlow::OnWheel(KeyKind way) {
   dirty_ = true;
   if (screen_ == Screen::Match) return match_->OnWheel(way);
   if (screen_ == Screen::Page) return AfterPageInput(page_->OnWheel(way));
+  if (screen_ == Screen::Records) return records_->OnWheel(way);
   if (screen_ == Screen::Fixtures || screen_ == Screen::Leaders) return OnKey(Key{way});
   return Outcome::Ignored;
 }

@@ -233,14 +233,6 @@ std::string OddsCells(const season::HubOdds* odds) {
          Fit(season::ChanceText(odds->playoffs), 6, Align::Right);
 }
 
-// The table's heading line, in the columns of its rows.
-std::string TableHeading(const HubView& hub, bool groups) {
-  char line[96];
-  std::snprintf(line, sizeof line, "%s%-12s %2s %2s %2s %2s %3s %7s", groups ? "       " : "    ",
-                "Team", "P", "W", "L", "T", "Pts", hub.rateTitle.c_str());
-  return std::string("  ") + line;
-}
-
 // The matches that fit whole under a heading from the row, the newest or the first; returns
 // the rows taken.
 int DrawMatches(DrawContext& context, const std::string& heading,
@@ -318,6 +310,13 @@ std::string LeaderFigure(const Leader& leader, bool highestScore, bool bestBowli
   return std::to_string(leader.value);
 }
 
+std::string TableHeading(const std::string& rateTitle, bool groups) {
+  char line[96];
+  std::snprintf(line, sizeof line, "%s%-12s %2s %2s %2s %2s %3s %7s", groups ? "       " : "    ",
+                "Team", "P", "W", "L", "T", "Pts", rateTitle.c_str());
+  return std::string("  ") + line;
+}
+
 std::string ChampionsLine(const HubView& hub) {
   std::string names;
   for (const std::string& name : hub.champions) names += (names.empty() ? "" : " and ") + name;
@@ -393,13 +392,12 @@ void DrawHub(DrawContext& context, const HubView& hub, session::Competition comp
   bool groups = false;
   for (const season::HubRow& line : hub.table) groups = groups || line.group != 0;
   // Each side's chances beside its row, where they leave the leaders their room.
-  const bool odds =
-      context.width - Columns(TableHeading(hub, groups)) - kOddsWidth - kGap >= kLeaderColumn;
-  const int tableW = Columns(TableHeading(hub, groups)) + (odds ? kOddsWidth : 0);
+  const std::string heading = TableHeading(hub.rateTitle, groups);
+  const bool odds = context.width - Columns(heading) - kOddsWidth - kGap >= kLeaderColumn;
+  const int tableW = Columns(heading) + (odds ? kOddsWidth : 0);
   const bool beside = context.width - tableW - kGap >= kLeaderColumn;
   const int tableTop = row;
-  Put(context, row++, 0, TableHeading(hub, groups) + (odds ? OddsHeading() : ""),
-      Style{.dim = true});
+  Put(context, row++, 0, heading + (odds ? OddsHeading() : ""), Style{.dim = true});
   for (std::size_t i = 0; i < hub.table.size(); ++i) {
     const season::HubRow& line = hub.table[i];
     const season::HubOdds* chances = i < hub.race.odds.size() ? &hub.race.odds[i] : nullptr;

@@ -53,5 +53,7 @@ std::string ChampionsLine(const season::HubView& hub);
 
 // A line of the table as `season` prints it, marked "> " for the player's side.
 std::string TableLine(const season::HubRow& row, bool groups);
+// The table's heading line, in the columns of its lines; `rateTitle` names the last ("NRR").
+std::string TableHeading(const std::string& rateTitle, bool groups);
 
 }  // namespace terminal::sheet

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "session/Settings.h"
 #include "terminal/Canvas.h"
@@ -14,14 +15,17 @@
 
 namespace terminal {
 
+class RecordsScreen;
 class SeasonFlow;
 
-// What the terminal plays: the single matches from the mode menu, and the player's season,
-// opened from the menu's own entry "[s] Season" or from the command line.
+// What the terminal plays: the single matches from the mode menu, the player's season, opened
+// from the menu's own entry "[s] Season" or from the command line, and his record book, from
+// the entry "[r] Records".
 class TerminalShell final : public Front {
  public:
-  // The key of the menu's season entry.
+  // The keys of the menu's season and records entries.
   static constexpr int kSeasonKey = 's';
+  static constexpr int kRecordsKey = 'r';
 
   // `season`: open in the season (a new one from `start`, else the saved one is offered).
   TerminalShell(std::uint64_t seed, session::Settings settings, bool season,
@@ -46,12 +50,18 @@ class TerminalShell final : public Front {
  private:
   // Opens the season flow over the menu; Quit when its load was stopped.
   Outcome OpenSeason(std::optional<NewSeason> start);
-  // Back at the menu once the player leaves the season.
+  // Opens the record book over the menu.
+  Outcome OpenRecords();
+  // Back at the menu once the player leaves the season or the record book.
   void FollowSeason();
-  // Whether the menu's season entry is offered: the mode menu shows, nothing asked or open.
+  // Whether the menu's own entries are offered: the mode menu shows, nothing asked or open.
   bool EntryOffered();
-  // Puts "[s] Season" under the menu's choices, where the rows are free.
-  void DrawEntry(Canvas& canvas);
+  // Puts "[s] Season" and "[r] Records" under the menu's choices, where the rows are free.
+  void DrawEntries(Canvas& canvas);
+  // The menu's entry the key or the click is on, if any (its key).
+  std::optional<int> EntryKey(const Key& key) const;
+  std::optional<int> EntryAt(int row, int col) const;
+  Outcome OpenEntry(int key);
 
   TerminalGame game_;
   std::uint64_t seed_;
@@ -60,7 +70,8 @@ class TerminalShell final : public Front {
   bool colours_ = true;
   bool unicode_ = true;
   std::unique_ptr<SeasonFlow> season_;
-  std::optional<Hit> entry_;  // where the season entry was drawn
+  std::unique_ptr<RecordsScreen> records_;
+  std::vector<Hit> entries_;  // where the menu's entries were drawn
   std::function<bool()> stopRequested_;
   bool redraw_ = false;
 };

@@ -139,6 +139,24 @@ TEST(CaptainsBowler, BowlsTheOverHeIsPickedFor) {
   EXPECT_EQ(run.dumps[1]["captain"]["nextBowler"], 0) << "a pick is for one over";
 }
 
+// A bowler held while an over is bowled takes the next one at its change, even when a
+// simulate run makes the change inside its frames; the journal keeps the hold.
+TEST(CaptainsBowler, HeldBowlsTheNextOverAfterASimulateRun) {
+  Script script;
+  script.Line("captain 2").Line("press t20").Line("press bbl").Line("press continue");
+  script.Line("bowler 3").Line("frame").Line("press bowl").Line("frame").Line("hold 2");
+  // The run bowls a ball a frame, and makes the change in the frame of the over's last ball.
+  script.Line("press simulate").Line("frame 8").Line("dump").Line("journal");
+  const auto run = RunDriver(script.text());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 1u);
+  EXPECT_NE(LabelText(run.dumps[0], "scoreline").find(" (1."), std::string::npos)
+      << LabelText(run.dumps[0], "scoreline");
+  EXPECT_EQ(TagOf(run.dumps[0], "bowler2"), "CurrentBowler") << "the dice give it to bowler 5";
+  EXPECT_EQ(run.dumps[0]["captain"]["nextBowler"], 0) << "a hold is for one over";
+  EXPECT_NE(run.out.find(R"(["h",2],["p","simulate"])"), std::string::npos) << run.out;
+}
+
 // The advice for each choice the player may make now, a line of JSON each: with both sides
 // his, the batting side's intent and then the fielding side's plan; with one side, its own.
 // The match, its dice and its dumps are as they were without it.
@@ -236,6 +254,12 @@ TEST(CaptainsChoices, NotThePlayersAreRefusedInOneLine) {
        lastLine(twoRunning) + ": bowler 1 may not bowl the next over: he bowled the last one"},
       {"quota", quota,
        lastLine(quota) + ": bowler 1 may not bowl the next over: he has bowled his 4 overs"},
+      {"hold, no card", "captain 2\n" + firstOver + "hold 7",
+       "line 7: the bowler card must be from 0 to 6"},
+      {"hold, bowling", "captain 2\n" + firstOver + "press bowl\nhold 1",
+       "line 8: bowler 1 may not bowl the next over: he is bowling this one"},
+      {"hold, not fielding", "captain 1\n" + start + "hold 2",
+       "line 6: the player does not captain the fielding side"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

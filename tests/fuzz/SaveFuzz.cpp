@@ -1,10 +1,11 @@
 // libFuzzer over what the program reads back of its own saving, the saved files a player can
-// hand it: a season's save (its first byte anything but 'J', 'R' or 'D'), as the terminal and
-// the page load it, or (first byte 'J') the page's saved single match, its seed and actions
-// played through the calls the page's module makes, or (first byte 'R') a title race as the
-// page's forecast worker is handed one, and the tally it hands back, or (first byte 'D') the
-// streak of the match of the day. The rest of the input is the file. Any crash, leak or
-// undefined behaviour is a fault; a file that is not a save is only refused.
+// hand it: a season's save (its first byte anything but 'J', 'R', 'B' or 'D'), as the terminal
+// and the page load it, (first byte 'J') the page's saved single match, its seed and actions
+// played through the calls the page's module makes, (first byte 'R') a title race as the page's
+// forecast worker is handed one, and the tally it hands back, (first byte 'B') the player's
+// record book, read and shown as the Records screens show it, or (first byte 'D') the streak of
+// the match of the day. The rest of the input is the file. Any crash, leak or undefined
+// behaviour is a fault; a file that is not a save is only refused.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 
 #include "season/Campaign.h"
 #include "season/DailyBook.h"
+#include "season/RecordBook.h"
+#include "season/RecordsView.h"
 #include "season/TitleRaceJson.h"
 #include "session/Refusal.h"
 #include "session/SavedValue.h"
@@ -104,6 +107,24 @@ void ReadDailyBook(std::string_view text) {
   }
 }
 
+// The record book. One that reads writes itself again as a book that reads the same, and its
+// records can be worked out and shown.
+void ReadBook(std::string_view text) {
+  std::string written;
+  try {
+    const season::RecordBook book = season::RecordBook::Read(text);
+    season::RecordsJson(season::ViewOf(book)).dump();
+    written = book.Text();
+  } catch (const season::RecordsError&) {
+    return;
+  }
+  try {
+    if (season::RecordBook::Read(written).Text() != written) std::abort();
+  } catch (const season::RecordsError&) {
+    std::abort();
+  }
+}
+
 // A title race: a request that reads plays one continuation (its matches refused if they are
 // not the season's own); else it is read as a tally.
 void PlayRace(std::string_view text) {
@@ -129,6 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadDailyBook(text);
   } else if (data[0] == 'R') {
     PlayRace(text);
+  } else if (data[0] == 'B') {
+    ReadBook(text);
   } else {
     LoadSeason(text);
   }

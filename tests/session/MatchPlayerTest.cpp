@@ -47,6 +47,52 @@ TEST(MatchPlayer, AKeptGamePlaysEveryMatchAsANewGameDoes) {
   }
 }
 
+// The whole state a board shows, as the driver dumps it, without the frame count.
+nlohmann::ordered_json Board(session::Session& game) {
+  nlohmann::ordered_json dump = game.Dump();
+  dump.erase("frame");
+  return dump;
+}
+
+// A game kept for match after match gives its scenes back instead of building them again: a
+// board given back stands exactly where a board just built stands, at a match's first
+// scoreboard, at every innings' end and after the result, in every competition and after a
+// match of another. The board just built is a new game's, brought to its match through the
+// menus as a player goes.
+TEST(MatchPlayer, AReusedBoardStandsWhereANewlyBuiltOneDoes) {
+  const std::vector<QuickMatch> matches = {
+      {Competition::BBL, 0, 1, 41}, {Competition::BBL, 0, 1, 42}, {Competition::Test, 2, 3, 43},
+      {Competition::ODI, 4, 5, 44}, {Competition::IPL, 6, 7, 45}, {Competition::Test, 5, 4, 46},
+      {Competition::IPL, 1, 0, 47}, {Competition::ODI, 7, 6, 48}, {Competition::BBL, 3, 2, 49},
+  };
+  session::Session kept(1, session::Settings::Unwatched());
+  for (const QuickMatch& match : matches) {
+    const std::string name = std::string(session::InfoOf(match.competition).name) + " with seed " +
+                             std::to_string(match.seed);
+    session::Session fresh(match.seed, session::Settings::Unwatched());
+    const auto freshTeams = session::PickTeams(fresh, match);
+    kept.RestartAtSelection(match.seed, match.competition);
+    const auto keptTeams = session::PickOnSelection(kept, match);
+    ASSERT_EQ(keptTeams, freshTeams) << name;
+    EXPECT_EQ(Board(kept), Board(fresh)) << name << ", at the first scoreboard";
+    std::vector<std::string> keptEnds, freshEnds;
+    const auto ends = [](std::vector<std::string>& seen) {
+      return [&seen](const InningsEnd& end) {
+        nlohmann::ordered_json dump = session::DumpState(end.game.scene(), {});
+        dump.erase("frame");
+        seen.push_back(dump.dump());
+      };
+    };
+    const auto keptResult = session::PlayFromScoreboard(kept, keptTeams, ends(keptEnds)).result;
+    const auto freshResult = session::PlayFromScoreboard(fresh, freshTeams, ends(freshEnds)).result;
+    EXPECT_EQ(keptResult, freshResult) << name;
+    EXPECT_EQ(keptEnds, freshEnds) << name << ", at the innings' ends";
+    EXPECT_EQ(Board(kept), Board(fresh)) << name << ", after the result";
+  }
+  // Every scene after its first load was given back, not built.
+  EXPECT_GE(kept.scene().scenesReused(), 2 * (matches.size() - 4));
+}
+
 TEST(MatchPlayer, AMatchThatCannotBePlayedLeavesTheNextOneAsNew) {
   MatchPlayer kept;
   const QuickMatch good{Competition::ODI, 3, 2, 21};

@@ -200,3 +200,48 @@ TEST(SessionRestart, StartsAgainAsANewSessionOfThatSeed) {
   }
   EXPECT_EQ(shown(reused), shown(fresh));
 }
+
+// Restarted at a competition's team selection, a session stands where a new one of that seed
+// stands after a player's presses through the menus, a frame a press: the same scene, dice and
+// ad clock (the selection's banner comes up at the same frame), without the menus' scenes. So
+// too on a board nobody watches, whose scenes of the match before are given back, not built.
+TEST(SessionRestart, AtTheSelectionStandsWhereTheMenusLead) {
+  const auto shown = [](Session& game) {
+    nlohmann::ordered_json dump = game.Dump();
+    dump.erase("frame");
+    return dump;
+  };
+  for (const bool watched : {true, false}) {
+    const auto settings = [watched] {
+      return watched ? session::Settings() : session::Settings::Unwatched();
+    };
+    for (const session::CompetitionInfo& info : session::AllCompetitions()) {
+      const std::string name = std::string(info.name) + (watched ? "" : ", unwatched");
+      Session reused(3, settings());
+      reused.Press("test");
+      reused.Press("continue");
+      reused.SimulateToEnd();
+      reused.RunFrames(40);
+      reused.RestartAtSelection(8, info.id);
+      Session fresh(8, settings());
+      for (const std::string_view press : info.menuPresses) {
+        fresh.Press(press);
+        fresh.RunFrames(1);
+      }
+      for (int frame = 0; frame < 35; ++frame) {
+        ASSERT_EQ(shown(reused), shown(fresh)) << name << ", frame " << frame;
+        reused.RunFrames(1);
+        fresh.RunFrames(1);
+      }
+      for (Session* game : {&reused, &fresh}) {
+        game->Press("continue");
+        game->RunFrames(1);
+        game->Press("simulate");
+        game->RunFrames(14);
+      }
+      EXPECT_EQ(shown(reused), shown(fresh)) << name;
+      // The match before's scoreboard, at least, was given back on the unwatched board.
+      EXPECT_EQ(reused.scene().scenesReused() > 0, !watched) << name;
+    }
+  }
+}

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TempFolder.h"
+#include "season/RecordStore.h"
 #include "terminal/Canvas.h"
 #include "terminal/SeasonFlow.h"
 #include "terminal/StopSignals.h"
@@ -215,6 +216,36 @@ TEST_F(SeasonFlowTest, TheViewsOpenFromTheHubAndEscGoesBack) {
   }
 }
 
+// A season simulated to its end enters the record book beside the save, once: its records
+// open from the finished hub, and the same season loaded again is not counted twice.
+TEST_F(SeasonFlowTest, AFinishedSeasonEntersTheRecordBookOnce) {
+  const auto played = [&] {
+    return season::LoadBook(Store().Beside(season::kRecordBookName, season::kRecordBookFile))
+        .book.played();
+  };
+  {
+    terminal::SeasonFlow flow(Store(), terminal::NewSeason{session::Competition::ODI, 2, 11, {}},
+                              11);
+    for (int match = 0; match < 10 && !Shows(Screen(flow), "[n] New season"); ++match) {
+      flow.OnKey(Char('s'));
+    }
+    ASSERT_TRUE(Shows(Screen(flow), "[r] Records"));
+    EXPECT_EQ(played(), 1);
+    flow.OnKey(Char('r'));
+    std::string screen = Screen(flow);
+    EXPECT_TRUE(Shows(screen, "Records: 1 season")) << screen;
+    EXPECT_TRUE(Shows(screen, "Season 1: ODI, seed 11")) << screen;
+    flow.OnKey(K(KeyKind::Escape));
+    EXPECT_TRUE(Shows(Screen(flow), "[n] New season"));
+  }
+  // Loaded again and its records opened, it is still the one season.
+  terminal::SeasonFlow again(Store(), std::nullopt, 7);
+  ASSERT_TRUE(Shows(Screen(again), "[r] Its records: the final table"));
+  again.OnKey(Char('r'));
+  EXPECT_TRUE(Shows(Screen(again), "Records: 1 season"));
+  EXPECT_EQ(played(), 1);
+}
+
 // A recorded match's charts gain its win chance after each over, worked out off the frame as
 // the match's own was while it was on.
 TEST_F(SeasonFlowTest, ARecordedMatchsChartsHaveItsWinChance) {
@@ -345,7 +376,13 @@ TEST_F(SeasonFlowTest, AFinishedSeasonOffersItsRecordsOrANewOne) {
     EXPECT_TRUE(Shows(screen, shown)) << shown << "\n" << screen;
   }
   EXPECT_FALSE(Shows(screen, "Continue")) << screen;
+  // Its records are the record book, this season's final table first; back, its final hub.
   again.OnKey(Char('r'));
+  screen = Screen(again);
+  for (const char* shown : {"Records: 1 season", "Season 1: ODI, seed 9", "Champion: ", " >  "}) {
+    EXPECT_TRUE(Shows(screen, shown)) << shown << "\n" << screen;
+  }
+  again.OnKey(K(KeyKind::Escape));
   screen = Screen(again);
   EXPECT_TRUE(Shows(screen, "ODI season, seed 9: you are Australia")) << screen;
   EXPECT_TRUE(Shows(screen, "Champion: ")) << screen;
@@ -355,6 +392,29 @@ TEST_F(SeasonFlowTest, AFinishedSeasonOffersItsRecordsOrANewOne) {
   Screen(fresh);
   fresh.OnKey(Char('n'));
   EXPECT_TRUE(Shows(Screen(fresh), "Season: choose a competition"));
+}
+
+// A book that cannot be read when a finished season's records are asked for is set aside,
+// the season entered in a new one, and that is said over the book, not left for the hub.
+TEST_F(SeasonFlowTest, ItsRecordsSayABookSetAside) {
+  {
+    terminal::SeasonFlow first(Store(), terminal::NewSeason{session::Competition::ODI, 0, 9, {}},
+                               9);
+    ASSERT_TRUE(Shows(SimulateToTheEnd(first), "Champion: "));
+  }
+  const std::filesystem::path book = folder_.path() / "records.json";
+  std::ofstream(book) << "{ not a book";
+  terminal::SeasonFlow again(Store(), std::nullopt, 7);
+  Screen(again);
+  again.OnKey(Char('r'));
+  std::string screen = Screen(again);
+  EXPECT_TRUE(Shows(screen, "Records: 1 season")) << screen;
+  EXPECT_TRUE(Shows(screen, "The record book cannot be read: it is not JSON")) << screen;
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "records.json.damaged"));
+  again.OnKey(K(KeyKind::Escape));
+  screen = Screen(again);
+  EXPECT_TRUE(Shows(screen, "[n] New season")) << screen;
+  EXPECT_FALSE(Shows(screen, "cannot be read")) << screen;  // said once
 }
 
 TEST_F(SeasonFlowTest, ASmallTerminalAsksToBeEnlargedAndOnlyQCounts) {

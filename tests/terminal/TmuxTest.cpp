@@ -762,6 +762,94 @@ TEST(Tmux, ASaveOfTheWrongTypeIsSetAsideAndANewSeasonOffered) {
   }
 }
 
+// Presses Simulate in the hub until the season is over.
+std::string SimulateSeason(TmuxPane& pane) {
+  std::string screen = pane.WaitFor("[s] Simulate");
+  for (int match = 0; match < 20 && screen.find("[n] New season") == std::string::npos; ++match) {
+    pane.Keys({"s"});
+    screen = pane.WaitUntil(
+        [](const std::string& s) {
+          return s.find(" points, NRR ") != std::string::npos ||
+                 s.find("[n] New season") != std::string::npos ||
+                 s.find(" the ") != std::string::npos;
+        },
+        "the hub after a match");
+  }
+  return pane.WaitFor("[n] New season");
+}
+
+// A career of two seasons at 80x24 as a new user plays it: each season simulated to its end
+// from the hub, its records from the finished hub, a second season, and the book from the
+// mode menu of a new launch, from the finished season's offer and from `dicecricket records`.
+TEST(Tmux, ACareerOfTwoSeasonsIsInTheRecordsFromTheHubAndTheMenu) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempFolder data;
+  ASSERT_FALSE(data.path().empty());
+  const std::string env = "XDG_DATA_HOME=" + Quote(data.path().string()) + " ";
+  TmuxPane pane(80, 24,
+                "sh -c " + Quote(env + Game("--seed 42") + "; echo \"exit status $?\"; exec cat"));
+  pane.WaitFor("[r] Records");
+  pane.Keys({"s"});
+  pane.WaitFor("Season: choose a competition");
+  pane.Keys({"o"});
+  pane.WaitFor("ODI season: choose your side");
+  pane.Keys({"3"});
+  std::string screen = SimulateSeason(pane);
+  EXPECT_NE(screen.find("[r] Records"), std::string::npos) << screen;
+  pane.Keys({"r"});
+  screen = pane.WaitFor("Records: 1 season");
+  EXPECT_EQ(SplitLines(screen).size(), 24u) << screen;
+  for (const char* shown :
+       {" Seasons   ODI", "Season 1: ODI, seed 42", "Champion: ", " >  ", "Esc: back"}) {
+    EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+  }
+  pane.Keys({"Right"});
+  screen = pane.WaitFor("ODI: 1 season");
+  for (const char* shown :
+       {"Titles: ", "Your sides against each opponent", "Most runs", "dicecricket sim odi "}) {
+    EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+  }
+  // Further down, the averages with their rules.
+  for (int page = 0; page < 6; ++page) pane.Keys({"NPage"});
+  screen = pane.WaitFor("(at least 20 overs)");
+  pane.Keys({"Escape"});
+  pane.WaitFor("[n] New season");
+
+  pane.Keys({"n"});
+  pane.WaitFor("Season: choose a competition");
+  pane.Keys({"o"});
+  pane.WaitFor("ODI season: choose your side");
+  pane.Keys({"6"});
+  SimulateSeason(pane);
+  pane.Keys({"r"});
+  screen = pane.WaitFor("Records: 2 seasons");
+  EXPECT_NE(screen.find("Season 2: ODI, seed "), std::string::npos) << screen;
+  pane.Keys({"q"});
+  pane.WaitFor("exit status 0");
+
+  // A new launch: the book from the mode menu.
+  TmuxPane again(80, 24, env + Game(""));
+  screen = again.WaitFor("[r] Records");
+  again.Keys({"r"});
+  screen = again.WaitFor("Records: 2 seasons");
+  EXPECT_NE(screen.find("Season 1: ODI, seed 42"), std::string::npos) << screen;
+  again.Keys({"Escape"});
+  again.WaitFor("[s] Season");
+
+  // The finished season offered again: its records are the book, and back, its final hub.
+  TmuxPane offered(80, 24, env + Game("season"));
+  offered.WaitFor("[r] Its records: the final table");
+  offered.Keys({"r"});
+  screen = offered.WaitFor("Records: 2 seasons");
+  EXPECT_NE(screen.find("Season 2: ODI, seed "), std::string::npos) << screen;
+  offered.Keys({"Escape"});
+  screen = offered.WaitFor("[n] New season");
+  EXPECT_NE(screen.find("Champion: "), std::string::npos) << screen;
+
+  TmuxPane printed(80, 24, "sh -c " + Quote(env + Game("records") + " | head -1; exec cat"));
+  printed.WaitFor("Records: 2 seasons played");
+}
+
 }  // namespace
 
 namespace captain {

@@ -155,7 +155,7 @@ test('no control moves across a whole match in Captain mode, its choices tapped 
   for (const [viewport, captain] of cases) {
     const page = await playWatched(viewport, captain);
     const journal = await page.evaluate(() => window.dicecricket.journal.entries.map((e) => e[1]));
-    for (const kind of ['c', 'i', 'l', 'b']) {
+    for (const kind of ['c', 'i', 'l', 'h']) {
       assert.ok(journal.includes(kind), `${sizeName(viewport)}: a choice of kind '${kind}' was made by taps`);
     }
     await done(page);

@@ -4,8 +4,8 @@
 // and the links and saved matches from before Captain mode playing as they always did.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertSameAsNative, captainTaps, closePhonePage, kPhone, nativeScript, newPhonePage, playToResult,
-         serverAndBrowser, settle, snapshot, startMatch, tap } from './support.mjs';
+import { assertSameAsNative, bowling, captainTaps, closePhonePage, controlsStill, kPhone, nativeDump, nativeScript,
+         newPhonePage, offeredBowlers, playToResult, serverAndBrowser, settle, snapshot, startMatch, tap } from './support.mjs';
 
 const env = serverAndBrowser();
 
@@ -83,7 +83,7 @@ test('a match in Captain mode by taps shows the game\'s advice, plays as the nat
   await settle(page);
   const end = await snapshot(page);
   const kinds = new Set(end.entries.map((e) => e[1]));
-  assert.ok(['c', 'i', 'l', 'b'].every((kind) => kinds.has(kind)), `choices of every kind: ${[...kinds]}`);
+  assert.ok(['c', 'i', 'l', 'h'].every((kind) => kinds.has(kind)), `choices of every kind: ${[...kinds]}`);
   const native = assertSameAsNative(end);
   const state = await captainState(page);
   assert.deepEqual(state.dump, native.captain);
@@ -116,7 +116,8 @@ test('a reload mid-match keeps every choice, the board shows them, and play goes
   const page = await phonePage();
   await page.goto(`${env.server.url}?seed=31`);
   await startMatch(page, ['t20', 'ipl'], 1, 5, ['both', 'dice']);
-  // Defend and Contain, a bowler for the next over, the over bowled out, then Attack and Attack.
+  // Defend and Contain, a bowler held for the next over, the over bowled out, then Attack and
+  // Attack and another bowler held.
   await captainTaps(page, 2);
   await bowlOverOut(page);
   await captainTaps(page, 0);
@@ -124,9 +125,11 @@ test('a reload mid-match keeps every choice, the board shows them, and play goes
   await settle(page);
   await chancesShown(page);
   const before = { shot: await snapshot(page), state: await captainState(page), panel: await panel(page) };
-  assert.deepEqual(before.shot.entries.filter((e) => 'ilb'.includes(e[1])).map((e) => (e[1] === 'b' ? 'b' : e.slice(1).join(' '))),
-                   ['i defend', 'l contain', 'b', 'i attack', 'l attack']);
-  assert.equal(before.state.view.nextBowler, 0);
+  assert.deepEqual(before.shot.entries.filter((e) => 'ilbh'.includes(e[1])).map((e) => (e[1] === 'h' ? 'h' : e.slice(1).join(' '))),
+                   ['i defend', 'l contain', 'h', 'i attack', 'l attack', 'h']);
+  const held = before.shot.entries.filter((e) => e[1] === 'h').at(-1)[2];
+  assert.equal(before.state.view.nextBowler, held);
+  assert.equal(before.panel.bowler.value, String(held), 'the panel shows the bowler the game holds');
   await page.reload();
   await page.locator('[data-widget="scoreline"]', { hasText: before.shot.texts.scoreline }).waitFor();
   await settle(page);
@@ -140,6 +143,93 @@ test('a reload mid-match keeps every choice, the board shows them, and play goes
   const after = await snapshot(page);
   assert.deepEqual((await captainState(page)).dump, assertSameAsNative(after).captain);
   await done(page);
+});
+
+// The bowler card the native game tags as bowling in its dump.
+const bowlingIn = (dump) => Number(dump.objects.find((o) => o.tag === 'CurrentBowler')?.name.slice('bowler'.length) ?? 0);
+
+test('a bowler picked for the next over bowls it when Simulate plays the over out; a reload and the link bowl him too', async () => {
+  const page = await phonePage();
+  await page.goto(`${env.server.url}?seed=2031`);
+  // The player captains the second team, which fields first.
+  await startMatch(page, ['t20', 'bbl'], 4, 6, ['2', 'dice']);
+  await controlsStill(page);
+  await tap(page, 'bowl');
+  await page.locator('[data-widget="scoreline"]', { hasText: /\(0\.1\)$/ }).waitFor();
+  await settle(page);
+  // One the dice would not give the next over to: what they do after a Simulate run from here.
+  const dice = bowlingIn(JSON.parse(nativeScript(await snapshot(page), ['press simulate', 'frame 10', 'dump']).at(-1)));
+  const card = (await offeredBowlers(page)).find((c) => c !== dice);
+  await page.locator('#captain-bowler').selectOption(String(card));
+  await settle(page);
+  assert.equal((await captainState(page)).view.nextBowler, card, 'the game holds him');
+  assert.equal((await panel(page)).bowler.value, String(card));
+  assert.deepEqual((await snapshot(page)).entries.at(-1).slice(1), ['h', card]);
+
+  // Six balls, the over's last five and the next one's first.
+  await controlsStill(page);
+  await tap(page, 'simulate');
+  await page.locator('[data-widget="scoreline"]', { hasText: /\(1\.1\)$/ }).waitFor();
+  await settle(page);
+  assert.equal(await bowling(page), card, 'the next over is his');
+  assert.equal((await captainState(page)).view.nextBowler, 0, 'a hold is for one over');
+  assert.equal((await panel(page)).bowler.value, '0');
+  const shot = await snapshot(page);
+  assert.equal(bowlingIn(assertSameAsNative(shot)), card);
+  // Without the hold the same taps leave the over to the dice, who give it to another.
+  const unheld = nativeDump({ ...shot, entries: shot.entries.filter((e) => e[1] !== 'h') });
+  assert.notEqual(bowlingIn(unheld), card);
+
+  await page.reload();
+  await page.locator('[data-widget="scoreline"]', { hasText: shot.texts.scoreline }).waitFor();
+  await settle(page);
+  assert.deepEqual(await snapshot(page).then((s) => [s.entries, s.texts]), [shot.entries, shot.texts]);
+  assert.equal(await bowling(page), card);
+
+  const link = await page.locator('#share').getAttribute('href');
+  const fresh = await env.browser.newContext(kPhone);
+  const other = await fresh.newPage();
+  await other.goto(link);
+  await other.locator('[data-widget="scoreline"]', { hasText: shot.texts.scoreline }).waitFor();
+  await settle(other);
+  assert.deepEqual(await snapshot(other).then((s) => [s.entries, s.texts]), [shot.entries, shot.texts]);
+  assert.equal(await bowling(other), card);
+  await fresh.close();
+  await done(page);
+});
+
+test('a saved match with a bowler picked for the next over, as older pages kept him, still bowls him there', async () => {
+  const page = await phonePage();
+  await page.goto(`${env.server.url}?seed=2031`);
+  await startMatch(page, ['t20', 'bbl'], 4, 6, ['2', 'dice']);
+  await tap(page, 'bowl');
+  await settle(page);
+  const played = await snapshot(page);
+  const card = (await offeredBowlers(page)).at(-1);
+  const game = await page.evaluate(() => window.dicecricket.journal.game);
+  await done(page);
+
+  // The save as an older page wrote it: the pick beside the entries, not one of them.
+  const next = await phonePage();
+  await next.goto(`${env.server.url}?seed=8`);
+  await next.locator('[data-widget="t20"]').waitFor();
+  await next.evaluate((saved) => localStorage.setItem('dicecricket.journal', JSON.stringify(saved)),
+                      { v: 1, game, seed: played.seed, entries: played.entries, frame: played.frame, pick: card });
+  await next.goto(env.server.url);
+  await next.locator('[data-widget="scoreline"]', { hasText: played.texts.scoreline }).waitFor();
+  await settle(next);
+  const resumed = await snapshot(next);
+  assert.deepEqual(resumed.entries, [...played.entries, [played.frame, 'h', card]], 'held as the match loads');
+  assert.equal((await captainState(next)).view.nextBowler, card);
+  assert.equal((await panel(next)).bowler.value, String(card));
+  const stored = JSON.parse(await next.evaluate(() => localStorage.getItem('dicecricket.journal')));
+  assert.equal(stored.pick, undefined);
+  assert.deepEqual(stored.entries, resumed.entries);
+  await bowlOverOut(next);
+  await settle(next);
+  assert.equal(await bowling(next), card);
+  assertSameAsNative(await snapshot(next));
+  await done(next);
 });
 
 // Holds back the advice the worker answers, so that the test decides when the panel hears it.
@@ -249,6 +339,9 @@ test('Captain mode\'s calls refuse in one line what is not the player\'s to do',
       batting: tried(() => game.captain.intent('attack')),
       again: tried(() => game.captain.mode('1', 'dice')),
       card: tried(() => game.captain.bowler(9)),
+      holdCard: tried(() => game.captain.hold(9)),
+      // The one card who may not bowl the next over in the first: he bowls this one.
+      holdBowling: tried(() => game.captain.hold([1, 2, 3, 4, 5, 6].find((c) => !game.captain.view().mayBowlNextOver.includes(c)))),
       midOver: (game.press('bowl'), tried(() => game.captain.bowler(2))),
       advice: game.captain.advice(job)?.text,
       side: game.captain.advice({ ...job, side: 2 }) ?? game.error(),
@@ -260,6 +353,8 @@ test('Captain mode\'s calls refuse in one line what is not the player\'s to do',
   assert.equal(inPlay.again, 'Captain mode is set before the match starts');
   assert.match(inPlay.card, /^no over change is due/);
   assert.match(inPlay.midOver, /^no over change is due/);
+  assert.equal(inPlay.holdCard, 'bowler 9 is not a bowler card (1 to 6, or 0)');
+  assert.match(inPlay.holdBowling, /^bowler \d may not bowl the next over: he is bowling this one$/);
   assert.match(inPlay.advice, /^Attack \d+% · Normal \d+% · Contain \d+%$/);
   assert.equal(inPlay.side, 'bad advice job: "side" must be a whole number from 0 to 1');
   assert.equal(inPlay.option, 'bad advice job: "plan" must be a whole number from 0 to 2');

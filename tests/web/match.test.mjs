@@ -242,7 +242,8 @@ test('the result is the headline, in view at the top on a phone upright, small a
     });
     await page.goto(`${env.server.url}?seed=904`);
     await startMatch(page, ['t20', 'bbl'], 0, 0);
-    // Scrolled down to the bowling card when the match ends.
+    // Scrolled down to the bowling card when the match ends, once the board is drawn whole.
+    await settle(page);
     await page.locator('[data-widget="bowler6.name"]').scrollIntoViewIfNeeded();
     await playToResult(page, { auto: true });
     await settle(page);

@@ -5,7 +5,8 @@
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { captainTaps, launchPersistent, openSeason, playToResult, serverAndBrowser, settle, tap } from './support.mjs';
+import { bowling, captainTaps, controlsStill, launchPersistent, offeredBowlers, openSeason, playToResult, serverAndBrowser,
+         settle, tap } from './support.mjs';
 
 const env = serverAndBrowser(launchPersistent);
 const pageSource = (name) => readFileSync(new URL(`../../src/web/page/${name}`, import.meta.url), 'utf8');
@@ -209,10 +210,10 @@ test("the hub's title race: worked out on the worker and filled in where it stan
 });
 
 // The choices of the player's match on as the season's save keeps them: each [kind, word] of
-// its journal's intents ('i'), plans ('l') and bowlers ('b').
+// its journal's intents ('i'), plans ('l'), bowlers ('b') and bowlers held ('h').
 async function savedChoices(page) {
   const save = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), kSeasonKey));
-  return save.matches.at(-1).journal.filter(([kind]) => 'ilb'.includes(kind));
+  return save.matches.at(-1).journal.filter(([kind]) => 'ilbh'.includes(kind));
 }
 
 test('a season in Captain mode: its setting at the start, the player\'s choices in his match kept through a reload', async () => {
@@ -252,12 +253,45 @@ test('a season in Captain mode: its setting at the start, the player\'s choices 
   // On to the result by taps, choosing as he goes, and back to the season with it.
   await playToResult(page, { bowlEach: 8, choose: true });
   await page.locator('#result-season').tap();
-  // This one ends level: its super over played out first.
-  assert.equal(await drawnScene(page), 'season-superOver');
-  await tapSeason(page, 'playOut');
-  await tapSeason(page, 'done');
+  // A tie has its super over played out first (the tests below bowl one ball by ball).
+  if (await drawnScene(page) === 'season-superOver') {
+    await tapSeason(page, 'playOut');
+    await tapSeason(page, 'done');
+  }
   await page.locator('#scene[data-scene="season-hub"] [data-season="change"]').waitFor();
   assert.ok((await hubState(page)).hub.fixtures.find((m) => m.number === hub.next.number).played);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a season\'s match in Captain mode: the bowler held for the next over is kept by the save and bowls it after Simulate', async () => {
+  const { page, errors } = await freshPage(`${env.server.url}?season=44`);
+  await openSeason(page);
+  await tapSeason(page, 'competition', 1);
+  await page.locator('#captain-season-player').selectOption('on');
+  await tapSeason(page, 'team', 2);
+  await page.locator('#scene[data-scene="season-hub"]').waitFor();
+  // Punjab win the toss, and field.
+  await tapSeason(page, 'play');
+  await tapSeason(page, 'field');
+  await page.locator('#scene [data-widget="scoreline"]').waitFor();
+  await settle(page);
+  const card = (await offeredBowlers(page)).at(-1);
+  await page.locator('#captain-bowler').selectOption(String(card));
+  await settle(page);
+  assert.deepEqual((await savedChoices(page)).at(-1), ['h', card]);
+  // A reload while he waits for the next over keeps him waiting.
+  await page.reload();
+  await page.locator('#scene [data-widget="scoreline"]').waitFor();
+  await settle(page);
+  assert.equal(await page.evaluate(() => window.dicecricket.game.captain.view().nextBowler), card);
+  assert.equal(await page.locator('#captain-bowler').inputValue(), String(card));
+  await controlsStill(page);
+  await tap(page, 'simulate');
+  await page.locator('#scene [data-widget="scoreline"]', { hasText: /\(1\.0\)$/ }).waitFor();
+  await settle(page);
+  assert.equal(await bowling(page), card, 'the next over is his');
+  assert.equal(await page.locator('#captain-bowler').inputValue(), '0');
   assert.deepEqual(errors, []);
   await page.close();
 });

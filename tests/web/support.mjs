@@ -144,11 +144,13 @@ export function nativeScript({ seed, entries, frame }, commands) {
     at = f;
     if (kind === 'p') lines.push(`press ${id}`);
     else if (kind === 's') lines.push(`select ${id} ${index}`);
-    // Captain mode: its setting, the player's intent and plan, his bowler.
+    // Captain mode: its setting, the player's intent and plan, his bowler at the change and the
+    // one he holds for the next over.
     else if (kind === 'c') lines.push(`captain ${id}`, `opponent ${index}`);
     else if (kind === 'i') lines.push(`intent ${id}`);
     else if (kind === 'l') lines.push(`plan ${id}`);
     else if (kind === 'b') lines.push(`bowler ${id}`);
+    else if (kind === 'h') lines.push(`hold ${id}`);
     else throw new Error(`the driver has no command for journal entry "${kind}"`);
   }
   if (frame > at) lines.push(`frame ${frame - at}`);
@@ -256,12 +258,16 @@ function matchState(page) {
   });
 }
 
+// Taps just after the controls changed are let go by, as a finger's would be: waits them out.
+export function controlsStill(page) {
+  return page.waitForFunction(() => !window.dicecricket.guard.active());
+}
+
 // Captain mode's choices by taps, as a player makes them: in each row of choices that is his
 // now, option `n` (of three, Attack first), and, while he captains the field, the first bowler
 // listed for the next over. Returns how many taps and picks were made.
 export async function captainTaps(page, n) {
-  // Taps just after the controls changed are let go by, as a finger's would be: wait them out.
-  await page.waitForFunction(() => !window.dicecricket.guard.active());
+  await controlsStill(page);
   const rows = page.locator('#captain .captain-choice');
   let made = 0;
   for (let r = 0; r < (await rows.count()); ++r) {
@@ -275,6 +281,20 @@ export async function captainTaps(page, n) {
     ++made;
   }
   return made;
+}
+
+// The bowler card the board marks as bowling the over; 0 for none.
+export function bowling(page) {
+  return page.evaluate(() => {
+    const name = document.querySelector('#scene tr.current [data-widget$=".name"]')?.dataset.widget ?? '';
+    return Number(/^bowler(\d)\.name$/.exec(name)?.[1] ?? 0);
+  });
+}
+
+// The bowler cards Captain mode's panel offers for the next over, the dice's choice left out.
+export function offeredBowlers(page) {
+  return page.locator('#captain-bowler option').evaluateAll(
+      (options) => options.map((o) => Number(o.value)).filter((card) => card !== 0));
 }
 
 // Plays the match on to its result by taps: `bowlFirst` balls with Bowl (and the first

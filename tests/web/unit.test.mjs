@@ -41,10 +41,11 @@ const good = { v: 1, game: kGame, seed: '2024', frame: 90,
                entries: [[0, 'p', 't20'], [3, 'p', 'bbl'], [5, 's', 'team1', 4], [40, 'e']] };
 const variant = (change) => JSON.stringify({ ...good, ...change });
 // A match in Captain mode: its setting twice on the team selection, then an intent, a plan and
-// a bowler given at an over change, with the press that ended the over.
+// a bowler given at an over change (as older pages gave him), with the press that ended the
+// over; a bowler held for the next over while one is bowled, then let go to the dice.
 const kCaptainEntries = [[0, 'p', 't20'], [3, 'p', 'bbl'], [4, 'c', 'both', 'dice'], [4, 'c', '1', 'shrewd'],
                          [9, 'p', 'continue'], [20, 'i', 'attack'], [30, 'p', 'bowl'], [30, 'b', 6],
-                         [40, 'l', 'contain'], [44, 'i', 'defend'], [50, 'e']];
+                         [40, 'l', 'contain'], [42, 'h', 4], [43, 'h', 0], [44, 'i', 'defend'], [50, 'e']];
 
 test('a journal is used only when it is whole and of this build', () => {
   assert.deepEqual(parseJournal(JSON.stringify(good), kGame).journal,
@@ -72,6 +73,10 @@ test('a journal is used only when it is whole and of this build', () => {
     ['bowler card 0', variant({ entries: [[1, 'b', 0]] }), 'corrupt'],
     ['bowler card 7', variant({ entries: [[1, 'b', 7]] }), 'corrupt'],
     ['a bowler card as text', variant({ entries: [[1, 'b', '3']] }), 'corrupt'],
+    ['a bowler held past card 6', variant({ entries: [[1, 'h', 7]] }), 'corrupt'],
+    ['a bowler held below the dice', variant({ entries: [[1, 'h', -1]] }), 'corrupt'],
+    ['a bowler held as half a card', variant({ entries: [[1, 'h', 2.5]] }), 'corrupt'],
+    ['a hold with no card', variant({ entries: [[1, 'h']] }), 'corrupt'],
     ['a choice with a word too many', variant({ entries: [[1, 'l', 'attack', 'now']] }), 'corrupt'],
     ['a kind from the prototype', variant({ entries: [[1, 'toString']] }), 'corrupt'],
     ['a bowler wanted past card 6', variant({ pick: 7 }), 'corrupt'],
@@ -102,6 +107,7 @@ function recordingGame(refuse = null) {
       intent: (word) => (calls.push(`intent ${word}`), 0),
       plan: (word) => (calls.push(`plan ${word}`), 0),
       bowler: (card) => (calls.push(`bowler ${card}`), 0),
+      hold: (card) => (calls.push(`hold ${card}`), 0),
     },
   };
 }
@@ -118,8 +124,9 @@ test('a journal replays its actions at their frames and ends at the saved frame'
   assert.equal(await replay(captained, { entries: kCaptainEntries, frame: 50 }), null);
   assert.deepEqual(captained.calls, ['press t20', 'frame 3', 'press bbl', 'frame 1', 'captain both dice',
                                      'captain 1 shrewd', 'frame 5', 'press continue', 'frame 11', 'intent attack',
-                                     'frame 10', 'press bowl', 'bowler 6', 'frame 10', 'plan contain', 'frame 4',
-                                     'intent defend', 'frame 6', 'simulate to end']);
+                                     'frame 10', 'press bowl', 'bowler 6', 'frame 10', 'plan contain', 'frame 2',
+                                     'hold 4', 'frame 1', 'hold 0', 'frame 1', 'intent defend', 'frame 6',
+                                     'simulate to end']);
 });
 
 test('a long replay lets the page run between slices of frames', async () => {
@@ -143,11 +150,10 @@ test('a save keeps no frames past the time the game needs to settle', () => {
   journal.save(100 + 60 * 60 * 60);  // an hour with the page open
   const { journal: saved } = parseJournal(Journal.load(storage), kGame);
   assert.equal(saved.frame, 100 + kSettleFrames);
-  // The bowler wanted for the next over is kept with it, and only while there is one.
-  journal.setPick(3, 120);
-  assert.equal(parseJournal(Journal.load(storage), kGame).journal.pick, 3);
-  journal.setPick(0, 130);
-  assert.equal(JSON.parse(Journal.load(storage)).pick, undefined);
+  // The bowler held for the next over is an entry like any other: nothing is kept beside them.
+  journal.add(120, 'h', 3);
+  assert.deepEqual(JSON.parse(Journal.load(storage)), { v: 1, game: kGame, seed: '7', frame: 120,
+                                                        entries: [[100, 'p', 'bowl'], [120, 'h', 3]] });
 });
 
 test('a shared link packs the seed\'s actions compactly and unpacks them as they were', () => {
@@ -162,20 +168,24 @@ test('a shared link packs the seed\'s actions compactly and unpacks them as they
   // Captain mode's choices go in a few bytes each, beside the presses of the same link.
   const captained = packActions(kCaptainEntries, 60);
   assert.deepEqual(unpackActions('2024', captained).journal, { seed: '2024', entries: kCaptainEntries, frame: 60 });
-  const choices = kCaptainEntries.filter((e) => 'cilb'.includes(e[1]));
+  const choices = kCaptainEntries.filter((e) => 'cilbh'.includes(e[1]));
   const without = packActions(kCaptainEntries.filter((e) => !choices.includes(e)), 60);
   assert.ok(captained.length - without.length <= 4 * choices.length,
             `${captained.length - without.length} characters for ${choices.length} choices`);
-  // A link shared before Captain mode came plays as it always did.
+  // A link shared before Captain mode came plays as it always did, and one shared in Captain
+  // mode before bowlers were held, its bowler given at the change, too.
   assert.deepEqual(unpackActions('2024', kOldLink.packed).journal, { seed: '2024', ...kOldLink.journal });
+  assert.deepEqual(unpackActions('2024', 'BAN0MjADYmJsCGNvbnRpbnVlBGJvd2wAAQMDAQkJAAkFBQULCgIKBwAMBgoLAAQKAAYACg').journal,
+                   { seed: '2024', entries: kCaptainEntries.filter((e) => e[1] !== 'h'), frame: 60 });
   const link = (text) => btoa(text).replace(/=+$/, '');
   const damaged = [['empty', ''], ['not base64url', 'AB+/'], ['cut short', packed.slice(0, 20)],
-                   // One id, 'bowl', then a code past its press and selection and Captain mode's four.
-                   ['a code past the table', link('\x01\x04bowl\x00\x07\x00\x00')],
+                   // One id, 'bowl', then a code past its press and selection and Captain mode's five.
+                   ['a code past the table', link('\x01\x04bowl\x00\x08\x00\x00')],
                    // Captain mode's setting numbered past the last (both sides, Shrewd: 11).
                    ['a setting past the last', link('\x01\x04bowl\x00\x03\x0c\x00')],
                    ['an intent past Attack', link('\x00\x00\x02\x03\x00')],
                    ['bowler card 7', link('\x00\x00\x04\x07\x00')],
+                   ['a bowler held past card 6', link('\x00\x00\x05\x07\x00')],
                    ['far too many frames', packActions([[0, 'p', 'bowl']], 1e9)]];
   for (const [name, text] of damaged) assert.equal(unpackActions('1', text).error, 'corrupt', name);
   assert.equal(unpackActions('x1', packed).error, 'corrupt', 'a seed that is no seed');

@@ -19,7 +19,9 @@ inline constexpr platform::Color kIdleBatterColor{0.5f, 0.5f, 0.5f, 1.0f};
 // A batter's card on the scoreboard: name, runs (balls), state by colour, and the bowler who
 // took the wicket. Tagged "Batter" while waiting, "CurrentBatter" at the crease and
 // "OutBatter" once dismissed. The card sleeps between changes; its counts change only through
-// the calls below, each of which wakes it, and it shows the change on its next step.
+// the calls below, each of which wakes it where it has texts to show the change on, and it
+// shows the change on its next step. A card without texts, on a board nobody watches, wakes
+// only for a dismissal (and, as every card, a new tag): the strike is all it settles.
 class Batter : public PlayerCard {
  public:
   platform::Label* outText = nullptr;
@@ -43,7 +45,7 @@ class Batter : public PlayerCard {
   void Face(int runs) {
     ++ballsFaced_;
     runs_ += runs;
-    Wake();
+    WakeToShow();
   }
   // Out to the ball just faced; the card shows it on its next step.
   void Dismiss() {
@@ -53,7 +55,7 @@ class Batter : public PlayerCard {
   // The batters change ends: on strike becomes off strike and the other way about.
   void SwapStrike() {
     onStrike_ = !onStrike_;
-    Wake();
+    WakeToShow();
   }
 
   void Start() override;
@@ -69,6 +71,10 @@ class Batter : public PlayerCard {
  private:
   // The name of the bowler who bowled this batter, as the record or the bowler's card holds it.
   std::string_view TakenBy() const;
+  // Wakes the card to show a change of its figures or its strike, where it shows either.
+  void WakeToShow() {
+    if (figuresText != nullptr || background != nullptr) Wake();
+  }
   std::string_view batterName_;  // one of the fixed team sheet texts
   int batPos_ = 0;
   bool onStrike_ = false;

@@ -11,12 +11,18 @@ void Bowler::Start() {
   ReadMatch();
   Name();
   if (nameText != nullptr) nameText->SetText(bowlerName_);
-  controller_ = team != nullptr ? InningsInCharge(platform()) : nullptr;
+  // Only the figures read the controller's over.
+  controller_ = team != nullptr && figuresText != nullptr ? InningsInCharge(platform()) : nullptr;
 }
 
 void Bowler::Name() { LookUpName(Side::Fielding, bowlPos_, bowlerName_, tagid::kBowler); }
 
 void Bowler::Update() {
+  // A card on a board nobody watches has nothing to show, and no tag of its ever will.
+  if (figuresText == nullptr) {
+    LeaveFrame();
+    return;
+  }
   ballsLeft_ = 6;
   if (gameObject().tagId() == tagid::kCurrentBowler && controller_ != nullptr) {
     ballsLeft_ = controller_->ballsLeft;

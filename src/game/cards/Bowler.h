@@ -13,7 +13,8 @@ class InningsCounts;
 
 // A bowler's card: name and figures "2/31 (3.4)". Tagged "Bowler", or "CurrentBowler" while
 // it bowls the current over. The innings controllers change its counts only through the calls
-// below, each of which wakes the card; a change of bowler wakes it through its tag.
+// below, each of which wakes the card where it has figures to show; a change of bowler wakes
+// it through its tag.
 class Bowler : public PlayerCard {
  public:
   platform::Label* figuresText = nullptr;
@@ -25,7 +26,8 @@ class Bowler : public PlayerCard {
   int wickets() const { return wickets_; }
   int runsAgainst() const { return runsAgainst_; }
   int oversBowled() const { return oversBowled_; }
-  // Balls left in the over this card bowls; 6 while it does not bowl.
+  // Balls left in the over this card bowls, as it last showed them; 6 while it does not bowl,
+  // and on a board nobody watches, where the card shows nothing.
   int ballsLeft() const { return ballsLeft_; }
 
   // Where the card bowls, set as the scene is made.
@@ -36,21 +38,21 @@ class Bowler : public PlayerCard {
   // Runs scored off the bowling.
   void Charge(int runs) {
     runsAgainst_ += runs;
-    Wake();
+    WakeToShow();
   }
   void TakeWicket() {
     ++wickets_;
-    Wake();
+    WakeToShow();
   }
   // A ball of the current over bowled, before the card next reads the over's count.
   void BallBowled() {
     --ballsLeft_;
-    Wake();
+    WakeToShow();
   }
   // An over finished by this bowler.
   void OverBowled() {
     ++oversBowled_;
-    Wake();
+    WakeToShow();
   }
 
   void Start() override;
@@ -62,6 +64,11 @@ class Bowler : public PlayerCard {
   void WriteFields(platform::FieldWriter& out) const override;
 
  private:
+  // Wakes the card to show its figures, where it has them to show: a card on a board nobody
+  // watches has nothing to show, and wakes only for a new tag.
+  void WakeToShow() {
+    if (figuresText != nullptr) Wake();
+  }
   // The controller whose over count the card shows while it bowls, found when the scene
   // starts: the scorer is made with the cards and lives as long as they do.
   const InningsCounts* controller_ = nullptr;

@@ -38,15 +38,12 @@ bool PlayerCard::LookUpName(Side side, int position, std::string_view& name,
   for (auto info = competitions.rbegin(); info != competitions.rend(); ++info) {
     const TeamSelection* selection = selections[static_cast<std::size_t>(info->id)];
     if (!(team->*info->flag) || selection == nullptr) continue;
-    const auto& order = info->cardLookupOrder;
-    for (auto k = order.rbegin(); k != order.rend(); ++k) {
-      const bool picked = firstTeamRow ? selection->FirstTeam(*k) : selection->SecondTeam(*k);
-      if (!picked) continue;
-      const RosterId id = RosterAt(*info, *k);
-      name = side == Side::Batting ? BattersOf(id)[at] : BowlersOf(id)[at];
-      gameObject().SetTag(tagOnMatch);
-      return true;
-    }
+    const int picked = selection->LastPicked(firstTeamRow, info->cardLookupOrder);
+    if (picked < 0) continue;
+    const RosterTexts& sheet = RosterTextsOf(RosterAt(*info, picked));
+    name = side == Side::Batting ? sheet.batters[at] : sheet.bowlers[at];
+    gameObject().SetTag(tagOnMatch);
+    return true;
   }
   return false;
 }

@@ -6,7 +6,7 @@
 #include "core/FramePhases.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "setup/RosterBook.h"
+#include "setup/Rosters.h"
 
 namespace cricket {
 
@@ -17,9 +17,9 @@ class IPLTeamSelect;
 class TestTeamSelect;
 class ODITeamSelect;
 
-// What batter and bowler cards share: their own 32 roster records, the competition and the
-// selection read from the umpire object, and which side bats in this scene.
-class PlayerCard : public platform::Component, public RosterBook {
+// What batter and bowler cards share: the competition and the selection read from the umpire
+// object, which side bats in this scene, and the name looked up in a side's team sheet.
+class PlayerCard : public platform::Component {
  public:
   Teams* team = nullptr;
   BBLTeamSelect* teamBBL = nullptr;

@@ -2,6 +2,7 @@
 
 #include "cards/Batter.h"
 #include "cards/Bowler.h"
+#include "core/Captaincy.h"
 #include "core/Tags.h"
 #include "core/Teams.h"
 #include "platform/Platform.h"
@@ -31,7 +32,10 @@ void BeginMatch(const platform::Platform& p, Scorebook& book) {
 void ScorebookOpener::Start() {
   Scorebook* book = FindScorebookToWrite(platform());
   if (book == nullptr) return;
-  if (book->innings().empty()) BeginMatch(platform(), *book);
+  if (book->innings().empty()) {
+    BeginMatch(platform(), *book);
+    if (captaincy != nullptr) captaincy->NewMatch();
+  }
   std::array<std::string_view, 11> batterNames;
   std::array<std::string_view, 6> bowlerNames;
   for (std::size_t i = 0; i < batters.size(); ++i) {

@@ -19,10 +19,7 @@ Bowler* BowlerOf(platform::GameObject* object) { return object->GetComponent<Bow
 
 }  // namespace
 
-InningsController::InningsController(const FormatRules& rules) : InningsCounts(rules) {
-  // Room for a whole bowling side: an over change then never waits on the heap.
-  bowlerCandidates_.reserve(kBowlers);
-}
+InningsController::InningsController(const FormatRules& rules) : InningsCounts(rules) {}
 
 void InningsController::KeepDiceIn(std::initializer_list<int*> fields) {
   assert(fields.size() == rules().dice.count);
@@ -33,10 +30,11 @@ void InningsController::BowlBall() {
   auto& p = platform();
   const int batting = secondInnings ? 1 : 0;
   const Dice& dice = captaincy != nullptr ? captaincy->DiceFor(rules(), batting) : rules().dice;
-  const Ball ball =
-      RollDice(dice, rolls_, p.random(), rules().logsFirstDie ? &p.log() : nullptr, thrown_);
+  platform::DebugLog* dieLog = rules().logsFirstDie && p.log().keeps() ? &p.log() : nullptr;
+  const Ball ball = RollDice(dice, rolls_, p.random(), dieLog, thrown_);
   ApplyBall(ball);
   --ballsLeft;
+  refreshDue_ = true;
   if (ball.kind == Ball::Wicket && captaincy != nullptr && !InningsOver()) {
     captaincy->Ask(CaptainMoment::AfterWicket);
   }
@@ -97,13 +95,18 @@ void InningsController::GiveOverTo(int position) {
 }
 
 void InningsController::ResetInnings() {
+  // Room for a whole bowling side: an over change then never waits on the heap.
+  bowlerCandidates_.reserve(kBowlers);
   wickets = 0;
   ballsLeft = 0;
   oversBowled = 0;
   teamOneRuns = 0;
   creditedRuns_ = 0;
   startBowler = true;
+  refreshDue_ = true;
   if (nextInnings != nullptr) nextInnings->SetActive(false);
+  // The winner object may sleep until the innings that can decide the match begins.
+  WakeWinning();
 }
 
 void InningsController::RunsRefresh() {
@@ -113,27 +116,31 @@ void InningsController::RunsRefresh() {
   teamOneRuns = 0;
 }
 
-Winning* InningsController::FindWinning() const {
+void InningsController::LookUpWinning() const {
   // The winner object keeps its tag for the whole match: only objects coming, going, showing
   // or hiding can change what the lookup finds.
   const auto& p = platform();
-  if (winningAt_ != p.visibility()) {
-    winningAt_ = p.visibility();
-    platform::GameObject* winner = p.FindWithTag(tagid::kWinner);
-    winning_ = winner != nullptr ? winner->GetComponent<Winning>() : nullptr;
-  }
-  return winning_;
+  winningAt_ = p.visibility();
+  platform::GameObject* winner = p.FindWithTag(tagid::kWinner);
+  winning_ = winner != nullptr ? winner->GetComponent<Winning>() : nullptr;
 }
 
-Bowler* InningsController::CurrentBowler() const {
-  const auto& p = platform();
-  if (bowlerVisibility_ != p.visibility() || bowlerRetagged_ != p.retagged()) {
-    bowlerVisibility_ = p.visibility();
-    bowlerRetagged_ = p.retagged();
-    platform::GameObject* object = p.FindWithTag(tagid::kCurrentBowler);
-    bowler_ = object != nullptr ? BowlerOf(object) : nullptr;
-  }
-  return bowler_;
+void InningsController::WakeWinning() const {
+  if (Winning* winning = FindWinning()) winning->Wake();
+}
+
+void InningsController::LookUpBowler() const {
+  platform::GameObject* object = platform().FindWithTag(tagid::kCurrentBowler);
+  bowler_ = object != nullptr ? BowlerOf(object) : nullptr;
+}
+
+void InningsController::LookUpCrease() const {
+  crease_.count = 0;
+  platform().ForEachWithTag(tagid::kCurrentBatter, [this](platform::GameObject& object) {
+    Batter* card = object.GetComponent<Batter>();
+    if (card != nullptr && crease_.count < crease_.cards.size())
+      crease_.cards[crease_.count++] = card;
+  });
 }
 
 bool InningsController::ReadyToBowl() {
@@ -146,12 +153,9 @@ bool InningsController::ReadyToBowl() {
   // A dismissed batter stays at the crease until his card has shown the wicket. Only a wicket
   // credited here makes a card wait, so the cards are looked at only after one.
   if (wicketToShow_) {
+    const Crease& crease = AtCrease();
     bool dismissalPending = false;
-    platform().ForEachWithTag(tagid::kCurrentBatter, [&](platform::GameObject& object) {
-      if (const Batter* card = object.GetComponent<Batter>(); card != nullptr && card->isOut()) {
-        dismissalPending = true;
-      }
-    });
+    for (std::size_t i = 0; i < crease.count; ++i) dismissalPending |= crease.cards[i]->isOut();
     wicketToShow_ = dismissalPending;
     if (dismissalPending) return false;
   }
@@ -193,12 +197,12 @@ void InningsController::ApplyBall(const Ball& ball) {
   Bowler* bowler = CurrentBowler();
   const Batter* striker = nullptr;
   const Batter* partner = nullptr;
-  platform().ForEachWithTag(tagid::kCurrentBatter, [&](platform::GameObject& object) {
-    Batter* card = object.GetComponent<Batter>();
-    if (card == nullptr) return;
+  const Crease& crease = AtCrease();
+  for (std::size_t i = 0; i < crease.count; ++i) {
+    Batter* card = crease.cards[i];
     if (!card->onStrike()) {
       if (partner == nullptr) partner = card;
-      return;
+      continue;
     }
     // Should two cards both hold the strike, each is credited; the first is the striker.
     if (striker == nullptr) {
@@ -213,7 +217,7 @@ void InningsController::ApplyBall(const Ball& ball) {
       card->Dismiss();
       wicketToShow_ = true;
     }
-  });
+  }
   // The bowler's card shows this over's balls as well as his runs and wickets.
   if (bowler != nullptr) bowler->Charge(ball.kind == Ball::Runs ? ball.runs : 0);
   if (ball.kind == Ball::Wicket) {
@@ -258,9 +262,8 @@ void InningsController::RecordBall(const Ball& ball, const Batter* striker, cons
 }
 
 void InningsController::ChangeEnds() {
-  platform().ForEachWithTag(tagid::kCurrentBatter, [](platform::GameObject& object) {
-    if (Batter* card = object.GetComponent<Batter>()) card->SwapStrike();
-  });
+  const Crease& crease = AtCrease();
+  for (std::size_t i = 0; i < crease.count; ++i) crease.cards[i]->SwapStrike();
 }
 
 void InningsController::ChooseFirstBowler() {
@@ -281,8 +284,10 @@ void InningsController::ChangeOverWithQuota() {
   auto& p = platform();
   const int quota = rules().overQuota;
   const int captainsPick = PickForNextOver();
-  platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
-  Bowler* finishedCard = finished != nullptr ? BowlerOf(finished) : nullptr;
+  Bowler* finishedCard = CurrentBowler();
+  // The bowler with the ball is the first object tagged so, and only his card counts here.
+  platform::GameObject* finished =
+      finishedCard != nullptr ? &finishedCard->gameObject() : p.FindWithTag(tagid::kCurrentBowler);
   if (finishedCard != nullptr) finishedCard->OverBowled();
   // Who may take the ball: the fielding side's cards still under the quota, in the order
   // they were made. Their counts stay put while the bowler is drawn, so they are read once.

@@ -12,6 +12,7 @@
 #include "core/ShownNumbers.h"
 #include "core/Tags.h"
 #include "platform/Platform.h"
+#include "setup/Rosters.h"
 
 namespace cricket {
 
@@ -74,6 +75,13 @@ class InningsController : public InningsCounts {
   // excluding the bowler who has just finished; if all fail, the lowest position under the
   // quota, preferring someone else.
   void ChangeOverWithQuota();
+  // Whether the counts, the bowler and the scoreline may be out of date: a ball has been
+  // credited or an innings begun since the last refresh, or the innings is over (its close is
+  // said on every refresh). The refresh at the top of a simulated frame, after the one that
+  // followed the ball before, has nothing to do.
+  bool RefreshDue() const { return refreshDue_ || InningsOver(); }
+  // The counts, the bowler and the scoreline are up to date.
+  void Refreshed() { refreshDue_ = false; }
   // Every batter at the crease changes ends.
   void ChangeEnds();
   void DrawScoreline();
@@ -82,8 +90,27 @@ class InningsController : public InningsCounts {
   // At the end of the innings: no more balls, and after the first innings the next innings
   // button and the target for the chase.
   void CloseInnings(bool showNextInnings);
-  Winning* FindWinning() const;
-  Bowler* CurrentBowler() const;
+  // A card that may take the ball at an over change, and the object that carries it.
+  struct BowlerCandidate {
+    platform::GameObject* object;
+    const Bowler* card;
+  };
+  // Room for the candidates of an over change, kept from one to the next.
+  std::vector<BowlerCandidate>& BowlerCandidates() { return bowlerCandidates_; }
+  // The winner object's record of the match, looked up again only when objects have come,
+  // gone, shown or hidden: asked several times a ball, so the check is inline.
+  Winning* FindWinning() const {
+    if (winningAt_ != platform().visibility()) LookUpWinning();
+    return winning_;
+  }
+  // Wakes the winner object to judge the match, where it sleeps between balls.
+  void WakeWinning() const;
+  // The card of the bowler with the ball, looked up again only when a tag has changed or
+  // objects have come, gone, shown or hidden.
+  Bowler* CurrentBowler() const {
+    if (TagsMoved(tagid::kCurrentBowler, bowlerVisibility_, bowlerRetagged_)) LookUpBowler();
+    return bowler_;
+  }
 
  private:
   void ApplyBall(const Ball& ball);
@@ -100,16 +127,38 @@ class InningsController : public InningsCounts {
   mutable std::uint64_t winningAt_ = ~std::uint64_t{0};
   DiceThrow thrown_;                     // the dice of the ball being credited
   std::array<int*, kMostDice> rolls_{};  // the field of each die
+  // The cards at the crease, shown and in creation order, as last looked up: every ball asks
+  // for them, and only a new tag or objects coming, going, showing or hiding can change them.
+  struct Crease {
+    std::array<Batter*, kBatters> cards{};
+    std::size_t count = 0;
+  };
+  const Crease& AtCrease() const {
+    if (TagsMoved(tagid::kCurrentBatter, creaseVisibility_, creaseRetagged_)) LookUpCrease();
+    return crease_;
+  }
+  // Whether a lookup by `tag` kept below may have gone stale since the counts last seen, which
+  // are brought up to date.
+  bool TagsMoved(platform::TagId tag, std::uint64_t& visibility, std::uint64_t& retagged) const {
+    const auto& p = platform();
+    if (visibility == p.visibility() && retagged == p.retagged(tag)) return false;
+    visibility = p.visibility();
+    retagged = p.retagged(tag);
+    return true;
+  }
+  void LookUpWinning() const;
+  void LookUpBowler() const;
+  void LookUpCrease() const;
+  mutable Crease crease_;
+  mutable std::uint64_t creaseVisibility_ = ~std::uint64_t{0};
+  mutable std::uint64_t creaseRetagged_ = ~std::uint64_t{0};
   // The current bowler's card as last looked up (once a ball), and the counts it was found at.
   mutable Bowler* bowler_ = nullptr;
   mutable std::uint64_t bowlerVisibility_ = ~std::uint64_t{0};
   mutable std::uint64_t bowlerRetagged_ = ~std::uint64_t{0};
   // The cards that may take the ball at the end of an over, kept for their room.
-  struct BowlerCandidate {
-    platform::GameObject* object;
-    const Bowler* card;
-  };
   std::vector<BowlerCandidate> bowlerCandidates_;
+  bool refreshDue_ = true;     // see RefreshDue
   int creditedRuns_ = 0;       // the sum of the batter cards' runs
   bool wicketToShow_ = false;  // a wicket credited whose card may not have shown it yet
   // The numbers the scoreline shows now, so that it is written only when one changes.

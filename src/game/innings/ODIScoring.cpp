@@ -27,17 +27,24 @@ void ODIScoring::Update() {
     return;
   }
   if (InningsOver()) isSimulating = false;
-  RefreshCounts();
+  const bool refresh = RefreshDue();
+  if (refresh) RefreshCounts();
   if (simNum >= rules().simulateRun) {
     isSimulating = false;
     simNum = 0;
   }
-  DrawScoreline();
+  if (refresh) {
+    DrawScoreline();
+    Refreshed();
+  }
   DrawTarget(secondInnings);
   if (isSimulating && !InningsOver()) {
     DiceRoll();
-    RefreshCounts();
-    DrawScoreline();
+    if (RefreshDue()) {
+      RefreshCounts();
+      DrawScoreline();
+      Refreshed();
+    }
     ++simNum;
   }
 }

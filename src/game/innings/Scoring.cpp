@@ -31,10 +31,13 @@ void Scoring::Update() {
 }
 
 void Scoring::InningsRefresh(bool drawTarget) {
-  RunsRefresh();
-  ChooseBowler();
-  EndInnings();
-  DrawScoreline();
+  if (RefreshDue()) {
+    RunsRefresh();
+    ChooseBowler();
+    EndInnings();
+    DrawScoreline();
+    Refreshed();
+  }
   if (drawTarget) DrawTarget(secondInnings);
 }
 

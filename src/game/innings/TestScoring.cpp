@@ -1,5 +1,7 @@
 #include "innings/TestScoring.h"
 
+#include <vector>
+
 #include "cards/Bowler.h"
 #include "core/Tags.h"
 #include "result/Winning.h"
@@ -30,15 +32,21 @@ int* TestScoring::CurrentInningsTotal() {
 }
 
 void TestScoring::InningsRefresh(bool drawLead) {
-  RunsRefresh();
-  ChooseBowler();
-  EndInnings();
-  if (int* total = CurrentInningsTotal()) *total = totalRuns;
-  DrawScoreline();
+  if (RefreshDue()) {
+    RunsRefresh();
+    ChooseBowler();
+    EndInnings();
+    if (int* total = CurrentInningsTotal()) *total = totalRuns;
+    DrawScoreline();
+    Refreshed();
+  }
   if (!drawLead) return;
   const bool showLead = secondInnings || thirdInnings;
-  // The lead is worked out from this frame's total before it is shown.
-  if (Winning* winning = FindWinning(); showLead && winning != nullptr) winning->TargetText();
+  // The lead is worked out from this frame's total before it is shown, for the target line
+  // alone: a board without one judges on totals the winner object works out when asked.
+  if (Winning* winning = FindWinning(); showLead && targetText != nullptr && winning != nullptr) {
+    winning->TargetText();
+  }
   DrawTarget(showLead);
 }
 
@@ -102,24 +110,29 @@ void TestScoring::ChooseBowler() {
   if (ballsLeft != 0) return;
   auto& p = platform();
   const int pick = PickForNextOver();
-  if (bowlButton != nullptr) bowlButton->SetActive(false);
   platform::GameObject* finished = p.FindWithTag(tagid::kCurrentBowler);
   if (finished != nullptr) {
     if (Bowler* card = finished->GetComponent<Bowler>()) card->OverBowled();
   }
   ++oversBowled;
   // The bowler who has just finished still holds the ball while the next is drawn, so he
-  // can never bowl two overs running. Draw until someone else answers.
+  // can never bowl two overs running. Draw until someone else answers. Nobody changes tags
+  // until a draw answers, so the other cards are read once.
+  std::vector<BowlerCandidate>& others = BowlerCandidates();
+  others.clear();
+  p.ForEachWithTag(tagid::kBowler, [&](platform::GameObject& object) {
+    if (const Bowler* card = object.GetComponent<Bowler>()) others.push_back({&object, card});
+  });
+  const bool anyOther = p.FindWithTag(tagid::kBowler) != nullptr;
   for (;;) {
     chooseBowler = p.random().Range(1, 7);
-    for (platform::GameObject* object : p.FindAllWithTag(tagid::kBowler)) {
-      const Bowler* card = object->GetComponent<Bowler>();
-      if (card != nullptr && card->position() == chooseBowler) {
-        object->SetTag(tagid::kCurrentBowler);
+    for (const BowlerCandidate& other : others) {
+      if (other.card->position() == chooseBowler) {
+        other.object->SetTag(tagid::kCurrentBowler);
         foundBowler = true;
       }
     }
-    if (foundBowler || p.FindWithTag(tagid::kBowler) == nullptr) break;
+    if (foundBowler || !anyOther) break;
     ++maxOver;
   }
   ChangeEnds();
@@ -127,6 +140,7 @@ void TestScoring::ChooseBowler() {
   GiveOverTo(pick);
   ballsLeft = kBallsPerOver;
   maxOver = 0;
+  // Bowl is shown once the new bowler has the ball; nothing reads it while he is chosen.
   if (bowlButton != nullptr) bowlButton->SetActive(true);
   foundBowler = false;
 }

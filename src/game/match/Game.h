@@ -8,6 +8,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "setup/Competition.h"
 
 namespace cricket {
 
@@ -28,6 +29,10 @@ class Game {
   // service as at launch, so the next match plays as in a game just opened (only the frame
   // count and the change counters run on). Called between frames and presses.
   void ReturnToMenu();
+  // The same, but to the team selection of `competition` in place of the menu: where the
+  // menu's buttons lead, without building the menus on the way. The selection's banner
+  // starts the ad service's clock, as the menu's would have.
+  void OpenSelection(Competition competition);
 
  private:
   GameSettings settings_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "core/Tags.h"
 #include "platform/Component.h"
 
 namespace platform {
@@ -8,8 +11,9 @@ class Platform;
 
 namespace cricket {
 
-// Ends the match: drops the kept-alive winner and umpire objects and loads the mode menu.
-void EndMatch(platform::Platform& p);
+// Ends the match: drops the kept-alive winner and umpire objects and loads the mode menu, or
+// the scene named.
+void EndMatch(platform::Platform& p, std::string_view next = scene::kGameMode);
 
 // The mode menu's operations, each bound to a menu button. Holds no state.
 class ModeSelect : public platform::Component {

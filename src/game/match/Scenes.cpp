@@ -230,11 +230,9 @@ void WireController(Controller& c, const InningsScene& scene, Captaincy& captain
 void BuildScoreboard(Platform& p, const GameSettings& settings, Captaincy& captaincy,
                      const InningsScene& scene) {
   if (scene.bringsWinner) {
-    // A new match: every side starts from Normal.
-    captaincy.NewMatch();
     GameObject& winner = p.Create("winner");
     winner.SetTag(tagid::kWinner);
-    winner.AddComponent<Winning>();
+    winner.AddComponent<Winning>().boardWatched = settings.boardWatched;
     winner.AddComponent<Scorebook>();
   }
   GameObject& scorer = p.Create("scorer");
@@ -327,6 +325,7 @@ void BuildScoreboard(Platform& p, const GameSettings& settings, Captaincy& capta
   opener.battingSide = scene.secondInnings ? 1 : 0;
   opener.batters = batters;
   opener.bowlers = bowlers;
+  opener.captaincy = &captaincy;
 
   GameObject& panelObject = Group(p, "winningPanel", layout::kResult);
   panelObject.SetTag(tagid::kWinningPanel);

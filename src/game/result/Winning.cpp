@@ -52,6 +52,9 @@ void Winning::Update() {
   FindReferences();
   if (mode == nullptr) return;
   const InningsCounts* innings = Innings();
+  const bool finalInnings =
+      mode->test ? fourthInnings : innings != nullptr && innings->secondInnings;
+  if (!boardWatched && !finalInnings) Sleep();
   if (mode->ipl || mode->bbl) {
     if (innings != nullptr && innings->secondInnings) EndGame();
     RefreshTeamNames();

@@ -37,6 +37,11 @@ class Winning : public platform::Component {
   int targetRuns = 0;   // the first-innings total of a T20 or ODI match
   bool fourthInnings = false;
   std::string winner;  // the winning T20 side's name, once decided
+  // Set by the scene. On a board nobody watches the winner object sleeps through every
+  // innings but the last, the only one that can decide the match, until the innings
+  // controller wakes it as the next begins: what it would write in the others (the lead) is
+  // there only to be read, and what it judges on it works out when asked.
+  bool boardWatched = true;
 
   void Start() override;
   void Update() override;

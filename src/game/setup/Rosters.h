@@ -62,15 +62,15 @@ struct RosterTexts {
 // Every team's fixed names, in RosterId order; the texts live for the whole program.
 extern const std::array<RosterTexts, kRosterCount> kRosterTexts;
 
-// The fixed names of a team. Inline, so that a card building its 32 records only takes
-// addresses that are known when the program is linked.
+// The fixed names of a team. Inline, so that a card looking its name up only takes addresses
+// that are known when the program is linked.
 inline const RosterTexts& RosterTextsOf(RosterId id) {
   return kRosterTexts[static_cast<std::size_t>(id)];
 }
 
 // A roster record: one team's batters (element 0 bats first) and bowlers (element 0 is
-// bowling position 1). Built fresh by each card; it only refers to the fixed texts, so
-// building one copies nothing.
+// bowling position 1), one class for each team. It only refers to the fixed texts, so building
+// one copies nothing.
 template <RosterId Id>
 class Roster {
  public:

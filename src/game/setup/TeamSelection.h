@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "core/FramePhases.h"
@@ -32,6 +33,9 @@ class TeamSelection : public platform::Component {
   // The first-team flag ("isStrikers") and second-team flag ("isStrikersTwo") of a team index.
   virtual bool FirstTeam(int teamIndex) const = 0;
   virtual bool SecondTeam(int teamIndex) const = 0;
+  // Of the team indices in `order` picked as the first team (or the second), the last; -1
+  // when none is.
+  virtual int LastPicked(bool firstTeam, std::span<const int> order) const = 0;
 
   void WriteFields(platform::FieldWriter& out) const override;
 
@@ -51,6 +55,13 @@ class TeamSelect : public TeamSelection {
   std::string_view ClassName() const override { return Self::kClassName; }
   bool FirstTeam(int k) const override { return self().*Self::FirstTeamFlags()[Index(k)]; }
   bool SecondTeam(int k) const override { return self().*Self::SecondTeamFlags()[Index(k)]; }
+  int LastPicked(bool firstTeam, std::span<const int> order) const override {
+    const auto flags = firstTeam ? Self::FirstTeamFlags() : Self::SecondTeamFlags();
+    for (auto k = order.rbegin(); k != order.rend(); ++k) {
+      if (self().*flags[Index(*k)]) return *k;
+    }
+    return -1;
+  }
 
  protected:
   void SetFirstTeam(int k) override { self().*Self::FirstTeamFlags()[Index(k)] = true; }

@@ -91,7 +91,7 @@ EMSCRIPTEN_KEEPALIVE const char* dc_captain() {
 }
 
 // The player's choices, each by its name in any case ("attack", "Contain"), the bowler by
-// card (1 to 6); refused in one line when not his to make now.
+// card (1 to 6) at the change; refused in one line when not his to make now.
 EMSCRIPTEN_KEEPALIVE int dc_captain_intent(const char* word) {
   const auto intent = session::ParseIntent(Word(word));
   if (!intent) {
@@ -114,6 +114,13 @@ EMSCRIPTEN_KEEPALIVE int dc_captain_plan(const char* word) {
 EMSCRIPTEN_KEEPALIVE int dc_captain_bowler(int card) {
   return web::OnCurrentMatch(
       [card](session::Session& game) { game.Captains().ChooseBowler(card); });
+}
+
+// The bowler card (1 to 6) held for the next over while this one is bowled, or 0 to let the
+// dice choose: the session keeps him and gives him the over at its change, whether it comes by
+// a press or inside a simulate run.
+EMSCRIPTEN_KEEPALIVE int dc_captain_hold(int card) {
+  return web::OnCurrentMatch([card](session::Session& game) { game.Captains().HoldBowler(card); });
 }
 
 // The advice of each choice that is the player's now, as jobs for the page's worker: an array,

@@ -61,6 +61,8 @@ session::Session* web::SeasonMatch() {
   return &web.campaign->game();
 }
 
+const season::Campaign* web::SeasonCampaign() { return Web().campaign.get(); }
+
 std::optional<session::MatchState> web::SeasonSuperOversAhead() {
   const WebSeason& web = Web();
   if (!web.campaign) return std::nullopt;

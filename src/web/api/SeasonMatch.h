@@ -4,6 +4,9 @@
 
 #include "session/MatchState.h"
 
+namespace season {
+class Campaign;
+}
 namespace session {
 class Session;
 }
@@ -14,6 +17,8 @@ namespace web {
 // Playing step), else nothing: the page's match calls then go to it in place of the single
 // match's session.
 session::Session* SeasonMatch();
+// The season on the page, if any (for its record book).
+const season::Campaign* SeasonCampaign();
 
 // While the season's match is on: what its forecast plays on once it ends level, the super
 // overs ahead; nothing where a tie stands, or with no season's match on.

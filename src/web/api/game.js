@@ -50,6 +50,7 @@ import createDiceCricket from './dicecricket.mjs';
  *   game: a worker loads the module for this alone); null when refused
  * @property {() => string} error why the last refused call was refused ('' after a done one)
  * @property {Season} season the player's season, whose match the calls above play while it is on
+ * @property {Records} records the player's record book, kept by the page as text
  * @property {Daily} daily the match of the day, whose match the calls above play while it is open
  * @property {Captain} captain Captain mode on the match the calls above play
  * @property {WebAssembly.Module} module the compiled module the game runs, for another thread's
@@ -110,6 +111,17 @@ import createDiceCricket from './dicecricket.mjs';
  */
 
 /**
+ * @typedef {object} Records
+ * @property {(book: string, onlyIfNew: boolean) => number} enter the finished season on entered
+ *   into the book of text `book` ('' for none yet; onlyIfNew: not when the book lists it); 2 when
+ *   the book cannot be read, with error() saying why
+ * @property {() => string} text the book's new text after enter(), '' when nothing was entered
+ * @property {(book: string) => object|null} view what the Records screen shows of the book
+ *   (src/season/RecordsView.h); null when the book cannot be read
+ * @property {() => string} error why the last refused call was refused
+ */
+
+/**
  * @typedef {object} Captain
  * @property {(player: string, opponent: string) => number} mode who the player captains ('none',
  *   '1', '2', 'both') and the computer's level for the other sides ('dice', 'steady', 'shrewd'),
@@ -121,6 +133,9 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {(word: string) => number} plan the player's fielding side's plan
  * @property {(card: number) => number} bowler the bowler card (1 to 6) for the over about to
  *   start, at an over change
+ * @property {(card: number) => number} hold the bowler card (1 to 6) held for the next over
+ *   while this one is bowled, or 0 to let the dice choose: the game gives him the over at its
+ *   change, by a press or inside a simulate run; `view().nextBowler` says who is held
  * @property {() => object[]} adviceJobs the advice of each choice the player may make now, as
  *   jobs for advice(); none while no choice is his
  * @property {(job: object) => object|null} advice works out a job's advice (needs no game):
@@ -253,6 +268,17 @@ export async function createGame({ module: given } = {}) {
     end: dailyCall('end', null),
     error: dailyCall('error', 'string'),
   };
+  const book = (name, result = 'number', args = []) => module.cwrap(`dc_records_${name}`, result, args);
+  const mostBookBytes = book('most_bytes')();
+  const enterBook = book('enter', 'number', ['number', 'number', 'number']);
+  const viewBook = book('view', 'number', ['number', 'number']);
+  const bookText = book('text', 'string');
+  const records = {
+    enter: (text, onlyIfNew) => onHeap(text ?? '', mostBookBytes, (at, bytes) => enterBook(at, bytes, onlyIfNew ? 1 : 0)),
+    text: () => bookText(),
+    view: (text) => (onHeap(text ?? '', mostBookBytes, viewBook) === 0 ? JSON.parse(bookText()) : null),
+    error: book('error', 'string'),
+  };
   const captainCall = (name, result = 'number', args = []) => module.cwrap(`dc_${name}`, result, args);
   const adviceOf = captainCall('advice', 'number', ['string']);
   const adviceAnswer = captainCall('advice_answer', 'string');
@@ -263,6 +289,7 @@ export async function createGame({ module: given } = {}) {
     intent: ((intent) => (word) => intent(String(word)))(captainCall('captain_intent', 'number', ['string'])),
     plan: ((plan) => (word) => plan(String(word)))(captainCall('captain_plan', 'number', ['string'])),
     bowler: ((bowler) => (card) => bowler(whole(card)))(captainCall('captain_bowler', 'number', ['number'])),
+    hold: ((hold) => (card) => hold(whole(card)))(captainCall('captain_hold', 'number', ['number'])),
     adviceJobs: ((jobs) => () => JSON.parse(jobs()))(captainCall('advice_jobs', 'string')),
     advice: (job) => (adviceOf(JSON.stringify(job)) === 0 ? JSON.parse(adviceAnswer()) : null),
     help: captainCall('captain_help', 'string'),
@@ -282,6 +309,7 @@ export async function createGame({ module: given } = {}) {
     forecastOvers: (from = 0) => JSON.parse(api.forecastOvers(whole(from))),
     forecast: (job) => (api.forecast(JSON.stringify(job)) === 0 ? JSON.parse(api.forecastAnswer()) : null),
     season,
+    records,
     daily,
     captain,
     module: compiled,

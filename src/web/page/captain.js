@@ -1,8 +1,8 @@
 // Captain mode on the board: the intent and plan standing, the player's choices as buttons with
-// each option's chance of a win, and his bowler for the next over. Whenever the mode is on the
-// panel keeps a row for each choice the mode gives him and one for the bowler, each in its
-// place whether or not it is his to make just then, so nothing moves as the innings change
-// hands; with the mode off it is hidden and the board is as it always was. The chances come
+// each option's chance of a win, and the bowler he holds for the next over. Whenever the mode
+// is on the panel keeps a row for each choice the mode gives him and one for the bowler, each
+// in its place whether or not it is his to make just then, so nothing moves as the innings
+// change hands; with the mode off it is hidden and the board is as it always was. The chances come
 // from the forecast's worker (the frame never waits for them) and show only while the match is
 // still in the state they were worked out for.
 
@@ -39,20 +39,19 @@ function rowsFor(player) {
 
 export class CaptainPanel {
   // `root` is the panel's element. `on.choose(kind, word)` makes a choice ('i' the intent,
-  // 'l' the plan; word in lower case), `on.pick(card)` hears of each change of the bowler the
-  // player wants for the next over (0: the dice choose) and `on.advise(jobs)` hands the advice jobs of the state on
-  // the board to the worker, each with its key.
+  // 'l' the plan; word in lower case), `on.hold(card)` holds the bowler the player wants for
+  // the next over in the game (0: the dice choose) and `on.advise(jobs)` hands the advice jobs
+  // of the state on the board to the worker, each with its key.
   constructor(root, on) {
     this.root = root;
     this.on = on;
     this.shape = null;   // the mode the rows were made for
     this.rows = [];
-    this.pick = 0;       // the bowler wanted for the next over; 0: the dice choose
     this.standing = el('p', { class: 'captain-standing' });
     this.bowler = el('select', { id: 'captain-bowler' });
     this.bowlerRow = el('label', { class: 'captain-bowler' });
     this.bowlerRow.append(el('span', {}, 'Next over'), this.bowler);
-    this.bowler.addEventListener('change', () => this.setPick(Number(this.bowler.value)));
+    this.bowler.addEventListener('change', () => this.on.hold(Number(this.bowler.value)));
   }
 
   // After every redraw: `captain` is the game's Captain view with its `adviceJobs` (null with
@@ -75,14 +74,6 @@ export class CaptainPanel {
     }
     this.on.advise(Object.values(jobs).filter((job) => job.key !== null));
     this.drawBowler(captain, bowlerName);
-  }
-
-  // The bowler the player wants for the next over, said to the page whenever it changes.
-  setPick(card) {
-    if (card === this.pick) return;
-    this.pick = card;
-    this.bowler.value = String(card);
-    this.on.pick(card);
   }
 
   // The rows of the mode the player has set: a choice row for each choice he can have, and
@@ -156,24 +147,22 @@ export class CaptainPanel {
   }
 
   // The next over's bowler: a list of those who may bowl it while the player captains the
-  // field, the dice's choice first; the player's pick stands until an over change takes it.
+  // field, the dice's choice first, and the one the game holds for it chosen.
   drawBowler(captain, bowlerName) {
     const mine = captain.inPlay && captain.planIsPlayers;
     const cards = mine ? captain.mayBowlNextOver : [];
-    if (!cards.includes(this.pick)) this.setPick(0);
+    const held = cards.includes(captain.nextBowler) ? captain.nextBowler : 0;
     const options = [[0, kDiceChoose], ...cards.map((card) => [card, bowlerName(card)])];
     const same = this.bowler.options.length === options.length &&
                  options.every(([card, text], i) => this.bowler.options[i].value === String(card) &&
                                                     this.bowler.options[i].text === text);
     if (!same) this.bowler.replaceChildren(...options.map(([card, text]) => el('option', { value: card }, text)));
-    this.bowler.value = String(this.pick);
+    this.bowler.value = String(held);
     this.bowler.disabled = !mine;
   }
 
-  // A new match, or one resumed with the bowler `pick` wanted for its next over: nothing of
-  // another match's is kept.
-  restart(pick = 0) {
+  // A new match, or one resumed: nothing of another match's is kept.
+  restart() {
     this.shape = null;
-    this.pick = pick;
   }
 }

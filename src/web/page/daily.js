@@ -225,7 +225,7 @@ export class Daily {
     return true;
   }
 
-  // The mode menu offers the match of the day after the season.
+  // The mode menu offers the match of the day after the season and the record book.
   decorate(view) {
     if (this.active || view.scene !== kMenuScene) return;
     const menu = byId('scene').querySelector('.g-menu');

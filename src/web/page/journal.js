@@ -27,11 +27,14 @@ export const kLevels = ['dice', 'steady', 'shrewd'];
 export const kIntents = ['defend', 'normal', 'attack'];
 export const kPlans = ['contain', 'normal', 'attack'];
 const kBowlerCards = 6;
+// Whether `card` is a bowler card, from `lowest` (1, or 0 for the dice) to the last.
+const isCard = (card, lowest) => Number.isInteger(card) && card >= lowest && card <= kBowlerCards;
 
 // A journal entry: [frame, 'p', id] a press, [frame, 's', id, index] a selection,
 // [frame, 'e'] simulate to the end of the innings; Captain mode's [frame, 'c', captained,
-// level] its setting, [frame, 'i', intent] and [frame, 'l', plan] the player's choices and
-// [frame, 'b', card] his bowler for the over about to start.
+// level] its setting, [frame, 'i', intent] and [frame, 'l', plan] the player's choices,
+// [frame, 'h', card] the bowler he holds for the next over while this one is bowled (0: the
+// dice choose) and, from older pages, [frame, 'b', card] his bowler for the over about to start.
 const kEntries = {
   p: { length: 3, valid: ([, , id]) => typeof id === 'string' && kId.test(id), play: (game, [, , id]) => game.press(id) },
   s: { length: 4, valid: ([, , id, index]) => typeof id === 'string' && kId.test(id) && Number.isInteger(index) &&
@@ -42,8 +45,8 @@ const kEntries = {
        play: (game, [, , who, level]) => game.captain.mode(who, level) },
   i: { length: 3, valid: ([, , word]) => kIntents.includes(word), play: (game, [, , word]) => game.captain.intent(word) },
   l: { length: 3, valid: ([, , word]) => kPlans.includes(word), play: (game, [, , word]) => game.captain.plan(word) },
-  b: { length: 3, valid: ([, , card]) => Number.isInteger(card) && card >= 1 && card <= kBowlerCards,
-       play: (game, [, , card]) => game.captain.bowler(card) },
+  b: { length: 3, valid: ([, , card]) => isCard(card, 1), play: (game, [, , card]) => game.captain.bowler(card) },
+  h: { length: 3, valid: ([, , card]) => isCard(card, 0), play: (game, [, , card]) => game.captain.hold(card) },
 };
 
 // Does the action of an entry (or of [frame, kind, ...] as it is about to be journaled) on the
@@ -72,9 +75,10 @@ export function parseJournal(text, game) {
   }
   if (data === null || typeof data !== 'object' || data.v !== kVersion) return { error: 'corrupt' };
   if (data.game !== game) return { error: 'foreign' };
-  // The bowler the player has picked for the next over, not yet given to it (none: 0).
+  // An older page kept the bowler picked for the next over beside the entries, not yet given
+  // to it (none: 0); the page holds him in the game as it loads the match.
   const pick = data.pick ?? 0;
-  if (!Number.isInteger(pick) || pick < 0 || pick > kBowlerCards) return { error: 'corrupt' };
+  if (!isCard(pick, 0)) return { error: 'corrupt' };
   const checked = checkJournal(data.seed, data.entries, data.frame);
   return checked.error ? checked : { journal: { ...checked.journal, pick } };
 }
@@ -102,14 +106,15 @@ const kPackedChoices = [
   { kind: 'i', pack: ([, , word]) => kIntents.indexOf(word), unpack: (n) => [kIntents[n]] },
   { kind: 'l', pack: ([, , word]) => kPlans.indexOf(word), unpack: (n) => [kPlans[n]] },
   { kind: 'b', pack: ([, , card]) => card, unpack: (n) => [n] },
+  { kind: 'h', pack: ([, , card]) => card, unpack: (n) => [n] },
 ];
 
 // A shared match in a link: the seed, then the actions packed as bytes in URL-safe base64
 // (no padding). The bytes: the count n of distinct widget ids, each as its length and ASCII;
 // then per action the frames since the one before and its code (0 simulate to the end,
 // 1 + 2 * id press, 2 + 2 * id selection followed by the index, and from 1 + 2 * n on Captain
-// mode's setting, intent, plan and bowler, each followed by its number); last the frames from
-// the last action to the shared ball. Numbers are little-endian base-128 varints.
+// mode's setting, intent, plan, bowler and held bowler, each followed by its number); last the
+// frames from the last action to the shared ball. Numbers are little-endian base-128 varints.
 export function packActions(entries, frame) {
   const bytes = [];
   const number = (n) => {
@@ -197,13 +202,12 @@ export function unpackActions(seed, packed) {
 // Keeps one match's journal and writes it to storage; storage that fails (full, private mode)
 // only costs the resume, never the match.
 export class Journal {
-  constructor(storage, game, seed, entries = [], frame = 0, pick = 0) {
+  constructor(storage, game, seed, entries = [], frame = 0) {
     this.storage = storage;
     this.game = game;
     this.seed = seed;
     this.entries = entries;
     this.frame = frame;
-    this.pick = pick;
   }
 
   // Records an action taken at `frame` and saves.
@@ -212,19 +216,12 @@ export class Journal {
     this.save(frame);
   }
 
-  // Keeps the bowler the player has picked for the next over (0: none) and saves.
-  setPick(card, frame) {
-    if (card === this.pick) return;
-    this.pick = card;
-    this.save(frame);
-  }
-
   // Saves the journal with the game's current frame, so the replay ends where play stopped;
   // the frames after the game has settled change nothing and are not kept.
   save(frame) {
     this.frame = Math.min(frame, (this.entries.at(-1)?.[0] ?? 0) + kSettleFrames);
     const text = JSON.stringify({ v: kVersion, game: this.game, seed: this.seed, entries: this.entries,
-                                  frame: this.frame, ...(this.pick !== 0 ? { pick: this.pick } : {}) });
+                                  frame: this.frame });
     try {
       this.storage.setItem(kJournalKey, text);
     } catch {

@@ -17,7 +17,7 @@ import { kBuild } from './version.js';
 const kScoreboards = new Set(['Scoreboard', 'InningsTwo', 'InningsThree', 'InningsFour']);
 const kMenuScene = 'GameMode';
 const kBackButton = 'back';
-const kCaptainActions = new Set(['c', 'i', 'l', 'b']);
+const kCaptainActions = new Set(['c', 'i', 'l', 'b', 'h']);
 // The address's part that carries a shared match's actions, beside its seed.
 const kActionsParam = 'm';
 const kDamaged = 'The saved match was damaged: it is kept aside, and a new match starts.';
@@ -60,10 +60,7 @@ class Page {
     });
     this.captain = new CaptainPanel($('captain'), {
       choose: (kind, word) => this.act(kind, word),
-      pick: (card) => {
-        if (!this.awayMatch) this.journal.setPick(card, this.frame);
-        this.givePick();
-      },
+      hold: (card) => this.act('h', card),
       advise: (jobs) => this.forecast.advise(jobs),
     });
     // Captain mode's help, in the game's words, for the team selection and a season's start.
@@ -185,8 +182,9 @@ class Page {
     }
     this.frame = journal.frame;
     this.forecast.restart();
-    this.journal = new Journal(localStorage, kBuild.game, journal.seed, journal.entries, journal.frame, journal.pick);
-    this.captain.restart(journal.pick);
+    this.journal = new Journal(localStorage, kBuild.game, journal.seed, journal.entries, journal.frame);
+    this.captain.restart();
+    this.holdOlderPick(journal.pick ?? 0);
     this.showSeed();
     this.redraw({ announce: false });
     return true;
@@ -276,24 +274,32 @@ class Page {
     this.act('p', id);
   }
 
+  // The bowler an older page's save kept beside its entries for the next over, held in the game
+  // and journalled as the player's hold, so he takes the over at its change as he would have;
+  // one who may not bowl it now is let go, as the older page let him go.
+  holdOlderPick(card) {
+    if (card === 0 || play(this.game, [this.frame, 'h', card]) !== 0) return;
+    this.journal.add(this.frame, 'h', card);
+  }
+
   // Sends an action to the game and journals it, as a journal entry names it after its frame:
   // a press ('p', id), a selection ('s', id, index), simulate to the end ('e') or one of Captain
-  // mode's ('c' its setting, 'i' an intent, 'l' a plan, 'b' a bowler). Coming back to the menu
+  // mode's ('c' its setting, 'i' an intent, 'l' a plan, 'h' the bowler held for the next over;
+  // 'b' a bowler at the change, from older pages' journals). Coming back to the menu
   // from a match ends its journal and rolls a fresh seed, Captain mode kept as it was set; a
   // press that stays on the menu (the community button) is part of this game.
   act(kind, ...args) {
     const before = this.view?.scene;
     if (play(this.game, [this.frame, kind, ...args]) !== 0) {
       this.notify(this.game.error());
+      // The panel shows the choice standing again, not the one refused.
+      if (kCaptainActions.has(kind)) this.shownRevision = null;
       this.redraw();
       return;
     }
     if (!this.awayMatch) this.journal.add(this.frame, kind, ...args);
     // Captain mode's choices show on the board without changing the game's revision.
     if (kCaptainActions.has(kind)) this.shownRevision = null;
-    // A press that ends an over brings its change: the player's bowler for the next over goes
-    // in before a frame lets the dice choose.
-    if (kind === 'p') this.givePick();
     if (this.awayMatch) {
       if (this.season.showsMatch) this.season.played();
       else this.daily.played();
@@ -303,15 +309,6 @@ class Page {
     this.updateShare();
     this.redraw();
     if (kind === 'p' && this.view.scene === kMenuScene && before !== kMenuScene) this.freshMatch();
-  }
-
-  // The bowler the player wants for the next over, given to it while its change is due.
-  givePick() {
-    const card = this.captain.pick;
-    const captain = card === 0 ? null : this.game.captain.view();
-    if (!captain?.bowlerDue || !captain.mayBowl.includes(card)) return;
-    this.captain.setPick(0);
-    this.act('b', card);
   }
 
   // A new match at the menu, with a fresh seed and Captain mode as the last match had it.
@@ -379,7 +376,7 @@ class Page {
     history.replaceState(history.state, '', url);
     this.boardChanged();
     if (this.journal) {
-      this.captain.restart(this.journal.pick);
+      this.captain.restart();
       this.showSeed();
       this.redraw({ announce: false });
     } else {

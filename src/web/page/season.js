@@ -4,6 +4,7 @@
 // The season is saved after every press, toss call and match, and resumed on the next visit.
 import { ScorebookPanel } from './book.js';
 import { CaptainSetting, levelName } from './captainSetting.js';
+import { RecordBook, drawRecords } from './records.js';
 import { damagedSeasonNotice, SeasonStore } from './seasonStore.js';
 import { drawCompetitions, drawFixtures, drawHub, drawLeaders, drawPlayedMatch, drawSuperOver, drawTeams,
          drawToss, updateRace } from './seasonHub.js';
@@ -24,6 +25,13 @@ export class Season {
     this.game = page.game.season;
     this.storage = storage;
     this.store = new SeasonStore(storage, (line) => page.notify(line));
+    this.recordBook = new RecordBook(storage, page.game.records, (line) => page.notify(line));
+    // The season's step when last looked at: a season that moves on to its end enters the book.
+    this.followed = null;
+    // The record book while it shows: opened from the mode menu or from the hub.
+    this.recordsFrom = null;
+    this.recordsView = null;
+    this.recordsPage = 0;
     // What the season shows: null outside it, 'match' while the game's scenes are drawn, else
     // the screen drawn here.
     this.screen = null;
@@ -32,6 +40,7 @@ export class Season {
     const wanted = new URLSearchParams(location.search).get(kSeedParam);
     this.seed = wanted !== null && kSeed.test(wanted) ? wanted : '';
     this.entry = null;
+    this.recordsEntry = null;
     this.kept = null;
     this.onHub = null;
     this.resultButton = byId('result-season');
@@ -43,8 +52,9 @@ export class Season {
     }, 'season');
   }
 
+  // Whether the page is in the season (the record book opened from the mode menu is not).
   get active() {
-    return this.screen !== null;
+    return this.screen !== null && !(this.screen === 'records' && this.recordsFrom === 'menu');
   }
 
   // Whether the page's board shows the season's match.
@@ -54,7 +64,7 @@ export class Season {
 
   // Whether a screen of the season's own holds the board (no game frames run meanwhile).
   get holdsScene() {
-    return this.active && !this.showsMatch;
+    return this.screen !== null && !this.showsMatch;
   }
 
   // On the first visit after a season was left open, it comes back where it was; a link to a
@@ -99,7 +109,10 @@ export class Season {
       return true;
     }
     this.store.written = saved;
-    if (this.game.step() === 'playing' && this.leftForHub()) this.show('hub');
+    // A season saved at its end enters the book, unless it is there already.
+    this.followed = this.game.step();
+    if (this.followed === 'finished') this.recordBook.enterFinished(true);
+    if (this.followed === 'playing' && this.leftForHub()) this.show('hub');
     else this.showStep();
     return true;
   }
@@ -166,6 +179,9 @@ export class Season {
       return false;
     }
     this.persist();
+    const step = this.game.step();
+    if (step === 'finished' && this.followed !== 'finished') this.recordBook.enterFinished(false);
+    this.followed = step;
     return true;
   }
 
@@ -180,8 +196,8 @@ export class Season {
 
   showMatch() {
     this.screen = 'match';
-    // The match's forecasts from the start: the worker may have worked on another's meanwhile,
-    // and no bowler picked in another match is wanted in this one.
+    // The match's forecasts from the start (the worker may have worked on another's meanwhile),
+    // and its panel drawn afresh.
     this.page.forecast.restart();
     this.page.captain.restart();
     this.markScreen(false);
@@ -197,7 +213,7 @@ export class Season {
     const root = byId('scene');
     this.page.boardChanged();
     const on = this.actions();
-    const hub = screen === 'competitions' || screen === 'teams' ? null : this.hub();
+    const hub = ['competitions', 'teams', 'records'].includes(screen) ? null : this.hub();
     const title = hub?.title ?? '';
     switch (screen) {
       case 'competitions':
@@ -218,6 +234,9 @@ export class Season {
         break;
       case 'leaders':
         drawLeaders(root, hub, title, on);
+        break;
+      case 'records':
+        drawRecords(root, this.recordsView, this.recordsPage, on);
         break;
       case 'played': {
         const match = hub.fixtures.find((m) => m.number === this.shownMatch);
@@ -274,6 +293,7 @@ export class Season {
         this.show('teams');
       },
       team: (index) => {
+        this.followed = null;
         this.page.forecast.clearRaces();
         if (this.attempt(this.game.start(this.competition, index, this.seed, this.captains))) {
           this.seed = '';
@@ -311,6 +331,12 @@ export class Season {
       },
       fixtures: () => this.show('fixtures'),
       leaders: () => this.show('leaders'),
+      records: () => this.showRecords('hub'),
+      recordsPage: (index) => {
+        this.recordsPage = index;
+        this.show('records');
+      },
+      recordsBack: () => this.closeRecords(),
       hub: () => this.show('hub'),
       back: () => this.show(this.before ?? 'hub'),
       match: (number) => {
@@ -321,6 +347,25 @@ export class Season {
       card: () => this.book.toggle(this.game.matchView(this.shownMatch)?.scorebook ?? null),
       charts: () => this.book.showCharts(this.game.matchView(this.shownMatch)?.scorebook ?? null),
     };
+  }
+
+  // The record book, from the mode menu or the finished season's hub.
+  showRecords(from) {
+    this.recordsFrom = from;
+    this.recordsView = this.recordBook.view();
+    this.recordsPage = 0;
+    this.show('records');
+  }
+
+  closeRecords() {
+    if (this.recordsFrom === 'hub') {
+      this.show('hub');
+      return;
+    }
+    this.screen = null;
+    this.recordsFrom = null;
+    this.page.boardChanged();
+    this.page.redraw({ announce: false });
   }
 
   tossCalled(bat) {
@@ -350,13 +395,14 @@ export class Season {
   // The phone's Back on a season screen: one screen back, the hub's back to the mode menu.
   back() {
     if (this.screen === 'played') this.actions().back();
+    else if (this.screen === 'records') this.closeRecords();
     else if (this.screen === 'teams') this.show('competitions');
     else if (this.screen === 'competitions' || this.screen === 'hub') this.leave();
     else this.show('hub');
     return true;
   }
 
-  // The mode menu offers the season beside the single-match choices.
+  // The mode menu offers the season and the record book beside the single-match choices.
   decorate(view) {
     if (this.active || view.scene !== kMenuScene) return;
     const menu = byId('scene').querySelector('.g-menu');
@@ -364,7 +410,11 @@ export class Season {
     this.entry ??= Object.assign(document.createElement('button'), { type: 'button', textContent: 'Season' });
     this.entry.dataset.season = 'season';
     this.entry.onclick = () => this.open();
+    this.recordsEntry ??= Object.assign(document.createElement('button'), { type: 'button', textContent: 'Records' });
+    this.recordsEntry.dataset.season = 'records';
+    this.recordsEntry.onclick = () => this.showRecords('menu');
     const community = menu.querySelector('[data-widget="community"]');
     menu.insertBefore(this.entry, community);
+    menu.insertBefore(this.recordsEntry, community);
   }
 }

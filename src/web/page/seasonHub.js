@@ -212,7 +212,9 @@ export function drawHub(root, hub, title, on, { race = true, levelName } = {}) {
                on, { key: 'p' });
   const actions = actionRow('Season actions', [
     first,
-    button('simulate', 'Simulate', on, { key: 's', vacant: !hub.canSimulate }),
+    // Once the season is over, Simulate's place is the record book's.
+    finished ? button('records', 'Records', on, { key: 'r' })
+        : button('simulate', 'Simulate', on, { key: 's', vacant: !hub.canSimulate }),
     button('fixtures', 'Fixtures', on, { key: 'f' }),
     button('leaders', 'Leaders', on, { key: 'l' }),
     button('menu', 'Menu', on, { key: 'm' }),
