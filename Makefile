@@ -94,10 +94,10 @@ NODE_MODULE_RULES = $(shell node --no-experimental-detect-module -e '' 2>/dev/nu
 
 # The phone page in Debian's Chromium: whole matches checked against the native program's
 # dumps, resuming, offline play, installability, axe-core, the forecast's meter, the season, the
-# record book, a board whose controls hold still and Captain mode by touch.
+# record book, a board whose controls hold still, Captain mode and the match of the day by touch.
 test-web: build web-test-tools
 	cd tests/web && node $(NODE_MODULE_RULES) --test unit.test.mjs match.test.mjs install.test.mjs a11y.test.mjs \
-	  forecast.test.mjs season.test.mjs records.test.mjs board.test.mjs captain.test.mjs
+	  forecast.test.mjs season.test.mjs records.test.mjs board.test.mjs captain.test.mjs daily.test.mjs
 
 # The phone page's figures in headless Chromium: what a first visit downloads, load times.
 bench-web: web-test-tools
@@ -153,8 +153,9 @@ format:
 # scripted driver, from the small seed corpus of hand-written scripts in tests/fuzz/corpus (every
 # driver command, a whole innings, a bad command and a bad argument; each begins with its eight
 # seed bytes), then the saved files read back, from tests/fuzz/save-corpus (seasons' saves at the
-# toss, in a match and in a super over, and the page's saved match; each begins with its kind
-# byte). What each learns stays in build-fuzz/corpus and build-fuzz/save-corpus.
+# toss, in a match and in a super over, the page's saved match and the streak of the match of the
+# day; each begins with its kind byte). What each learns stays in build-fuzz/corpus and
+# build-fuzz/save-corpus.
 # A crash stops it with the input saved as build-fuzz/crash-*: make that a regression test.
 FUZZ_SECONDS ?= 60
 FUZZ_HALF = $(shell expr \( $(FUZZ_SECONDS) + 1 \) / 2)

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -23,6 +24,7 @@
 #include "headless/ScriptDriver.h"
 #include "headless/Stats.h"
 #include "platform/ShownWord.h"
+#include "season/CalendarDate.h"
 #include "season/CaptainSetting.h"
 #include "season/RecordsCommand.h"
 #include "season/SeasonCommand.h"
@@ -188,6 +190,29 @@ int RunPlayersSeason(const std::optional<std::string>& competitionWord,
 #else
   std::cerr << "dicecricket: this build has no terminal season; 'dicecricket season "
                "COMPETITION' prints a simulated one\n";
+  return kUsageError;
+#endif
+}
+
+// `daily [--date YYYY-MM-DD]`: the match of the day in the terminal, today's by the clock (the
+// one place the game reads it) unless a date is given.
+int RunDaily(const std::optional<std::string>& dateWord) {
+  std::optional<season::CalendarDate> date;
+  if (dateWord) {
+    date = season::ParseDate(*dateWord);
+    if (!date) {
+      std::cerr << "dicecricket: --date: " << season::NoSuchDate(*dateWord) << '\n';
+      return kUsageError;
+    }
+  } else {
+    date = season::UtcDateOf(static_cast<std::int64_t>(std::time(nullptr)));
+  }
+#ifdef DICECRICKET_TERMINAL
+  return terminal::RunTerminalDaily(*date, std::cout, std::cerr);
+#else
+  std::cerr << "dicecricket: this build has no terminal game; 'dicecricket script' plays the "
+               "match of the day with 'daily new "
+            << season::DateText(*date) << "'\n";
   return kUsageError;
 #endif
 }
@@ -383,6 +408,14 @@ int Run(int argc, char** argv) {
                    "always was), steady or shrewd")
       ->type_name("LEVEL");
 
+  std::optional<std::string> dailyDate;
+  CLI::App* daily = app.add_subcommand(
+      "daily",
+      "Play the match of the day in the terminal: the same chase for everyone on a date, its "
+      "last four overs yours to captain; its streak is kept in $XDG_DATA_HOME/dicecricket/");
+  daily->add_option("--date", dailyDate, "The date's match (default: today's, in UTC)")
+      ->type_name("YYYY-MM-DD");
+
   std::vector<std::string> tallies;
   bool mergeJson = false;
   CLI::App* merge = app.add_subcommand(
@@ -422,11 +455,12 @@ int Run(int argc, char** argv) {
     std::cerr << "dicecricket: --seed is given twice; give it once\n";
     return kUsageError;
   }
-  if (leadingSeed && (*teams || *merge || *records || *captain)) {
+  if (leadingSeed && (*teams || *merge || *records || *captain || *daily)) {
     std::cerr << "dicecricket: --seed has no effect on '"
               << (*teams     ? "teams"
                   : *merge   ? "merge"
                   : *records ? "records"
+                  : *daily   ? "daily"
                              : "captain")
               << "'\n";
     return kUsageError;
@@ -515,6 +549,7 @@ int Run(int argc, char** argv) {
       return RunPlayersSeason(seasonCompetition, seasonTeam, seed, seasonOptions, seasonCaptain,
                               seasonOpponent);
     }
+    if (*daily) return RunDaily(dailyDate);
     if (*sim) {
       return headless::RunQuickMatch(competition, team1, team2, SeedOrFresh(seed), std::cout,
                                      std::cerr, cricsheetFile, simForecast, captains);

@@ -13,6 +13,7 @@
 #include "platform/ShownWord.h"
 #include "platform/Widgets.h"
 #include "season/Campaign.h"
+#include "season/DailyMatch.h"
 #include "season/RecordStore.h"
 #include "season/RecordsView.h"
 #include "session/Advice.h"
@@ -82,6 +83,7 @@ class Driver {
     if (command == "scorebook") return ExportScorebook(words);
     if (command == "forecast") return Forecast(words);
     if (command == "season") return Season(words);
+    if (command == "daily") return Daily(words);
     if (command == "records") return Records(words);
     if (command == "captain") return Captain(words);
     if (command == "opponent") return Opponent(words);
@@ -128,7 +130,7 @@ class Driver {
     }
     // A season's match keeps its dice in its journal, so that its save replays them; in a
     // super over they are the super over's.
-    if (campaign_ && campaign_->step() == season::Step::SuperOver) {
+    if (SuperOverOn()) {
       for (int value : values) campaign_->QueueSuperOverDie(value);
       return;
     }
@@ -143,8 +145,10 @@ class Driver {
   // Everything done to the game the commands play, from its start: what a save keeps of it.
   void PrintJournal(const std::vector<std::string>& words) {
     ExpectArguments(words, 0, 0);
-    const session::Journal& journal =
-        campaign_ && campaign_->step() == season::Step::Playing ? campaign_->journal() : journal_;
+    const session::Journal& journal = daily_ ? daily_->journal()
+                                      : campaign_ && campaign_->step() == season::Step::Playing
+                                          ? campaign_->journal()
+                                          : journal_;
     out_ << journal.ToJson().dump() << '\n';
   }
 
@@ -177,9 +181,8 @@ class Driver {
       }
     }
     const std::optional<session::MatchState> state =
-        campaign_ && campaign_->step() == season::Step::SuperOver
-            ? season::ForecastState(campaign_->superOver(), campaign_->competition())
-            : Game().State();
+        SuperOverOn() ? season::ForecastState(campaign_->superOver(), campaign_->competition())
+                      : Game().State();
     if (!state) throw ScriptError("no match to forecast: the forecast comes with a match");
     // Past the budget the line is still checked, but plays nothing.
     if (n > continuationsLeft_) {
@@ -265,8 +268,10 @@ class Driver {
     }
   }
 
-  // The player's match while a season has one on, else the driver's own game.
+  // The match of the day while it is open, else the player's match while a season has one on,
+  // else the driver's own game.
   session::Session& Game() {
+    if (daily_) return daily_->game();
     if (campaign_ && campaign_->step() == season::Step::Playing) return campaign_->game();
     return session_;
   }
@@ -282,6 +287,7 @@ class Driver {
   // toss bat|field | simulate | done | bowl | dump | hub | superover
   void Season(const std::vector<std::string>& words) {
     ExpectArguments(words, 1, 4);
+    if (daily_) throw ScriptError("the match of the day is open: 'daily close' goes back first");
     try {
       SeasonStep(words);
       // A season played to its end enters the script's record book, once.
@@ -327,6 +333,51 @@ class Driver {
       return;
     }
     Unknown(action);
+  }
+
+  // Whether a season's super over is what the commands play.
+  bool SuperOverOn() const {
+    return !daily_ && campaign_ && campaign_->step() == season::Step::SuperOver;
+  }
+
+  // daily new YYYY-MM-DD | replay LINK | dump | share | close
+  void Daily(const std::vector<std::string>& words) {
+    ExpectArguments(words, 1, 2);
+    const std::string& action = words[1];
+    const bool opens = action == "new" || action == "replay";
+    if (!opens && action != "dump" && action != "share" && action != "close") {
+      throw ScriptError("unknown daily command '" + platform::ShownWord(action) + "'");
+    }
+    if (opens && words.size() != 3) {
+      throw ScriptError(action == "new" ? "'daily new' takes a date, YYYY-MM-DD"
+                                        : "'daily replay' takes a share link");
+    }
+    if (!opens && words.size() > 2) throw ScriptError("'daily " + action + "' takes no argument");
+    try {
+      if (action == "new") {
+        const std::optional<season::CalendarDate> date = season::ParseDate(words[2]);
+        if (!date) throw ScriptError(season::NoSuchDate(words[2]));
+        daily_ = std::make_unique<season::DailyMatch>(*date, session::Session::Log::Kept);
+        return;
+      }
+      if (action == "replay") {
+        const season::DailyLink link = season::ParseDailyLink(words[2]);
+        daily_ = season::DailyMatch::Replayed(link.date, link.actions, session::Session::Log::Kept);
+        return;
+      }
+    } catch (const season::DailyError& e) {
+      throw ScriptError(e.what());
+    }
+    if (!daily_) throw ScriptError("no match of the day: open one with 'daily new YYYY-MM-DD'");
+    if (action == "close") {
+      daily_.reset();
+    } else if (action == "dump") {
+      out_ << daily_->Json(season::kDefaultPageAddress).dump() << '\n';
+    } else {
+      const std::string line = daily_->ShareLine(season::kDefaultPageAddress);
+      if (line.empty()) throw ScriptError("the match of the day is still to be decided");
+      out_ << line << '\n';
+    }
   }
 
   // The title races the season's dump or hub shows, worked out before it is printed (within
@@ -392,6 +443,7 @@ class Driver {
   session::Journal journal_;  // declared before the game that keeps it
   session::Session session_;
   std::unique_ptr<season::Campaign> campaign_;
+  std::unique_ptr<season::DailyMatch> daily_;
   season::RecordBook book_;
   bool entered_ = false;  // the season on has entered the book
 };

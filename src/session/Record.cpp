@@ -56,6 +56,14 @@ std::optional<Win> WinOf(const cricket::Scorebook& book) {
   return Win{kind, margin->winnerSide, margin->amount};
 }
 
+std::vector<BallScored> BallsOf(const cricket::Scorebook& book, int number) {
+  std::vector<BallScored> balls;
+  for (const cricket::Delivery& ball : book.DeliveriesOf(number)) {
+    balls.push_back({ball.runs, ball.wicket});
+  }
+  return balls;
+}
+
 std::string_view TeamNameOf(const cricket::Scorebook& book, int side) {
   return book.teamName(side);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace cricket {
 class Scorebook;
@@ -41,6 +42,16 @@ struct InningsNumbers {
 // Innings `number` (from 1), or nothing before it has begun or when the match was decided
 // before it (the fourth innings of a Test won by an innings).
 std::optional<InningsNumbers> NumbersOf(const cricket::Scorebook& book, int number);
+
+// One ball as it was scored: the runs off the bat, or a wicket (which scores none).
+struct BallScored {
+  int runs = 0;
+  bool wicket = false;
+  bool operator==(const BallScored&) const = default;
+};
+// The balls of innings `number` (from 1) in the order they were bowled; none before it has
+// begun.
+std::vector<BallScored> BallsOf(const cricket::Scorebook& book, int number);
 
 // The name of side 0 (the first team) or 1, as the scorebook has it.
 std::string_view TeamNameOf(const cricket::Scorebook& book, int side);

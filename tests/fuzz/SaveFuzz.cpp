@@ -1,10 +1,11 @@
 // libFuzzer over what the program reads back of its own saving, the saved files a player can
-// hand it: a season's save (its first byte anything but 'J'), as the terminal and the page load
-// it, (first byte 'J') the page's saved single match, its seed and actions played through the
-// calls the page's module makes, (first byte 'R') a title race as the page's forecast worker is
-// handed one, and the tally it hands back, or (first byte 'B') the player's record book, read
-// and shown as the Records screens show it. The rest of the input is the file. Any crash, leak
-// or undefined behaviour is a fault; a file that is not a save is only refused.
+// hand it: a season's save (its first byte anything but 'J', 'R', 'B' or 'D'), as the terminal
+// and the page load it, (first byte 'J') the page's saved single match, its seed and actions
+// played through the calls the page's module makes, (first byte 'R') a title race as the page's
+// forecast worker is handed one, and the tally it hands back, (first byte 'B') the player's
+// record book, read and shown as the Records screens show it, or (first byte 'D') the streak of
+// the match of the day. The rest of the input is the file. Any crash, leak or undefined
+// behaviour is a fault; a file that is not a save is only refused.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "season/Campaign.h"
+#include "season/DailyBook.h"
 #include "season/RecordBook.h"
 #include "season/RecordsView.h"
 #include "season/TitleRaceJson.h"
@@ -89,6 +91,22 @@ void ReplayPageMatch(std::string_view text) {
   }
 }
 
+// The streak of the match of the day. One that reads writes itself again as a text that reads
+// as the same streak: a book that did not come back whole would lose days played.
+void ReadDailyBook(std::string_view text) {
+  std::string written;
+  try {
+    written = season::DailyBook::Read(text).Text();
+  } catch (const season::DailyBookError&) {
+    return;
+  }
+  try {
+    if (season::DailyBook::Read(written).Text() != written) std::abort();
+  } catch (const season::DailyBookError&) {
+    std::abort();
+  }
+}
+
 // The record book. One that reads writes itself again as a book that reads the same, and its
 // records can be worked out and shown.
 void ReadBook(std::string_view text) {
@@ -128,6 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (data[0] == 'J') {
     ReplayPageMatch(text);
+  } else if (data[0] == 'D') {
+    ReadDailyBook(text);
   } else if (data[0] == 'R') {
     PlayRace(text);
   } else if (data[0] == 'B') {

@@ -266,3 +266,67 @@ TEST(ScriptSeason, ATiedMatchsSuperOverIsPlayedByQueuedDice) {
 }
 
 }  // namespace
+
+TEST(ScriptDaily, EveryBadDailyLineIsOneErrorWithItsLineNumber) {
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"daily\n", "line 1: 'daily' is missing an argument"},
+      {"daily dump\n", "line 1: no match of the day: open one with 'daily new YYYY-MM-DD'"},
+      {"daily new\n", "line 1: 'daily new' takes a date, YYYY-MM-DD"},
+      {"daily new 2025-02-29\n",
+       "line 1: '2025-02-29' is not a date: give one as YYYY-MM-DD, from 1970-01-01 to "
+       "9999-12-31"},
+      {"daily new tomorrow\n",
+       "line 1: 'tomorrow' is not a date: give one as YYYY-MM-DD, from 1970-01-01 to "
+       "9999-12-31"},
+      {"daily play\n", "line 1: unknown daily command 'play'"},
+      {"daily new 2025-06-01\ndaily share\n",
+       "line 2: the match of the day is still to be decided"},
+      {"daily new 2025-06-01\ndaily dump now\n", "line 2: 'daily dump' takes no argument"},
+      {"daily new 2025-06-01\nseason new ipl 1\n",
+       "line 2: the match of the day is open: 'daily close' goes back first"},
+      {"daily new 2025-06-01\nplan attack\n",
+       "line 2: the player does not captain the fielding side"},
+      {"daily new 2025-06-01\npress next\n", "line 2: button 'next' is not visible"},
+      {"daily replay http://127.0.0.1:8000/?seed=4\n",
+       "line 1: the link names no match of the day: it has no daily=YYYY-MM-DD"},
+      {"daily replay ?daily=2025-06-01&m=A\n", "line 1: the link's actions are cut short"},
+      {"daily new 2025-06-01\ndaily close\ndaily share\n",
+       "line 3: no match of the day: open one with 'daily new YYYY-MM-DD'"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = RunLines(c.script);
+    EXPECT_EQ(ran.status, headless::kScriptError) << c.script;
+    EXPECT_EQ(ran.err, std::string("dicecricket: ") + c.error + "\n") << c.script;
+  }
+}
+
+// The match of the day played through the driver with the player's choices: its share line's
+// link, replayed, is the same match dump for dump, and the driver's own game is as it was.
+TEST(ScriptDaily, TheShareLinkReplaysTheMatchTheDriverPlayed) {
+  const Ran played =
+      RunLines("daily new 2025-06-02\nintent attack\npress simulate\nframe 8\nintent defend\n" +
+               Repeated("press bowl\nframe 2", 6) + "intent normal\n" +
+               Repeated("press simulate\nframe 10", 2) + "daily share\ndump\ndaily close\ndump\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  std::istringstream lines(played.out);
+  std::string share, dump, menu;
+  std::getline(lines, share);
+  std::getline(lines, dump);
+  std::getline(lines, menu);
+  EXPECT_EQ(share.rfind("Dice Cricket, match of the day 2025-06-02 (BBL): Scorchers v Stars, ", 0),
+            0U)
+      << share;
+  const std::string link = share.substr(share.rfind(' ') + 1);
+  const Ran again = RunLines("daily replay " + link + "\ndump\n");
+  ASSERT_EQ(again.status, 0) << again.err;
+  const auto frameless = [](const std::string& text) {
+    auto json = nlohmann::json::parse(text);
+    json.erase("log");
+    return json;
+  };
+  EXPECT_EQ(frameless(again.out), frameless(dump));
+  EXPECT_EQ(nlohmann::json::parse(menu).at("scene"), "GameMode");
+}

@@ -48,7 +48,8 @@ check "bash completes commands, competitions and team names" \
     test \"\$(complete_words '$game' sim bbl --cricsheet out.json 0 sc)\" = 'scorchers' &&
     test \"\$(complete_words '$game' sim bbl 0 1 --captain1 st)\" = 'steady' &&
     test \"\$(complete_words '$game' stats bbl --captain2 dice 0 sc)\" = 'scorchers' &&
-    test \"\$(complete_words '$game' sim --cr)\" = '--cricsheet'"
+    test \"\$(complete_words '$game' sim --cr)\" = '--cricsheet' &&
+    test \"\$(complete_words '$game' daily --d)\" = '--date'"
 check "README and copyright are in the documents" \
   test -s "$root/files/usr/share/doc/dicecricket/README.md" -a -s "$root/files/usr/share/doc/dicecricket/copyright"
 

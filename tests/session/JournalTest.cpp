@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/Widgets.h"
 #include "session/Journal.h"
 #include "session/MatchPlayer.h"
 #include "session/SavedValue.h"
@@ -234,3 +235,25 @@ TEST(Journal, AReplayRefusesWhatTheMatchRefuses) {
 }
 
 }  // namespace
+
+// A journal is outside input: a press of the next innings while it is hidden (mid-innings,
+// or in the last innings) starts no innings over, in any format.
+TEST(Journal, APressOfTheHiddenNextInningsChangesNothing) {
+  const Journal next = Journal::FromJson(nlohmann::json::parse(R"([["p", "next"]])"));
+  for (const session::Competition competition :
+       {session::Competition::BBL, session::Competition::ODI, session::Competition::Test}) {
+    SCOPED_TRACE(session::InfoOf(competition).name);
+    session::Session game(8);
+    session::PickTeams(game, {competition, 0, 1, 8});
+    for (int i = 0; i < 20; ++i) {
+      game.RunFrames(1);
+      if (const platform::Button* bowl = game.Bowl()) game.Press(*bowl);
+    }
+    const std::optional<session::MatchState> before = game.State();
+    ASSERT_TRUE(before && before->scores[0].balls > 0);
+    next.ReplayOn(game);
+    game.RunFrames(3);
+    EXPECT_EQ(game.State()->scores, before->scores);
+    EXPECT_EQ(game.innings(), 1);
+  }
+}

@@ -83,6 +83,8 @@ class TmuxPane {
     Tmux("resize-window -t game -x " + std::to_string(cols) + " -y " + std::to_string(rows));
   }
   std::string Capture() { return Tmux("capture-pane -p -t game"); }
+  // The same with every line the terminal wrapped joined again, as it was written.
+  std::string CaptureJoined() { return Tmux("capture-pane -p -J -t game"); }
   int PanePid() { return std::atoi(Tmux("list-panes -t game -F '#{pane_pid}'").c_str()); }
 
   // Polls the screen until it shows the text and has stopped changing; fails the test and
@@ -930,6 +932,94 @@ std::string PlayOut(TmuxPane& pane) {
 }
 
 }  // namespace captain
+
+// The match of the day at 80x24 as a new user plays it, from a fresh data folder: the
+// situation at the handover, Play by a click, the intent by its key, an over simulated and the
+// rest played out, the result with the share line and the streak, the share line printed whole as
+// the program ends, and its link played again by the driver to the same match. Then the same date
+// again: a replay that counts for nothing; and a match begun and left, resumed on the next launch.
+TEST(Tmux, TheMatchOfTheDayPlayedSharedAndCountedOnceAt80x24) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  testing_support::TempFolder data;
+  ASSERT_FALSE(data.path().empty());
+  const std::string env = "XDG_DATA_HOME=" + Quote(data.path().string()) + " ";
+  TmuxPane pane(80, 24,
+                "sh -c " + Quote(env + Game("daily --date 2025-06-02") +
+                                 "; echo \"exit status $?\"; exec cat"));
+  std::string screen = pane.WaitFor("[p] Play");
+  for (const char* shown :
+       {"Match of the day, 2025-06-02", "BBL: Scorchers 9/144 (20.0 ov) v Stars 7/110 (16.0 ov)",
+        "Stars need 35 runs from 24 balls with 3 wickets in hand.", "You captain Stars",
+        "Your first match of the day"}) {
+    EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+  }
+  EXPECT_EQ(SplitLines(screen).size(), 24u) << screen;
+  captain::ClickOn(pane, screen, "[p] Play");
+  screen = pane.WaitFor("[1] Attack");
+  EXPECT_NE(screen.find("Stars bat"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("(Shrewd captain)"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Target 145: need 35 runs from 24 balls"), std::string::npos) << screen;
+  pane.Keys({"1"});
+  pane.WaitFor("* [1] Attack");
+  pane.Keys({"s"});
+  pane.WaitFor("This over: ");
+  captain::PlayOut(pane);
+  screen = pane.WaitFor("The match is decided: m shows your share line and streak");
+  pane.Keys({"m"});
+  screen = pane.WaitFor("[r] Replay from the handover");
+  EXPECT_NE(screen.find("Match of the day, 2025-06-02: you "), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Played 1, won "), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Dice Cricket, match of the day 2025-06-02 (BBL)"), std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("http://127.0.0.1:8000/?daily=2025-06-02&m="), std::string::npos) << screen;
+  pane.Keys({"q"});
+  pane.WaitFor("exit status 0");
+
+  // The share line, whole, and its link played again by the driver: the same balls, the same
+  // result.
+  std::string share;
+  for (const std::string& line : SplitLines(pane.CaptureJoined())) {
+    if (line.rfind("Dice Cricket, match of the day", 0) == 0) share = line + "\n";
+  }
+  ASSERT_EQ(share.rfind("Dice Cricket, match of the day 2025-06-02 (BBL): Scorchers v Stars", 0),
+            0U)
+      << pane.CaptureJoined();
+  const std::string link = share.substr(share.rfind(' ') + 1, share.size() - share.rfind(' ') - 2);
+  const std::string replayed = data.path() / "replayed.json";
+  ASSERT_EQ(std::system(("printf 'daily replay %s\\ndaily share\\n' " + Quote(link) + " | " +
+                         Game("script") + " >" + Quote(replayed))
+                            .c_str()),
+            0);
+  EXPECT_EQ(testing_support::ReadFile(replayed), share);
+
+  // The same date again is a replay; the book holds the day once.
+  TmuxPane again(80, 24, env + Game("daily --date 2025-06-02"));
+  screen = again.WaitFor("[p] Play");
+  EXPECT_NE(screen.find("this one is a replay and"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Played 1, won "), std::string::npos) << screen;
+  again.Keys({"q"});
+
+  // Another date, begun and left mid-over, resumes where it was.
+  TmuxPane begun(80, 24, env + Game("daily --date 2025-06-03"));
+  begun.WaitFor("[p] Play");
+  begun.Keys({"p"});
+  begun.WaitFor("[b] Bowl");
+  begun.Keys({"3", "b"});
+  begun.WaitFor("* [3] Defend");
+  screen = begun.WaitFor("(16.1)");
+  const std::string thisOver = screen.substr(screen.find("This over:"), 14);
+  begun.Keys({"q", "y"});
+  TmuxPane resumed(80, 24, env + Game("daily --date 2025-06-03"));
+  resumed.WaitFor("[p] Continue");
+  resumed.Keys({"p"});
+  // The ball pressed before the quit is bowled at the board's first frame.
+  resumed.WaitFor("* [3] Defend");
+  screen = resumed.WaitFor("(16.1)");
+  const std::string book = testing_support::ReadFile(data.path() / "dicecricket" / "daily.json");
+  EXPECT_NE(screen.find(thisOver), std::string::npos) << thisOver << "\n" << screen << book;
+  EXPECT_NE(book.find(R"("days":[["2025-06-02",")"), std::string::npos) << book;
+  EXPECT_NE(book.find(R"("open":{"date":"2025-06-03")"), std::string::npos) << book;
+}
 
 // A whole match in Captain mode at 80x24, as a new user plays it: the setting on the team
 // selection, the intent by its key and by a click while his side bats, the plan by key and

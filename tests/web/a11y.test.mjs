@@ -94,6 +94,21 @@ test('the screens of a season pass axe, with thumb-sized controls', async () => 
   await finish();
 });
 
+test('the screens of the match of the day pass axe, with thumb-sized controls', async () => {
+  const { page, check, finish } = await checkedPhone('?daily=2025-06-02');
+  const daily = (action) => page.locator(`#scene [data-daily="${action}"]`);
+  await page.locator('#scene[data-scene="daily-intro"]').waitFor();
+  await check('match of the day: the situation');
+  await daily('play').tap();
+  await page.locator('#scene [data-widget="scoreline"]').waitFor();
+  await playToResult(page);
+  await check('match of the day: the result on the board');
+  await page.locator('#result-daily').tap();
+  await page.locator('#scene[data-scene="daily-result"]').waitFor();
+  await check('match of the day: the share line');
+  await finish();
+});
+
 test('Captain mode\'s setting, its help and its board pass axe, with thumb-sized controls', async () => {
   const { page, check, finish } = await checkedPhone('?seed=2024');
   await tap(page, 't20');

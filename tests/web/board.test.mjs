@@ -3,7 +3,8 @@
 // ball to the result, upright, on a small phone and on its side.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { closePhonePage, newPhonePage, playToResult, serverAndBrowser, settle, startMatch, tap } from './support.mjs';
+import { closePhonePage, controlBoxes, newPhonePage, playToResult, serverAndBrowser, settle, startMatch, tap,
+         watchControls } from './support.mjs';
 
 const env = serverAndBrowser();
 
@@ -12,74 +13,6 @@ const sizeName = ({ width, height }) => `${width}x${height}`;
 
 const phonePage = (viewport) => newPhonePage(env.browser, { viewport });
 const done = closePhonePage;
-
-// Runs in the page: the box of every control a thumb can reach, measured with the page scrolled
-// to its top (the action bar sticks to the bottom of the screen). An ad covering the board is
-// its own screen; with the result on the board only the board's own controls are kept, as the
-// result's panel leads the board and pushes the page's foot down.
-function controlBoxes() {
-  const p = window.dicecricket;
-  const scrolled = scrollY;
-  scrollTo(0, 0);
-  // Where each control comes to rest: the result's panel rises into place as it arrives, and
-  // a box measured midway would be a move that no thumb meets.
-  for (const animation of document.getAnimations()) animation.finish();
-  const onlyBoard = p.renderer.widget('result') !== null;
-  const boxes = {};
-  for (const el of document.querySelectorAll('button, a[href], select')) {
-    if (el.getClientRects().length === 0 || el.closest('[hidden], dialog:not([open]), .g-overlay')) continue;
-    if (onlyBoard && !el.closest('#scene')) continue;
-    const box = el.getBoundingClientRect();
-    boxes[el.dataset.widget ?? el.id] = [box.x, box.y, box.width, box.height].map((v) => Math.round(v)).join(',');
-  }
-  scrollTo(0, scrolled);
-  return boxes;
-}
-
-// Watches the board from inside the page: after every redraw that shows something new and every
-// forecast shown, each control's box is compared with the box it had before; each jump is kept.
-function watchControls(page) {
-  return page.evaluate((boxesSource) => {
-    const boxesOf = new Function(`return (${boxesSource})();`);
-    const p = window.dicecricket;
-    const last = new Map();
-    const watched = { states: 0, scenes: new Set(), chase: false, moves: [], cut: new Set() };
-    window.watched = watched;
-    const look = () => {
-      watched.states += 1;
-      watched.scenes.add(p.view.scene);
-      watched.chase ||= p.renderer.widget('chase') !== null;
-      const score = p.renderer.widget('scoreline')?.textContent;
-      // Captain mode's texts each keep to their room.
-      for (const el of document.querySelectorAll('#captain:not([hidden]) :is(.captain-standing, .captain-label, .captain-option, .captain-chance)')) {
-        if (el.scrollWidth > el.clientWidth + 1) watched.cut.add(`${el.className} "${el.textContent}"`);
-      }
-      for (const [id, box] of Object.entries(boxesOf())) {
-        const seen = last.get(id);
-        if (seen !== undefined && seen.box !== box) watched.moves.push(`${id} ${seen.box} at ${seen.score}, ${box} at ${score}`);
-        last.set(id, { box, score });
-      }
-    };
-    const redraw = p.redraw.bind(p);
-    p.redraw = (options) => {
-      const before = p.shownRevision;
-      redraw(options);
-      if (p.shownRevision !== before) look();
-    };
-    const show = p.forecast.show.bind(p.forecast);
-    p.forecast.show = (forecast) => {
-      show(forecast);
-      look();
-    };
-    // Captain mode's chances come from the worker too.
-    const answer = p.captain.answer.bind(p.captain);
-    p.captain.answer = (key, advice) => {
-      answer(key, advice);
-      look();
-    };
-    look();
-  }, controlBoxes.toString());
-}
 
 // The longest text each label of the board can show.
 const kLongest = {

@@ -1,7 +1,7 @@
 // The record book on a phone: a career of two seasons played to their ends by taps, each
 // entering the book once; the Records screen from the finished hub and from the mode menu, its
 // pages by touch, axe clean with thumb-sized controls; a book that cannot be read kept aside
-// and said; and a menu that holds still with Records on it.
+// and said; and a menu that holds still with Records and the match of the day on it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { kPhone, openSeason, serverAndBrowser, violations } from './support.mjs';
@@ -149,16 +149,16 @@ function menuBoxes() {
   scrollTo(0, 0);
   return Object.fromEntries([...document.querySelectorAll('#scene button, #scene a[href]')]
       .filter((el) => el.getClientRects().length > 0)
-      .map((el) => [el.dataset.widget ?? el.dataset.season,
+      .map((el) => [el.dataset.widget ?? el.dataset.season ?? el.dataset.daily,
                     ['x', 'y', 'width', 'height'].map((k) => Math.round(el.getBoundingClientRect()[k])).join(',')]));
 }
 
-test('the mode menu holds still with Records on it: as it first shows, once its banner comes and back from the book', async () => {
+test('the mode menu holds still with Records and Match of the day on it: as it first shows, once its banner comes and back from the book', async () => {
   for (const viewport of [{ width: 390, height: 844 }, { width: 360, height: 640 }]) {
     const context = await env.browser.newContext({ ...kPhone, viewport });
     const { page, errors } = await freshPage(context, env.server.url);
     const first = await page.evaluate(menuBoxes);
-    assert.ok('season' in first && 'records' in first, JSON.stringify(first));
+    assert.ok(['season', 'records', 'daily'].every((entry) => entry in first), JSON.stringify(first));
     await page.locator('#scene', { hasText: 'Test ad: ' }).waitFor();
     assert.deepEqual(await page.evaluate(menuBoxes), first, `${viewport.width}x${viewport.height}: its banner came`);
     await openRecords(page);

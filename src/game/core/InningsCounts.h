@@ -48,6 +48,13 @@ class InningsCounts : public platform::Component {
     return wickets == kWicketsPerInnings || (rules_.maxOvers > 0 && oversBowled == rules_.maxOvers);
   }
 
+  // Whether the next innings is offered: the innings is over and another follows. A press of
+  // the button goes only as far as this, so a journal or a link that presses it while it is
+  // hidden cannot start an innings over.
+  bool NextInningsOffered() const {
+    return nextInnings != nullptr && nextInnings->activeInHierarchy();
+  }
+
   platform::FramePhase Phase() const override { return phase::kInnings; }
 
  protected:

@@ -10,7 +10,7 @@ void LimitedOversInnings::DiceRoll() {
 }
 
 void LimitedOversInnings::NextInnings() {
-  if (!InCharge()) return;
+  if (!InCharge() || !NextInningsOffered()) return;
   // The winner object copies the scoreline drawn a frame before the innings ended; a press in
   // that very frame would leave the chase a target one ball short, so it takes the final one.
   Winning* winning = FindWinning();

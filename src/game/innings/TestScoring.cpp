@@ -84,7 +84,7 @@ void TestScoring::Simulation() {
 }
 
 void TestScoring::NextInnings() {
-  if (!isTest) return;
+  if (!isTest || !NextInningsOffered()) return;
   switch (inningsNumber) {
     case 1:
       platform().LoadScene(scene::kInningsTwo);

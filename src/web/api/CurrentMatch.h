@@ -10,7 +10,8 @@ class Session;
 // The match the page's match calls play, for the calls kept in files of their own.
 namespace web {
 
-// The season's match while one is on, else the single match; nothing before dc_new_game.
+// The season's match while one is on, else the match of the day while it is open, else the
+// single match; nothing before dc_new_game.
 session::Session* CurrentMatch();
 
 // Runs `request` on the current match: kDone, or kRefused with dc_error() saying why (no game,

@@ -10,6 +10,7 @@
 #include "session/Session.h"
 #include "web/api/Calls.h"
 #include "web/api/CurrentMatch.h"
+#include "web/api/DailyMatch.h"
 #include "web/api/ForecastJobJson.h"
 #include "web/api/SeasonMatch.h"
 
@@ -34,6 +35,7 @@ WebGame& Web() {
 
 session::Session* web::CurrentMatch() {
   if (session::Session* match = web::SeasonMatch()) return match;
+  if (session::Session* match = web::DailyMatch()) return match;
   return Web().session.get();
 }
 
@@ -68,7 +70,10 @@ EMSCRIPTEN_KEEPALIVE const char* dc_seed() {
 }
 
 EMSCRIPTEN_KEEPALIVE int dc_frame(int count) {
-  return web::OnCurrentMatch([count](session::Session& game) { game.RunFrames(count); });
+  return web::OnCurrentMatch([count](session::Session& game) {
+    game.RunFrames(count);
+    web::AfterDailyFrames();
+  });
 }
 
 EMSCRIPTEN_KEEPALIVE int dc_press(const char* id) {

@@ -51,6 +51,7 @@ import createDiceCricket from './dicecricket.mjs';
  * @property {() => string} error why the last refused call was refused ('' after a done one)
  * @property {Season} season the player's season, whose match the calls above play while it is on
  * @property {Records} records the player's record book, kept by the page as text
+ * @property {Daily} daily the match of the day, whose match the calls above play while it is open
  * @property {Captain} captain Captain mode on the match the calls above play
  * @property {WebAssembly.Module} module the compiled module the game runs, for another thread's
  *   createGame()
@@ -90,6 +91,23 @@ import createDiceCricket from './dicecricket.mjs';
  *   continuations, titleHalves, playoffs}; null for none yet); needs no season (a worker's
  *   module has none); null when refused
  * @property {() => string} error why the last refused season call was refused
+ */
+
+/**
+ * @typedef {object} Daily
+ * @property {(date: string, book: string) => number} open the player's turn at the match of
+ *   `date` (YYYY-MM-DD) with his streak's book as kept ('' for none): a date played already is a
+ *   replay, a match begun resumes where it was; 2 for a bad date
+ * @property {(date: string, actions: string, book: string) => number} shared the match of a share
+ *   link's date and actions (its m=), played again as it was shared: it counts for nothing; 2
+ *   when they do not play again, with error() saying why
+ * @property {(address: string) => object|null} state the turn (src/season/DailyPlay.h): counts,
+ *   resumed, shared, notice, entered, streak and match (the date, the sides, the handover, the
+ *   result, the balls, the share line with its link to the page at `address`), and bookNotice
+ *   when the book handed in could not be read (the page sets it aside); null with none open
+ * @property {() => string} takeBook the book's new text once it has changed, '' when it has not
+ * @property {() => void} end closes the turn: the calls go back to the single match
+ * @property {() => string} error why the last refused call was refused
  */
 
 /**
@@ -236,6 +254,20 @@ export async function createGame({ module: given } = {}) {
     })(module.cwrap('dc_race_slice', 'string', ['string', 'string', 'number'])),
     error: call('error', 'string'),
   };
+  const dailyCall = (name, result = 'number', args = []) => module.cwrap(`dc_daily_${name}`, result, args);
+  const mostDailyBytes = dailyCall('most_book_bytes')();
+  const openDaily = dailyCall('open', 'number', ['string', 'number', 'number']);
+  const sharedDaily = dailyCall('shared', 'number', ['string', 'string', 'number', 'number']);
+  const dailyState = dailyCall('state', 'string', ['string']);
+  const daily = {
+    open: (date, book) => onHeap(book ?? '', mostDailyBytes, (at, bytes) => openDaily(String(date), at, bytes)),
+    shared: (date, actions, book) => onHeap(book ?? '', mostDailyBytes,
+                                            (at, bytes) => sharedDaily(String(date), String(actions ?? ''), at, bytes)),
+    state: (address) => JSON.parse(dailyState(String(address ?? ''))),
+    takeBook: dailyCall('take_book', 'string'),
+    end: dailyCall('end', null),
+    error: dailyCall('error', 'string'),
+  };
   const book = (name, result = 'number', args = []) => module.cwrap(`dc_records_${name}`, result, args);
   const mostBookBytes = book('most_bytes')();
   const enterBook = book('enter', 'number', ['number', 'number', 'number']);
@@ -278,6 +310,7 @@ export async function createGame({ module: given } = {}) {
     forecast: (job) => (api.forecast(JSON.stringify(job)) === 0 ? JSON.parse(api.forecastAnswer()) : null),
     season,
     records,
+    daily,
     captain,
     module: compiled,
   };

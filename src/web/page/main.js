@@ -11,6 +11,7 @@ import { CaptainSetting } from './captainSetting.js';
 import { TapGuard } from './guard.js';
 import { Moments, momentOf } from './moments.js';
 import { Season } from './season.js';
+import { Daily } from './daily.js';
 import { kBuild } from './version.js';
 
 const kScoreboards = new Set(['Scoreboard', 'InningsTwo', 'InningsThree', 'InningsFour']);
@@ -68,11 +69,24 @@ class Page {
     this.guard = new TapGuard(document);
     this.moments = new Moments(localStorage);
     this.season = new Season(this, localStorage);
+    this.daily = new Daily(this, localStorage);
+  }
+
+  // Whether the board shows another mode's match (the season's, the match of the day's), which
+  // keeps its own journal: the single match's is left as it is.
+  get awayMatch() {
+    return this.season.showsMatch || this.daily.showsMatch;
+  }
+
+  // Whether a screen of another mode's own holds the board: no game frames run meanwhile.
+  get holdsScene() {
+    return this.season.holdsScene || this.daily.holdsScene;
   }
 
   // Starts the match of the address (a seed, or a shared match), or resumes the saved one, or
   // a fresh one. A link never replaces a saved match without asking.
   async start() {
+    if (this.daily.resume()) return;
     if (await this.season.resume()) return;
     const params = new URLSearchParams(location.search);
     const wanted = params.get('seed');
@@ -217,6 +231,7 @@ class Page {
 
   // Shares the link with the phone's own share sheet, or copies it where there is none.
   async share() {
+    if (this.daily.active) return this.daily.share();
     const url = this.shareUrl();
     const said = (id) => this.renderer.widget(id)?.textContent;
     const text = `Dice Cricket: ${said('result.margin') || said('scoreline') || 'a match'}`;
@@ -246,6 +261,10 @@ class Page {
   tap(id) {
     if (id === kBackButton && this.season.showsMatch) {
       this.season.toHub();
+      return;
+    }
+    if (id === kBackButton && this.daily.showsMatch) {
+      this.daily.toScreen();
       return;
     }
     if (id === kBackButton && this.isLive()) {
@@ -278,11 +297,12 @@ class Page {
       this.redraw();
       return;
     }
-    if (!this.season.showsMatch) this.journal.add(this.frame, kind, ...args);
+    if (!this.awayMatch) this.journal.add(this.frame, kind, ...args);
     // Captain mode's choices show on the board without changing the game's revision.
     if (kCaptainActions.has(kind)) this.shownRevision = null;
-    if (this.season.showsMatch) {
-      this.season.played();
+    if (this.awayMatch) {
+      if (this.season.showsMatch) this.season.played();
+      else this.daily.played();
       this.redraw();
       return;
     }
@@ -307,7 +327,7 @@ class Page {
 
   // Draws the view again when the game's revision says something shown has changed.
   redraw({ announce = true } = {}) {
-    if (this.season.holdsScene) return;
+    if (this.holdsScene) return;
     const revision = this.game.revision();
     if (revision === this.shownRevision) return;
     this.shownRevision = revision;
@@ -321,8 +341,9 @@ class Page {
     }
     root.removeAttribute('aria-busy');
     this.season.decorate(this.view);
+    this.daily.decorate(this.view);
     // A single match's team selection offers Captain mode; a season's has its own setting.
-    this.captainSetting.decorate(root, this.season.active ? null : this.game.captain.view());
+    this.captainSetting.decorate(root, this.season.active || this.daily.active ? null : this.game.captain.view());
     // Every screen has one main heading: the scene's own, or the game's name.
     $('app-title').hidden = root.querySelector('h1') !== null;
     this.updateTools();
@@ -343,6 +364,24 @@ class Page {
     this.resultPlayer.hidden = true;
     this.captain.root.hidden = true;
     this.book.close();
+  }
+
+  // Back from another mode (the season, the match of the day) to the single match as it was
+  // left; a page that opened in that mode has none yet, and starts as a visit does.
+  backToSingleMatch() {
+    $('share').hidden = false;
+    for (const id of ['result-share', 'result-new']) $(id).hidden = false;
+    const url = new URL(location.href);
+    url.search = '';
+    history.replaceState(history.state, '', url);
+    this.boardChanged();
+    if (this.journal) {
+      this.captain.restart();
+      this.showSeed();
+      this.redraw({ announce: false });
+    } else {
+      this.start();
+    }
   }
 
   // A season screen has been drawn on the board.
@@ -423,10 +462,11 @@ class Page {
   // Runs the frames that are due and redraws; nothing runs while the page is hidden.
   tick(now) {
     const frames = this.clock.framesDue(now);
-    if (frames > 0 && !this.season.holdsScene) {
+    if (frames > 0 && !this.holdsScene) {
       this.game.frame(frames);
-      // The frame count is the single match's: the season's match keeps its own journal.
-      if (!this.season.active) this.frame += frames;
+      // The frame count is the single match's: another mode's match keeps its own journal.
+      if (this.daily.showsMatch) this.daily.played();
+      else if (!this.season.active) this.frame += frames;
       this.redraw();
     }
     this.raf = requestAnimationFrame((t) => this.tick(t));
@@ -442,6 +482,7 @@ class Page {
       this.raf = 0;
       this.clock.pause();
       if (this.season.active) this.season.persist();
+      else if (this.daily.active) this.daily.keep();
       else if (this.journal.entries.length > 0) this.journal.save(this.frame);
     };
     document.addEventListener('visibilitychange', () => (document.hidden ? pause() : resume()));
@@ -515,6 +556,7 @@ class Page {
       return true;
     }
     if (this.season.holdsScene) return this.season.back();
+    if (this.daily.holdsScene) return this.daily.back();
     if (this.renderer.root.querySelector('.g-overlay')) return true;
     if (this.renderer.widget(kBackButton)) {
       this.tap(kBackButton);

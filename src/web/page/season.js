@@ -159,18 +159,8 @@ export class Season {
     this.page.forecast.clearRaces();
     this.store.setInSeason(false);
     this.screen = null;
-    byId('share').hidden = false;
-    for (const id of ['result-share', 'result-new']) byId(id).hidden = false;
     this.resultButton.hidden = true;
-    this.page.boardChanged();
-    // A page that opened in the season has no single match yet: it starts as a visit does.
-    if (this.page.journal) {
-      this.page.captain.restart();
-      this.page.showSeed();
-      this.page.redraw({ announce: false });
-    } else {
-      this.page.start();
-    }
+    this.page.backToSingleMatch();
   }
 
   // Saves the season as it stands (a write that changes nothing is skipped).

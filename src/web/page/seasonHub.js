@@ -6,36 +6,37 @@
 // thumb from one screen to the next.
 import { storyChart, titleChanceChart } from './charts.js';
 
-function el(tag, attrs = {}, text = null) {
+export function el(tag, attrs = {}, text = null) {
   const e = document.createElement(tag);
   for (const [k, v] of Object.entries(attrs)) if (v !== undefined && v !== null && v !== false) e.setAttribute(k, v);
   if (text !== null) e.textContent = String(text);
   return e;
 }
 
-// A button for `action`; `on[action]` runs when it is tapped. A vacant one keeps its place.
-function button(action, caption, on, { key, vacant = false, arg } = {}) {
-  const b = el('button', { type: 'button', 'data-season': action, 'data-key': key,
+// A button for `action` (its data-season, or data-`mode` for another mode's screens);
+// `on[action]` runs when it is tapped. A vacant one keeps its place.
+export function button(action, caption, on, { key, vacant = false, arg, mode = 'season' } = {}) {
+  const b = el('button', { type: 'button', [`data-${mode}`]: action, 'data-key': key,
                            'aria-keyshortcuts': key, disabled: vacant ? '' : undefined }, caption);
   if (vacant) b.classList.add('vacant');
   b.addEventListener('click', () => on[action]?.(arg));
   return b;
 }
 
-function actionRow(label, buttons) {
+export function actionRow(label, buttons) {
   const row = el('div', { class: 'season-actions', role: 'group', 'aria-label': label });
   row.append(...buttons);
   return row;
 }
 
-function heading(title, subtitle) {
+export function heading(title, subtitle) {
   const header = el('header', { class: 'g-title season-title' });
   header.append(el('h1', {}, title));
   if (subtitle) header.append(el('p', {}, subtitle));
   return header;
 }
 
-function section(title, ...parts) {
+export function section(title, ...parts) {
   const s = el('section', { class: 'season-part', 'aria-label': title });
   s.append(el('h2', {}, title), ...parts);
   return s;

@@ -10,6 +10,8 @@ export const kDamagedKey = 'dicecricket.season.damaged';
 // Whether the page was last in the season ('1') or in a single match: where a reload resumes.
 export const kInSeasonKey = 'dicecricket.season.on';
 
+const kUnsaved = 'This browser is not saving the season: play goes on, but a reload would lose it.';
+
 // The game's own refusal of a save already says what it is ("the saved season cannot be loaded:
 // it is not JSON"); a fault of the module says only what broke. Either is said once, in one line.
 const kCannotLoad = 'the saved season cannot be loaded: ';
@@ -21,18 +23,23 @@ export function damagedSeasonNotice(refused) {
   return `The saved season cannot be loaded: ${why}; it is kept aside, and a new season can start.`;
 }
 
+// The same rules keep another mode's file (the streak of the match of the day) under keys of
+// its own: `key` and `damagedKey`, and the line said when the storage refuses it.
 export class SeasonStore {
   // `warn(line)` is called once, on the first write the storage refuses.
-  constructor(storage, warn) {
+  constructor(storage, warn, { key = kSeasonKey, damagedKey = kDamagedKey, unsaved = kUnsaved } = {}) {
     this.storage = storage;
     this.warn = warn;
+    this.key = key;
+    this.damagedKey = damagedKey;
+    this.unsaved = unsaved;
     this.warned = false;
     this.written = null;
   }
 
   read() {
     try {
-      return this.storage.getItem(kSeasonKey);
+      return this.storage.getItem(this.key);
     } catch {
       return null;
     }
@@ -41,7 +48,7 @@ export class SeasonStore {
   // Writes the save unless it is the one written last; false when the storage refused.
   write(text) {
     if (text === this.written) return true;
-    if (!this.set(kSeasonKey, text)) return false;
+    if (!this.set(this.key, text)) return false;
     this.written = text;
     return true;
   }
@@ -50,14 +57,14 @@ export class SeasonStore {
   // save leaves its key first, so that the room it took holds it under the other, however
   // large it is.
   setAside(text) {
-    this.remove(kSeasonKey);
-    setAside(this.storage, kDamagedKey, text);
+    this.remove(this.key);
+    setAside(this.storage, this.damagedKey, text);
     this.written = null;
   }
 
   // A finished season the player has left: the next Season starts a new one.
   clear() {
-    this.remove(kSeasonKey);
+    this.remove(this.key);
     this.written = null;
   }
 
@@ -81,7 +88,7 @@ export class SeasonStore {
     } catch {
       if (!this.warned) {
         this.warned = true;
-        this.warn('This browser is not saving the season: play goes on, but a reload would lose it.');
+        this.warn(this.unsaved);
       }
       return false;
     }
