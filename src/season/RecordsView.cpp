@@ -355,8 +355,6 @@ SeasonLine LineOf(const SeasonRecord& s) {
   return line;
 }
 
-Json GroupJson(char group) { return group == 0 ? Json(nullptr) : Json(std::string(1, group)); }
-
 Json RowJson(const RecordRow& row) {
   Json figures = Json::object();
   for (const auto& [key, value] : row.figures) {
@@ -428,20 +426,7 @@ Json CompetitionJson(const CompetitionRecords& records) {
 
 Json SeasonJsonOf(const SeasonLine& s) {
   Json table = Json::array();
-  for (const HubRow& row : s.table) {
-    Json line = Json::object();
-    Put(line, "position", row.position);
-    Put(line, "team", row.team);
-    Put(line, "group", GroupJson(row.group));
-    Put(line, "played", row.played);
-    Put(line, "won", row.won);
-    Put(line, "lost", row.lost);
-    Put(line, "tied", row.tied);
-    Put(line, "points", row.points);
-    Put(line, "rate", row.rate);
-    Put(line, "yours", row.yours);
-    table.push_back(std::move(line));
-  }
+  for (const HubRow& row : s.table) table.push_back(HubRowJson(row));
   Json out = Json::object();
   Put(out, "number", s.number);
   Put(out, "competition", s.competition);
