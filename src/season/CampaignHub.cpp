@@ -1,10 +1,12 @@
 #include "platform/Ordinal.h"
 #include "season/CampaignState.h"
-#include "season/JsonMembers.h"
 #include "season/SeasonJson.h"
 #include "season/SeasonText.h"
+#include "session/JsonMembers.h"
 
 namespace season {
+
+using session::Put;
 
 namespace {
 

@@ -5,15 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "season/JsonMembers.h"
 #include "season/RecordBook.h"
 #include "season/SeasonText.h"
+#include "session/JsonMembers.h"
 #include "session/QuickMatch.h"
 #include "session/SavedValue.h"
 
 // The record book's file, written and read back: every value read through SavedValue, every
 // figure checked against the others it must agree with.
 namespace season {
+
+using session::Put;
 
 namespace {
 
@@ -265,7 +267,7 @@ class Reader {
   }
 
   ScoreRecord Score(const SavedValue& value) const {
-    return {Name(value),           Team(value, "team"),    Count(value, "runs"),
+    return {Name(value),           Team(value, "team"),   Count(value, "runs"),
             Count(value, "balls"), Flag(value, "notOut"), Match(value, "at")};
   }
 

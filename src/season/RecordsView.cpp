@@ -7,10 +7,12 @@
 #include <tuple>
 
 #include "platform/FixedDecimal.h"
-#include "season/JsonMembers.h"
 #include "season/SeasonText.h"
+#include "session/JsonMembers.h"
 
 namespace season {
+
+using session::Put;
 
 namespace {
 

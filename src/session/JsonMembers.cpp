@@ -1,8 +1,8 @@
-#include "season/JsonMembers.h"
+#include "session/JsonMembers.h"
 
 #include <utility>
 
-namespace season {
+namespace session {
 
 // Out of line on purpose: each member is then a call, not a pair of values built in place.
 [[gnu::noinline]] void Put(nlohmann::ordered_json& object, const char* key,
@@ -20,4 +20,4 @@ namespace season {
   object[key] = value;
 }
 
-}  // namespace season
+}  // namespace session
