@@ -35,7 +35,12 @@ std::string Figures(int wickets, int runs) {
 template <int Places>
 std::pair<std::string, std::optional<double>> Shown(const Ratio& ratio) {
   if (ratio.den == 0) return {kUndefinedFigure, std::nullopt};
-  const double scale = std::pow(10.0, Places);
+  // Ten to the power of the places, without the C library's pow and its tables in the module.
+  constexpr double scale = [] {
+    double power = 1;
+    for (int place = 0; place < Places; ++place) power *= 10;
+    return power;
+  }();
   const double value = std::round(ratio.Value() * scale) / scale;
   return {platform::FixedDecimal<Places>(ratio.Value()), value};
 }
