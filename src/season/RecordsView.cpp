@@ -8,6 +8,7 @@
 
 #include "platform/FixedDecimal.h"
 #include "season/SeasonText.h"
+#include "season/SortFew.h"
 #include "session/JsonMembers.h"
 
 namespace season {
@@ -330,14 +331,12 @@ CompetitionRecords RecordsOf(const CompetitionRecord& book, session::Competition
   for (std::size_t i = 3; i < std::size(careers); ++i) {
     out.lists.push_back(CareerRecords(careers[i], book, competition));
   }
-  // The most titles first; level teams in the game's order.
   for (int team = 0; team < session::kTeamsPerCompetition; ++team) {
     const int titles = book.titles[static_cast<std::size_t>(team)];
-    if (titles == 0) continue;
-    const auto at = std::find_if(out.titles.begin(), out.titles.end(),
-                                 [&](const TitleLine& t) { return t.titles < titles; });
-    out.titles.insert(at, {TeamName(competition, team), titles});
+    if (titles > 0) out.titles.push_back({TeamName(competition, team), titles});
   }
+  // The most titles first; level teams in the game's order.
+  SortFew(out.titles, [](const TitleLine& a, const TitleLine& b) { return a.titles > b.titles; });
   for (const OpponentRecord& o : book.opponents) {
     out.opponents.push_back({TeamName(competition, o.side), TeamName(competition, o.opponent),
                              o.played, o.won, o.lost, o.tied});
