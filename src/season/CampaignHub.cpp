@@ -2,8 +2,11 @@
 #include "season/CampaignState.h"
 #include "season/SeasonJson.h"
 #include "season/SeasonText.h"
+#include "session/JsonMembers.h"
 
 namespace season {
+
+using session::Put;
 
 namespace {
 
@@ -85,16 +88,20 @@ std::string FinishOf(const Campaign::State& state) {
          (group != 0 ? std::string(" in group ") + group : std::string(" in the league"));
 }
 
+Json GroupJson(char group) { return group == 0 ? Json(nullptr) : Json(std::string(1, group)); }
+
 Json MatchJson(const HubMatch& match) {
-  return Json{{"number", match.number},
-              {"stage", match.stage},
-              {"group", match.group == 0 ? Json(nullptr) : Json(std::string(1, match.group))},
-              {"home", match.home},
-              {"away", match.away},
-              {"yours", match.yours},
-              {"played", match.played},
-              {"line", match.line},
-              {"replay", match.replay}};
+  Json out = Json::object();
+  Put(out, "number", match.number);
+  Put(out, "stage", match.stage);
+  Put(out, "group", GroupJson(match.group));
+  Put(out, "home", match.home);
+  Put(out, "away", match.away);
+  Put(out, "yours", match.yours);
+  Put(out, "played", match.played);
+  Put(out, "line", match.line);
+  Put(out, "replay", match.replay);
+  return out;
 }
 
 Json MatchesJson(const std::vector<HubMatch>& matches) {
@@ -109,10 +116,13 @@ Json OddsJson(const HubRace& race, bool texts = false) {
   if (race.odds.empty()) return nullptr;
   Json out = Json::array();
   for (const HubOdds& odds : race.odds) {
-    Json entry{{"team", odds.team}, {"title", odds.title}, {"playoffs", odds.playoffs}};
+    Json entry = Json::object();
+    Put(entry, "team", odds.team);
+    Put(entry, "title", Json(odds.title));
+    Put(entry, "playoffs", Json(odds.playoffs));
     if (texts) {
-      entry["titleText"] = ChanceText(odds.title);
-      entry["playoffsText"] = ChanceText(odds.playoffs);
+      Put(entry, "titleText", ChanceText(odds.title));
+      Put(entry, "playoffsText", ChanceText(odds.playoffs));
     }
     out.push_back(std::move(entry));
   }
@@ -122,18 +132,26 @@ Json OddsJson(const HubRace& race, bool texts = false) {
 Json StoryJson(const HubStory& story) {
   Json sides = Json::array();
   for (const StorySide& side : story.sides) {
-    sides.push_back(
-        Json{{"team", side.team}, {"yours", side.yours}, {"positions", side.positions}});
+    Json line = Json::object();
+    Put(line, "team", side.team);
+    Put(line, "yours", side.yours);
+    Put(line, "positions", Json(side.positions));
+    sides.push_back(std::move(line));
   }
   Json chances = Json::array();
   for (const StoryChance& chance : story.chances) {
-    chances.push_back(Json{{"match", chance.match},
-                           {"stage", chance.stage},
-                           {"title", chance.title ? Json(*chance.title) : Json(nullptr)},
-                           {"titleText", chance.title ? ChanceText(*chance.title) : ""}});
+    Json line = Json::object();
+    Put(line, "match", chance.match);
+    Put(line, "stage", chance.stage);
+    Put(line, "title", chance.title ? Json(*chance.title) : Json(nullptr));
+    Put(line, "titleText", chance.title ? ChanceText(*chance.title) : std::string());
+    chances.push_back(std::move(line));
   }
-  return Json{
-      {"rounds", story.rounds}, {"sides", std::move(sides)}, {"chances", std::move(chances)}};
+  Json out = Json::object();
+  Put(out, "rounds", story.rounds);
+  Put(out, "sides", std::move(sides));
+  Put(out, "chances", std::move(chances));
+  return out;
 }
 
 }  // namespace
@@ -209,63 +227,72 @@ std::string ChangeLine(const Campaign::State& state, const SeasonSoFar& before,
          fromTo(RateText(was->row, was->rules), RateText(now->row, now->rules));
 }
 
+nlohmann::ordered_json HubRowJson(const HubRow& row) {
+  Json line = Json::object();
+  Put(line, "position", row.position);
+  Put(line, "team", row.team);
+  Put(line, "group", GroupJson(row.group));
+  Put(line, "played", row.played);
+  Put(line, "won", row.won);
+  Put(line, "lost", row.lost);
+  Put(line, "tied", row.tied);
+  Put(line, "points", row.points);
+  Put(line, "rate", row.rate);
+  Put(line, "yours", row.yours);
+  return line;
+}
+
 nlohmann::ordered_json HubJson(const HubView& hub) {
   Json table = Json::array();
-  for (const HubRow& row : hub.table) {
-    table.push_back(
-        Json{{"position", row.position},
-             {"team", row.team},
-             {"group", row.group == 0 ? Json(nullptr) : Json(std::string(1, row.group))},
-             {"played", row.played},
-             {"won", row.won},
-             {"lost", row.lost},
-             {"tied", row.tied},
-             {"points", row.points},
-             {"rate", row.rate},
-             {"yours", row.yours}});
-  }
+  for (const HubRow& row : hub.table) table.push_back(HubRowJson(row));
   const session::Competition competition =
       session::ParseCompetition(hub.competition).value_or(session::Competition::IPL);
   const auto leaders = [&](const std::vector<Leader>& list) {
     Json out = Json::array();
     for (const Leader& l : list) {
-      out.push_back(Json{{"player", l.player},
-                         {"team", TeamName(competition, l.team)},
-                         {"value", l.value},
-                         {"second", l.second},
-                         {"match", l.match},
-                         {"notOut", l.notOut}});
+      Json line = Json::object();
+      Put(line, "player", l.player);
+      Put(line, "team", TeamName(competition, l.team));
+      Put(line, "value", l.value);
+      Put(line, "second", l.second);
+      Put(line, "match", l.match);
+      Put(line, "notOut", l.notOut);
+      out.push_back(std::move(line));
     }
     return out;
   };
-  Json json{{"step", StepWord(hub.step)},
-            {"competition", hub.competition},
-            {"seed", hub.seed},
-            {"you", hub.you},
-            {"next", hub.next ? MatchJson(*hub.next) : Json(nullptr)},
-            {"toss", hub.toss},
-            {"canSimulate", hub.canSimulate},
-            {"table", std::move(table)},
-            {"rateTitle", hub.rateTitle},
-            {"tieBreaks", hub.tieBreaks},
-            {"lastResults", MatchesJson(hub.lastResults)},
-            {"bracket", MatchesJson(hub.bracket)},
-            {"fixtures", MatchesJson(hub.fixtures)},
-            {"leaders",
-             {{"runs", leaders(hub.leaders.runs)},
-              {"wickets", leaders(hub.leaders.wickets)},
-              {"highestScore", leaders(hub.leaders.highestScore)},
-              {"bestBowling", leaders(hub.leaders.bestBowling)},
-              {"sixes", leaders(hub.leaders.sixes)}}},
-            {"change", hub.change},
-            {"champions", hub.champions},
-            {"finish", hub.finish},
-            {"odds", OddsJson(hub.race, true)},
-            {"race", hub.race.line},
-            {"story", StoryJson(hub.story)}};
+  Json leaderLists = Json::object();
+  Put(leaderLists, "runs", leaders(hub.leaders.runs));
+  Put(leaderLists, "wickets", leaders(hub.leaders.wickets));
+  Put(leaderLists, "highestScore", leaders(hub.leaders.highestScore));
+  Put(leaderLists, "bestBowling", leaders(hub.leaders.bestBowling));
+  Put(leaderLists, "sixes", leaders(hub.leaders.sixes));
+  Json json = Json::object();
+  Put(json, "step", StepWord(hub.step));
+  Put(json, "competition", hub.competition);
+  Put(json, "seed", hub.seed);
+  Put(json, "you", hub.you);
+  Put(json, "next", hub.next ? MatchJson(*hub.next) : Json(nullptr));
+  Put(json, "toss", hub.toss);
+  Put(json, "canSimulate", hub.canSimulate);
+  Put(json, "table", std::move(table));
+  Put(json, "rateTitle", hub.rateTitle);
+  Put(json, "tieBreaks", hub.tieBreaks);
+  Put(json, "lastResults", MatchesJson(hub.lastResults));
+  Put(json, "bracket", MatchesJson(hub.bracket));
+  Put(json, "fixtures", MatchesJson(hub.fixtures));
+  Put(json, "leaders", std::move(leaderLists));
+  Put(json, "change", hub.change);
+  Put(json, "champions", Json(hub.champions));
+  Put(json, "finish", hub.finish);
+  Put(json, "odds", OddsJson(hub.race, true));
+  Put(json, "race", hub.race.line);
+  Put(json, "story", StoryJson(hub.story));
   if (hub.captains.on()) {
-    json["captains"] = Json{{"captain", hub.captains.captain},
-                            {"opponent", session::NameOf(hub.captains.opponent)}};
+    Json captains = Json::object();
+    Put(captains, "captain", hub.captains.captain);
+    Put(captains, "opponent", std::string(session::NameOf(hub.captains.opponent)));
+    Put(json, "captains", std::move(captains));
   }
   return json;
 }
@@ -277,7 +304,7 @@ nlohmann::ordered_json Campaign::SeasonDump() const {
   for (const Fixture& f : ToPlay(s)) {
     matches.push_back(Json{{"number", f.number},
                            {"stage", std::string(StageKey(f.stage))},
-                           {"group", f.group == 0 ? Json(nullptr) : Json(std::string(1, f.group))},
+                           {"group", GroupJson(f.group)},
                            {"home", TeamName(s.competition, f.home)},
                            {"away", TeamName(s.competition, f.away)},
                            {"toss", nullptr},

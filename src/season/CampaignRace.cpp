@@ -2,6 +2,7 @@
 
 #include "season/CampaignState.h"
 #include "season/SeasonText.h"
+#include "season/SortFew.h"
 
 namespace season {
 
@@ -95,7 +96,7 @@ HubStory StoryOf(const Campaign::State& state) {
   for (const LeagueTable& table : season.tables) {
     std::vector<int> teams;
     for (const TableRow& row : table.Ranked()) teams.push_back(row.team);
-    std::sort(teams.begin(), teams.end());
+    SortFew(teams, [](int a, int b) { return a < b; });
     tables.emplace_back(state.competition, teams, table.group());
   }
   std::array<std::vector<int>, session::kTeamsPerCompetition> positions;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Random.h"
+#include "season/SortFew.h"
 
 namespace season {
 
@@ -137,7 +138,7 @@ Groups DrawGroups(std::uint64_t seasonSeed) {
   Groups groups{};
   std::copy(order.begin(), order.begin() + 4, groups[0].begin());
   std::copy(order.begin() + 4, order.end(), groups[1].begin());
-  for (auto& group : groups) std::sort(group.begin(), group.end());
+  for (auto& group : groups) SortFew(group, [](int a, int b) { return a < b; });
   return groups;
 }
 

@@ -122,5 +122,7 @@ std::string ChanceText(double chance);
 // race line as "race", each chance of the story with its "titleText", and "captains":
 // {"captain": true, "opponent": "steady"} only when the season's setting is on.
 nlohmann::ordered_json HubJson(const HubView& hub);
+// A line of a season's table as the hub and the record book's seasons write it.
+nlohmann::ordered_json HubRowJson(const HubRow& row);
 
 }  // namespace season

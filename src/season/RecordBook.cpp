@@ -29,13 +29,26 @@ bool Ahead(const Entry& a, const Entry& b, Better better) {
   }
 }
 
-// Keeps `entry` among the best kKept of the list, in order.
-template <class Entry, class Better>
-void Offer(std::vector<Entry>& list, Entry entry, Better better) {
-  const auto at = std::find_if(list.begin(), list.end(),
-                               [&](const Entry& kept) { return Ahead(entry, kept, better); });
-  list.insert(at, std::move(entry));
-  if (list.size() > RecordBook::kKept) list.resize(RecordBook::kKept);
+// Puts `entry` in the list at `at`: on the end, then swapped up to its place, which costs the
+// page's module less than a vector insert of each kind.
+template <class Entry>
+typename std::vector<Entry>::iterator MovedUp(std::vector<Entry>& list,
+                                              typename std::vector<Entry>::iterator at,
+                                              Entry entry) {
+  const auto place = at - list.begin();
+  list.push_back(std::move(entry));
+  for (auto i = list.end() - 1; i - list.begin() > place; --i) std::swap(*i, *(i - 1));
+  return list.begin() + place;
+}
+
+// Keeps `entry` among the best kKept of the list, in order: one search for every kind of record.
+template <class Entry>
+void Offer(std::vector<Entry>& list, Entry entry, bool (*better)(const Entry&, const Entry&)) {
+  std::size_t at = 0;
+  while (at < list.size() && !Ahead(entry, list[at], better)) ++at;
+  if (at >= RecordBook::kKept) return;
+  MovedUp(list, list.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
+  if (list.size() > RecordBook::kKept) list.pop_back();
 }
 
 PlayerRecord& PlayerOf(CompetitionRecord& book, int team, const std::string& name) {
@@ -49,7 +62,7 @@ PlayerRecord& PlayerOf(CompetitionRecord& book, int team, const std::string& nam
   PlayerRecord fresh;
   fresh.name = name;
   fresh.team = team;
-  return *book.players.insert(at, std::move(fresh));
+  return *MovedUp(book.players, at, std::move(fresh));
 }
 
 OpponentRecord& OpponentOf(CompetitionRecord& book, int side, int opponent) {
@@ -58,7 +71,7 @@ OpponentRecord& OpponentOf(CompetitionRecord& book, int side, int opponent) {
         return std::tie(o.side, o.opponent) >= std::tie(side, opponent);
       });
   if (at != book.opponents.end() && at->side == side && at->opponent == opponent) return *at;
-  return *book.opponents.insert(at, OpponentRecord{side, opponent});
+  return *MovedUp(book.opponents, at, OpponentRecord{side, opponent});
 }
 
 void EnterInnings(CompetitionRecord& book, const session::InningsCard& innings, int batting,

@@ -7,12 +7,15 @@
 
 #include "season/RecordBook.h"
 #include "season/SeasonText.h"
+#include "session/JsonMembers.h"
 #include "session/QuickMatch.h"
 #include "session/SavedValue.h"
 
 // The record book's file, written and read back: every value read through SavedValue, every
 // figure checked against the others it must agree with.
 namespace season {
+
+using session::Put;
 
 namespace {
 
@@ -41,46 +44,59 @@ constexpr int kLastTeam = session::kTeamsPerCompetition - 1;
 Json GroupJson(char group) { return group == 0 ? Json(nullptr) : Json(std::string(1, group)); }
 
 Json MatchJson(const RecordMatch& at) {
-  return Json{{"season", at.season},
-              {"match", at.match},
-              {"seed", std::to_string(at.seed)},
-              {"first", at.first},
-              {"second", at.second}};
+  Json out = Json::object();
+  Put(out, "season", at.season);
+  Put(out, "match", at.match);
+  Put(out, "seed", std::to_string(at.seed));
+  Put(out, "first", at.first);
+  Put(out, "second", at.second);
+  return out;
+}
+
+// A best day of a career: its figures, then where it was made; null before there is one.
+Json DayJson(bool had, Json&& figures, const RecordMatch& at) {
+  if (!had) return Json(nullptr);
+  Put(figures, "at", MatchJson(at));
+  return std::move(figures);
 }
 
 Json PlayerJson(const PlayerRecord& p) {
-  Json line{{"name", p.name},
-            {"team", p.team},
-            {"innings", p.innings},
-            {"notOuts", p.notOuts},
-            {"runs", p.runs},
-            {"balls", p.balls},
-            {"sixes", p.sixes},
-            {"wickets", p.wickets},
-            {"ballsBowled", p.ballsBowled},
-            {"runsConceded", p.runsConceded}};
-  line["runsDay"] =
-      p.innings == 0
-          ? Json(nullptr)
-          : Json{{"runs", p.dayRuns}, {"notOut", p.dayNotOut}, {"at", MatchJson(p.runsDay)}};
-  line["figuresDay"] = p.ballsBowled == 0 ? Json(nullptr)
-                                          : Json{{"wickets", p.dayWickets},
-                                                 {"runs", p.dayConceded},
-                                                 {"at", MatchJson(p.figuresDay)}};
-  line["sixesDay"] =
-      p.sixes == 0 ? Json(nullptr) : Json{{"sixes", p.daySixes}, {"at", MatchJson(p.sixesDay)}};
+  Json line = Json::object();
+  Put(line, "name", p.name);
+  Put(line, "team", p.team);
+  Put(line, "innings", p.innings);
+  Put(line, "notOuts", p.notOuts);
+  Put(line, "runs", p.runs);
+  Put(line, "balls", p.balls);
+  Put(line, "sixes", p.sixes);
+  Put(line, "wickets", p.wickets);
+  Put(line, "ballsBowled", p.ballsBowled);
+  Put(line, "runsConceded", p.runsConceded);
+  Json runs = Json::object();
+  Put(runs, "runs", p.dayRuns);
+  Put(runs, "notOut", p.dayNotOut);
+  Put(line, "runsDay", DayJson(p.innings != 0, std::move(runs), p.runsDay));
+  Json figures = Json::object();
+  Put(figures, "wickets", p.dayWickets);
+  Put(figures, "runs", p.dayConceded);
+  Put(line, "figuresDay", DayJson(p.ballsBowled != 0, std::move(figures), p.figuresDay));
+  Json sixes = Json::object();
+  Put(sixes, "sixes", p.daySixes);
+  Put(line, "sixesDay", DayJson(p.sixes != 0, std::move(sixes), p.sixesDay));
   return line;
 }
 
 Json TotalsJson(const std::vector<TotalRecord>& totals) {
   Json out = Json::array();
   for (const TotalRecord& t : totals) {
-    out.push_back(Json{{"team", t.team},
-                       {"against", t.against},
-                       {"runs", t.runs},
-                       {"wickets", t.wickets},
-                       {"balls", t.balls},
-                       {"at", MatchJson(t.at)}});
+    Json line = Json::object();
+    Put(line, "team", t.team);
+    Put(line, "against", t.against);
+    Put(line, "runs", t.runs);
+    Put(line, "wickets", t.wickets);
+    Put(line, "balls", t.balls);
+    Put(line, "at", MatchJson(t.at));
+    out.push_back(std::move(line));
   }
   return out;
 }
@@ -90,61 +106,73 @@ Json CompetitionJson(const CompetitionRecord& book) {
   for (const PlayerRecord& p : book.players) players.push_back(PlayerJson(p));
   Json scores = Json::array();
   for (const ScoreRecord& s : book.highestScores) {
-    scores.push_back(Json{{"name", s.name},
-                          {"team", s.team},
-                          {"runs", s.runs},
-                          {"balls", s.balls},
-                          {"notOut", s.notOut},
-                          {"at", MatchJson(s.at)}});
+    Json line = Json::object();
+    Put(line, "name", s.name);
+    Put(line, "team", s.team);
+    Put(line, "runs", s.runs);
+    Put(line, "balls", s.balls);
+    Put(line, "notOut", s.notOut);
+    Put(line, "at", MatchJson(s.at));
+    scores.push_back(std::move(line));
   }
   Json figures = Json::array();
   for (const FiguresRecord& f : book.bestFigures) {
-    figures.push_back(Json{{"name", f.name},
-                           {"team", f.team},
-                           {"wickets", f.wickets},
-                           {"runs", f.runs},
-                           {"at", MatchJson(f.at)}});
+    Json line = Json::object();
+    Put(line, "name", f.name);
+    Put(line, "team", f.team);
+    Put(line, "wickets", f.wickets);
+    Put(line, "runs", f.runs);
+    Put(line, "at", MatchJson(f.at));
+    figures.push_back(std::move(line));
   }
   Json opponents = Json::array();
   for (const OpponentRecord& o : book.opponents) {
-    opponents.push_back(Json{{"side", o.side},
-                             {"opponent", o.opponent},
-                             {"played", o.played},
-                             {"won", o.won},
-                             {"lost", o.lost},
-                             {"tied", o.tied}});
+    Json line = Json::object();
+    Put(line, "side", o.side);
+    Put(line, "opponent", o.opponent);
+    Put(line, "played", o.played);
+    Put(line, "won", o.won);
+    Put(line, "lost", o.lost);
+    Put(line, "tied", o.tied);
+    opponents.push_back(std::move(line));
   }
-  return Json{{"seasons", book.seasons},
-              {"titles", book.titles},
-              {"players", std::move(players)},
-              {"highestScores", std::move(scores)},
-              {"bestFigures", std::move(figures)},
-              {"highestTotals", TotalsJson(book.highestTotals)},
-              {"lowestTotals", TotalsJson(book.lowestTotals)},
-              {"opponents", std::move(opponents)}};
+  Json out = Json::object();
+  Put(out, "seasons", book.seasons);
+  Put(out, "titles", Json(book.titles));
+  Put(out, "players", std::move(players));
+  Put(out, "highestScores", std::move(scores));
+  Put(out, "bestFigures", std::move(figures));
+  Put(out, "highestTotals", TotalsJson(book.highestTotals));
+  Put(out, "lowestTotals", TotalsJson(book.lowestTotals));
+  Put(out, "opponents", std::move(opponents));
+  return out;
 }
 
 Json SeasonJsonOf(const SeasonRecord& s) {
   Json table = Json::array();
   for (const FinalRow& row : s.table) {
-    table.push_back(Json{{"position", row.position},
-                         {"team", row.team},
-                         {"group", GroupJson(row.group)},
-                         {"played", row.played},
-                         {"won", row.won},
-                         {"lost", row.lost},
-                         {"tied", row.tied},
-                         {"points", row.points},
-                         {"rate", row.rate}});
+    Json line = Json::object();
+    Put(line, "position", row.position);
+    Put(line, "team", row.team);
+    Put(line, "group", GroupJson(row.group));
+    Put(line, "played", row.played);
+    Put(line, "won", row.won);
+    Put(line, "lost", row.lost);
+    Put(line, "tied", row.tied);
+    Put(line, "points", row.points);
+    Put(line, "rate", row.rate);
+    table.push_back(std::move(line));
   }
-  return Json{{"number", s.number},
-              {"competition", CompetitionWord(s.competition)},
-              {"seed", std::to_string(s.seed)},
-              {"team", s.team},
-              {"champions", s.champions},
-              {"finish", s.finish},
-              {"table", std::move(table)},
-              {"fingerprint", s.fingerprint}};
+  Json out = Json::object();
+  Put(out, "number", s.number);
+  Put(out, "competition", CompetitionWord(s.competition));
+  Put(out, "seed", std::to_string(s.seed));
+  Put(out, "team", s.team);
+  Put(out, "champions", Json(s.champions));
+  Put(out, "finish", s.finish);
+  Put(out, "table", std::move(table));
+  Put(out, "fingerprint", s.fingerprint);
+  return out;
 }
 
 // Reading: each part of the file as what it must be.
@@ -152,8 +180,26 @@ class Reader {
  public:
   explicit Reader(long long played) : played_(played) {}
 
-  int Count(const SavedValue& value) const { return static_cast<int>(value.Whole(0, kMostCount)); }
-  int Team(const SavedValue& value) const { return static_cast<int>(value.Whole(0, kLastTeam)); }
+  static int Count(const SavedValue& value) { return static_cast<int>(value.Whole(0, kMostCount)); }
+  static int Team(const SavedValue& value) { return static_cast<int>(value.Whole(0, kLastTeam)); }
+  // The member `key` of `value` as a count, a team or a whole number from `low` to `high`: one
+  // call each, for the many members a book has.
+  [[gnu::noinline]] static int Count(const SavedValue& value, std::string_view key) {
+    return Count(value[key]);
+  }
+  [[gnu::noinline]] static int Team(const SavedValue& value, std::string_view key) {
+    return Team(value[key]);
+  }
+  [[gnu::noinline]] static bool Flag(const SavedValue& value, std::string_view key) {
+    return value[key].Flag();
+  }
+  [[gnu::noinline]] RecordMatch Match(const SavedValue& value, std::string_view key) const {
+    return Match(value[key]);
+  }
+  [[gnu::noinline]] static int Whole(const SavedValue& value, std::string_view key, long long low,
+                                     long long high) {
+    return static_cast<int>(value[key].Whole(low, high));
+  }
 
   static std::uint64_t Seed(const SavedValue& value) {
     const std::string text = value.Text(kLongestWord);
@@ -167,11 +213,11 @@ class Reader {
 
   RecordMatch Match(const SavedValue& value) const {
     RecordMatch at;
-    at.season = static_cast<int>(value["season"].Whole(1, std::max<long long>(played_, 1)));
-    at.match = static_cast<int>(value["match"].Whole(1, kMostMatchNumber));
+    at.season = Whole(value, "season", 1, std::max<long long>(played_, 1));
+    at.match = Whole(value, "match", 1, kMostMatchNumber);
     at.seed = Seed(value["seed"]);
-    at.first = Team(value["first"]);
-    at.second = Team(value["second"]);
+    at.first = Team(value, "first");
+    at.second = Team(value, "second");
     if (at.first == at.second) value.Refuse("has a side playing itself");
     return at;
   }
@@ -180,15 +226,15 @@ class Reader {
     PlayerRecord p;
     p.name = value["name"].Text(kLongestName);
     if (p.name.empty()) value.Refuse("has no name");
-    p.team = Team(value["team"]);
-    p.innings = Count(value["innings"]);
-    p.notOuts = Count(value["notOuts"]);
-    p.runs = Count(value["runs"]);
-    p.balls = Count(value["balls"]);
-    p.sixes = Count(value["sixes"]);
-    p.wickets = Count(value["wickets"]);
-    p.ballsBowled = Count(value["ballsBowled"]);
-    p.runsConceded = Count(value["runsConceded"]);
+    p.team = Team(value, "team");
+    p.innings = Count(value, "innings");
+    p.notOuts = Count(value, "notOuts");
+    p.runs = Count(value, "runs");
+    p.balls = Count(value, "balls");
+    p.sixes = Count(value, "sixes");
+    p.wickets = Count(value, "wickets");
+    p.ballsBowled = Count(value, "ballsBowled");
+    p.runsConceded = Count(value, "runsConceded");
     if (p.notOuts > p.innings) value.Refuse("is not out more often than he batted");
     if (p.innings == 0 && (p.runs > 0 || p.balls > 0)) value.Refuse("scored without batting");
     if (p.ballsBowled == 0 && (p.wickets > 0 || p.runsConceded > 0)) {
@@ -197,50 +243,50 @@ class Reader {
     const SavedValue runsDay = value["runsDay"];
     if (runsDay.IsNull() != (p.innings == 0)) value.Refuse("has a best innings that does not fit");
     if (!runsDay.IsNull()) {
-      p.dayRuns = static_cast<int>(runsDay["runs"].Whole(0, p.runs));
-      p.dayNotOut = runsDay["notOut"].Flag();
-      p.runsDay = Match(runsDay["at"]);
+      p.dayRuns = Whole(runsDay, "runs", 0, p.runs);
+      p.dayNotOut = Flag(runsDay, "notOut");
+      p.runsDay = Match(runsDay, "at");
     }
     const SavedValue figuresDay = value["figuresDay"];
     if (figuresDay.IsNull() != (p.ballsBowled == 0)) {
       value.Refuse("has best figures that do not fit");
     }
     if (!figuresDay.IsNull()) {
-      p.dayWickets = static_cast<int>(figuresDay["wickets"].Whole(0, std::min(p.wickets, 10)));
-      p.dayConceded = static_cast<int>(figuresDay["runs"].Whole(0, p.runsConceded));
-      p.figuresDay = Match(figuresDay["at"]);
+      p.dayWickets = Whole(figuresDay, "wickets", 0, std::min(p.wickets, 10));
+      p.dayConceded = Whole(figuresDay, "runs", 0, p.runsConceded);
+      p.figuresDay = Match(figuresDay, "at");
     }
     const SavedValue sixesDay = value["sixesDay"];
     if (sixesDay.IsNull() != (p.sixes == 0))
       value.Refuse("has a best day at sixes that does not fit");
     if (!sixesDay.IsNull()) {
-      p.daySixes = static_cast<int>(sixesDay["sixes"].Whole(1, p.sixes));
-      p.sixesDay = Match(sixesDay["at"]);
+      p.daySixes = Whole(sixesDay, "sixes", 1, p.sixes);
+      p.sixesDay = Match(sixesDay, "at");
     }
     return p;
   }
 
   ScoreRecord Score(const SavedValue& value) const {
-    return {Name(value),           Team(value["team"]),    Count(value["runs"]),
-            Count(value["balls"]), value["notOut"].Flag(), Match(value["at"])};
+    return {Name(value),           Team(value, "team"),   Count(value, "runs"),
+            Count(value, "balls"), Flag(value, "notOut"), Match(value, "at")};
   }
 
   FiguresRecord Figures(const SavedValue& value) const {
-    return {Name(value), Team(value["team"]), static_cast<int>(value["wickets"].Whole(0, 10)),
-            Count(value["runs"]), Match(value["at"])};
+    return {Name(value), Team(value, "team"), Whole(value, "wickets", 0, 10), Count(value, "runs"),
+            Match(value, "at")};
   }
 
   TotalRecord Total(const SavedValue& value) const {
-    TotalRecord t{Team(value["team"]),   Team(value["against"]),
-                  Count(value["runs"]),  static_cast<int>(value["wickets"].Whole(0, 10)),
-                  Count(value["balls"]), Match(value["at"])};
+    TotalRecord t{Team(value, "team"),   Team(value, "against"),
+                  Count(value, "runs"),  Whole(value, "wickets", 0, 10),
+                  Count(value, "balls"), Match(value, "at")};
     if (t.team == t.against) value.Refuse("has a side batting against itself");
     return t;
   }
 
   OpponentRecord Opponent(const SavedValue& value) const {
-    OpponentRecord o{Team(value["side"]), Team(value["opponent"]), Count(value["played"]),
-                     Count(value["won"]), Count(value["lost"]),    Count(value["tied"])};
+    OpponentRecord o{Team(value, "side"), Team(value, "opponent"), Count(value, "played"),
+                     Count(value, "won"), Count(value, "lost"),    Count(value, "tied")};
     if (o.side == o.opponent) value.Refuse("has a side playing itself");
     if (static_cast<long long>(o.won) + o.lost + o.tied != o.played) {
       value.Refuse("has wins, losses and ties that do not add up to the matches played");
@@ -250,7 +296,7 @@ class Reader {
 
   CompetitionRecord Competition(const SavedValue& value) const {
     CompetitionRecord book;
-    book.seasons = static_cast<int>(value["seasons"].Whole(0, played_));
+    book.seasons = Whole(value, "seasons", 0, played_);
     const auto titles = value["titles"].Items(book.titles.size(), "title count");
     if (titles.size() != book.titles.size()) value.Refuse("does not count the titles of 8 teams");
     long long won = 0;
@@ -295,12 +341,12 @@ class Reader {
 
   SeasonRecord Season(const SavedValue& value) const {
     SeasonRecord s;
-    s.number = static_cast<int>(value["number"].Whole(1, played_));
+    s.number = Whole(value, "number", 1, played_);
     const auto competition = session::ParseCompetition(value["competition"].Text(kLongestWord));
     if (!competition) value["competition"].Refuse("is no competition");
     s.competition = *competition;
     s.seed = Seed(value["seed"]);
-    s.team = Team(value["team"]);
+    s.team = Team(value, "team");
     for (const SavedValue& c : value["champions"].Items(2, "champion")) {
       s.champions.push_back(Team(c));
     }
@@ -308,18 +354,18 @@ class Reader {
     s.finish = value["finish"].Text(kLongestFinish);
     for (const SavedValue& row : value["table"].Items(session::kTeamsPerCompetition, "row")) {
       FinalRow line;
-      line.position = static_cast<int>(row["position"].Whole(1, session::kTeamsPerCompetition));
-      line.team = Team(row["team"]);
+      line.position = Whole(row, "position", 1, session::kTeamsPerCompetition);
+      line.team = Team(row, "team");
       const SavedValue group = row["group"];
       if (!group.IsNull()) {
         static constexpr std::string_view kGroups[] = {"A", "B"};
         line.group = static_cast<char>('A' + group.Word(kGroups));
       }
-      line.played = Count(row["played"]);
-      line.won = Count(row["won"]);
-      line.lost = Count(row["lost"]);
-      line.tied = Count(row["tied"]);
-      line.points = Count(row["points"]);
+      line.played = Count(row, "played");
+      line.won = Count(row, "won");
+      line.lost = Count(row, "lost");
+      line.tied = Count(row, "tied");
+      line.points = Count(row, "points");
       line.rate = row["rate"].Text(kLongestWord);
       if (static_cast<long long>(line.won) + line.lost + line.tied != line.played) {
         row.Refuse("has wins, losses and ties that do not add up to the matches played");
@@ -370,11 +416,12 @@ std::string RecordBook::Text() const {
   for (const session::CompetitionInfo& info : session::AllCompetitions()) {
     competitions[CompetitionWord(info.id)] = CompetitionJson(Of(info.id));
   }
-  const Json book{{"kind", kBookKind},
-                  {"format", kBookFormat},
-                  {"played", played_},
-                  {"seasons", std::move(seasons)},
-                  {"competitions", std::move(competitions)}};
+  Json book = Json::object();
+  Put(book, "kind", std::string(kBookKind));
+  Put(book, "format", kBookFormat);
+  Put(book, "played", played_);
+  Put(book, "seasons", std::move(seasons));
+  Put(book, "competitions", std::move(competitions));
   return book.dump() + "\n";
 }
 

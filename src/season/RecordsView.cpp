@@ -8,8 +8,12 @@
 
 #include "platform/FixedDecimal.h"
 #include "season/SeasonText.h"
+#include "season/SortFew.h"
+#include "session/JsonMembers.h"
 
 namespace season {
+
+using session::Put;
 
 namespace {
 
@@ -32,23 +36,32 @@ std::string Figures(int wickets, int runs) {
 template <int Places>
 std::pair<std::string, std::optional<double>> Shown(const Ratio& ratio) {
   if (ratio.den == 0) return {kUndefinedFigure, std::nullopt};
-  const double scale = std::pow(10.0, Places);
+  // Ten to the power of the places, without the C library's pow and its tables in the module.
+  constexpr double scale = [] {
+    double power = 1;
+    for (int place = 0; place < Places; ++place) power *= 10;
+    return power;
+  }();
   const double value = std::round(ratio.Value() * scale) / scale;
   return {platform::FixedDecimal<Places>(ratio.Value()), value};
 }
 
-void Add(RecordRow& row, const std::string& key, const std::string& cell,
-         std::optional<double> figure) {
-  row.cells.push_back(cell);
+// A figure of the row as a number alone, and with its cell as shown.
+[[gnu::noinline]] void Figure(RecordRow& row, const char* key, std::optional<double> figure) {
   row.figures.emplace_back(key, figure);
 }
-void Add(RecordRow& row, const std::string& key, int figure) {
+[[gnu::noinline]] void Add(RecordRow& row, const char* key, std::string cell,
+                           std::optional<double> figure) {
+  row.cells.push_back(std::move(cell));
+  Figure(row, key, figure);
+}
+[[gnu::noinline]] void Add(RecordRow& row, const char* key, int figure) {
   Add(row, key, std::to_string(figure), figure);
 }
 template <int Places>
-void AddRatio(RecordRow& row, const std::string& key, const Ratio& ratio) {
-  const auto [cell, figure] = Shown<Places>(ratio);
-  Add(row, key, cell, figure);
+void AddRatio(RecordRow& row, const char* key, const Ratio& ratio) {
+  auto [cell, figure] = Shown<Places>(ratio);
+  Add(row, key, std::move(cell), figure);
 }
 
 // Where the row's record was made, and what replays it.
@@ -64,14 +77,42 @@ void Locate(RecordRow& row, session::Competition competition, const RecordMatch&
   row.replay = ReplayLine(competition, match);
 }
 
+// What a list of records is called and shows: its key, title, rule and columns (as many as
+// are named).
+struct ListHead {
+  const char* key;
+  const char* title;
+  const char* rule;
+  struct Column {
+    const char* key = nullptr;
+    const char* title = nullptr;
+  };
+  std::array<Column, 4> columns;
+};
+
+// A list of records with its head and no rows yet.
+[[gnu::noinline]] RecordList ListOf(const ListHead& head, const char* rule) {
+  RecordList out{head.key, head.title, rule, {}, {}};
+  for (const ListHead::Column& column : head.columns) {
+    if (column.key != nullptr) out.columns.push_back({column.key, column.title});
+  }
+  return out;
+}
+
+// The next row of `list`: its rank, and who (or which side) made it.
+[[gnu::noinline]] RecordRow& NextRow(RecordList& list, std::string name, std::string team) {
+  RecordRow& row = list.rows.emplace_back();
+  row.rank = static_cast<int>(list.rows.size());
+  row.name = std::move(name);
+  row.team = std::move(team);
+  return row;
+}
+
 // A list of careers: who is in it, the figure it ranks by (a ratio; one with a zero
 // denominator is undefined and goes last), which way is better, the day whose match it names
 // and its columns.
 struct CareerList {
-  const char* key;
-  const char* title;
-  const char* rule;
-  std::vector<RecordColumn> columns;
+  ListHead head;
   bool (*qualifies)(const PlayerRecord&);
   Ratio (*figure)(const PlayerRecord&);
   bool lowerIsBetter;
@@ -79,118 +120,115 @@ struct CareerList {
   void (*fill)(const PlayerRecord&, RecordRow&);
 };
 
-const std::vector<CareerList>& CareerLists() {
-  static const std::vector<CareerList> lists{
-      {"runs",
-       "Most runs",
-       "",
-       {{"runs", "Runs"}, {"innings", "Inns"}, {"notOuts", "NO"}, {"highest", "HS"}},
-       [](const PlayerRecord& p) { return p.runs > 0; },
-       [](const PlayerRecord& p) {
-         return Ratio{p.runs, 1};
-       },
-       false,
-       &PlayerRecord::runsDay,
-       [](const PlayerRecord& p, RecordRow& row) {
-         Add(row, "runs", p.runs);
-         Add(row, "innings", p.innings);
-         Add(row, "notOuts", p.notOuts);
-         Add(row, "highest", Score(p.dayRuns, p.dayNotOut), p.dayRuns);
-       }},
-      {"wickets",
-       "Most wickets",
-       "",
-       {{"wickets", "Wkts"}, {"balls", "Overs"}, {"best", "Best"}},
-       [](const PlayerRecord& p) { return p.wickets > 0; },
-       [](const PlayerRecord& p) {
-         return Ratio{p.wickets, 1};
-       },
-       false,
-       &PlayerRecord::figuresDay,
-       [](const PlayerRecord& p, RecordRow& row) {
-         Add(row, "wickets", p.wickets);
-         Add(row, "balls", Overs(p.ballsBowled), p.ballsBowled);
-         Add(row, "best", Figures(p.dayWickets, p.dayConceded), p.dayWickets);
-       }},
-      {"sixes",
-       "Most sixes",
-       "",
-       {{"sixes", "Sixes"}, {"innings", "Inns"}},
-       [](const PlayerRecord& p) { return p.sixes > 0; },
-       [](const PlayerRecord& p) {
-         return Ratio{p.sixes, 1};
-       },
-       false,
-       &PlayerRecord::sixesDay,
-       [](const PlayerRecord& p, RecordRow& row) {
-         Add(row, "sixes", p.sixes);
-         Add(row, "innings", p.innings);
-       }},
-      {"battingAverage",
-       "Batting average",
-       "at least 10 innings",
-       {{"average", "Avg"}, {"innings", "Inns"}, {"notOuts", "NO"}, {"runs", "Runs"}},
-       [](const PlayerRecord& p) { return p.innings >= kAverageInnings; },
-       [](const PlayerRecord& p) {
-         return Ratio{p.runs, p.innings - p.notOuts};
-       },
-       false,
-       &PlayerRecord::runsDay,
-       [](const PlayerRecord& p, RecordRow& row) {
-         AddRatio<2>(row, "average", Ratio{p.runs, p.innings - p.notOuts});
-         Add(row, "innings", p.innings);
-         Add(row, "notOuts", p.notOuts);
-         Add(row, "runs", p.runs);
-       }},
-      {"strikeRate",
-       "Strike rate",
-       "at least 100 balls faced",
-       {{"strikeRate", "SR"}, {"runs", "Runs"}, {"balls", "Balls"}},
-       [](const PlayerRecord& p) { return p.balls >= kStrikeRateBalls; },
-       [](const PlayerRecord& p) {
-         return Ratio{100LL * p.runs, p.balls};
-       },
-       false,
-       &PlayerRecord::runsDay,
-       [](const PlayerRecord& p, RecordRow& row) {
-         AddRatio<1>(row, "strikeRate", Ratio{100LL * p.runs, p.balls});
-         Add(row, "runs", p.runs);
-         Add(row, "balls", p.balls);
-       }},
-      {"bowlingAverage",
-       "Bowling average",
-       "at least 10 wickets",
-       {{"average", "Avg"}, {"wickets", "Wkts"}, {"runs", "Runs"}},
-       [](const PlayerRecord& p) { return p.wickets >= kBowlingAverageWickets; },
-       [](const PlayerRecord& p) {
-         return Ratio{p.runsConceded, p.wickets};
-       },
-       true,
-       &PlayerRecord::figuresDay,
-       [](const PlayerRecord& p, RecordRow& row) {
-         AddRatio<2>(row, "average", Ratio{p.runsConceded, p.wickets});
-         Add(row, "wickets", p.wickets);
-         Add(row, "runs", p.runsConceded);
-       }},
-      {"economy",
-       "Economy",
-       "at least 20 overs",
-       {{"economy", "Econ"}, {"balls", "Overs"}, {"runs", "Runs"}, {"wickets", "Wkts"}},
-       [](const PlayerRecord& p) { return p.ballsBowled >= kEconomyBalls; },
-       [](const PlayerRecord& p) {
-         return Ratio{6LL * p.runsConceded, p.ballsBowled};
-       },
-       true,
-       &PlayerRecord::figuresDay,
-       [](const PlayerRecord& p, RecordRow& row) {
-         AddRatio<2>(row, "economy", Ratio{6LL * p.runsConceded, p.ballsBowled});
-         Add(row, "balls", Overs(p.ballsBowled), p.ballsBowled);
-         Add(row, "runs", p.runsConceded);
-         Add(row, "wickets", p.wickets);
-       }},
-  };
-  return lists;
-}
+constexpr CareerList kCareerLists[] = {
+    {{"runs",
+      "Most runs",
+      "",
+      {{{"runs", "Runs"}, {"innings", "Inns"}, {"notOuts", "NO"}, {"highest", "HS"}}}},
+     [](const PlayerRecord& p) { return p.runs > 0; },
+     [](const PlayerRecord& p) {
+       return Ratio{p.runs, 1};
+     },
+     false,
+     &PlayerRecord::runsDay,
+     [](const PlayerRecord& p, RecordRow& row) {
+       Add(row, "runs", p.runs);
+       Add(row, "innings", p.innings);
+       Add(row, "notOuts", p.notOuts);
+       Add(row, "highest", Score(p.dayRuns, p.dayNotOut), p.dayRuns);
+     }},
+    {{"wickets", "Most wickets", "", {{{"wickets", "Wkts"}, {"balls", "Overs"}, {"best", "Best"}}}},
+     [](const PlayerRecord& p) { return p.wickets > 0; },
+     [](const PlayerRecord& p) {
+       return Ratio{p.wickets, 1};
+     },
+     false,
+     &PlayerRecord::figuresDay,
+     [](const PlayerRecord& p, RecordRow& row) {
+       Add(row, "wickets", p.wickets);
+       Add(row, "balls", Overs(p.ballsBowled), p.ballsBowled);
+       Add(row, "best", Figures(p.dayWickets, p.dayConceded), p.dayWickets);
+     }},
+    {{"sixes", "Most sixes", "", {{{"sixes", "Sixes"}, {"innings", "Inns"}}}},
+     [](const PlayerRecord& p) { return p.sixes > 0; },
+     [](const PlayerRecord& p) {
+       return Ratio{p.sixes, 1};
+     },
+     false,
+     &PlayerRecord::sixesDay,
+     [](const PlayerRecord& p, RecordRow& row) {
+       Add(row, "sixes", p.sixes);
+       Add(row, "innings", p.innings);
+     }},
+    {{"battingAverage",
+      "Batting average",
+      "at least 10 innings",
+      {{{"average", "Avg"}, {"innings", "Inns"}, {"notOuts", "NO"}, {"runs", "Runs"}}}},
+     [](const PlayerRecord& p) { return p.innings >= kAverageInnings; },
+     [](const PlayerRecord& p) {
+       return Ratio{p.runs, p.innings - p.notOuts};
+     },
+     false,
+     &PlayerRecord::runsDay,
+     [](const PlayerRecord& p, RecordRow& row) {
+       AddRatio<2>(row, "average", Ratio{p.runs, p.innings - p.notOuts});
+       Add(row, "innings", p.innings);
+       Add(row, "notOuts", p.notOuts);
+       Add(row, "runs", p.runs);
+     }},
+    {{"strikeRate",
+      "Strike rate",
+      "at least 100 balls faced",
+      {{{"strikeRate", "SR"}, {"runs", "Runs"}, {"balls", "Balls"}}}},
+     [](const PlayerRecord& p) { return p.balls >= kStrikeRateBalls; },
+     [](const PlayerRecord& p) {
+       return Ratio{100LL * p.runs, p.balls};
+     },
+     false,
+     &PlayerRecord::runsDay,
+     [](const PlayerRecord& p, RecordRow& row) {
+       AddRatio<1>(row, "strikeRate", Ratio{100LL * p.runs, p.balls});
+       Add(row, "runs", p.runs);
+       Add(row, "balls", p.balls);
+     }},
+    {{"bowlingAverage",
+      "Bowling average",
+      "at least 10 wickets",
+      {{{"average", "Avg"}, {"wickets", "Wkts"}, {"runs", "Runs"}}}},
+     [](const PlayerRecord& p) { return p.wickets >= kBowlingAverageWickets; },
+     [](const PlayerRecord& p) {
+       return Ratio{p.runsConceded, p.wickets};
+     },
+     true,
+     &PlayerRecord::figuresDay,
+     [](const PlayerRecord& p, RecordRow& row) {
+       AddRatio<2>(row, "average", Ratio{p.runsConceded, p.wickets});
+       Add(row, "wickets", p.wickets);
+       Add(row, "runs", p.runsConceded);
+     }},
+    {{"economy",
+      "Economy",
+      "at least 20 overs",
+      {{{"economy", "Econ"}, {"balls", "Overs"}, {"runs", "Runs"}, {"wickets", "Wkts"}}}},
+     [](const PlayerRecord& p) { return p.ballsBowled >= kEconomyBalls; },
+     [](const PlayerRecord& p) {
+       return Ratio{6LL * p.runsConceded, p.ballsBowled};
+     },
+     true,
+     &PlayerRecord::figuresDay,
+     [](const PlayerRecord& p, RecordRow& row) {
+       AddRatio<2>(row, "economy", Ratio{6LL * p.runsConceded, p.ballsBowled});
+       Add(row, "balls", Overs(p.ballsBowled), p.ballsBowled);
+       Add(row, "runs", p.runsConceded);
+       Add(row, "wickets", p.wickets);
+     }},
+};
+
+constexpr ListHead kHighestScore{
+    "highestScore", "Highest score", "", {{{"runs", "Score"}, {"balls", "Balls"}}}};
+constexpr ListHead kBestBowling{"bestBowling", "Best bowling", "", {{{"wickets", "Figures"}}}};
+constexpr ListHead kHighestTotal{"highestTotal", "Highest totals", "", {{{"runs", "Score"}}}};
+constexpr ListHead kLowestTotal{"lowestTotal", "Lowest totals", "", {{{"runs", "Score"}}}};
 
 // The largest product Compare forms: a strike rate's runs per hundred balls against another's.
 static_assert(100 * (2 * RecordBook::kMostCount) * (2 * RecordBook::kMostCount) <
@@ -208,77 +246,67 @@ int Rank(const CareerList& list, const PlayerRecord& a, const PlayerRecord& b) {
 
 RecordList CareerRecords(const CareerList& list, const CompetitionRecord& book,
                          session::Competition competition) {
-  std::vector<const PlayerRecord*> in;
-  for (const PlayerRecord& p : book.players) {
-    if (list.qualifies(p)) in.push_back(&p);
-  }
-  // Level figures go to the earlier best day, then by the name and the side.
-  std::sort(in.begin(), in.end(), [&](const PlayerRecord* a, const PlayerRecord* b) {
+  // Level figures go to the earlier best day, then by the name and the side: no two careers
+  // are level, so the best kKept are kept as they come, each in its place.
+  const auto ahead = [&](const PlayerRecord* a, const PlayerRecord* b) {
     if (const int c = Rank(list, *a, *b); c != 0) return c < 0;
     const RecordMatch& x = a->*list.day;
     const RecordMatch& y = b->*list.day;
     if (x.Before(y) || y.Before(x)) return x.Before(y);
     return std::tie(a->name, a->team) < std::tie(b->name, b->team);
-  });
-  if (in.size() > RecordBook::kKept) in.resize(RecordBook::kKept);
-  RecordList out{list.key, list.title, list.rule, list.columns, {}};
+  };
+  std::vector<const PlayerRecord*> in;
+  for (const PlayerRecord& p : book.players) {
+    if (!list.qualifies(p)) continue;
+    const auto at = std::find_if(in.begin(), in.end(),
+                                 [&](const PlayerRecord* kept) { return ahead(&p, kept); });
+    if (at - in.begin() >= static_cast<std::ptrdiff_t>(RecordBook::kKept)) continue;
+    in.insert(at, &p);
+    if (in.size() > RecordBook::kKept) in.pop_back();
+  }
+  RecordList out = ListOf(list.head, list.head.rule);
   for (const PlayerRecord* p : in) {
-    RecordRow row;
-    row.rank = static_cast<int>(out.rows.size()) + 1;
-    row.name = p->name;
-    row.team = TeamName(competition, p->team);
+    RecordRow& row = NextRow(out, p->name, TeamName(competition, p->team));
     list.fill(*p, row);
     Locate(row, competition, p->*list.day);
-    out.rows.push_back(std::move(row));
   }
   return out;
 }
 
 RecordList ScoreRecords(const CompetitionRecord& book, session::Competition competition) {
-  RecordList out{"highestScore", "Highest score", "", {{"runs", "Score"}, {"balls", "Balls"}}, {}};
+  RecordList out = ListOf(kHighestScore, kHighestScore.rule);
   for (const ScoreRecord& s : book.highestScores) {
-    RecordRow row;
-    row.rank = static_cast<int>(out.rows.size()) + 1;
-    row.name = s.name;
-    row.team = TeamName(competition, s.team);
+    RecordRow& row = NextRow(out, s.name, TeamName(competition, s.team));
     Add(row, "runs", Score(s.runs, s.notOut), s.runs);
     Add(row, "balls", s.balls);
     row.notOut = s.notOut;
     Locate(row, competition, s.at);
-    out.rows.push_back(std::move(row));
   }
   return out;
 }
 
 RecordList FiguresRecords(const CompetitionRecord& book, session::Competition competition) {
-  RecordList out{"bestBowling", "Best bowling", "", {{"wickets", "Figures"}}, {}};
+  RecordList out = ListOf(kBestBowling, kBestBowling.rule);
   for (const FiguresRecord& f : book.bestFigures) {
-    RecordRow row;
-    row.rank = static_cast<int>(out.rows.size()) + 1;
-    row.name = f.name;
-    row.team = TeamName(competition, f.team);
+    RecordRow& row = NextRow(out, f.name, TeamName(competition, f.team));
     Add(row, "wickets", Figures(f.wickets, f.runs), f.wickets);
-    row.figures.emplace_back("runs", f.runs);
+    Figure(row, "runs", f.runs);
     Locate(row, competition, f.at);
-    out.rows.push_back(std::move(row));
   }
   return out;
 }
 
-RecordList TotalRecords(const char* key, const char* title, const char* rule,
+RecordList TotalRecords(const ListHead& head, const char* rule,
                         const std::vector<TotalRecord>& totals, session::Competition competition) {
-  RecordList out{key, title, rule, {{"runs", "Score"}}, {}};
+  RecordList out = ListOf(head, rule);
   for (const TotalRecord& t : totals) {
-    RecordRow row;
-    row.rank = static_cast<int>(out.rows.size()) + 1;
-    row.name = TeamName(competition, t.team);
-    row.team = row.name;
+    const std::string side = TeamName(competition, t.team);
+    RecordRow& row = NextRow(out, side, side);
     row.against = TeamName(competition, t.against);
     Add(row, "runs", ScoreText(t.runs, t.wickets, t.balls), t.runs);
-    row.figures.emplace_back("wickets", t.wickets);
-    row.figures.emplace_back("balls", t.balls);
+    Figure(row, "wickets", t.wickets);
+    Figure(row, "balls", t.balls);
     Locate(row, competition, t.at);
-    out.rows.push_back(std::move(row));
   }
   return out;
 }
@@ -288,7 +316,7 @@ CompetitionRecords RecordsOf(const CompetitionRecord& book, session::Competition
   out.competition = CompetitionWord(competition);
   out.name = std::string(session::InfoOf(competition).name);
   out.seasons = book.seasons;
-  const std::vector<CareerList>& careers = CareerLists();
+  const auto& careers = kCareerLists;
   // The totals first, then the best days, then the averages and rates with their rules.
   out.lists.push_back(CareerRecords(careers[0], book, competition));
   out.lists.push_back(CareerRecords(careers[1], book, competition));
@@ -296,20 +324,19 @@ CompetitionRecords RecordsOf(const CompetitionRecord& book, session::Competition
   out.lists.push_back(FiguresRecords(book, competition));
   out.lists.push_back(CareerRecords(careers[2], book, competition));
   out.lists.push_back(
-      TotalRecords("highestTotal", "Highest totals", "", book.highestTotals, competition));
+      TotalRecords(kHighestTotal, kHighestTotal.rule, book.highestTotals, competition));
   const bool overs = RulesOf(competition).quotaBalls > 0;
-  out.lists.push_back(TotalRecords("lowestTotal", "Lowest totals",
-                                   overs ? "all out or the overs used up" : "all out",
+  out.lists.push_back(TotalRecords(kLowestTotal, overs ? "all out or the overs used up" : "all out",
                                    book.lowestTotals, competition));
-  for (std::size_t i = 3; i < careers.size(); ++i) {
+  for (std::size_t i = 3; i < std::size(careers); ++i) {
     out.lists.push_back(CareerRecords(careers[i], book, competition));
   }
   for (int team = 0; team < session::kTeamsPerCompetition; ++team) {
     const int titles = book.titles[static_cast<std::size_t>(team)];
     if (titles > 0) out.titles.push_back({TeamName(competition, team), titles});
   }
-  std::stable_sort(out.titles.begin(), out.titles.end(),
-                   [](const TitleLine& a, const TitleLine& b) { return a.titles > b.titles; });
+  // The most titles first; level teams in the game's order.
+  SortFew(out.titles, [](const TitleLine& a, const TitleLine& b) { return a.titles > b.titles; });
   for (const OpponentRecord& o : book.opponents) {
     out.opponents.push_back({TeamName(competition, o.side), TeamName(competition, o.opponent),
                              o.played, o.won, o.lost, o.tied});
@@ -334,21 +361,24 @@ SeasonLine LineOf(const SeasonRecord& s) {
   return line;
 }
 
-Json GroupJson(char group) { return group == 0 ? Json(nullptr) : Json(std::string(1, group)); }
-
 Json RowJson(const RecordRow& row) {
   Json figures = Json::object();
-  for (const auto& [key, value] : row.figures) figures[key] = value ? Json(*value) : Json(nullptr);
-  Json line{{"rank", row.rank}, {"name", row.name}, {"team", row.team}};
-  if (!row.against.empty()) line["against"] = row.against;
-  line["cells"] = row.cells;
-  line["figures"] = std::move(figures);
-  if (row.notOut) line["notOut"] = *row.notOut;
-  line["season"] = row.season;
-  line["match"] = row.match;
-  line["sides"] = row.sides;
-  line["seed"] = row.seed;
-  line["replay"] = row.replay;
+  for (const auto& [key, value] : row.figures) {
+    Put(figures, key.c_str(), value ? Json(*value) : Json(nullptr));
+  }
+  Json line = Json::object();
+  Put(line, "rank", row.rank);
+  Put(line, "name", row.name);
+  Put(line, "team", row.team);
+  if (!row.against.empty()) Put(line, "against", row.against);
+  Put(line, "cells", Json(row.cells));
+  Put(line, "figures", std::move(figures));
+  if (row.notOut) Put(line, "notOut", *row.notOut);
+  Put(line, "season", row.season);
+  Put(line, "match", row.match);
+  Put(line, "sides", Json(row.sides));
+  Put(line, "seed", row.seed);
+  Put(line, "replay", row.replay);
   return line;
 }
 
@@ -357,57 +387,63 @@ Json CompetitionJson(const CompetitionRecords& records) {
   for (const RecordList& list : records.lists) {
     Json columns = Json::array();
     for (const RecordColumn& c : list.columns) {
-      columns.push_back(Json{{"key", c.key}, {"title", c.title}});
+      Json column = Json::object();
+      Put(column, "key", c.key);
+      Put(column, "title", c.title);
+      columns.push_back(std::move(column));
     }
     Json rows = Json::array();
     for (const RecordRow& row : list.rows) rows.push_back(RowJson(row));
-    lists.push_back(Json{{"key", list.key},
-                         {"title", list.title},
-                         {"rule", list.rule},
-                         {"columns", std::move(columns)},
-                         {"rows", std::move(rows)}});
+    Json line = Json::object();
+    Put(line, "key", list.key);
+    Put(line, "title", list.title);
+    Put(line, "rule", list.rule);
+    Put(line, "columns", std::move(columns));
+    Put(line, "rows", std::move(rows));
+    lists.push_back(std::move(line));
   }
   Json titles = Json::array();
   for (const TitleLine& t : records.titles) {
-    titles.push_back(Json{{"team", t.team}, {"titles", t.titles}});
+    Json line = Json::object();
+    Put(line, "team", t.team);
+    Put(line, "titles", t.titles);
+    titles.push_back(std::move(line));
   }
   Json opponents = Json::array();
   for (const OpponentLine& o : records.opponents) {
-    opponents.push_back(Json{{"side", o.side},
-                             {"opponent", o.opponent},
-                             {"played", o.played},
-                             {"won", o.won},
-                             {"lost", o.lost},
-                             {"tied", o.tied}});
+    Json line = Json::object();
+    Put(line, "side", o.side);
+    Put(line, "opponent", o.opponent);
+    Put(line, "played", o.played);
+    Put(line, "won", o.won);
+    Put(line, "lost", o.lost);
+    Put(line, "tied", o.tied);
+    opponents.push_back(std::move(line));
   }
-  return Json{{"competition", records.competition}, {"name", records.name},
-              {"seasons", records.seasons},         {"lists", std::move(lists)},
-              {"titles", std::move(titles)},        {"opponents", std::move(opponents)}};
+  Json out = Json::object();
+  Put(out, "competition", records.competition);
+  Put(out, "name", records.name);
+  Put(out, "seasons", records.seasons);
+  Put(out, "lists", std::move(lists));
+  Put(out, "titles", std::move(titles));
+  Put(out, "opponents", std::move(opponents));
+  return out;
 }
 
 Json SeasonJsonOf(const SeasonLine& s) {
   Json table = Json::array();
-  for (const HubRow& row : s.table) {
-    table.push_back(Json{{"position", row.position},
-                         {"team", row.team},
-                         {"group", GroupJson(row.group)},
-                         {"played", row.played},
-                         {"won", row.won},
-                         {"lost", row.lost},
-                         {"tied", row.tied},
-                         {"points", row.points},
-                         {"rate", row.rate},
-                         {"yours", row.yours}});
-  }
-  return Json{{"number", s.number},
-              {"competition", s.competition},
-              {"name", s.name},
-              {"seed", s.seed},
-              {"you", s.you},
-              {"champions", s.champions},
-              {"finish", s.finish},
-              {"rateTitle", s.rateTitle},
-              {"table", std::move(table)}};
+  for (const HubRow& row : s.table) table.push_back(HubRowJson(row));
+  Json out = Json::object();
+  Put(out, "number", s.number);
+  Put(out, "competition", s.competition);
+  Put(out, "name", s.name);
+  Put(out, "seed", s.seed);
+  Put(out, "you", s.you);
+  Put(out, "champions", Json(s.champions));
+  Put(out, "finish", s.finish);
+  Put(out, "rateTitle", s.rateTitle);
+  Put(out, "table", std::move(table));
+  return out;
 }
 
 }  // namespace
@@ -430,9 +466,11 @@ nlohmann::ordered_json RecordsJson(const RecordsView& view) {
   for (const SeasonLine& s : view.seasons) seasons.push_back(SeasonJsonOf(s));
   Json competitions = Json::array();
   for (const CompetitionRecords& c : view.competitions) competitions.push_back(CompetitionJson(c));
-  return Json{{"played", view.played},
-              {"seasons", std::move(seasons)},
-              {"competitions", std::move(competitions)}};
+  Json out = Json::object();
+  Put(out, "played", view.played);
+  Put(out, "seasons", std::move(seasons));
+  Put(out, "competitions", std::move(competitions));
+  return out;
 }
 
 }  // namespace season

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/FixedDecimal.h"
+#include "season/SortFew.h"
 
 namespace season {
 
@@ -135,7 +136,7 @@ std::vector<TableRow> LeagueTable::Ranked() const {
     return (a.won > b.won) - (a.won < b.won);
   };
   std::vector<TableRow> ranked = rows_;
-  std::sort(ranked.begin(), ranked.end(), [&](const TableRow& a, const TableRow& b) {
+  SortFew(ranked, [&](const TableRow& a, const TableRow& b) {
     const int c = firstKeys(a, b);
     return c != 0 ? c > 0 : a.team < b.team;
   });
@@ -150,7 +151,7 @@ std::vector<TableRow> LeagueTable::Ranked() const {
       for (std::size_t i = from; i < to; ++i) {
         keyed.emplace_back(HeadToHeadPoints(ranked[i].team, level), ranked[i]);
       }
-      std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+      SortFew(keyed, [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second.team < b.second.team;
       });
       for (std::size_t i = from; i < to; ++i) ranked[i] = keyed[i - from].second;

@@ -2,6 +2,7 @@
 
 #include "result/ScoreFigures.h"
 #include "result/Scorebook.h"
+#include "session/JsonMembers.h"
 #include "session/PlayerOfMatch.h"
 
 namespace session {
@@ -38,56 +39,82 @@ ScorecardInnings CardOf(const cricket::Scorebook& book, const figures::InningsFi
 }
 
 Json Batting(const ScorecardInnings::Batting& line) {
-  return Json{{"name", line.name},     {"howOut", line.howOut},        {"runs", line.runs},
-              {"balls", line.balls},   {"fours", line.fours},          {"sixes", line.sixes},
-              {"batted", line.batted}, {"strikeRate", line.strikeRate}};
+  Json out = Json::object();
+  Put(out, "name", line.name);
+  Put(out, "howOut", line.howOut);
+  Put(out, "runs", line.runs);
+  Put(out, "balls", line.balls);
+  Put(out, "fours", line.fours);
+  Put(out, "sixes", line.sixes);
+  Put(out, "batted", line.batted);
+  Put(out, "strikeRate", line.strikeRate);
+  return out;
 }
 
 Json Bowling(const ScorecardInnings::Bowling& line) {
-  return Json{{"name", line.name},       {"overs", line.overs}, {"balls", line.balls},
-              {"maidens", line.maidens}, {"runs", line.runs},   {"wickets", line.wickets},
-              {"economy", line.economy}};
+  Json out = Json::object();
+  Put(out, "name", line.name);
+  Put(out, "overs", line.overs);
+  Put(out, "balls", line.balls);
+  Put(out, "maidens", line.maidens);
+  Put(out, "runs", line.runs);
+  Put(out, "wickets", line.wickets);
+  Put(out, "economy", line.economy);
+  return out;
 }
 
 Json Innings(const cricket::Scorebook& book, const figures::InningsFigures& innings) {
   const ScorecardInnings card = CardOf(book, innings);
   Json out = Json::object();
-  out["number"] = innings.number;
-  out["battingSide"] = innings.battingSide;
-  out["team"] = card.team;
-  out["bowlingTeam"] = std::string(book.teamName(1 - innings.battingSide));
-  out["total"] = Json{{"runs", innings.runs},
-                      {"wickets", innings.wickets},
-                      {"balls", innings.balls},
-                      {"overs", figures::OversText(innings.balls)}};
-  out["totalText"] = card.totalText;
-  Json& batting = out["batting"] = Json::array();
+  Put(out, "number", innings.number);
+  Put(out, "battingSide", innings.battingSide);
+  Put(out, "team", card.team);
+  Put(out, "bowlingTeam", std::string(book.teamName(1 - innings.battingSide)));
+  Json total = Json::object();
+  Put(total, "runs", innings.runs);
+  Put(total, "wickets", innings.wickets);
+  Put(total, "balls", innings.balls);
+  Put(total, "overs", figures::OversText(innings.balls));
+  Put(out, "total", std::move(total));
+  Put(out, "totalText", card.totalText);
+  Json batting = Json::array();
   for (const auto& line : card.batting) batting.push_back(Batting(line));
-  Json& bowling = out["bowling"] = Json::array();
+  Put(out, "batting", std::move(batting));
+  Json bowling = Json::array();
   for (const auto& line : card.bowling) bowling.push_back(Bowling(line));
-  Json& falls = out["fallOfWickets"] = Json::array();
+  Put(out, "bowling", std::move(bowling));
+  Json falls = Json::array();
   for (const auto& fall : card.fallOfWickets) {
-    falls.push_back(Json{{"wicket", fall.wicket},
-                         {"score", fall.score},
-                         {"batter", fall.batter},
-                         {"over", fall.over},
-                         {"ball", fall.ball},
-                         {"text", fall.text}});
+    Json line = Json::object();
+    Put(line, "wicket", fall.wicket);
+    Put(line, "score", fall.score);
+    Put(line, "batter", fall.batter);
+    Put(line, "over", fall.over);
+    Put(line, "ball", fall.ball);
+    Put(line, "text", fall.text);
+    falls.push_back(std::move(line));
   }
-  Json& partnerships = out["partnerships"] = Json::array();
+  Put(out, "fallOfWickets", std::move(falls));
+  Json partnerships = Json::array();
   for (const auto& stand : card.partnerships) {
-    partnerships.push_back(Json{{"wicket", stand.wicket},
-                                {"runs", stand.runs},
-                                {"balls", stand.balls},
-                                {"unbroken", stand.unbroken}});
+    Json line = Json::object();
+    Put(line, "wicket", stand.wicket);
+    Put(line, "runs", stand.runs);
+    Put(line, "balls", stand.balls);
+    Put(line, "unbroken", stand.unbroken);
+    partnerships.push_back(std::move(line));
   }
-  Json& overs = out["overs"] = Json::array();
+  Put(out, "partnerships", std::move(partnerships));
+  Json overs = Json::array();
   for (const auto& over : innings.overs) {
-    overs.push_back(Json{{"over", over.over},
-                         {"runs", over.runs},
-                         {"wickets", over.wickets},
-                         {"balls", over.balls}});
+    Json line = Json::object();
+    Put(line, "over", over.over);
+    Put(line, "runs", over.runs);
+    Put(line, "wickets", over.wickets);
+    Put(line, "balls", over.balls);
+    overs.push_back(std::move(line));
   }
+  Put(out, "overs", std::move(overs));
   return out;
 }
 
@@ -107,21 +134,24 @@ const char* StateName(figures::MatchState state) {
 
 Json ScorebookView(const cricket::Scorebook& book) {
   Json out = Json::object();
-  out["competition"] = std::string(book.info().name);
-  out["teams"] = Json::array({std::string(book.teamName(0)), std::string(book.teamName(1))});
-  out["state"] = StateName(figures::StateOf(book));
-  if (auto margin = MarginTextOf(book)) out["margin"] = std::move(*margin);
+  Put(out, "competition", std::string(book.info().name));
+  Put(out, "teams", Json::array({std::string(book.teamName(0)), std::string(book.teamName(1))}));
+  Put(out, "state", std::string(StateName(figures::StateOf(book))));
+  if (auto margin = MarginTextOf(book)) Put(out, "margin", *margin);
   if (const auto player = PlayerOfMatchOf(book)) {
-    out["playerOfMatch"] = Json{{"name", player->name},
-                                {"team", std::string(book.teamName(player->side))},
-                                {"runs", player->runs},
-                                {"wickets", player->wickets},
-                                {"text", PlayerOfMatchText(*player)}};
+    Json line = Json::object();
+    Put(line, "name", player->name);
+    Put(line, "team", std::string(book.teamName(player->side)));
+    Put(line, "runs", player->runs);
+    Put(line, "wickets", player->wickets);
+    Put(line, "text", PlayerOfMatchText(*player));
+    Put(out, "playerOfMatch", std::move(line));
   }
-  Json& innings = out["innings"] = Json::array();
+  Json innings = Json::array();
   for (const cricket::InningsSheet& sheet : figures::PlayedInnings(book)) {
     innings.push_back(Innings(book, figures::FiguresOf(book, sheet.number)));
   }
+  Put(out, "innings", std::move(innings));
   return out;
 }
 
