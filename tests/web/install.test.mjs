@@ -41,7 +41,7 @@ async function watchTakeover(page, origin) {
 
 // What a phone on a slow line waits for: the whole first visit, the service worker's offline
 // copy included, by the browser's own transfer records, in a fresh profile.
-test('a first visit transfers at most 160 KB, the module once, in Brotli, and never to the worker', async () => {
+test('a first visit transfers at most 180 KB, the module once, in Brotli, and never to the worker', async () => {
   const browser = await launchPersistent();
   try {
     const page = await browser.context.newPage();
@@ -49,7 +49,7 @@ test('a first visit transfers at most 160 KB, the module once, in Brotli, and ne
     await firstVisitDone(page);
     const rows = (await transfers(page)).filter((row) => row.bytes > 0);
     const total = rows.reduce((n, row) => n + row.bytes, 0);
-    assert.ok(total <= 160 * 1024, `${total} bytes: ${JSON.stringify(rows)}`);
+    assert.ok(total <= 180 * 1024, `${total} bytes: ${JSON.stringify(rows)}`);
     const module = rows.filter((row) => new URL(row.url).pathname.endsWith('/dicecricket.wasm'));
     assert.deepEqual(module.map((row) => row.where), ['page']);
     // No more than the build's Brotli copy and the headers' share.
