@@ -45,16 +45,19 @@ class InningsCounts : public platform::Component {
   virtual bool MayBowlNext(int position) const = 0;
   // Ten wickets down, or the overs used up.
   bool InningsOver() const {
-    return wickets == kWicketsPerInnings || (rules_.maxOvers > 0 && oversBowled == rules_.maxOvers);
+    return wickets == kWicketsPerInnings || (overLimit_ > 0 && oversBowled == overLimit_);
   }
 
   platform::FramePhase Phase() const override { return phase::kInnings; }
 
  protected:
-  explicit InningsCounts(const FormatRules& rules) : rules_(rules) {}
+  explicit InningsCounts(const FormatRules& rules) : rules_(rules), overLimit_(rules.maxOvers) {}
 
  private:
   const FormatRules& rules_;
+  // The format's overs in an innings, kept beside the counts: asked several times a ball, it
+  // then costs no look through the rules.
+  const int overLimit_;
 };
 
 // The controller in charge among the scorer object's, or nothing before the scene has

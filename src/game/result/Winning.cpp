@@ -174,14 +174,13 @@ Winning::Verdict Winning::Judge() const {
   if (mode == nullptr) return Verdict::None;
   const InningsCounts* innings = Innings();
   if (innings == nullptr) return Verdict::None;
-  ResultTotals totals;
-  if (!mode->test && innings->secondInnings) {
-    totals = {targetRuns, innings->totalRuns, true, innings->InningsOver()};
+  // Only the last innings can decide the match: the chase, or a Test's fourth innings.
+  if (mode->test) {
+    if (!fourthInnings) return Verdict::None;
+    return JudgeTotals({testOneRuns, testTwoRuns, true, innings->InningsOver()});
   }
-  if (mode->test && fourthInnings) {
-    totals = {testOneRuns, testTwoRuns, true, innings->InningsOver()};
-  }
-  return JudgeTotals(totals);
+  if (!innings->secondInnings) return Verdict::None;
+  return JudgeTotals({targetRuns, innings->totalRuns, true, innings->InningsOver()});
 }
 
 bool Winning::Decided() {
