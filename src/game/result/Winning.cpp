@@ -170,7 +170,8 @@ void Winning::WriteTestTargetText(const InningsCounts& innings) {
   }
 }
 
-Winning::Verdict Winning::Judge() const {
+// Asked before and after every ball of the last innings: inline in its two callers here.
+inline Winning::Verdict Winning::Judge() const {
   if (mode == nullptr) return Verdict::None;
   const InningsCounts* innings = Innings();
   if (innings == nullptr) return Verdict::None;
