@@ -44,19 +44,20 @@ class InningsCounts : public platform::Component {
   // the bowler of the over just ended, under the format's quota.
   virtual bool MayBowlNext(int position) const = 0;
   // Ten wickets down, or the overs used up.
-  bool InningsOver() const {
-    return wickets == kWicketsPerInnings || (overLimit_ > 0 && oversBowled == overLimit_);
-  }
+  bool InningsOver() const { return wickets == kWicketsPerInnings || oversBowled == overLimit_; }
 
   platform::FramePhase Phase() const override { return phase::kInnings; }
 
  protected:
-  explicit InningsCounts(const FormatRules& rules) : rules_(rules), overLimit_(rules.maxOvers) {}
+  explicit InningsCounts(const FormatRules& rules)
+      : rules_(rules), overLimit_(rules.maxOvers > 0 ? rules.maxOvers : kNoOverLimit) {}
 
  private:
   const FormatRules& rules_;
   // The format's overs in an innings, kept beside the counts: asked several times a ball, it
-  // then costs no look through the rules.
+  // then costs no look through the rules. Without a limit it is a count no innings reaches,
+  // as the overs bowled only go up from 0.
+  static constexpr int kNoOverLimit = -1;
   const int overLimit_;
 };
 
