@@ -67,9 +67,7 @@ void Winning::Update() {
   }
 }
 
-void Winning::RefreshTeamNames() {
-  // The picks are made once, before the first innings: names change only with the umpire.
-  if (umpire == namesFrom_ && umpire != nullptr) return;
+void Winning::ReadTeamNames() {
   namesFrom_ = umpire;
   bblTeams = umpire != nullptr ? umpire->GetComponent<BBLTeamSelect>() : nullptr;
   const TeamSelection* selection = nullptr;
