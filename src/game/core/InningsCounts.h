@@ -44,9 +44,7 @@ class InningsCounts : public platform::Component {
   // the bowler of the over just ended, under the format's quota.
   virtual bool MayBowlNext(int position) const = 0;
   // Ten wickets down, or the overs used up.
-  bool InningsOver() const {
-    return wickets == kWicketsPerInnings || (rules_.maxOvers > 0 && oversBowled == rules_.maxOvers);
-  }
+  bool InningsOver() const { return wickets == kWicketsPerInnings || oversBowled == overLimit_; }
 
   // Whether the next innings is offered: the innings is over and another follows. A press of
   // the button goes only as far as this, so a journal or a link that presses it while it is
@@ -58,10 +56,16 @@ class InningsCounts : public platform::Component {
   platform::FramePhase Phase() const override { return phase::kInnings; }
 
  protected:
-  explicit InningsCounts(const FormatRules& rules) : rules_(rules) {}
+  explicit InningsCounts(const FormatRules& rules)
+      : rules_(rules), overLimit_(rules.maxOvers > 0 ? rules.maxOvers : kNoOverLimit) {}
 
  private:
   const FormatRules& rules_;
+  // The format's overs in an innings, kept beside the counts: asked several times a ball, it
+  // then costs no look through the rules. Without a limit it is a count no innings reaches,
+  // as the overs bowled only go up from 0.
+  static constexpr int kNoOverLimit = -1;
+  const int overLimit_;
 };
 
 // The controller in charge among the scorer object's, or nothing before the scene has

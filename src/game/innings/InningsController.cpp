@@ -152,19 +152,21 @@ bool InningsController::ReadyToBowl() {
   if (startBowler || ballsLeft <= 0) return false;
   // A dismissed batter stays at the crease until his card has shown the wicket. Only a wicket
   // credited here makes a card wait, so the cards are looked at only after one.
-  if (wicketToShow_) {
-    const Crease& crease = AtCrease();
-    bool dismissalPending = false;
-    for (std::size_t i = 0; i < crease.count; ++i) dismissalPending |= crease.cards[i]->isOut();
-    wicketToShow_ = dismissalPending;
-    if (dismissalPending) return false;
-  }
+  if (wicketToShow_ && DismissalPending()) return false;
   RunsRefresh();
   if (Winning* winning = FindWinning(); winning != nullptr && winning->Decided()) {
     isSimulating = false;
     return false;
   }
   return true;
+}
+
+bool InningsController::DismissalPending() {
+  const Crease& crease = AtCrease();
+  bool pending = false;
+  for (std::size_t i = 0; i < crease.count; ++i) pending |= crease.cards[i]->isOut();
+  wicketToShow_ = pending;
+  return pending;
 }
 
 void InningsController::SetTimeline(const std::array<platform::Label*, 12>& labels) {

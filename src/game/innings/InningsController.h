@@ -146,6 +146,9 @@ class InningsController : public InningsCounts {
     retagged = p.retagged(tag);
     return true;
   }
+  // Whether a batter dismissed by a ball credited here still waits for his card to show it;
+  // asked only after a wicket, so it stays out of the ball's way.
+  [[gnu::noinline]] bool DismissalPending();
   void LookUpWinning() const;
   void LookUpBowler() const;
   void LookUpCrease() const;

@@ -6,7 +6,7 @@ namespace cricket {
 
 // The one-day innings: 50 overs at most, ten per bowler, four-stage dice and twelve-ball
 // simulate runs. In charge when the umpire object carries an ODI selection.
-class ODIScoring : public LimitedOversInnings {
+class ODIScoring final : public LimitedOversInnings {
  public:
   int singleRoll = 0;
   int wicketRoll = 0;

@@ -6,7 +6,7 @@ namespace cricket {
 
 // The T20 innings: 20 overs of six balls at most, ended early by the tenth wicket. In charge
 // when the umpire object carries a BBL or IPL selection.
-class Scoring : public LimitedOversInnings {
+class Scoring final : public LimitedOversInnings {
  public:
   bool isT20 = false;
   platform::Button* simButton = nullptr;

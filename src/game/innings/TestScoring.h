@@ -7,7 +7,7 @@ namespace cricket {
 // A Test match innings: no over limit, ended only by the tenth wicket; five-stage dice, a new
 // bowler every over (never the same one twice running) and thirty-ball simulate runs. In
 // charge when the umpire object carries a Test selection.
-class TestScoring : public InningsController {
+class TestScoring final : public InningsController {
  public:
   platform::Button* simulateButton = nullptr;
   int singleRoll = 0;

@@ -67,9 +67,7 @@ void Winning::Update() {
   }
 }
 
-void Winning::RefreshTeamNames() {
-  // The picks are made once, before the first innings: names change only with the umpire.
-  if (umpire == namesFrom_ && umpire != nullptr) return;
+void Winning::ReadTeamNames() {
   namesFrom_ = umpire;
   bblTeams = umpire != nullptr ? umpire->GetComponent<BBLTeamSelect>() : nullptr;
   const TeamSelection* selection = nullptr;
@@ -170,18 +168,18 @@ void Winning::WriteTestTargetText(const InningsCounts& innings) {
   }
 }
 
-Winning::Verdict Winning::Judge() const {
+// Asked before and after every ball of the last innings: inline in its two callers here.
+inline Winning::Verdict Winning::Judge() const {
   if (mode == nullptr) return Verdict::None;
   const InningsCounts* innings = Innings();
   if (innings == nullptr) return Verdict::None;
-  ResultTotals totals;
-  if (!mode->test && innings->secondInnings) {
-    totals = {targetRuns, innings->totalRuns, true, innings->InningsOver()};
+  // Only the last innings can decide the match: the chase, or a Test's fourth innings.
+  if (mode->test) {
+    if (!fourthInnings) return Verdict::None;
+    return JudgeTotals({testOneRuns, testTwoRuns, true, innings->InningsOver()});
   }
-  if (mode->test && fourthInnings) {
-    totals = {testOneRuns, testTwoRuns, true, innings->InningsOver()};
-  }
-  return JudgeTotals(totals);
+  if (!innings->secondInnings) return Verdict::None;
+  return JudgeTotals({targetRuns, innings->totalRuns, true, innings->InningsOver()});
 }
 
 bool Winning::Decided() {

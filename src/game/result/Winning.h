@@ -71,7 +71,13 @@ class Winning : public platform::Component {
     return innings_;
   }
   void FindInnings() const;
-  void RefreshTeamNames();
+  // Reads the sides' names again when the umpire is not the one they were read from: the picks
+  // are made once, before the first innings, so names change only with the umpire. Asked every
+  // frame of a limited-overs match, so the check is inline.
+  void RefreshTeamNames() {
+    if (umpire != namesFrom_ || umpire == nullptr) ReadTeamNames();
+  }
+  [[gnu::noinline]] void ReadTeamNames();
   // Brings the current Test innings' total and the two aggregates up to date.
   void CountTestRuns();
   // Writes the first-innings scoreline, or later the lead or deficit of the side batting:

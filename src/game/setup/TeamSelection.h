@@ -56,7 +56,10 @@ class TeamSelect : public TeamSelection {
   bool FirstTeam(int k) const override { return self().*Self::FirstTeamFlags()[Index(k)]; }
   bool SecondTeam(int k) const override { return self().*Self::SecondTeamFlags()[Index(k)]; }
   int LastPicked(bool firstTeam, std::span<const int> order) const override {
-    const auto flags = firstTeam ? Self::FirstTeamFlags() : Self::SecondTeamFlags();
+    // Every card asks this as its scene starts: the tables are made once, not on each call.
+    static constexpr auto kFirstTeamFlags = Self::FirstTeamFlags();
+    static constexpr auto kSecondTeamFlags = Self::SecondTeamFlags();
+    const auto& flags = firstTeam ? kFirstTeamFlags : kSecondTeamFlags;
     for (auto k = order.rbegin(); k != order.rend(); ++k) {
       if (self().*flags[Index(*k)]) return *k;
     }
