@@ -80,9 +80,9 @@ void Locate(RecordRow& row, session::Competition competition, const RecordMatch&
 // What a list of records is called and shows: its key, title, rule and columns (as many as
 // are named).
 struct ListHead {
-  const char* key;
-  const char* title;
-  const char* rule;
+  const char* key = nullptr;
+  const char* title = nullptr;
+  const char* rule = nullptr;
   struct Column {
     const char* key = nullptr;
     const char* title = nullptr;
@@ -113,11 +113,11 @@ struct ListHead {
 // and its columns.
 struct CareerList {
   ListHead head;
-  bool (*qualifies)(const PlayerRecord&);
-  Ratio (*figure)(const PlayerRecord&);
-  bool lowerIsBetter;
-  RecordMatch PlayerRecord::*day;
-  void (*fill)(const PlayerRecord&, RecordRow&);
+  bool (*qualifies)(const PlayerRecord&) = nullptr;
+  Ratio (*figure)(const PlayerRecord&) = nullptr;
+  bool lowerIsBetter = false;
+  RecordMatch PlayerRecord::*day = nullptr;
+  void (*fill)(const PlayerRecord&, RecordRow&) = nullptr;
 };
 
 constexpr CareerList kCareerLists[] = {
