@@ -331,6 +331,8 @@ test('Captain mode\'s calls refuse in one line what is not the player\'s to do',
     off: 'Captain mode is off: no side has a captain', word: 'the plan is attack, normal or contain', set: 'done',
     unplayed: 'no innings is in play' });
   await startMatch(page, ['t20', 'bbl'], 0, 1);
+  // The first over's bowler is the dice's: its change is done once the board's first frames run.
+  await page.waitForFunction(() => window.dicecricket.game.captain.view()?.bowlerDue === false);
   const inPlay = await page.evaluate(() => {
     const { game } = window.dicecricket;
     const tried = (call) => (call() === 0 ? 'done' : game.error());
