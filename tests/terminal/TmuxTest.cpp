@@ -1057,6 +1057,9 @@ TEST(Tmux, CaptainModeMatchPlayedByKeysAndClicksAt80x24) {
   ClickOn(pane, screen, "[3] Defend");
   pane.WaitFor("* [3] Defend");
   pane.Keys({"b", "b", "2"});
+  // The keys are taken in order: Normal marked means both balls are bowled, and then Defend's
+  // chance is worked out for the state they left.
+  pane.WaitFor("* [2] Normal");
   screen = WaitForAdvice(pane, "[3] Defend");
   EXPECT_NE(screen.find("* [2] Normal"), std::string::npos) << screen;
   EXPECT_EQ(Where(screen, "[b] Bowl").first, bar);
